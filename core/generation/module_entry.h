@@ -1,0 +1,21 @@
+// The entries of the generator modules. Every newer module answers through
+// CreateProbNewer (catalogue or generate mode), every older one through
+// CreateProbOlder (generate mode); the module's own data steers them.
+#pragma once
+
+#include <string>
+
+#include "core/generation/module_registry.h"
+
+// Catalogue mode returns the module name, ":" and its 400-character records;
+// generate mode writes statement and solution and returns "".
+std::string CreateProbNewer(NewerModule& module, const std::string& command, std::string& statement,
+                            std::string& solution, bool catalogueFlag);
+std::string CreateProbOlder(OlderModule& module, const std::string& command, std::string& statement,
+                            std::string& solution);
+
+// The statement of a type without a routine.
+std::string NoRoutineStatement(const std::string& moduleName, const std::string& probType);
+
+// The module whose entry is running (nullptr between calls).
+const NewerModule* RunningNewerModule();

@@ -1,0 +1,6 @@
+#include "core/generation/problem_context.h"
+
+ProblemContext& Ctx() {
+  static ProblemContext context;
+  return context;
+}

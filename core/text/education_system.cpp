@@ -1,0 +1,132 @@
+#include "core/text/education_system.h"
+
+#include "core/generation/problem_context.h"
+#include "core/text/generator_texts.h"
+#include "core/text/text_file.h"
+#include "core/text/text_util.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/program_env.h"
+#include "platform/settings_store.h"
+
+namespace fs = std::filesystem;
+
+EducationSystemState& SysEdu() {
+  static EducationSystemState state;
+  return state;
+}
+
+namespace {
+
+// The text between the first `open` and the first `close` tag; false when
+// either is missing or the end tag lies before the start tag.
+bool Tagged(const std::string& text, const std::string& open, const std::string& close, std::string& out) {
+  const size_t a = text.find(open);
+  const size_t b = text.find(close);
+  if (a == std::string::npos || b == std::string::npos) return false;
+  const size_t from = a + open.size();
+  if (b < from) return false;
+  out = text.substr(from, b - from);
+  return true;
+}
+
+}  // namespace
+
+std::string GetSystemName(const std::string& path) {
+  if (path.empty() || !platform::FileExists(path)) return "";
+  std::string text;
+  if (!txt::ReadTextFile(path, text)) return "";
+  std::string name;
+  return Tagged(text, "<NOMSYS>", "</NOMSYS>", name) ? name : "";
+}
+
+void LoadSubjectCatalogue() {
+  EducationSystemState& st = SysEdu();
+  st.SysEduSubjectCount = 0;
+  if (st.SysEduKey.empty()) return;
+  std::string rest;
+  txt::ReadTextFile(platform::ProgramFolder() / platform::StoredPath(st.SysEduKey), rest);
+  int count = 0;
+  while (true) {
+    std::string block;
+    if (!Tagged(rest, "<ASIG>", "</ASIG>", block)) break;
+    rest = rest.substr(rest.find("</ASIG>") + 7);
+    if (count >= kMaxSubjects) continue;  // blocks past the 99th are ignored
+    const int s = count + 1;
+    std::string nom, modg, img, modb;
+    if (!Tagged(block, "<NOM>", "</NOM>", nom)) return;
+    if (!Tagged(block, "<MODG>", "</MODG>", modg)) return;
+    if (!Tagged(block, "<IMG>", "</IMG>", img)) return;
+    if (!Tagged(block, "<MODB>", "</MODB>", modb)) return;
+    st.SysEduSubjects[s] = nom;
+    st.SysEduTextModules[s] = modg;
+    st.SysEduPictures[s] = img;
+    st.SysEduSubjectTags[s] = txt::Upper(modb);
+    count = s;
+  }
+  st.SysEduSubjectCount = count;
+}
+
+void LoadSubjectModules() {
+  EducationSystemState& st = SysEdu();
+  SubjectTextStore& store = GenTexts().Subjects;
+  store.GenTextSubjectIndex.assign(st.SysEduSubjectCount + 1, 0);
+  store.GenTextKeys.clear();
+  store.GenTextValues.clear();
+  for (int s = 1; s <= st.SysEduSubjectCount; ++s) {
+    const fs::path path = platform::ProgramFolder() / "lang" / platform::StoredPath(st.SysEduTextModules[s]);
+    if (!platform::FileExists(path)) return;
+    std::string content;
+    if (!txt::ReadTextFile(path, content)) return;
+    ParsedModule parsed = ParseGeneratorModule(content, true);
+    if (parsed.Result == ModuleParse::SyntaxError) {
+      ReportModuleSyntaxError(path.string(), parsed.BadLine);
+      return;
+    }
+    if (parsed.Result != ModuleParse::Ok) return;
+    const size_t b = store.GenTextSubjectIndex[s - 1];
+    store.GenTextKeys.resize(b);
+    store.GenTextValues.resize(b);
+    for (size_t i = 0; i < parsed.Keys.size(); ++i) {
+      store.GenTextKeys.push_back(parsed.Keys[i]);
+      store.GenTextValues.push_back(parsed.Values[i]);
+    }
+    store.GenTextSubjectIndex[s] = b + parsed.Keys.size();
+  }
+  store.GenTextLoaded = true;
+}
+
+void ForgetEducationSystem() {
+  platform::SaveSetting("SYSEDU", "cmbtext", "");
+  SysEdu().SysEduKey.clear();
+  SysEdu().SysEduSubjectCount = 0;
+}
+
+void GetProblemDescription(int subject, int type, const std::string& moduleNameColon, std::string& subjectText,
+                           std::string& topicTitle, std::string& shortTitle, std::string& description,
+                           std::string& topicNumber, std::string& entryNumber) {
+  ProblemContext& ctx = Ctx();
+  const bool remembered = ctx.ProbRoutineFound;
+  ctx.ProbRoutineFound = true;
+  const size_t n = txt::Len(moduleNameColon);
+  const std::string code = n >= 4 ? txt::Mid(moduleNameColon, n - 3, 3) : "";
+  std::string a, b, c;
+  subjectText = GetTextBySubject("Asig", subject, -1, a, b, c);
+  if (subjectText.empty() || !ctx.ProbRoutineFound) {
+    ctx.ProbRoutineFound = remembered;
+    platform::SaveSetting("SYSEDU", "cmbtext", "");
+    platform::ShowMessage("Error: Descripción de la Asignatura no encontrada");
+    throw SubjectDescriptionMissing();
+  }
+  const std::string t = std::to_string(type);
+  description = GetTextBySubject("D_" + code + "_" + t, subject, -1, entryNumber, topicNumber, topicTitle);
+  if (!ctx.ProbRoutineFound) {
+    description.clear();
+    entryNumber.clear();
+    topicNumber.clear();
+    topicTitle.clear();
+    return;
+  }
+  shortTitle = GetTextBySubject("S_" + code + "_" + t, subject, -1, a, b, c);
+  ctx.ProbRoutineFound = remembered;
+}

@@ -1,0 +1,44 @@
+// Education systems (*.sed in the program folder): which subjects the program
+// offers and which generator families belong to each.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct EducationSystemState {
+  std::string SysEduKey;  // the chosen file, relative to the program folder; "" for none
+  int SysEduSubjectCount = 0;
+  // Indexed by subject number 1..99; element 0 is not used.
+  std::vector<std::string> SysEduSubjects = std::vector<std::string>(100);
+  std::vector<std::string> SysEduTextModules = std::vector<std::string>(100);
+  std::vector<std::string> SysEduPictures = std::vector<std::string>(100);
+  std::vector<std::string> SysEduSubjectTags = std::vector<std::string>(100);
+};
+
+EducationSystemState& SysEdu();
+
+constexpr int kMaxSubjects = 99;
+
+// The display name of an education-system file, or "".
+std::string GetSystemName(const std::string& path);
+// Reads the subjects of SysEduKey: all of them, or none when a block is incomplete.
+void LoadSubjectCatalogue();
+// Loads the subjects' generator text modules into the subject store.
+void LoadSubjectModules();
+
+// Thrown when a subject module lacks the subject's name ("Asig"): the message is
+// shown and the stored choice forgotten; the catalogue is then built without an
+// education system instead of ending the program.
+class SubjectDescriptionMissing : public std::runtime_error {
+ public:
+  SubjectDescriptionMissing() : std::runtime_error("subject description missing") {}
+};
+
+// The catalogue texts of a type in subject s's own text module.
+void GetProblemDescription(int subject, int type, const std::string& moduleNameColon, std::string& subjectText,
+                           std::string& topicTitle, std::string& shortTitle, std::string& description,
+                           std::string& topicNumber, std::string& entryNumber);
+
+// Forgets the chosen system: in memory and in the settings store.
+void ForgetEducationSystem();

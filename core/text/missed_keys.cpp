@@ -1,0 +1,6 @@
+#include "core/text/missed_keys.h"
+
+MissedKeyRecorder& MissedKeys() {
+  static MissedKeyRecorder recorder;
+  return recorder;
+}

@@ -1,0 +1,20 @@
+#include "generators/registry.h"
+
+#include "core/generation/notation.h"
+#include "core/text/shared_texts.h"
+#include "core/text/window_texts.h"
+
+void RegisterAllGenerators() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // Each module folder adds its registration call here as its routines land.
+}
+
+void PrepareGenerators() {
+  RegisterAllGenerators();
+  InitGeneratorDefaults();
+  WindowTextStore mainWindowTexts("MAI");
+  mainWindowTexts.LoadIdioma("MAI");
+  ApplyMainWindowTexts(mainWindowTexts);
+}

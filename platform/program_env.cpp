@@ -1,0 +1,85 @@
+#include "platform/program_env.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path& ProgramFolderSlot() {
+  static fs::path folder;
+  return folder;
+}
+
+std::unique_ptr<QTemporaryDir>& TempDirSlot() {
+  static std::unique_ptr<QTemporaryDir> dir;
+  return dir;
+}
+
+}  // namespace
+
+const std::string& AppTitle() {
+  static const std::string title = "Ombrix";
+  return title;
+}
+
+fs::path ProgramFolder() {
+  fs::path& folder = ProgramFolderSlot();
+  if (folder.empty()) {
+    if (QCoreApplication::instance())
+      folder = fs::path(QCoreApplication::applicationDirPath().toStdString());
+    else {
+      std::error_code ec;
+      const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+      folder = ec ? fs::current_path() : exe.parent_path();
+    }
+  }
+  return folder;
+}
+
+void SetProgramFolder(const fs::path& folder) { ProgramFolderSlot() = folder; }
+
+void InitProgramFolderFromExecutable(const char* argv0) {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    SetProgramFolder(exe.parent_path());
+    return;
+  }
+  if (argv0) SetProgramFolder(fs::absolute(fs::path(argv0), ec).parent_path());
+}
+
+fs::path TempFolder() {
+  auto& dir = TempDirSlot();
+  if (!dir) {
+    dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/ombrix-XXXXXX");
+    dir->setAutoRemove(true);
+  }
+  if (!dir->isValid()) return fs::temp_directory_path();
+  return fs::path(dir->path().toStdString());
+}
+
+fs::path QlTempFolder() {
+  const fs::path q = TempFolder() / "qltemp";
+  std::error_code ec;
+  fs::create_directories(q, ec);
+  return q;
+}
+
+void EmptyQlTemp() {
+  std::error_code ec;
+  const fs::path q = TempFolder() / "qltemp";
+  for (const auto& entry : fs::directory_iterator(q, ec)) {
+    std::error_code ignored;
+    if (entry.is_regular_file(ignored)) fs::remove(entry.path(), ignored);
+  }
+}
+
+void CleanupTempFolder() { TempDirSlot().reset(); }
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+// Where the program lives and what it is called.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// The application title: caption of message boxes, first part of the window title.
+const std::string& AppTitle();
+
+// The program folder: the executable's folder unless set (tests and tools point
+// it at a folder of their own).
+std::filesystem::path ProgramFolder();
+void SetProgramFolder(const std::filesystem::path& folder);
+// Call once from main() with argv[0] so the program folder is found from the
+// executable's own path.
+void InitProgramFolderFromExecutable(const char* argv0);
+
+// A private temporary folder of this running instance, created on first use and
+// removed by CleanupTempFolder (called when the program ends).
+std::filesystem::path TempFolder();
+// TempFolder()/qltemp, created on first use: the generated figures.
+std::filesystem::path QlTempFolder();
+// Deletes every file of qltemp (failures ignored).
+void EmptyQlTemp();
+void CleanupTempFolder();
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// The per-user settings store: text values by section and key in one INI file
+// (~/.config/ombrix/settings.ini). Section and key names are matched without
+// regard to case; a new value keeps the spelling the store already has.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+std::string GetSetting(const std::string& section, const std::string& key, const std::string& fallback = "");
+void SaveSetting(const std::string& section, const std::string& key, const std::string& value);
+void DeleteSetting(const std::string& section, const std::string& key);
+
+// Points the store at another file (tests use a temporary folder).
+void SetSettingsFile(const std::filesystem::path& file);
+std::filesystem::path SettingsFile();
+
+}  // namespace platform
