@@ -52,4 +52,41 @@ void ResetProgramState() {
   Messages().messages.clear();
 }
 
+void ProgramFolderTest::SetUp() {
+  ResetProgramState();
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  folder_ = FreshFolder(std::string(info->test_suite_name()) + "." + info->name());
+  platform::SetProgramFolder(folder_);
+}
+
+void ProgramFolderTest::TearDown() { ResetProgramState(); }
+
+void ProgramFolderTest::Write(const std::string& relative, const std::string& bytes) {
+  WriteFile(folder_ / relative, bytes);
+}
+
+ScopedRoutines::~ScopedRoutines() {
+  for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+    if (it->older) {
+      auto& routines = Registry().FindOlder(it->module)->Routines;
+      if (it->routine) routines[it->type] = it->routine;
+      else routines.erase(it->type);
+    } else {
+      Registry().FindNewer(it->module)->Routines[it->type] = it->routine;
+    }
+  }
+}
+
+void ScopedRoutines::Install(const std::string& module, int type, TypeRoutine routine) {
+  saved_.push_back({module, type, false, Registry().FindNewer(module)->Routines.at(type)});
+  Registry().SetNewerRoutine(module, type, std::move(routine));
+}
+
+void ScopedRoutines::InstallOlder(const std::string& module, int type, TypeRoutine routine) {
+  auto& routines = Registry().FindOlder(module)->Routines;
+  const auto it = routines.find(type);
+  saved_.push_back({module, type, true, it == routines.end() ? TypeRoutine() : it->second});
+  Registry().SetOlderRoutine(module, type, std::move(routine));
+}
+
 }  // namespace testing_support

@@ -1,9 +1,12 @@
 // Shared fixtures of the tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
+#include "core/generation/module_registry.h"
 #include "platform/messages.h"
 
 namespace testing_support {
@@ -26,5 +29,36 @@ platform::RecordingMessageSink& Messages();
 // Resets program-wide state between tests: program folder back to the built
 // one, text stores emptied, education system cleared, catalogue emptied.
 void ResetProgramState();
+
+// A test with its own program folder: a fresh folder that becomes the program
+// folder, and program-wide state reset before and after.
+class ProgramFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Writes a file at a path relative to the test's program folder.
+  void Write(const std::string& relative, const std::string& bytes);
+  std::filesystem::path folder_;
+};
+
+// Installs type routines for one test and puts back what was there before.
+class ScopedRoutines {
+ public:
+  ScopedRoutines() = default;
+  ScopedRoutines(const ScopedRoutines&) = delete;
+  ScopedRoutines& operator=(const ScopedRoutines&) = delete;
+  ~ScopedRoutines();
+  void Install(const std::string& newerModule, int type, TypeRoutine routine);
+  void InstallOlder(const std::string& olderModule, int type, TypeRoutine routine);
+
+ private:
+  struct Saved {
+    std::string module;
+    int type;
+    bool older;
+    TypeRoutine routine;
+  };
+  std::vector<Saved> saved_;
+};
 
 }  // namespace testing_support

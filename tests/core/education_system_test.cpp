@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "core/generation/problem_context.h"
+#include "core/text/education_system.h"
+#include "core/text/generator_texts.h"
+#include "platform/program_env.h"
+#include "platform/settings_store.h"
+#include "tests/test_support.h"
+
+using testing_support::CrLf;
+
+namespace {
+
+class EducationSystemTest : public testing_support::ProgramFolderTest {
+ protected:
+  int LoadSubjects(const std::string& sed) {
+    Write("test.sed", sed);
+    SysEdu().SysEduKey = "test.sed";
+    LoadSubjectCatalogue();
+    return SysEdu().SysEduSubjectCount;
+  }
+};
+
+std::string Block(const std::string& body) { return "<ASIG>" + body + "</ASIG>"; }
+const std::string kFull = "<NOM>Maths</NOM><MODG>m.lmo</MODG><IMG>m.jpg</IMG><MODB><mat></MODB>";
+
+TEST_F(EducationSystemTest, SystemNames) {
+  struct Case {
+    std::string content, name;
+  } cases[] = {
+      {"<NOMSYS>System A: grades 7-10</NOMSYS>", "System A: grades 7-10"},
+      {"x<NOMSYS> X </NOMSYS>y<NOMSYS>second</NOMSYS>", " X "},
+      {"</NOMSYS><NOMSYS>reversed", ""},
+      {"<NOMSYS>no end", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    Write("a.sed", c.content);
+    EXPECT_EQ(GetSystemName((folder_ / "a.sed").string()), c.name);
+  }
+  EXPECT_EQ(GetSystemName((folder_ / "missing.sed").string()), "");
+  EXPECT_EQ(GetSystemName(""), "");
+}
+
+TEST_F(EducationSystemTest, SubjectBlocks) {
+  struct Case {
+    std::string content;
+    int count;
+  } cases[] = {
+      {Block(kFull), 1},
+      {Block("<MODB><fis></MODB><NOM>Physics</NOM><IMG>p.jpg</IMG><MODG>p.lmo</MODG>"), 1},
+      {Block(kFull) + "\r\ntext between\r\n" + Block(kFull) + "</ASIG>", 2},
+      {Block(kFull) + Block("<NOM>P</NOM><MODG>p.lmo</MODG><MODB><FIS></MODB>"), 0},
+      {"</ASIG>" + Block(kFull), 0},
+      {Block("<NOM>x</NOM><MODG>a</MODG><IMG>b</IMG><MODB></MODB>"), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    EXPECT_EQ(LoadSubjects(c.content), c.count);
+  }
+  LoadSubjects(Block(kFull));
+  EXPECT_EQ(SysEdu().SysEduSubjects[1], "Maths");
+  EXPECT_EQ(SysEdu().SysEduTextModules[1], "m.lmo");
+  EXPECT_EQ(SysEdu().SysEduPictures[1], "m.jpg");
+  EXPECT_EQ(SysEdu().SysEduSubjectTags[1], "<MAT>");
+}
+
+TEST_F(EducationSystemTest, MoreThan99BlocksKeepsTheFirst99) {
+  std::string sed;
+  for (int i = 0; i < 105; ++i) sed += Block(kFull);
+  EXPECT_EQ(LoadSubjects(sed), kMaxSubjects);
+}
+
+TEST_F(EducationSystemTest, SubjectModulesAreSlicedPerSubject) {
+  Write("lang/a.lmo", CrLf({"[Asig]=Algebra", "[T_1]=Equations", "[D_ECU_1]=Linear"}));
+  Write("lang/b.lmo", CrLf({"[Asig]=Geometry", "[Only_B]=x", "[ T_2]=raw key", "[T_3]=Shapes", "[D_GDE_4]=Areas"}));
+  LoadSubjects(Block("<NOM>A</NOM><MODG>a.lmo</MODG><IMG>a</IMG><MODB><MAT></MODB>") +
+               Block("<NOM>B</NOM><MODG>b.lmo</MODG><IMG>b</IMG><MODB><MAT></MODB>"));
+  LoadSubjectModules();
+  const SubjectTextStore& st = GenTexts().Subjects;
+  ASSERT_TRUE(st.GenTextLoaded);
+  EXPECT_EQ(st.GenTextSubjectIndex, (std::vector<size_t>{0, 3, 8}));
+
+  std::string e, tn, tt;
+  Ctx().ProbRoutineFound = true;
+  EXPECT_EQ(GetTextBySubject("Asig", 2, -1, e, tn, tt), "Geometry");
+  EXPECT_EQ(GetTextBySubject("D_GDE_4", 2, -1, e, tn, tt), "Areas");
+  EXPECT_EQ(e, "001");
+  EXPECT_EQ(tn, "001");  // " T_2" had blanks before trimming: no prefix, so T_3 is the first topic
+  EXPECT_EQ(tt, "Shapes");
+  EXPECT_TRUE(Ctx().ProbRoutineFound);
+  EXPECT_EQ(GetTextBySubject("Only_B", 1, -1, e, tn, tt), "");
+  EXPECT_FALSE(Ctx().ProbRoutineFound);
+}
+
+TEST_F(EducationSystemTest, ProblemDescriptionKeysAndMissingDescription) {
+  Write("lang/a.lmo", CrLf({"[Asig]=Algebra", "[T_1]=Numbers", "[D_NRP_12]=Twelve", "[S_NRP_12]=Short 12"}));
+  LoadSubjects(Block("<NOM>A</NOM><MODG>a.lmo</MODG><IMG>a</IMG><MODB><MAT></MODB>"));
+  LoadSubjectModules();
+  std::string subject, title, shortTitle, description, topic, entry;
+  Ctx().ProbRoutineFound = true;
+  GetProblemDescription(1, 12, "ANEU_MATE_NRP:", subject, title, shortTitle, description, topic, entry);
+  EXPECT_EQ(subject, "Algebra");
+  EXPECT_EQ(title, "Numbers");
+  EXPECT_EQ(shortTitle, "Short 12");
+  EXPECT_EQ(description, "Twelve");
+  EXPECT_EQ(topic, "001");
+  EXPECT_EQ(entry, "001");
+  EXPECT_TRUE(Ctx().ProbRoutineFound);
+
+  GetProblemDescription(1, 13, "ANEU_MATE_NRP:", subject, title, shortTitle, description, topic, entry);
+  EXPECT_EQ(description, "");
+  EXPECT_EQ(title, "");
+  EXPECT_FALSE(Ctx().ProbRoutineFound);
+}
+
+TEST_F(EducationSystemTest, SubjectWithoutNameIsReportedAndForgotten) {
+  Write("lang/a.lmo", CrLf({"[T_1]=Numbers"}));
+  LoadSubjects(Block("<NOM>A</NOM><MODG>a.lmo</MODG><IMG>a</IMG><MODB><MAT></MODB>"));
+  LoadSubjectModules();
+  platform::SaveSetting("SYSEDU", "cmbtext", "test.sed");
+  std::string s, t, st, d, tn, e;
+  EXPECT_THROW(GetProblemDescription(1, 1, "ANEU_MATE_NRP:", s, t, st, d, tn, e), SubjectDescriptionMissing);
+  ASSERT_EQ(testing_support::Messages().messages.size(), 1u);
+  EXPECT_EQ(testing_support::Messages().messages[0], "Error: Descripción de la Asignatura no encontrada");
+  EXPECT_EQ(platform::GetSetting("sysedu", "CMBTEXT", "unset"), "");
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/settings_store.h"
+#include "tests/test_support.h"
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = platform::SettingsFile();
+    file_ = testing_support::FreshFolder("settings-store") / "settings.ini";
+    platform::SetSettingsFile(file_);
+  }
+  void TearDown() override { platform::SetSettingsFile(previous_); }
+  std::filesystem::path previous_, file_;
+};
+
+TEST_F(SettingsStoreTest, SectionsAndKeysMatchWithoutRegardToCase) {
+  EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext", "none"), "none");
+  platform::SaveSetting("SYSEDU", "cmbtext", "International.sed");
+  EXPECT_EQ(platform::GetSetting("sysedu", "CMBTEXT"), "International.sed");
+
+  // A write under another spelling replaces the value and keeps the stored spelling.
+  platform::SaveSetting("SysEdu", "CmbText", "Other.sed");
+  EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext"), "Other.sed");
+  std::ifstream in(file_);
+  std::stringstream content;
+  content << in.rdbuf();
+  EXPECT_NE(content.str().find("[SYSEDU]"), std::string::npos);
+  EXPECT_EQ(content.str().find("SysEdu"), std::string::npos);
+
+  platform::DeleteSetting("sysEDU", "CMBtext");
+  EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext", "gone"), "gone");
+}
+
+TEST_F(SettingsStoreTest, ValuesSurviveAReopenAndKeepTheirCharacters) {
+  const std::string value = "×10 ; a, b = \"c\" ñ";
+  platform::SaveSetting("SCIENT", "sign", value);
+  platform::SetSettingsFile(file_);  // reopen from disk
+  EXPECT_EQ(platform::GetSetting("SCIENT", "sign"), value);
+}
+
+}  // namespace
