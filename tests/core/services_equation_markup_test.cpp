@@ -74,10 +74,10 @@ TEST_P(EquationMarkupTest, Line3DEquationsMarkup) {
 // substitution, not by the writer's own formulas).
 TEST(Line3DEquations, Mode4PlanesHoldTheLine) {
   const std::string text = Line3DEquationsMarkup(1, 2, 3, 1, 2, 3, 4, "t");
-  // First plane: 3x + 3y - 3z + d ... reduced: x + y - z + 0 = 0 through (1,2,3) and along (1,2,3).
   EXPECT_EQ(text, "#NES({X#RWS(L#RW1(&+Ix&-I& +& &+Iy&-I& -& &+Iz&-I& =& 0#RW1)#RW2(5&+Ix&-I& -& &+Iy&-I& -& "
                   "&+Iz&-I& =& 0#RW2)#RWS)#NES)");
-  // 1 + 2 - 3 = 0 and 5 - 2 - 3 = 0 at the point; the direction gives the same sums.
+  // x + y - z = 0 and 5x - y - z = 0: 1 + 2 - 3 = 0 and 5 - 2 - 3 = 0 at the point, and the
+  // direction (1, 2, 3) gives the same sums.
 }
 
 TEST_P(EquationMarkupTest, MatrixMarkup) {
