@@ -1,5 +1,6 @@
 #include "core/text/text_util.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -236,7 +237,11 @@ double Val(std::string_view s) {
     while (j < s.size() && s[j] >= '0' && s[j] <= '9') exp.push_back(s[j++]);
     if (j > digitsFrom) num += exp;
   }
-  const double v = std::strtod(num.c_str(), nullptr);
+  // from_chars reads "." as the point whatever the C locale says; it takes no "+".
+  double v = 0.0;
+  const char* first = num.c_str();
+  if (*first == '+') ++first;
+  std::from_chars(first, num.c_str() + num.size(), v);
   return std::isfinite(v) ? v : 0.0;
 }
 

@@ -1,0 +1,21 @@
+// Every number, arithmetic, wording and markup service of the generators.
+#pragma once
+
+#include "core/services/angles.h"
+#include "core/services/checked_math.h"
+#include "core/services/conic_markup.h"
+#include "core/services/determinants.h"
+#include "core/services/exact_integers.h"
+#include "core/services/fraction_markup.h"
+#include "core/services/integral_markup.h"
+#include "core/services/line_plane_markup.h"
+#include "core/services/matrix_markup.h"
+#include "core/services/number_markup.h"
+#include "core/services/number_text.h"
+#include "core/services/number_theory.h"
+#include "core/services/polynomial_markup.h"
+#include "core/services/random_values.h"
+#include "core/services/random_vectors.h"
+#include "core/services/real_fractions.h"
+#include "core/services/swaps.h"
+#include "core/services/wording.h"

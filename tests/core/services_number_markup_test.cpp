@@ -1,0 +1,130 @@
+// The standard number text and the number markup services, in the C locale
+// and in a comma locale.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/generation/generator_failure.h"
+#include "core/generation/problem_context.h"
+#include "core/services/number_markup.h"
+#include "core/services/number_text.h"
+#include "core/services/random_values.h"
+#include "core/text/text_util.h"
+#include "tests/core/locale_fixture.h"
+
+namespace {
+
+class NumberTextTest : public AnyLocaleTest {};
+INSTANTIATE_ANY_LOCALE(NumberTextTest);
+
+TEST_P(NumberTextTest, StandardNumberText) {
+  const struct {
+    double x;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {0.5, ".5"},
+      {-0.5, "-.5"},
+      {-2, "-2"},
+      {100, "100"},
+      {1234.5, "1234.5"},
+      {0.1 + 0.2, ".3"},                   // no rounding noise
+      {0.9999999999999999, "1"},
+      {1.0 / 3, ".333333333333333"},       // 15 significant digits, rounded
+      {2.0 / 3, ".666666666666667"},
+      {123456789012345.6, "123456789012346"},
+      {999999999999999.9, "1E+15"},        // rounding carries into the exponent form
+      {1e15, "1E+15"},
+      {1.5e20, "1.5E+20"},
+      {1e100, "1E+100"},
+      {0.0001, ".0001"},
+      {1e-5, "1E-05"},
+      {-1.23456789012345678e-7, "-1.23456789012346E-07"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StandardNumberText(c.x), c.text) << c.x;
+}
+
+TEST_P(NumberTextTest, NumberMarkup) {
+  const struct {
+    double x;
+    const char* markup;
+  } cases[] = {
+      {0.5, "0&.5"},       {-2, "-2"},          {1234.5, "1234&.5"},  {1e-5, "1&E-5"},
+      {1.5e20, "1&.5&E+20"}, {-1e-5, "-1&E-5"}, {-0.25, "-0&.25"},   {0.1 + 0.2, "0&.3"},
+      {-0.0, "0"},         {1e100, "1&E+100"},  {2.5e-12, "2&.5&E-12"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NumberMarkup(c.x), c.markup) << c.x;
+}
+
+TEST_P(NumberTextTest, SignificantMarkup) {
+  const struct {
+    double x, n;
+    const char* markup;
+  } cases[] = {
+      {123456, 3, "1&.23&E5"},   {0.000123456, 2, "1&.2&E-4"}, {999999, 2, "1&.0&E6"},
+      {-1234.5, 3, "-1230"},     {0, 4, "0"},                  {123456, 1, "1&E5"},
+      {2.5, 3, "2&.5"},          {100000, 3, "1&.00&E5"},      {0.009, 2, "9&.0&E-3"},
+      {0.01, 2, "0&.01"},        {-0.000123456, 3, "-1&.23&E-4"}, {6.0e24, 2, "6&.0&E24"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SignificantMarkup(c.x, c.n), c.markup) << c.x << " n=" << c.n;
+}
+
+TEST_P(NumberTextTest, GroupedNumberMarkup) {
+  EXPECT_EQ(GroupedNumberMarkup(1234567.891, ""), "1_ 234_ 567&.891");
+  EXPECT_EQ(GroupedNumberMarkup(0, "-12345,678901"), "-12_ 345&.678_ 901");
+  EXPECT_EQ(GroupedNumberMarkup(1234.5678, ""), "1234&.5678");
+  EXPECT_EQ(GroupedNumberMarkup(-1234567, ""), "-1_ 234_ 567");
+  EXPECT_EQ(GroupedNumberMarkup(0, " 12 345&.5 "), "12_ 345&.5");
+  EXPECT_EQ(GroupedNumberMarkup(1.5e20, ""), "1&.5&E+20");
+}
+
+// Numbers read from text are read without the locale as well.
+TEST_P(NumberTextTest, ValReadsAPointWhateverTheLocale) {
+  EXPECT_EQ(txt::Val("6.0E24"), 6.0e24);
+  EXPECT_EQ(txt::Val(" 2.5 kg"), 2.5);
+  EXPECT_EQ(txt::Val("-.5"), -0.5);
+  EXPECT_EQ(txt::Val("+3"), 3);
+}
+
+TEST(NumberMarkup, ValuesThatAreNotFiniteNeverBecomeText) {
+  for (const double x : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_THROW(NumberMarkup(x), GeneratorFailure);
+    EXPECT_THROW(SignificantMarkup(x, 3), GeneratorFailure);
+    EXPECT_THROW(GroupedNumberMarkup(x, ""), GeneratorFailure);
+    EXPECT_THROW(StandardNumberText(x), GeneratorFailure);
+  }
+  EXPECT_THROW(SignificantMarkup(1.5, 1e9), GeneratorFailure);  // would append zeros without end
+}
+
+TEST(RoundAtExponent, RoundsToAPowerOfTenWithHalvesUp) {
+  const struct {
+    double x, e, expected;
+  } cases[] = {
+      {1234.567, 0, 1230}, {3.14159, -3, 3.14}, {-2.5, -1, -2},  {2.5, -1, 3},
+      {29, 0, 30},         // exactly 30, not 30.000000000000004
+      {2.675, -3, 2.68},   // the decimal half as written rounds up
+      {-2.675, -3, -2.67}, {0.30000000000000004, -2, 0.3}, {4, 5, 0}, {-4, 5, 0},
+      {123.456, -4, 123.456}, {1e-20, -4, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundAtExponent(c.x, c.e), c.expected) << c.x << " at " << c.e;
+    EXPECT_EQ(Ctx().ServiceError, 0);
+  }
+  for (const auto& [x, e] : {std::pair{1e300, -20.0}, {5.0, 400.0}, {std::nan(""), 0.0}}) {
+    EXPECT_EQ(RoundAtExponent(x, e), 0);
+    EXPECT_EQ(Ctx().ServiceError, 1) << x << " at " << e;
+  }
+}
+
+TEST(SnapToInteger, MakesNearlyWholeNumbersWhole) {
+  EXPECT_EQ(SnapToInteger(2.99999996), 3);
+  EXPECT_EQ(SnapToInteger(2.9999999), 2.9999999);
+  EXPECT_EQ(SnapToInteger(-4.00000003), -4);
+  EXPECT_EQ(SnapToInteger(0.1 + 0.2), 0.1 + 0.2);
+  EXPECT_EQ(SnapToInteger(1e300), 1e300);
+  EXPECT_EQ(Ctx().ServiceError, 0);
+}
+
+}  // namespace
