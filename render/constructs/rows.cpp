@@ -28,7 +28,6 @@ std::vector<std::string> CutRows(const std::string& construct) {
 
 void DrawRows(RenderState& st, const std::string& construct) {
   ConstructScope scope(st);
-  platform::Canvas& c = scope.c;
   const int b = scope.b;
   const double x0 = scope.x0, y0 = scope.y0;
   KeptFont& font = scope.font;

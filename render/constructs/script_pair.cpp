@@ -9,7 +9,6 @@
 
 void DrawScriptPair(RenderState& st, const std::string& construct) {
   ConstructScope scope(st);
-  platform::Canvas& c = scope.c;
   const int b = scope.b;
   const double x0 = scope.x0, y0 = scope.y0;
   KeptFont& font = scope.font;
