@@ -170,6 +170,7 @@ class PainterCore {
     const double baseline = y + set.ascent;
     double pen = x;
     int runFont = -1;
+    double runX = x;
     QList<quint32> glyphs;
     QList<QPointF> positions;
     auto flush = [&]() {
@@ -178,10 +179,10 @@ class PainterCore {
         run.setRawFont(set.fonts[runFont]);
         run.setGlyphIndexes(glyphs);
         run.setPositions(positions);
-        run.setUnderline(font.Underline);
-        run.setStrikeOut(font.Strikethru);
         painter.setPen(ToQColor(colour));
-        painter.drawGlyphRun(QPointF(0, 0), run);
+        // Positions relative to the run's start, so that underline and
+        // strike-through are drawn under the run itself.
+        painter.drawGlyphRun(QPointF(runX, baseline), run);
       }
       glyphs.clear();
       positions.clear();
@@ -195,12 +196,25 @@ class PainterCore {
       if (g.font != runFont) {
         flush();
         runFont = g.font;
+        runX = pen;
       }
       glyphs.push_back(g.glyph);
-      positions.push_back(QPointF(pen, baseline));
+      positions.push_back(QPointF(pen - runX, 0));
       pen += g.advance;
     }
     flush();
+    if ((font.Underline || font.Strikethru) && pen > x) {
+      const QRawFont& raw = set.fonts[0];
+      const double thickness = std::max(raw.lineThickness(), 1.0);
+      if (font.Underline) {
+        const double uy = baseline + raw.underlinePosition() + thickness / 2;
+        painter.fillRect(QRectF(x, uy - thickness / 2, pen - x, thickness), ToQColor(colour));
+      }
+      if (font.Strikethru) {
+        const double sy = baseline - raw.xHeight() / 2;
+        painter.fillRect(QRectF(x, sy - thickness / 2, pen - x, thickness), ToQColor(colour));
+      }
+    }
     return pen - x;
   }
 
