@@ -1,8 +1,14 @@
 // "#INT(" inner "#INT)": an integral sign at twice the size in front of the
 // inner text.
+#include <algorithm>
+
 #include "render/construct_args.h"
 #include "render/constructs/construct_kit.h"
 #include "render/constructs/constructs.h"
+
+namespace {
+const std::string kIntegral = "\xC3\xB2";  // code 242 of the symbol font: the integral sign
+}
 
 void DrawIntegralSign(RenderState& st, const std::string& construct) {
   ConstructScope scope(st);
@@ -11,8 +17,15 @@ void DrawIntegralSign(RenderState& st, const std::string& construct) {
   const double x0 = scope.x0, y0 = scope.y0;
   KeptFont& font = scope.font;
   const double H = TextHeightHp(st);
-  const double room = AtLeast(0.6 * H, 1), lift = AtLeast(0.4 * H, 1);
+  const double lift = AtLeast(0.4 * H, 1);
   const std::string inner = CutEnds(construct, 5, 5);
+  // The sign takes 0.6 × H of room, or its own width when the font's sign is
+  // wider, so that it never runs into the inner text.
+  c.SetFontName("Symbol");
+  c.SetFontSize(font.Size() * 2);
+  c.SetFontItalic(false);
+  const double room = AtLeast(std::max(0.6 * H, c.TextWidth(kIntegral)), 1);
+  font.Restore();
 
   if (st.Measuring()) {
     const BoxRecord in = MeasureInner(st, b, 1, inner);
@@ -26,7 +39,7 @@ void DrawIntegralSign(RenderState& st, const std::string& construct) {
   c.SetFontSize(font.Size() * 2);
   c.SetFontItalic(false);
   c.SetForeColor(0);
-  c.Print("\xC3\xB2");  // code 242 of the symbol font: the integral sign
+  c.Print(kIntegral);
   font.Restore();
   c.SetForeColor(colour);
   DrawInner(st, x0, y0, inner);

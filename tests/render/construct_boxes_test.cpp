@@ -44,8 +44,9 @@ TEST(ConstructBoxes, MeasureAsTheirGeometryRequires) {
       {"#TST(lim#TS)(#ST1(x#ST1)#TST)", 12, 0, 366, 0, 0.574 * 300, 300 + 10.62 + 200},
       // Empty box: p = 12 on each side.
       {"#REC(#REC)", 12, 12, 12, 12, 0.574 * 300, 312},
-      // Integral sign: room 180, lift 120.
-      {"#INT(#INT)", 12, 180, 0, 144, 0.574 * 300, 444},
+      // Integral sign: room 0.6 × H = 180, here widened to the sign's own
+      // width at 24 points (240); lift 120.
+      {"#INT(#INT)", 12, 240, 0, 144, 0.574 * 300, 444},
       // Script pair: "n" over "i=1" at 8 points (h' = 200).
       {"#SPB(Cn#T)(i=1#SPB)", 12, 0, 3 * 82 + 2 * 0.04 * 200 - 2, 0, 200, 400},
   };
@@ -164,7 +165,7 @@ TEST(ConstructBoxes, IntegralSignIsBlackAtTwiceTheSize) {
   EXPECT_EQ(texts[0].text, "\xC3\xB2");
   EXPECT_EQ(texts[0].font.Size, 24);
   EXPECT_EQ(texts[0].colour, 0u);
-  EXPECT_NEAR(texts[0].x1, 1000, 1e-6);  // the room c in front of the inner text
+  EXPECT_NEAR(texts[0].x1, 1000, 1e-6);  // in the room in front of the inner text
   EXPECT_NEAR(texts[0].y1, 1000 - 120, 1e-6);
   EXPECT_EQ(texts[1].colour, 255u);
 }
