@@ -1,0 +1,21 @@
+#include "platform/canvas.h"
+
+#include <cmath>
+
+namespace platform {
+
+double ScreenTwipsPerPixelX() { return 15.0; }
+double ScreenTwipsPerPixelY() { return 15.0; }
+
+void Canvas::SetFontSize(double points) {
+  if (!std::isfinite(points) || points < 0) points = 0;
+  font_.Size = std::round(points * 20.0) / 20.0;
+}
+
+void Canvas::SetDrawWidth(double pixels) {
+  if (!std::isfinite(pixels)) pixels = 1;
+  const double r = std::nearbyint(pixels);  // default rounding mode: halves to even
+  drawWidth_ = r < 1 ? 1 : (r > 1000 ? 1000 : static_cast<int>(r));
+}
+
+}  // namespace platform

@@ -1,0 +1,389 @@
+#include "platform/qt_canvas.h"
+
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRawFont>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/fonts.h"
+
+namespace platform {
+
+namespace {
+
+// ---------------------------------------------------------------- pictures
+
+constexpr qint64 kMaxPicturePixels = 40'000'000;
+constexpr int kMaxPictureSide = 12'000;
+
+class QtPicture : public Picture {
+ public:
+  explicit QtPicture(QImage image) : image_(std::move(image)) {}
+  int Width() const override { return image_.width(); }
+  int Height() const override { return image_.height(); }
+  const QImage& Image() const { return image_; }
+
+ private:
+  QImage image_;
+};
+
+// ---------------------------------------------------------------- text
+
+// Decodes UTF-8 into code points; a malformed byte stands for itself (Latin-1).
+std::u32string DecodeUtf8(std::string_view s) {
+  std::u32string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      const unsigned char d = static_cast<unsigned char>(s[i + k]);
+      if ((d & 0xC0) != 0x80) { ok = false; break; }
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += extra + 1;
+  }
+  return out;
+}
+
+struct GlyphInfo {
+  int font = -1;  // index into FontSet::fonts, -1 when no font has the character
+  quint32 glyph = 0;
+  double advance = 0;
+};
+
+// One font of the markup at one size, with its fallbacks, in twips (the raw
+// fonts' pixel size is the size in twips).
+struct FontSet {
+  std::vector<QRawFont> fonts;
+  bool symbol = false;
+  std::string name;
+  double ascent = 0;
+  double descent = 0;
+  std::unordered_map<char32_t, GlyphInfo> glyphs;
+
+  GlyphInfo Lookup(char32_t c) {
+    auto it = glyphs.find(c);
+    if (it != glyphs.end()) return it->second;
+    GlyphInfo info;
+    const char32_t u = symbol ? SymbolFontToUnicode(name, c) : c;
+    const QString qs = QString::fromUcs4(&u, 1);
+    for (size_t f = 0; f < fonts.size(); ++f) {
+      const QList<quint32> idx = fonts[f].glyphIndexesForString(qs);
+      if (idx.size() == 1 && idx[0] != 0) {
+        info.font = static_cast<int>(f);
+        info.glyph = idx[0];
+        const QList<QPointF> adv = fonts[f].advancesForGlyphIndexes(idx, QRawFont::UseDesignMetrics);
+        info.advance = adv.isEmpty() ? 0 : adv[0].x();
+        break;
+      }
+    }
+    glyphs.emplace(c, info);
+    return info;
+  }
+};
+
+QRawFont RawFont(const QString& family, bool bold, bool italic, double twips) {
+  QFont f(family);
+  f.setPixelSize(100);
+  f.setBold(bold);
+  f.setItalic(italic);
+  f.setKerning(false);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setStyleStrategy(QFont::NoFontMerging);
+  QRawFont raw = QRawFont::fromFont(f);
+  raw.setPixelSize(twips);
+  return raw;
+}
+
+// Fonts are shared by every canvas so that text measures the same on all.
+FontSet& FontFor(const FontState& state) {
+  static std::map<std::tuple<std::string, bool, bool, long>, FontSet> cache;
+  const long size20 = std::lround(state.Size * 20.0);
+  const auto key = std::make_tuple(state.Name, state.Bold, state.Italic, size20);
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  FontSet set;
+  set.name = state.Name;
+  set.symbol = IsSymbolFont(state.Name);
+  const double twips = size20 > 0 ? static_cast<double>(size20) : 1.0;
+  if (!set.symbol) set.fonts.push_back(RawFont(QString::fromStdString(state.Name), state.Bold, state.Italic, twips));
+  set.fonts.push_back(RawFont(kSymbolFamily, state.Bold, state.Italic, twips));
+  set.fonts.push_back(RawFont(kSymbolFallbackFamily, state.Bold, state.Italic, twips));
+  if (size20 > 0) {
+    set.ascent = set.fonts[0].ascent();
+    set.descent = set.fonts[0].descent();
+  }
+  return cache.emplace(key, std::move(set)).first->second;
+}
+
+QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// ---------------------------------------------------------------- painting
+
+// The drawing shared by both canvases: the painter's coordinates are twips.
+class PainterCore {
+ public:
+  QPainter painter;
+  int missing = 0;
+
+  void Begin(QPaintDevice* device, double pixelsPerTwip) {
+    painter.begin(device);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.scale(pixelsPerTwip, pixelsPerTwip);
+  }
+
+  static double Width(const FontState& font, std::string_view text) {
+    if (font.Size <= 0) return 0;
+    FontSet& set = FontFor(font);
+    double w = 0;
+    for (char32_t c : DecodeUtf8(text)) w += set.Lookup(c).advance;
+    return w;
+  }
+
+  double Print(const FontState& font, Colour colour, double x, double y, std::string_view text) {
+    if (font.Size <= 0) return 0;
+    FontSet& set = FontFor(font);
+    const double baseline = y + set.ascent;
+    double pen = x;
+    int runFont = -1;
+    double runX = x;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    auto flush = [&]() {
+      if (runFont >= 0 && !glyphs.isEmpty()) {
+        QGlyphRun run;
+        run.setRawFont(set.fonts[runFont]);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter.setPen(ToQColor(colour));
+        // Positions relative to the run's start, so that underline and
+        // strike-through are drawn under the run itself.
+        painter.drawGlyphRun(QPointF(runX, baseline), run);
+      }
+      glyphs.clear();
+      positions.clear();
+    };
+    for (char32_t c : DecodeUtf8(text)) {
+      const GlyphInfo g = set.Lookup(c);
+      if (g.font < 0) {
+        if (c > 0x20) ++missing;
+        continue;
+      }
+      if (g.font != runFont) {
+        flush();
+        runFont = g.font;
+        runX = pen;
+      }
+      glyphs.push_back(g.glyph);
+      positions.push_back(QPointF(pen - runX, 0));
+      pen += g.advance;
+    }
+    flush();
+    if ((font.Underline || font.Strikethru) && pen > x) {
+      const QRawFont& raw = set.fonts[0];
+      const double thickness = std::max(raw.lineThickness(), 1.0);
+      if (font.Underline) {
+        const double uy = baseline + raw.underlinePosition() + thickness / 2;
+        painter.fillRect(QRectF(x, uy - thickness / 2, pen - x, thickness), ToQColor(colour));
+      }
+      if (font.Strikethru) {
+        const double sy = baseline - raw.xHeight() / 2;
+        painter.fillRect(QRectF(x, sy - thickness / 2, pen - x, thickness), ToQColor(colour));
+      }
+    }
+    return pen - x;
+  }
+
+  void Line(double x1, double y1, double x2, double y2, Colour c, double widthTwips) {
+    QPen pen(ToQColor(c));
+    pen.setWidthF(widthTwips);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  }
+
+  void Box(double x1, double y1, double x2, double y2, Colour c, double widthTwips) {
+    QPen pen(ToQColor(c));
+    pen.setWidthF(widthTwips);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+  }
+
+  void FillBox(double x1, double y1, double x2, double y2, Colour c) {
+    painter.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), ToQColor(c));
+  }
+
+  void Circle(double cx, double cy, double r, Colour c, double widthTwips) {
+    QPen pen(ToQColor(c));
+    pen.setWidthF(widthTwips);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(cx, cy), r, r);
+  }
+
+  void Picture(const platform::Picture& picture, double x, double y, double w, double h) {
+    const auto* qp = dynamic_cast<const QtPicture*>(&picture);
+    if (!qp || w <= 0 || h <= 0) return;
+    painter.drawImage(QRectF(x, y, w, h), qp->Image());
+  }
+};
+
+// Every canvas over a painter: the base-class state in, drawing out.
+template <typename Base>
+class PainterCanvas : public Base {
+ public:
+  double TextWidth(std::string_view utf8) override { return PainterCore::Width(this->font_, utf8); }
+  double TextHeight(std::string_view) override {
+    if (this->font_.Size <= 0) return 0;
+    const FontSet& set = FontFor(this->font_);
+    return set.ascent + set.descent;
+  }
+  double Ascent() override { return this->font_.Size <= 0 ? 0 : FontFor(this->font_).ascent; }
+  void Print(std::string_view utf8) override {
+    this->x_ += core_.Print(this->font_, this->fore_, this->x_, this->y_, utf8);
+  }
+  void Line(double x1, double y1, double x2, double y2, Colour c) override {
+    core_.Line(x1, y1, x2, y2, c, PenTwips());
+  }
+  using Canvas::Line;
+  void Box(double x1, double y1, double x2, double y2, Colour c) override {
+    core_.Box(x1, y1, x2, y2, c, PenTwips());
+  }
+  void FillBox(double x1, double y1, double x2, double y2, Colour c) override { core_.FillBox(x1, y1, x2, y2, c); }
+  void Circle(double cx, double cy, double r, Colour c) override { core_.Circle(cx, cy, r, c, PenTwips()); }
+  void PaintPicture(const platform::Picture& p, double x, double y, double w, double h) override {
+    core_.Picture(p, x, y, w, h);
+  }
+  int MissingGlyphs() const override { return core_.missing; }
+
+ protected:
+  double PenTwips() const { return this->drawWidth_ * this->TwipsPerPixelX(); }
+  PainterCore core_;
+};
+
+class QtImageCanvas : public PainterCanvas<ImageCanvas> {
+ public:
+  QtImageCanvas(int w, int h) : image_(std::max(1, w), std::max(1, h), QImage::Format_RGB32) {
+    image_.fill(Qt::white);
+    core_.Begin(&image_, 1.0 / ScreenTwipsPerPixelX());
+  }
+  ~QtImageCanvas() override { core_.painter.end(); }
+
+  void Clear(Colour background) override {
+    core_.painter.save();
+    core_.painter.resetTransform();
+    core_.painter.fillRect(image_.rect(), ToQColor(background));
+    core_.painter.restore();
+  }
+  bool SavePng(const std::filesystem::path& path) override {
+    core_.painter.end();
+    const bool ok = image_.save(QString::fromStdString(path.string()), "PNG");
+    core_.Begin(&image_, 1.0 / ScreenTwipsPerPixelX());
+    return ok;
+  }
+  int WidthPixels() const override { return image_.width(); }
+  int HeightPixels() const override { return image_.height(); }
+  Colour PixelAt(int x, int y) const override {
+    if (!image_.rect().contains(x, y)) return 0;
+    const QRgb p = image_.pixel(x, y);
+    return Rgb(qRed(p), qGreen(p), qBlue(p));
+  }
+  double Width() const override { return image_.width() * ScreenTwipsPerPixelX(); }
+  double Height() const override { return image_.height() * ScreenTwipsPerPixelY(); }
+  double TwipsPerPixelX() const override { return ScreenTwipsPerPixelX(); }
+  double TwipsPerPixelY() const override { return ScreenTwipsPerPixelY(); }
+  bool IsPrinter() const override { return false; }
+
+ private:
+  QImage image_;
+};
+
+class QtPdfCanvas : public PainterCanvas<PaperCanvas> {
+ public:
+  QtPdfCanvas(const std::filesystem::path& path, double w, double h, int dpi)
+      : writer_(QString::fromStdString(path.string())), width_(w), height_(h), dpi_(dpi) {
+    writer_.setResolution(dpi);
+    writer_.setPageSize(QPageSize(QSizeF(w / 20.0, h / 20.0), QPageSize::Point));
+    writer_.setPageMargins(QMarginsF(0, 0, 0, 0));
+    core_.Begin(&writer_, dpi / 1440.0);
+    ok_ = core_.painter.isActive();
+  }
+  ~QtPdfCanvas() override { Finish(); }
+
+  bool Ok() const { return ok_; }
+  bool NewPage() override { return !finished_ && writer_.newPage(); }
+  bool Finish() override {
+    if (!finished_) {
+      finished_ = true;
+      ok_ = core_.painter.end() && ok_;
+    }
+    return ok_;
+  }
+  double Width() const override { return width_; }
+  double Height() const override { return height_; }
+  double TwipsPerPixelX() const override { return 1440.0 / dpi_; }
+  double TwipsPerPixelY() const override { return 1440.0 / dpi_; }
+  bool IsPrinter() const override { return true; }
+
+ private:
+  QPdfWriter writer_;
+  double width_, height_;
+  int dpi_;
+  bool ok_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Picture> LoadPicture(const std::filesystem::path& path) {
+  QImageReader reader(QString::fromStdString(path.string()));
+  reader.setDecideFormatFromContent(true);
+  const QSize size = reader.size();
+  if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
+      static_cast<qint64>(size.width()) * size.height() > kMaxPicturePixels)
+    return nullptr;
+  QImage image = reader.read();
+  if (image.isNull()) return nullptr;
+  return std::make_unique<QtPicture>(std::move(image));
+}
+
+std::unique_ptr<ImageCanvas> ImageCanvas::Create(int widthPixels, int heightPixels) {
+  return std::make_unique<QtImageCanvas>(widthPixels, heightPixels);
+}
+
+std::unique_ptr<PaperCanvas> PaperCanvas::CreatePdf(const std::filesystem::path& path, double widthTwips,
+                                                    double heightTwips, int dpi) {
+  if (dpi < 72) dpi = 72;
+  auto canvas = std::make_unique<QtPdfCanvas>(path, widthTwips, heightTwips, dpi);
+  if (!canvas->Ok()) return nullptr;
+  return canvas;
+}
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+#include "render/construct_args.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/text/text_util.h"
+
+std::string ErrorMarking(std::string_view openTag, std::string_view closeTag) {
+  std::string s(openTag);
+  s += "&FC=Rojo:*ERROR*&FC=Negro:";
+  s += closeTag;
+  return s;
+}
+
+std::string FindConstructEnd(std::string_view text, std::string_view openTag, std::string_view closeTag) {
+  const size_t start = text.find(openTag);
+  if (start == std::string_view::npos || openTag.empty() || closeTag.empty() ||
+      text.find(closeTag) == std::string_view::npos)
+    return ErrorMarking(openTag, closeTag);
+  int depth = 1;
+  size_t from = start + openTag.size();
+  while (true) {
+    const size_t closePos = text.find(closeTag, from);
+    if (closePos == std::string_view::npos) return ErrorMarking(openTag, closeTag);
+    const size_t openPos = text.find(openTag, from);
+    if (openPos != std::string_view::npos && openPos < closePos) {
+      ++depth;
+      from = openPos + openTag.size();
+      continue;
+    }
+    if (--depth == 0) return std::string(text.substr(start, closePos + closeTag.size() - start));
+    from = closePos + closeTag.size();
+  }
+}
+
+double ReadMarkupNumber(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  std::string num;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    if (s[i] == '-') num.push_back('-');
+    ++i;
+  }
+  bool digits = false, point = false;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c >= '0' && c <= '9') {
+      num.push_back(c);
+      digits = true;
+    } else if (c == '.' && !point) {
+      num.push_back(c);
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return 0;
+  if (num.back() == '.') num.pop_back();
+  double v = 0;
+  const char* first = num.data();
+  if (num[0] == '-' && num.size() > 1 && num[1] == '.') {
+    num.insert(1, "0");
+    first = num.data();
+  } else if (num[0] == '.') {
+    num.insert(0, "0");
+    first = num.data();
+  }
+  std::from_chars(first, num.data() + num.size(), v);
+  return std::isfinite(v) ? v : 0;
+}
+
+double Clamp(double v, double lo, double hi) {
+  if (!std::isfinite(v)) return lo;
+  return v < lo ? lo : (v > hi ? hi : v);
+}
+
+std::string CutEnds(std::string_view s, size_t front, size_t back) {
+  if (s.size() < front + back) return {};
+  return std::string(s.substr(front, s.size() - front - back));
+}
+
+namespace {
+
+long Component(std::string_view s) {
+  return static_cast<long>(Clamp(static_cast<double>(txt::RoundToLong(Clamp(ReadMarkupNumber(s), -1, 1e6))), 0, 255));
+}
+
+struct NamedColour {
+  const char* name;
+  int r, g, b;
+};
+
+constexpr NamedColour kNames[] = {
+    {"BLACK", 0, 0, 0},         {"NEGRO", 0, 0, 0},         {"BLUE", 0, 0, 255},        {"AZUL", 0, 0, 255},
+    {"CYAN", 0, 255, 255},      {"CIAN", 0, 255, 255},      {"GREEN", 0, 255, 0},       {"VERDE", 0, 255, 0},
+    {"MAGENTA", 255, 0, 255},   {"PINK", 255, 128, 255},    {"ROSA", 255, 128, 255},    {"FUCSIA", 255, 128, 255},
+    {"VIOLETA", 128, 0, 255},   {"RED", 255, 0, 0},         {"ROJO", 255, 0, 0},        {"WHITE", 255, 255, 255},
+    {"BLANCO", 255, 255, 255},  {"YELLOW", 255, 255, 0},    {"AMARILLO", 255, 255, 0},  {"BROWN", 128, 64, 0},
+    {"MARRON", 128, 64, 0},     {"CANELO", 128, 64, 0},     {"GREY", 192, 192, 192},    {"GRIS", 192, 192, 192},
+    {"ORANGE", 255, 128, 0},    {"NARANJA", 255, 128, 0},   {"NARANJADO", 255, 128, 0},
+};
+
+}  // namespace
+
+platform::Colour ParseColour(std::string_view text) {
+  const std::string s = txt::Trim(text);
+  const size_t semi = s.find(';');
+  if (semi != std::string::npos) {
+    const long red = Component(s);
+    const long green = Component(std::string_view(s).substr(semi + 1));
+    const size_t semi2 = s.find(';', semi + 1);
+    const long blue = semi2 == std::string::npos ? green : Component(std::string_view(s).substr(semi2 + 1));
+    return platform::Rgb(red, green, blue);
+  }
+  if (!s.empty() && s[0] >= '0' && s[0] <= '9')
+    return static_cast<platform::Colour>(txt::RoundToLong(Clamp(ReadMarkupNumber(s), 0, 16777215)));
+  const std::string upper = txt::Upper(s);
+  for (const NamedColour& c : kNames)
+    if (upper == c.name) return platform::Rgb(c.r, c.g, c.b);
+  return 0;
+}
+
+void ParseNameArgs(std::string_view text, std::string& name, double& a, double& b) {
+  const std::string s = txt::Trim(text);
+  const size_t comma = s.find(',');
+  name = s.substr(0, comma);
+  a = b = 0;
+  if (comma == std::string::npos) return;
+  const std::string_view rest = std::string_view(s).substr(comma + 1);
+  a = ReadMarkupNumber(rest);
+  const size_t comma2 = rest.find(',');
+  if (comma2 != std::string_view::npos) b = ReadMarkupNumber(rest.substr(comma2 + 1));
+}

@@ -1,0 +1,45 @@
+#include "render/constructs/construct_kit.h"
+
+#include "render/line_layout.h"
+
+double TextHeightHp(RenderState& st) { return st.canvas.TextHeight("Hp"); }
+
+BoxRecord MeasureInner(RenderState& st, int owner, int slot, const std::string& text) {
+  const int k = st.ClaimBox();
+  st.SetChild(owner, slot, k);
+  LayoutMarkupLine(st, text, nullptr);
+  return st.Box(k);
+}
+
+BoxRecord MeasuredInner(RenderState& st, int owner, int slot) { return st.Box(st.Child(owner, slot)); }
+
+void DrawInner(RenderState& st, double x, double y, const std::string& text) {
+  st.ClaimBox();
+  st.canvas.MoveTo(x, y);
+  LayoutMarkupLine(st, text, nullptr);
+}
+
+void MarkDrawn(RenderState& st, int box, double& x0, double& y0) {
+  x0 = st.canvas.CurrentX();
+  y0 = st.canvas.CurrentY();
+  BoxRecord& b = st.Box(box);
+  b.DrawnX = x0;
+  b.DrawnY = y0;
+}
+
+void SetBox(RenderState& st, int box, double lead, double width, double above, double axis, double below,
+            const std::string& source) {
+  BoxRecord& b = st.Box(box);
+  b.Lead = lead;
+  b.Width = width;
+  b.Above = above;
+  b.Axis = axis;
+  b.Below = below;
+  b.Source = source;
+}
+
+void EnterScript(RenderState& st, bool keepShrinking) {
+  ++st.scriptDepth;
+  if (st.scriptDepth == 1) st.canvas.SetFontSize(st.canvas.FontSize() * 8 / 12);
+  else if (st.scriptDepth == 2 || keepShrinking) st.canvas.SetFontSize(st.canvas.FontSize() * 6 / 8);
+}

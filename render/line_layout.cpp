@@ -1,0 +1,119 @@
+#include "render/line_layout.h"
+
+#include <algorithm>
+
+#include "render/construct_args.h"
+#include "render/construct_dispatch.h"
+#include "render/constructs/constructs.h"
+#include "render/line_walk.h"
+#include "render/markup_tables.h"
+
+namespace {
+
+// A construct at text[i]: cut out, measured or drawn in its own box.
+size_t Construct(LineWalk& w, size_t i, const ConstructKind& kind) {
+  RenderState& st = w.st;
+  platform::Canvas& c = st.canvas;
+  const std::string_view open = std::string_view(w.text).substr(i, 5);
+  const std::string construct = FindConstructEnd(std::string_view(w.text).substr(i), open, ClosingTag(open));
+  const ConstructDrawer draw = st.nesting > kMaxNesting ? DrawErrorMarking : kind.draw;
+  const int b = st.ClaimBox();
+  if (st.Drawing()) {
+    const double x0 = c.CurrentX(), y0 = c.CurrentY();
+    const BoxRecord measured = st.Box(b);
+    c.SetCurrentX(x0 + measured.Lead);
+    if (kind.alignAxis) c.SetCurrentY(w.startY + w.A - measured.Axis);
+    draw(st, construct);
+    c.MoveTo(x0 + measured.Lead + measured.Width, y0);
+  } else {
+    draw(st, construct);
+    const BoxRecord& box = st.Box(b);
+    w.boxes.push_back({box.Lead, box.Width, box.Above, box.Axis, box.Below});
+    w.countedBoxWidth += box.Lead + box.Width;
+  }
+  c.SetFontName(w.startFont);
+  c.SetFontSize(w.currentSize);
+  return std::min(i + construct.size() - 1, w.text.size() - 1);
+}
+
+size_t Hash(LineWalk& w, size_t i) {
+  if (i + 1 < w.text.size() && w.text[i + 1] == '#') {
+    w.PrintText("#");
+    return i + 1;
+  }
+  const ConstructKind kind = FindConstruct(std::string_view(w.text).substr(i, 5));
+  if (!kind.draw) return i;  // a "#" that opens nothing is dropped
+  return Construct(w, i, kind);
+}
+
+struct NestingGuard {
+  explicit NestingGuard(RenderState& s) : st(s) { ++st.nesting; }
+  ~NestingGuard() { --st.nesting; }
+  RenderState& st;
+};
+
+}  // namespace
+
+void LayoutMarkupLine(RenderState& st, const std::string& text, std::string* fitted) {
+  if (fitted) fitted->clear();
+  NestingGuard guard(st);
+  platform::Canvas& c = st.canvas;
+  LineWalk w(st, text);
+  w.lineBox = st.boxCounter;
+  if (st.Drawing()) {
+    w.startX = c.CurrentX();
+    w.startY = c.CurrentY();
+    BoxRecord& line = st.Box(w.lineBox);
+    line.DrawnX = w.startX;
+    line.DrawnY = w.startY;
+  }
+  w.startFont = c.FontName();
+  w.currentSize = c.FontSize();
+  w.TakeFontMetrics();
+  w.startAscent = w.curAscent;
+  w.sizeClass = SizeClassOf(w.H);
+  w.boxes.reserve(8);
+  w.boxes.push_back({0, 0, 0, w.A, w.H});
+
+  // Only the output line itself is tested against the margins; inner texts
+  // are measured whole.
+  const bool wrapTest = fitted != nullptr && st.Measuring();
+  const PageFrame& f = st.frame;
+  const double room = f.PageWidth - f.LineIndent - f.Margins.MarginLeft - f.Margins.MarginRight;
+  size_t breakPos = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char first = text[i];
+    bool endLine = false, softBreak = false;
+    size_t last;
+    switch (first) {
+      case '#': last = Hash(w, i); break;
+      case '&': last = HandleAmpersand(w, i, endLine, softBreak); break;
+      case '_':
+      case '^': last = HandleScript(w, i); break;
+      default: last = HandleOrdinary(w, i); break;
+    }
+    if (endLine) break;
+    if (wrapTest) {
+      if (w.countedBoxWidth + w.runWidth > room) {
+        *fitted = text.substr(0, breakPos > 0 ? breakPos : std::min(last + 1, text.size()));
+        break;
+      }
+      if (first == ' ' || softBreak) breakPos = last + 1;
+    }
+    i = last;
+  }
+  if (!st.Measuring()) return;
+
+  double top = -1e99, bottom = -1e99;
+  for (const BoxMetrics& b : w.boxes) {
+    top = std::max(top, b.Above + b.Axis);
+    bottom = std::max(bottom, b.Below - b.Axis);
+  }
+  BoxRecord& line = st.Box(w.lineBox);
+  line.Lead = 0;
+  line.Width = w.countedBoxWidth + w.runWidth;
+  line.Above = top - w.A;
+  line.Axis = w.A;
+  line.Below = bottom + w.A;
+  line.Source = text;
+}

@@ -1,0 +1,13 @@
+// Lays out one output line of markup: measures it (and finds how much of it
+// fits between the margins) in the measure pass, draws it in the draw pass.
+#pragma once
+
+#include <string>
+
+struct RenderState;
+
+// The line's box is st.boxCounter on entry. `fitted` is given only for the
+// output line itself: in the measure pass it receives the leading part of the
+// text that fits when the whole text does not ("" when it all fits). Inner
+// texts of constructs pass nullptr and are measured whole.
+void LayoutMarkupLine(RenderState& st, const std::string& text, std::string* fitted);

@@ -1,0 +1,166 @@
+#include "render/render_markup.h"
+
+#include <algorithm>
+
+#include "core/text/text_util.h"
+#include "platform/events.h"
+#include "render/construct_args.h"
+#include "render/line_layout.h"
+#include "render/notation_codes.h"
+#include "render/render_state.h"
+
+namespace {
+
+constexpr double kSixteenMm = 16.0 / 25.4 * 1440.0;  // 907.0866 twips
+constexpr const char* kCalibrationText = "Brelo es Magn\xC3\xAD" "fico";
+constexpr double kMaxIndentMm = 500;
+
+// Canvases with a render in progress.
+std::vector<const platform::Canvas*>& Busy() {
+  static std::vector<const platform::Canvas*> busy;
+  return busy;
+}
+
+struct BusyGuard {
+  explicit BusyGuard(const platform::Canvas* c) : canvas(c) { Busy().push_back(c); }
+  ~BusyGuard() { Busy().erase(std::find(Busy().begin(), Busy().end(), canvas)); }
+  const platform::Canvas* canvas;
+};
+
+double ScreenFactor(const RenderState& st) { return st.OnScreen() ? platform::ScreenTwipsPerPixelX() / 15.0 : 1.0; }
+
+void SetPageFrame(RenderState& st) {
+  platform::Canvas& c = st.canvas;
+  PageFrame& f = st.frame;
+  if (st.OnScreen()) {
+    f.PageWidth = c.Width();
+    f.PageHeight = c.Height();
+    const double m = kSixteenMm * PageZoom();
+    f.Margins = {m, m, m, m};
+    return;
+  }
+  // Paper: the target gives its own size (also a PDF file on a machine
+  // without printers); the margins allow for the printer's unprintable edge.
+  if (&c == f.PrinterTarget || c.IsPrinter()) {
+    f.PageWidth = c.Width();
+    f.PageHeight = c.Height();
+  }
+  f.Margins.MarginLeft = kSixteenMm - 348;
+  f.Margins.MarginRight = kSixteenMm - 148;
+  f.Margins.MarginTop = kSixteenMm - 287;
+  f.Margins.MarginBottom = kSixteenMm - 286;
+}
+
+// "#MARK=" and exactly three digits at the start of a source line.
+bool StartsWithMark(const std::string& line, long& id) {
+  if (line.size() < 9 || line.compare(0, 6, "#MARK=") != 0) return false;
+  for (int k = 6; k < 9; ++k)
+    if (line[k] < '0' || line[k] > '9') return false;
+  id = (line[6] - '0') * 100 + (line[7] - '0') * 10 + (line[8] - '0');
+  return true;
+}
+
+// "&LSAN=" mm ":" (first one only): cut out of the line, sets the indent.
+void LeftIndentCode(RenderState& st, std::string& line, double calibrationWidth) {
+  const size_t at = line.find("&LSAN=");
+  if (at == std::string::npos) return;
+  const double mm = Clamp(ReadMarkupNumber(std::string_view(line).substr(at + 6)), 0, kMaxIndentMm);
+  const size_t colon = line.find(':', at + 6);
+  line.erase(at, colon == std::string::npos ? std::string::npos : colon - at + 1);
+  const double ratio = calibrationWidth > 0 ? st.canvas.TextWidth(kCalibrationText) / calibrationWidth : 1.0;
+  st.frame.LineIndent = 0.73 * (mm / 25.4 * 1440) * ratio;
+}
+
+}  // namespace
+
+bool RenderMarkup(const std::string& text, double& fontSize, platform::Canvas& target, const RenderEnv& env,
+                  std::vector<OutputLine>* lines) {
+  if (std::find(Busy().begin(), Busy().end(), &target) != Busy().end()) return false;
+  BusyGuard busy(&target);
+
+  if (!(fontSize > 0)) fontSize = PageZoom() * 5;
+  PageFrame frame = Page();  // this render's page values, published at the end
+  frame.MarkTable.clear();
+  frame.LineIndent = 0;
+  frame.Overflowed = false;
+  RenderState st(target, env, frame);
+  st.lineColour = 0;
+  platform::Canvas& c = target;
+
+  const std::vector<std::string> sources = txt::Split(txt::ReplaceAll(text, "\r\n", ""), "&LF");
+
+  c.SetFontName("Times New Roman");
+  c.SetFontItalic(false);
+  c.SetFontBold(false);
+  c.SetForeColor(0);
+  c.SetFontStrikethru(false);
+  c.SetFontUnderline(false);
+  c.SetFontSize(12 * PageZoom() * ScreenFactor(st));
+  const double calibrationWidth = c.TextWidth(kCalibrationText);
+  c.SetFontSize(fontSize);
+
+  SetPageFrame(st);
+  frame.CurrentMark = 0;
+  const PageMargins& m = frame.Margins;
+  double y = 0, hH = c.TextHeight("H");
+  std::string fitted;
+
+  for (const std::string& source : sources) {
+    std::string line = TranslateNotationCodes(source, env);
+    long id = 0;
+    if (StartsWithMark(line, id)) {
+      // The region of this problem starts at the top of its first line; the
+      // previous one ends an eighth of a text height above it.
+      frame.CurrentMark = id;
+      const double top = m.MarginTop + y;
+      if (!frame.MarkTable.empty()) frame.MarkTable.back().MarkBottom = top - c.TextHeight("Hp") / 8;
+      frame.MarkTable.push_back({top, top, false, id});
+      line.erase(0, 9);
+    }
+    LeftIndentCode(st, line, calibrationWidth);
+    while (true) {
+      st.boxCounter = 1;
+      st.stackDepth = st.scriptDepth = 0;
+      const platform::FontState font = c.Font();
+      const platform::Colour colour = c.ForeColor();
+      hH = c.TextHeight("H");
+      st.pass = Pass::Measure;
+      LayoutMarkupLine(st, line, &fitted);
+
+      st.boxCounter = 1;
+      st.pass = Pass::Draw;
+      st.stackDepth = st.scriptDepth = 0;
+      c.SetFont(font);
+      c.SetForeColor(colour);
+      const BoxRecord box = st.Box(1);
+      const double penX = box.Lead + frame.LineIndent + m.MarginLeft;
+      const double penY = y + box.Above + m.MarginTop;
+      if (penY >= frame.PageHeight - m.MarginBottom - (box.Below + box.Above)) {
+        frame.CurrentMark = -frame.CurrentMark;
+        frame.Overflowed = true;
+        break;
+      }
+      c.MoveTo(penX, penY);
+      const bool wrapped = !fitted.empty();
+      if (wrapped) {
+        LayoutMarkupLine(st, fitted, nullptr);
+        line.erase(0, fitted.size());
+      } else {
+        LayoutMarkupLine(st, line, nullptr);
+      }
+      if (lines) lines->push_back({penX, penY, box.Width, box.Above, box.Below});
+      platform::LetEventsRun();
+      y += box.Above + box.Below + hH / 5;
+      // A wrapped line that left nothing over ends the source line.
+      if (!wrapped || line.empty()) break;
+    }
+    if (frame.Overflowed) break;
+  }
+  if (!frame.MarkTable.empty()) frame.MarkTable.back().MarkBottom = m.MarginTop + y + st.Box(1).Below + hH;
+  Page() = frame;
+  return true;
+}
+
+bool RenderMarkup(const std::string& text, double& fontSize, platform::Canvas& target) {
+  return RenderMarkup(text, fontSize, target, CurrentRenderEnv());
+}

@@ -1,0 +1,32 @@
+#include "render/render_state.h"
+
+BoxRecord& RenderState::Box(int index) {
+  if (index < 0) index = 0;
+  if (static_cast<size_t>(index) >= boxes_.size()) boxes_.resize(index + 16);
+  return boxes_[index];
+}
+
+void RenderState::SetChild(int box, int slot, int index) {
+  if (box < 0 || slot < 0) return;
+  if (static_cast<size_t>(box) >= children_.size()) children_.resize(box + 16);
+  auto& slots = children_[box];
+  if (static_cast<size_t>(slot) >= slots.size()) slots.resize(slot + 1, 0);
+  slots[slot] = index;
+}
+
+int RenderState::Child(int box, int slot) const {
+  if (box < 0 || slot < 0 || static_cast<size_t>(box) >= children_.size()) return 0;
+  const auto& slots = children_[box];
+  return static_cast<size_t>(slot) < slots.size() ? slots[slot] : 0;
+}
+
+double RenderState::TwipsPerPixelX() const {
+  return canvas.IsPrinter() ? canvas.TwipsPerPixelX() : platform::ScreenTwipsPerPixelX();
+}
+
+void RenderState::SetPenTwips(double twips) { canvas.SetDrawWidth(twips / TwipsPerPixelX()); }
+
+platform::Colour& BoxColour() {
+  static platform::Colour colour = 0;
+  return colour;
+}

@@ -1,0 +1,71 @@
+// The state of one render: the box records that both passes of every output
+// line share, the depth counters and the colours the codes set.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "render/page_frame.h"
+
+struct RenderEnv;
+
+// The measured box of a line, an inner text or a construct, in twips relative
+// to the reference line (the top of the character cells of the text).
+struct BoxRecord {
+  double Lead = 0;   // room before the content
+  double Width = 0;  // advance of the content
+  double Above = 0;  // reach above the reference line
+  double Axis = 0;   // from the reference line down to the axis
+  double Below = 0;  // from the reference line down to the bottom
+  std::string Source;
+  double DrawnX = 0;
+  double DrawnY = 0;
+};
+
+enum class Pass { Measure = 0, Draw = 1 };
+
+// Constructs nested deeper than this draw the error marking instead.
+constexpr int kMaxNesting = 40;
+
+struct RenderState {
+  RenderState(platform::Canvas& c, const RenderEnv& e, PageFrame& f) : canvas(c), env(e), frame(f) {}
+
+  platform::Canvas& canvas;
+  const RenderEnv& env;
+  PageFrame& frame;  // the page values of this render
+
+  Pass pass = Pass::Measure;
+  int boxCounter = 1;
+  int stackDepth = 0;   // fractions, script pairs, arrows with texts
+  int scriptDepth = 0;  // smaller texts
+  int nesting = 0;      // line layouts in progress (1 = the output line)
+  platform::Colour lineColour = 0;
+
+  bool Measuring() const { return pass == Pass::Measure; }
+  bool Drawing() const { return pass == Pass::Draw; }
+
+  // Box records grow as they are claimed.
+  BoxRecord& Box(int index);
+  int ClaimBox() { return ++boxCounter; }
+  void SetChild(int box, int slot, int index);
+  int Child(int box, int slot) const;
+
+  bool OnScreen() const { return frame.ScreenTarget == &canvas; }
+  // Twips per pixel for pen widths: the printer's own on paper, else the screen's.
+  double TwipsPerPixelX() const;
+  // A length in twips as a pen width in pixels, at least 1.
+  void SetPenTwips(double twips);
+
+  // Pictures already read during this render, by path.
+  std::map<std::string, std::shared_ptr<platform::Picture>> pictures;
+
+ private:
+  std::vector<BoxRecord> boxes_;
+  std::vector<std::vector<int>> children_;
+};
+
+// BoxColour: the fill of "&FF" boxes; it carries over from one render to the next.
+platform::Colour& BoxColour();

@@ -1,0 +1,117 @@
+// The check sheet: markup using every code and construct, rendered to PNG and
+// PDF at zoom 1 and 2.5 in build/check_sheet/ for anyone to look at.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+
+#include "core/text/text_file.h"
+#include "platform/program_env.h"
+#include "platform/qt_canvas.h"
+#include "render/markup_tables.h"
+#include "render/render_markup.h"
+
+namespace {
+
+std::string CheckSheet() {
+  std::string markup;
+  txt::ReadTextFile(std::filesystem::path(OMBRIX_SOURCE_DIR) / "tests/render/check_sheet.mkp", markup);
+  return markup;
+}
+
+// The picture the sheet names, as a generated figure: a blue frame with a
+// diagonal, twice as wide as high.
+void WriteFigure() {
+  QImage image(200, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  for (int x = 0; x < 200; ++x) {
+    image.setPixel(x, 0, qRgb(0, 0, 255));
+    image.setPixel(x, 99, qRgb(0, 0, 255));
+    image.setPixel(x, x / 2, qRgb(255, 0, 0));
+  }
+  image.save(QString::fromStdString((platform::QlTempFolder() / "check_sheet.png").string()), "PNG");
+}
+
+RenderEnv Env() {
+  RenderEnv env;
+  SetNotationDefaults(env.Notation);
+  env.SineNameText = "sin";
+  env.AndWordText = "and";
+  return env;
+}
+
+}  // namespace
+
+TEST(CheckSheet, RendersOnScreenAndPaperWithEveryGlyph) {
+  const std::string markup = CheckSheet();
+  ASSERT_FALSE(markup.empty());
+  WriteFigure();
+  const std::filesystem::path out = std::filesystem::path(OMBRIX_TEST_PROGRAM_FOLDER) / "check_sheet";
+  std::filesystem::create_directories(out);
+  const RenderEnv env = Env();
+  for (double zoom : {1.0, 2.5}) {
+    SCOPED_TRACE(zoom);
+    PageZoom() = zoom;
+    const int w = static_cast<int>(210 / 25.4 * 96 * zoom), h = static_cast<int>(297 / 25.4 * 96 * zoom);
+    const std::string name = zoom == 1.0 ? "zoom1" : "zoom2.5";
+
+    auto screen = platform::ImageCanvas::Create(w, h);
+    Page().ScreenTarget = screen.get();
+    double size = 12 * zoom;
+    std::vector<OutputLine> lines;
+    ASSERT_TRUE(RenderMarkup(markup, size, *screen, env, &lines));
+    EXPECT_FALSE(Page().Overflowed);
+    EXPECT_EQ(Page().MarkCount(), 2);
+    EXPECT_EQ(screen->MissingGlyphs(), 0);
+    EXPECT_TRUE(screen->SavePng(out / ("check_sheet_" + name + ".png")));
+    // Lines follow one another down the page without overlapping.
+    for (size_t i = 1; i < lines.size(); ++i)
+      EXPECT_GE(lines[i].Y - lines[i].Above, lines[i - 1].Y + lines[i - 1].Below - 1e-6) << "line " << i;
+
+    auto paper = platform::PaperCanvas::CreatePdf(out / ("check_sheet_" + name + ".pdf"), w * 15.0, h * 15.0);
+    ASSERT_NE(paper, nullptr);
+    Page().PrinterTarget = paper.get();
+    size = 12 * zoom;
+    ASSERT_TRUE(RenderMarkup(markup, size, *paper, env));
+    EXPECT_FALSE(Page().Overflowed);
+    EXPECT_EQ(paper->MissingGlyphs(), 0);
+    EXPECT_TRUE(paper->Finish());
+    EXPECT_GT(std::filesystem::file_size(out / ("check_sheet_" + name + ".pdf")), 1000u);
+    Page().ScreenTarget = Page().PrinterTarget = nullptr;
+  }
+  PageZoom() = 1.0;
+}
+
+TEST(CheckSheet, ScreenAndPaperMeasureTextAlike) {
+  auto screen = platform::ImageCanvas::Create(100, 100);
+  const auto pdfPath = platform::TempFolder() / "measure.pdf";
+  auto paper = platform::PaperCanvas::CreatePdf(pdfPath, 11906, 16838);
+  ASSERT_NE(paper, nullptr);
+  for (const char* font : {"Times New Roman", "Arial", "Courier New", "Symbol"})
+    for (double size : {8.0, 12.0, 30.0})
+      for (bool italic : {false, true}) {
+        for (platform::Canvas* c : {static_cast<platform::Canvas*>(screen.get()), static_cast<platform::Canvas*>(paper.get())}) {
+          c->SetFontName(font);
+          c->SetFontSize(size);
+          c->SetFontItalic(italic);
+        }
+        const std::string text = "Brelo es Magn\xC3\xAD" "fico: office fi ffl AV To 1234 \xE2\x80\x93 abc";
+        EXPECT_EQ(screen->TextWidth(text), paper->TextWidth(text)) << font << size;
+        EXPECT_EQ(screen->TextHeight("Hp"), paper->TextHeight("Hp")) << font << size;
+        // No kerning and no ligatures: a text is as wide as its characters.
+        EXPECT_NEAR(screen->TextWidth("AV"), screen->TextWidth("A") + screen->TextWidth("V"), 1e-9);
+        EXPECT_NEAR(screen->TextWidth("fi"), screen->TextWidth("f") + screen->TextWidth("i"), 1e-9);
+      }
+  paper->Finish();
+}
+
+TEST(CheckSheet, ScreenCanvasDrawsInTwips) {
+  auto screen = platform::ImageCanvas::Create(200, 100);
+  screen->SetDrawWidth(3);
+  screen->Line(150, 750, 2850, 750, platform::Rgb(255, 0, 0));  // y = 50 px
+  EXPECT_EQ(screen->PixelAt(100, 50), platform::Rgb(255, 0, 0));
+  EXPECT_EQ(screen->PixelAt(100, 20), platform::Rgb(255, 255, 255));
+  screen->FillBox(0, 0, 300, 300, platform::Rgb(0, 0, 255));  // 20 × 20 px
+  EXPECT_EQ(screen->PixelAt(10, 10), platform::Rgb(0, 0, 255));
+  EXPECT_EQ(screen->PixelAt(25, 25), platform::Rgb(255, 255, 255));
+}

@@ -1,0 +1,171 @@
+// The walk of one line: wrapping, inline codes, scripts and symbols, on the
+// fixed-metrics canvas (12 points: characters 120 wide + 2 of room, H = 300).
+#include <gtest/gtest.h>
+
+#include "render/notation_codes.h"
+#include "tests/render/render_fixture.h"
+
+TEST(LineLayout, WrapsAfterASpaceOrASoftHyphenOrInsideALongWord) {
+  const struct {
+    const char* text;
+    double room;  // width between the margins
+    const char* fitted;
+  } cases[] = {
+      {"ab cd ef", 10 * 122, ""},
+      {"ab cd ef", 6 * 122, "ab cd "},  // the third word overflows
+      {"abcdefgh", 3 * 122 + 1, "abcd"},  // no break: up to the overflowing character
+      {"ab&_cd ef", 4 * 122 + 120 + 1, "ab&_"},  // "&_" counts its hyphen and breaks
+      {"a& b& c", 2 * 122 + 1, "a& b"},  // a hard space is no break
+  };
+  for (const auto& c : cases) {
+    RenderFixture f;
+    f.frame.PageWidth = c.room;
+    f.frame.Margins = {};
+    std::string fitted = "x";
+    f.MeasureLine(c.text, &fitted);
+    EXPECT_EQ(fitted, c.fitted) << c.text;
+  }
+}
+
+TEST(LineLayout, InnerTextsAreMeasuredWhole) {
+  RenderFixture f;
+  f.frame.PageWidth = 10000;
+  f.frame.Margins = {};
+  std::string fitted;
+  f.MeasureLine("#COC(" + std::string(85, 'a') + "#N)(b#COC)", &fitted);
+  // The numerator is wider than the page: the construct overflows as one element.
+  EXPECT_NEAR(f.st.Box(3).Width, 85 * 122, 1e-6);
+  EXPECT_FALSE(fitted.empty());
+}
+
+TEST(LineLayout, SoftHyphenShowsOnlyAtTheEndOfTheDrawnText) {
+  RenderFixture f;
+  f.DrawLine("ab&_cd");
+  EXPECT_EQ(f.canvas.PrintedText(), "abcd");
+  f.DrawLine("ab&_");
+  EXPECT_EQ(f.canvas.PrintedText(), "ab-");
+}
+
+TEST(LineLayout, EscapesDroppedSignsAndSymbols) {
+  const struct {
+    const char* text;
+    const char* printed;
+  } cases[] = {
+      {"a__b^^c##d&&e", "a_b^c#d&e"},
+      {"#Xy", "Xy"},       // a "#" that opens nothing is dropped
+      {"&x", "x"},         // an unknown code drops its "&"
+      {"a-b", "a\xE2\x80\x93" "b"},  // "-" is an en dash
+      {"&vacio&Vacio", "\xC3\x86\xC3\x86"},  // both code 198
+      {"&Sigma&sigma", "Ss"},
+      {"&union", "U"},
+  };
+  for (const auto& c : cases) {
+    RenderFixture f;
+    f.DrawLine(c.text);
+    EXPECT_EQ(f.canvas.PrintedText(), c.printed) << c.text;
+  }
+}
+
+TEST(LineLayout, SymbolsUseTheirFontAndShareTheBaseline) {
+  RenderFixture f;
+  f.DrawLine("&+Ia&alfa&union", 1000, 1000);
+  const auto texts = f.canvas.Of(DrawOp::Text);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[1].font.Name, "Symbol");
+  EXPECT_TRUE(texts[1].font.Italic);
+  EXPECT_EQ(texts[2].font.Name, "MT Extra");
+  EXPECT_EQ(f.canvas.FontName(), "Times New Roman");
+}
+
+TEST(LineLayout, DigitsAndOperatorsStandUprightInItalicText) {
+  RenderFixture f;
+  const BoxRecord box = f.DrawLine("&+I2x+y", 1000, 1000);
+  const auto texts = f.canvas.Of(DrawOp::Text);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_FALSE(texts[0].font.Italic);
+  EXPECT_TRUE(texts[1].font.Italic);
+  EXPECT_FALSE(texts[2].font.Italic);
+  // "+" has 0.04 × H = 12 twips of room on each side and sits 0.072 × H lower.
+  EXPECT_NEAR(texts[2].x1, texts[1].x1 + 121 + 12, 1e-6);
+  EXPECT_NEAR(texts[2].y1, 1000 + 0.072f * 300, 1e-4);
+  EXPECT_NEAR(box.Width, 3 * 122 + 120 + 24, 1e-6);
+}
+
+TEST(LineLayout, ScriptsAreSmallerAndSubscriptsDeepenTheLine) {
+  RenderFixture f;
+  BoxRecord box = f.DrawLine("x^2", 1000, 1000);
+  auto texts = f.canvas.Of(DrawOp::Text);
+  EXPECT_EQ(texts[1].font.Size, 8);
+  EXPECT_EQ(texts[1].y1, 1000);
+  EXPECT_EQ(box.Below, 300);
+  box = f.DrawLine("x_2", 1000, 1000);
+  texts = f.canvas.Of(DrawOp::Text);
+  EXPECT_NEAR(texts[1].y1, 1000 + 200 / 1.4, 1e-6);
+  EXPECT_NEAR(box.Below, 330, 1e-6);
+}
+
+TEST(LineLayout, PowerOfTenAndFontCodes) {
+  RenderFixture f;
+  f.DrawLine("6&.674&E-11 N", 1000, 1000);
+  // "&." is replaced before the walk; met here, only its "&" drops.
+  EXPECT_EQ(f.canvas.PrintedText(), "6.674\xC3\x97" "10\xE2\x80\x93" "11 N");
+  f.DrawLine("a&FS=10:b&FN=Arial:c#COC(1#N)(2#COC)d", 1000, 1000);
+  const auto texts = f.canvas.Of(DrawOp::Text);
+  EXPECT_EQ(texts[1].font.Size, 10);
+  // The 10-point text shares the baseline of the 12-point text: 240 − 200 lower.
+  EXPECT_NEAR(texts[1].y1, 1000 + 40, 1e-6);
+  EXPECT_EQ(texts[2].font.Name, "Arial");
+  EXPECT_EQ(texts.back().font.Name, "Times New Roman");
+}
+
+TEST(LineLayout, TabMovesThePenAndForgetsEarlierWidth) {
+  RenderFixture f;
+  f.frame.PageWidth = 10000;
+  f.frame.Margins = {0, 0, 1000, 1000};
+  const BoxRecord box = f.DrawLine("#COC(a#N)(b#COC)&SP=50:x", 500, 1000);
+  const auto texts = f.canvas.Of(DrawOp::Text);
+  EXPECT_NEAR(texts.back().x1, 500 + 4000 + 1, 1e-6);
+  EXPECT_NEAR(box.Width, 4000 + 122, 1e-6);
+}
+
+TEST(LineLayout, FilledBoxAndColoursInTheDrawPass) {
+  RenderFixture f;
+  f.DrawLine("&BC=Blanco:&FF=REC,20,5.5:&FC=0;0;255:a", 1000, 1000);
+  const auto fills = f.canvas.Of(DrawOp::Fill);
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_NEAR(fills[0].x2 - fills[0].x1, 20 / 25.4 * 1440, 1e-6);
+  EXPECT_NEAR(fills[0].y2 - fills[0].y1, 5.5 / 25.4 * 1440, 1e-6);
+  EXPECT_EQ(fills[0].colour, platform::Rgb(255, 255, 255));
+  EXPECT_EQ(f.canvas.Of(DrawOp::Text)[0].colour, platform::Rgb(0, 0, 255));
+  EXPECT_NEAR(f.canvas.Of(DrawOp::Text)[0].x1, 1001, 1e-6);  // the box took no width
+}
+
+TEST(LineLayout, CodeWithoutItsColonEndsTheLine) {
+  RenderFixture f;
+  const BoxRecord box = f.DrawLine("ab&FS=14 cd");
+  EXPECT_EQ(f.canvas.PrintedText(), "ab");
+  EXPECT_NEAR(box.Width, 244, 1e-6);
+}
+
+TEST(NotationCodes, ReplacedInOrderWithTheCurrentStrings) {
+  RenderEnv env;
+  SetNotationDefaults(env.Notation);
+  env.Notation.DecimalMark = ",";
+  env.SineNameText = "sin";
+  env.AndWordText = "and";
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"3&.14", "3,14"},
+      {"&NSM and &SM", "dollar and $"},
+      {"&&SM", "&$"},
+      {"&DT", "&sigma"},
+      {"&sen x &and y", "sin x and y"},
+      {"&(1&,2&)", "(1,2)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TranslateNotationCodes(c.in, env), c.out) << c.in;
+  // A value put in by an earlier code is searched by the later ones.
+  env.Notation.DecimalMark = "&sen";
+  EXPECT_EQ(TranslateNotationCodes("&.", env), "sin");
+}

@@ -1,0 +1,57 @@
+// A renderer set up on the recording canvas: a screen page of A4 at zoom 1,
+// 12-point Times New Roman, the English notation.
+#pragma once
+
+#include <string>
+
+#include "render/line_layout.h"
+#include "render/page_frame.h"
+#include "render/render_env.h"
+#include "render/render_markup.h"
+#include "render/render_state.h"
+#include "tests/render/recording_canvas.h"
+
+struct RenderFixture {
+  RenderFixture(double width = 11906, double height = 16838) : canvas(width, height), st(canvas, env, frame) {
+    SetNotationDefaults(env.Notation);
+    env.SineNameText = "sin";
+    env.AndWordText = "and";
+    PageZoom() = 1.0;
+    frame.ScreenTarget = &canvas;
+    frame.PageWidth = width;
+    frame.PageHeight = height;
+    canvas.SetFontSize(12);
+  }
+
+  // Measures one line and returns its box (box 1).
+  BoxRecord MeasureLine(const std::string& text, std::string* fitted = nullptr) {
+    st.pass = Pass::Measure;
+    st.boxCounter = 1;
+    LayoutMarkupLine(st, text, fitted);
+    return st.Box(1);
+  }
+  // Measures, then draws the line at (x, y); the recording holds the drawing.
+  BoxRecord DrawLine(const std::string& text, double x = 1000, double y = 1000) {
+    const platform::FontState font = canvas.Font();
+    const BoxRecord box = MeasureLine(text);
+    canvas.SetFont(font);
+    canvas.ops.clear();
+    st.pass = Pass::Draw;
+    st.boxCounter = 1;
+    canvas.MoveTo(x, y);
+    LayoutMarkupLine(st, text, nullptr);
+    return box;
+  }
+  // Renders a whole text on the canvas as the screen target.
+  void Render(const std::string& text, double fontSize = 12) {
+    Page().ScreenTarget = &canvas;
+    Page().PrinterTarget = nullptr;
+    RenderMarkup(text, fontSize, canvas, env, &lines);
+  }
+
+  RecordingCanvas canvas;
+  RenderEnv env;
+  PageFrame frame;
+  RenderState st;
+  std::vector<OutputLine> lines;
+};

@@ -1,0 +1,165 @@
+// Whole texts: source lines, marks, the page-full signal and the page frame,
+// on the fixed-metrics canvas as the screen (12 points: H = 300, line pitch 360).
+#include <gtest/gtest.h>
+
+#include "tests/render/render_fixture.h"
+
+namespace {
+constexpr double kMargin = 16.0 / 25.4 * 1440.0;
+}
+
+TEST(RenderMarkup, SourceLinesAndTheirPlaces) {
+  const struct {
+    const char* text;
+    size_t lines;
+    const char* printed;
+  } cases[] = {
+      {"", 1, ""},
+      {"a&LFb&LF", 3, "ab"},
+      {"a\r\nb", 1, "ab"},
+      {"#MARK=012 x", 1, " x"},
+  };
+  for (const auto& c : cases) {
+    RenderFixture f;
+    f.Render(c.text);
+    EXPECT_EQ(f.lines.size(), c.lines) << c.text;
+    EXPECT_EQ(f.canvas.PrintedText(), c.printed) << c.text;
+  }
+  RenderFixture f;
+  f.Render("a&LFb");
+  EXPECT_NEAR(f.lines[0].X, kMargin + 1 - 1, 1e-6);
+  EXPECT_NEAR(f.lines[0].Y, kMargin, 1e-6);
+  EXPECT_NEAR(f.lines[1].Y, kMargin + 360, 1e-6);
+}
+
+TEST(RenderMarkup, MarksRecordTheRegionOfEachProblem) {
+  RenderFixture f;
+  f.Render("#MARK=003a&LFb&LF#MARK=007c");
+  const PageFrame& p = Page();
+  ASSERT_EQ(p.MarkCount(), 2);
+  EXPECT_EQ(p.MarkTable[0].MarkId, 3);
+  EXPECT_EQ(p.MarkTable[1].MarkId, 7);
+  EXPECT_EQ(p.CurrentMark, 7);
+  EXPECT_FALSE(p.Overflowed);
+  EXPECT_NEAR(p.MarkTable[0].MarkTop, kMargin, 1e-6);
+  EXPECT_NEAR(p.MarkTable[1].MarkTop, kMargin + 720, 1e-6);
+  EXPECT_NEAR(p.MarkTable[0].MarkBottom, kMargin + 720 - 300.0 / 8, 1e-6);
+  EXPECT_NEAR(p.MarkTable[1].MarkBottom, kMargin + 1080 + 300 + 300, 1e-6);
+  EXPECT_FALSE(p.MarkTable[0].MarkSelected);
+}
+
+TEST(RenderMarkup, OnlyAMarkWithThreeDigitsAtTheStartCounts) {
+  for (const char* text : {"#MARK=12x", "a#MARK=012", "#MARK=1a2"}) {
+    RenderFixture f;
+    f.Render(text);
+    EXPECT_EQ(Page().MarkCount(), 0) << text;
+  }
+}
+
+TEST(RenderMarkup, OverflowStopsAtTheLineThatDoesNotFit) {
+  // Lines fit while their top + 600 (their height and the next line's) stays
+  // above the bottom margin: a page of 2 × margin + 300 + 360 × 4 + 1 holds five.
+  const double height = 2 * kMargin + 300 + 360 * 4 + 1;
+  const struct {
+    const char* text;
+    long mark;
+  } cases[] = {
+      {"#MARK=004a&LFb&LFc&LF#MARK=005d&LFe&LFf&LFg", -5},
+      {"a&LFb&LFc&LFd&LFe&LFf", 0},             // before any mark: only the flag tells
+      {"#MARK=000a&LFb&LFc&LFd&LFe&LFf", 0},    // inside mark 0 likewise
+  };
+  for (const auto& c : cases) {
+    RenderFixture f(11906, height);
+    f.Render(c.text);
+    EXPECT_EQ(f.lines.size(), 5u) << c.text;
+    EXPECT_TRUE(Page().Overflowed) << c.text;
+    EXPECT_EQ(Page().CurrentMark, c.mark) << c.text;
+  }
+  RenderFixture f(11906, height);
+  f.Render("a&LFb&LFc&LFd&LFe");
+  EXPECT_FALSE(Page().Overflowed);
+}
+
+TEST(RenderMarkup, LongLineWrapsIntoSeveralOutputLines) {
+  RenderFixture f(2 * kMargin + 10 * 122 + 1, 16838);
+  f.Render("aaaa bbbb cccc dddd");
+  ASSERT_EQ(f.lines.size(), 2u);
+  EXPECT_EQ(f.canvas.PrintedText(), "aaaa bbbb cccc dddd");
+  // A line whose last element overflows leaves no empty line behind.
+  RenderFixture g(2 * kMargin + 3 * 122 + 1, 16838);
+  g.Render("abcd");
+  EXPECT_EQ(g.lines.size(), 1u);
+}
+
+TEST(RenderMarkup, FontSizeZeroAndTheLeftIndent) {
+  RenderFixture f;
+  double size = 0;
+  Page().ScreenTarget = &f.canvas;
+  RenderMarkup("x", size, f.canvas, f.env, &f.lines);
+  EXPECT_EQ(size, 5);
+  RenderFixture g;
+  g.Render("a&LSAN=10:b&LFc");
+  EXPECT_EQ(g.canvas.PrintedText(), "abc");
+  EXPECT_NEAR(g.lines[0].X - kMargin, 0.73 * 10 / 25.4 * 1440, 1e-6);
+  EXPECT_NEAR(g.lines[1].X, g.lines[0].X, 1e-6);
+}
+
+TEST(RenderMarkup, PaperTakesItsFrameFromItself) {
+  RecordingCanvas paper(12240, 15840, true);
+  RenderEnv env;
+  SetNotationDefaults(env.Notation);
+  Page() = PageFrame{};  // no printer target named, no earlier render
+  double size = 12;
+  ASSERT_TRUE(RenderMarkup("text", size, paper, env));
+  EXPECT_EQ(Page().PageWidth, 12240);
+  EXPECT_EQ(Page().PageHeight, 15840);
+  EXPECT_NEAR(Page().Margins.MarginLeft, kMargin - 348, 1e-6);
+  EXPECT_NEAR(Page().Margins.MarginTop, kMargin - 287, 1e-6);
+  EXPECT_EQ(paper.PrintedText(), "text");
+}
+
+TEST(RenderMarkup, ARenderOnTheSameCanvasMeanwhileIsRefused) {
+  RenderFixture f;
+  bool nested = true;
+  int calls = 0;
+  f.canvas.onPrint = [&]() {
+    if (calls++ == 0) {
+      double size = 12;
+      nested = RenderMarkup("inner", size, f.canvas, f.env);
+    }
+  };
+  f.Render("#MARK=001outer");
+  EXPECT_FALSE(nested);
+  EXPECT_EQ(f.canvas.PrintedText(), "outer");
+  EXPECT_EQ(Page().CurrentMark, 1);
+}
+
+TEST(RenderMarkup, DeepNestingAndManyConstructsStaySafe) {
+  std::string deep;
+  for (int i = 0; i < 200; ++i) deep += "#SQR(";
+  deep += "x";
+  for (int i = 0; i < 200; ++i) deep += "#SQR)";
+  RenderFixture f;
+  f.Render(deep);
+  EXPECT_NE(f.canvas.PrintedText().find("*ERROR*"), std::string::npos);
+
+  std::string wide;
+  for (int i = 0; i < 400; ++i) wide += "#COC(1#N)(2#COC)";
+  RenderFixture g(1e7, 16838);
+  g.Render(wide);
+  EXPECT_EQ(g.canvas.Of(DrawOp::Line).size(), 400u);
+  std::string marks;
+  for (int i = 0; i < 700; ++i) marks += "#MARK=" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i % 1000) + "x&LF";
+  RenderFixture h(11906, 1e9);
+  h.Render(marks);
+  EXPECT_EQ(Page().MarkCount(), 700);
+}
+
+TEST(RenderMarkup, UnbuiltConstructsShowTheErrorMarking) {
+  for (const char* text : {"#UDB(CSS#R1(H#R1)#UDB)", "#A5V(#A5V)", "#CEQ(x#CEQ)", "#ATX(a#ATX)", "#SQR(x"}) {
+    RenderFixture f;
+    f.Render(std::string("a") + text + "b");
+    EXPECT_NE(f.canvas.PrintedText().find("*ERROR*"), std::string::npos) << text;
+    if (std::string(text) != "#SQR(x") EXPECT_EQ(f.canvas.PrintedText().back(), 'b') << text;
+  }
+}
