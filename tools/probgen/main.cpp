@@ -1,7 +1,7 @@
 // probgen: the catalogue and single problems from the command line.
 //   probgen catalogue [--program-folder DIR] [--sysedu FILE]
 //   probgen generate MODULE CODE [--seed N] [--program-folder DIR]
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -67,7 +67,9 @@ int Generate(const std::string& module, const std::string& code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // Figures are drawn on an off-screen canvas: no display is needed.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication app(argc, argv);
   platform::InitProgramFolderFromExecutable(argv[0]);
   std::vector<std::string> positional;
   std::string sysedu;

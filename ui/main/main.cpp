@@ -3,6 +3,7 @@
 
 #include "core/generation/notation.h"
 #include "generators/registry.h"
+#include "render/markup_tables.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/program_env.h"
 #include "ui/main/form_main.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   platform::TempFolder();
   RegisterAllGenerators();
   InitGeneratorDefaults();
+  InitMarkupTables();
 
   int result;
   {
