@@ -106,6 +106,16 @@ class Writer {
     return true;
   }
 
+  // The titles, prefix, suffix, statements and solutions.
+  template <typename Fn>
+  void ForEachText(Fn&& fn) const {
+    for (const std::string* t : {&h_.PRETIT, &h_.TITULO, &h_.POSTI1, &h_.POSTI2, &h_.PROPRE, &h_.PROSUF}) fn(*t);
+    for (int i = 0; i < h_.ProblemCount; ++i) {
+      fn(problems_[static_cast<size_t>(i)].Statement);
+      fn(problems_[static_cast<size_t>(i)].Solution);
+    }
+  }
+
   // The pictures every text names, once each, in alphabetical order without
   // regard to case.
   std::vector<std::string> PictureNames() const {
@@ -116,11 +126,7 @@ class Writer {
         if (std::none_of(names.begin(), names.end(), [&](const std::string& m) { return txt::EqualsNoCase(m, n); }))
           names.push_back(std::move(n));
     };
-    for (const std::string* t : {&h_.PRETIT, &h_.TITULO, &h_.POSTI1, &h_.POSTI2, &h_.PROPRE, &h_.PROSUF}) gather(*t);
-    for (int i = 0; i < h_.ProblemCount; ++i) {
-      gather(problems_[static_cast<size_t>(i)].Statement);
-      gather(problems_[static_cast<size_t>(i)].Solution);
-    }
+    ForEachText(gather);
     std::stable_sort(names.begin(), names.end(),
                      [](const std::string& a, const std::string& b) { return txt::Upper(a) < txt::Upper(b); });
     return names;
@@ -150,7 +156,16 @@ class Writer {
     return true;
   }
 
+  // Readers find the picture directory by the first "#BINDIR(" of the file:
+  // no text may hold it, even where this program's reader would cope.
+  bool HoldsDirectoryTag() const {
+    bool holds = false;
+    ForEachText([&holds](const std::string& s) { holds = holds || s.find("#BINDIR(") != std::string::npos; });
+    return holds;
+  }
+
   bool CheckReadsBack() {
+    if (HoldsDirectoryTag()) return Refuse(ColWriteResult::TagInText, "#BINDIR(");
     ParsedCollection back;
     std::string reason;
     if (!ParseCollectionBytes(text_, back, &reason)) return Refuse(ColWriteResult::TagInText, reason);
