@@ -34,13 +34,6 @@ void ReportWriteRefusal(const ColWriteResult& r, const std::string& path) {
   }
 }
 
-bool ReadFileCapped(const std::string& path, std::string& bytes) {
-  std::error_code ec;
-  const auto size = fs::file_size(fs::path(path), ec);
-  if (ec || size > kMaxCollectionFileBytes) return false;
-  return platform::ReadWholeFile(path, bytes);
-}
-
 // Pictures not already in the img folder or qltemp go to qltemp; no file is
 // ever overwritten.
 void ExtractPictures(const std::vector<EmbeddedPicture>& pictures) {
@@ -88,14 +81,21 @@ bool SaveCollection(const std::string& path) {
   return false;
 }
 
+bool ReadCollectionFile(const std::string& path, ParsedCollection& out) {
+  if (txt::Upper(txt::Right(path, 4)) != ".COL") return false;
+  std::error_code ec;
+  const auto size = fs::file_size(fs::path(path), ec);
+  std::string bytes;
+  if (ec || size > kMaxCollectionFileBytes || !platform::ReadWholeFile(path, bytes)) return false;
+  return ParseCollectionBytes(bytes, out);
+}
+
 bool OpenCollection(const std::string& path) {
   if (txt::Upper(txt::Right(path, 4)) != ".COL") return CollectionLoadFailed();
   platform::LetEventsRun();
   Host().SetBusyPointer(true);
-  std::string bytes;
   ParsedCollection parsed;
-  if (!ReadFileCapped(path, bytes) || !ParseCollectionBytes(bytes, parsed)) return CollectionLoadFailed();
-  bytes.clear();
+  if (!ReadCollectionFile(path, parsed)) return CollectionLoadFailed();
   ExtractPictures(parsed.Pictures);
 
   DocumentState& d = Doc();

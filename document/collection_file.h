@@ -18,3 +18,9 @@ bool OpenCollection(const std::string& path);
 
 // Largest collection file the program reads.
 constexpr size_t kMaxCollectionFileBytes = 256u * 1024u * 1024u;
+
+struct ParsedCollection;
+// Reads and parses a collection file without touching the collection in
+// memory: false for a name not ending ".col", an unreadable or oversized file
+// or one that is not a complete collection file.
+bool ReadCollectionFile(const std::string& path, ParsedCollection& out);
