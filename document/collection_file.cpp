@@ -48,6 +48,16 @@ void ExtractPictures(const std::vector<EmbeddedPicture>& pictures) {
   }
 }
 
+// Lets queued window events run with every command held off, so that no
+// command (a drop, a click) starts in the middle of a read or a write.
+void LetEventsRunGuarded() {
+  DocumentState& d = Doc();
+  const bool wasBusy = d.AppBusy;
+  d.AppBusy = true;
+  platform::LetEventsRun();
+  d.AppBusy = wasBusy;
+}
+
 bool CollectionLoadFailed() {
   Host().SetBusyPointer(false);
   platform::ShowMessage(SharedText("InvalidFile"), platform::MsgButtons::Ok, platform::MsgIcon::Warning);
@@ -66,7 +76,7 @@ bool SaveCollection(const std::string& path) {
     return false;
   }
   const platform::SaveFileResult saved = platform::SaveFileAtomically(path, built.Bytes);
-  platform::LetEventsRun();
+  LetEventsRunGuarded();
   if (saved.ok()) {
     d.CollectionModified = false;
     return true;
@@ -92,7 +102,7 @@ bool ReadCollectionFile(const std::string& path, ParsedCollection& out) {
 
 bool OpenCollection(const std::string& path) {
   if (txt::Upper(txt::Right(path, 4)) != ".COL") return CollectionLoadFailed();
-  platform::LetEventsRun();
+  LetEventsRunGuarded();
   Host().SetBusyPointer(true);
   ParsedCollection parsed;
   if (!ReadCollectionFile(path, parsed)) return CollectionLoadFailed();
