@@ -1,0 +1,80 @@
+#include "document/clipboard_commands.h"
+
+#include <vector>
+
+#include "core/text/shared_texts.h"
+#include "document/clipboard_text.h"
+#include "document/collection.h"
+#include "document/document_host.h"
+#include "document/edit_commands.h"
+#include "document/undo.h"
+#include "platform/clipboard.h"
+
+namespace {
+
+bool CanEdit() { return Doc().LayoutItemCount != 0 && ProblemCount() != 0 && !Doc().AppBusy; }
+
+void SetPasteEnabled(bool enabled) {
+  Doc().PasteEnabled = enabled;
+  Doc().ToolbarEnabled[8] = enabled;
+}
+
+}  // namespace
+
+bool ClipboardHoldsProblem() {
+  std::string text;
+  ProblemRecord record;
+  return platform::GetClipboardText(text) && ParseClipboardText(text, record);
+}
+
+void CopyCommand() {
+  if (!CanEdit()) return;
+  const int p = SelectedProblem();
+  if (p < 1 || p > ProblemCount()) return;
+  platform::SetClipboardText(BuildClipboardText(Problem(p)));
+  SetPasteEnabled(true);
+  Host().ActualizarBotones();
+}
+
+void CutCommand() {
+  if (Doc().AppBusy) return;
+  CopyCommand();
+  DeleteCommand();
+}
+
+void PasteCommand() {
+  if (!CanEdit() || ProblemCount() + 1 > kMaxProblems) return;
+  std::string text;
+  if (!platform::GetClipboardText(text)) return;
+  ProblemRecord pasted;
+  if (!ParseClipboardText(text, pasted)) {
+    SetPasteEnabled(false);
+    Host().ActualizarBotones();
+    return;
+  }
+  const std::vector<int> selected = Host().SelectedProblems();
+  int p = 1;
+  int scroll = 0;
+  if (!selected.empty()) {
+    p = selected.back();
+    if (p < 1 || p > ProblemCount()) return;
+    scroll = Host().ScrollPosition();
+  }
+  SetUNDO(SharedText("Edit_Paste"));
+  OpenGapAt(p);
+  Problem(p) = std::move(pasted);
+  Doc().ToolbarEnabled[6] = false;
+  Doc().ToolbarEnabled[7] = false;
+  Host().ActualizarBotones();
+  Host().BuildCollectionItems(p);
+  if (!selected.empty()) Host().SetScrollPosition(scroll);
+}
+
+bool PollClipboard() {
+  const bool enabled = Doc().PasteEnabled;
+  const bool holds = ClipboardHoldsProblem();
+  if (holds == enabled) return false;
+  SetPasteEnabled(holds);
+  Host().ActualizarBotones();
+  return true;
+}

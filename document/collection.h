@@ -1,0 +1,96 @@
+// The collection in memory: its settings block, its problems and the state
+// that the document commands share. One collection exists at a time.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/generation/problem_record.h"
+
+constexpr int kMaxProblems = 500;
+
+// The settings block of a collection, copied whole by undo and stored in the file.
+struct CollectionHeader {
+  int PAGINI = 0;     // number printed on the first page
+  int POSNUMPAG = 0;  // 0 none; 1-5 alignment at the head, +8 at the foot
+  int ProblemCount = 0;
+  int COLRESPRO = 0;  // fill colour of the number box, red in the low byte
+  std::string PROPRE;
+  std::string PROSUF;
+  int PROINI = 0;  // number of the first problem
+  int POSSOL = 0;  // 0 none, 1 after each problem, 2 together at the end, 3 separate page
+  std::string PRETIT;
+  std::string TITULO;
+  std::string POSTI1;
+  std::string POSTI2;
+  bool ORDENA = false;  // keep the wizard's order instead of shuffling
+
+  bool operator==(const CollectionHeader&) const = default;
+};
+
+// One level of undo or redo: the header and the valid records.
+struct CollectionSnapshot {
+  bool Available = false;
+  std::string Caption;  // action caption ("Delete", "Move up" ...)
+  CollectionHeader Header;
+  std::vector<ProblemRecord> Problems;  // records 1..Header.ProblemCount
+};
+
+struct DocumentState {
+  CollectionHeader Header;
+  // Records 1..kMaxProblems (stored from index 0); those past ProblemCount are stale.
+  std::vector<ProblemRecord> CollectionProblems = std::vector<ProblemRecord>(kMaxProblems);
+  std::string CollectionPath;  // "" while the collection has no file
+  bool CollectionModified = false;
+  bool AppBusy = false;
+  int LayoutItemCount = 0;
+  int CurrentPage = 1;
+
+  CollectionSnapshot Undo;
+  CollectionSnapshot Redo;
+
+  // The toolbar's enabled flags (0 Open, 1 New, 2 Save, 3 Regenerate, 4 Undo,
+  // 5 Redo, 6 Cut, 7 Copy, 8 Paste, 9 Print, 10 Zoom, 11 Help).
+  std::array<bool, 12> ToolbarEnabled{true, true, false, false, false, false, false, false, false, true, true, true};
+  bool PasteEnabled = false;  // the Edit menu's Paste item
+
+  std::array<std::string, 9> RecentFiles;     // entry 1 at index 0
+  std::array<std::string, 9> RecentCaptions;  // menu captions of the entries
+  std::string LastFolder;
+  std::vector<std::string> QueuedFiles;  // command line and dropped files, at most 16
+
+  std::string WindowTitle = "QuerlinSoftware - Ombrix - Roviv and Zuvovur";
+};
+
+DocumentState& Doc();
+
+// Record i of the collection, 1 <= i <= kMaxProblems.
+ProblemRecord& Problem(int i);
+int ProblemCount();
+
+// Sets the record's type, serial, variant, item count and group fields from a
+// 16-digit problem code.
+void ApplyProblemCode(ProblemRecord& record, const std::string& code);
+
+// Records p..ProblemCount move one place later and ProblemCount grows by one;
+// record p keeps its old content until the caller fills it. Needs room.
+void OpenGapAt(int p);
+// Record p goes; the records after it move one place earlier.
+void RemoveRecordAt(int p);
+
+// Empties the collection (the no-collection state's share of the document).
+// With keepUndo the undo and redo steps stay, so that a command that emptied
+// the collection can still be undone.
+void EmptyCollection(bool keepUndo);
+
+// The collection state's share of the document: Save, Regenerate and Print
+// enabled, Cut and Copy off, Paste on when the clipboard holds a problem.
+void EnterCollectionState();
+
+// The part of a path after its last "\" or "/".
+std::string FileNameOf(const std::string& path);
+// The part before it ("" when there is none).
+std::string FolderOf(const std::string& path);
+// The window caption for a collection read from or written to `path`.
+std::string CaptionForFile(const std::string& path);

@@ -1,0 +1,26 @@
+// Saving the collection in memory to a file and opening a file into it, with
+// the messages the user sees when either fails.
+#pragma once
+
+#include <string>
+
+// Writes the collection to `path` (the old file stays until the new one is
+// complete). On success CollectionModified is cleared and true returned; on
+// failure a message was shown and the collection stays modified. A
+// write-protected target runs Save As after its message.
+bool SaveCollection(const std::string& path);
+
+// Reads the file at `path` (name ending ".col" in any case) into the
+// collection, extracts its pictures, lays it out and names it in the caption
+// and the recent files. A file that cannot be read as a whole leaves the
+// collection as it was, with the "InvalidFile" message.
+bool OpenCollection(const std::string& path);
+
+// Largest collection file the program reads.
+constexpr size_t kMaxCollectionFileBytes = 256u * 1024u * 1024u;
+
+struct ParsedCollection;
+// Reads and parses a collection file without touching the collection in
+// memory: false for a name not ending ".col", an unreadable or oversized file
+// or one that is not a complete collection file.
+bool ReadCollectionFile(const std::string& path, ParsedCollection& out);

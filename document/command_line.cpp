@@ -1,0 +1,79 @@
+#include "document/command_line.h"
+
+#include <filesystem>
+
+#include "core/text/text_util.h"
+#include "document/collection.h"
+#include "document/collection_file.h"
+#include "document/document_host.h"
+#include "document/file_commands.h"
+#include "platform/files.h"
+
+namespace {
+
+bool IsCollectionName(const std::string& path) { return txt::Upper(txt::Right(path, 4)) == ".COL"; }
+
+}  // namespace
+
+void ProcesaCommand(const std::string& commandLine) {
+  std::vector<std::string>& queue = Doc().QueuedFiles;
+  queue.clear();
+  std::string c = txt::Trim(commandLine);
+  if (c.empty()) return;
+  if (c[0] != '"') {
+    queue.push_back(c);
+    return;
+  }
+  while (!c.empty()) {
+    c.erase(0, 1);
+    const size_t q = c.find('"', 1);
+    if (q == std::string::npos) return;
+    const std::string path = txt::Trim(c.substr(0, q));
+    if (IsCollectionName(path)) {
+      if (queue.size() == kMaxQueuedFiles) return;
+      queue.push_back(path);
+    }
+    c = txt::Trim(c.substr(q + 1));
+  }
+}
+
+std::string CommandLineText(const std::vector<std::string>& arguments) {
+  if (arguments.size() == 1) return arguments[0];
+  std::string line;
+  for (const std::string& a : arguments) line += (line.empty() ? "\"" : " \"") + a + "\"";
+  return line;
+}
+
+void OpenDRAGDROPFiles_Command() {
+  std::vector<std::string>& queue = Doc().QueuedFiles;
+  if (queue.empty()) return;
+  if (!AskToSaveChanges()) {
+    queue.clear();
+    return;
+  }
+  const std::vector<std::string> files = std::move(queue);
+  queue.clear();
+  std::string first = files[0];
+  if (first.find('~') != std::string::npos) first = HallaNombreLargo(first);
+  OpenCollection(first);
+  for (size_t i = 1; i < files.size(); ++i) Host().OpenInNewInstance(files[i]);
+}
+
+bool AcceptsDrag(const std::vector<std::string>& files) { return !files.empty() && IsCollectionName(files[0]); }
+
+void DropFiles(const std::vector<std::string>& files) {
+  if (files.empty() || Doc().AppBusy) return;
+  std::vector<std::string>& queue = Doc().QueuedFiles;
+  queue.clear();
+  for (const std::string& f : files)
+    if (IsCollectionName(f) && queue.size() < kMaxQueuedFiles) queue.push_back(f);
+  OpenDRAGDROPFiles_Command();
+}
+
+std::string HallaNombreLargo(const std::string& shortName) {
+  std::error_code ec;
+  const std::filesystem::path p = platform::StoredPath(shortName);
+  if (!std::filesystem::exists(p, ec)) return "";
+  const std::filesystem::path full = std::filesystem::canonical(p, ec);
+  return ec ? std::string() : full.string();
+}

@@ -1,0 +1,27 @@
+// Collection files named on the command line or dropped on the page: the
+// first is opened here, the others are handed to new instances.
+#pragma once
+
+#include <string>
+#include <vector>
+
+inline constexpr size_t kMaxQueuedFiles = 16;
+
+// Fills the queue from the command line: one path without quotes is taken
+// whole; otherwise every quoted path ending ".COL" (any case), at most 16.
+void ProcesaCommand(const std::string& commandLine);
+// The command line as the queue reads it, from the program's arguments
+// (argv[1..]): a single argument stands alone, several are each quoted.
+std::string CommandLineText(const std::vector<std::string>& arguments);
+
+// Opens the queued files and empties the queue.
+void OpenDRAGDROPFiles_Command();
+
+// Whether a drag of these files may be dropped (the first is a collection file).
+bool AcceptsDrag(const std::vector<std::string>& files);
+// A drop: queues the collection files among them and opens the queue. Refused
+// while a long operation runs, so that no read starts in the middle of it.
+void DropFiles(const std::vector<std::string>& files);
+
+// The long form of a path; "" when it cannot be resolved.
+std::string HallaNombreLargo(const std::string& shortName);

@@ -1,0 +1,62 @@
+// What the document commands need of the main window: the layout, the window
+// states, the selection on the page, the wizard and the properties dialog.
+// The window installs its own host; without one, a headless host stands in
+// (tools, tests, benchmarks).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document/selection_tree.h"
+
+class DocumentHost {
+ public:
+  virtual ~DocumentHost() = default;
+
+  // Lays the collection out and shows the page of problem showProblem (0
+  // keeps the current page); sets CollectionModified and LayoutItemCount.
+  virtual void BuildCollectionItems(int showProblem);
+  // Disables menus, toolbar and page arrows and hides the page while problems
+  // are generated; the layout ends it.
+  virtual void EnterGeneratingState() {}
+  // Window shares of the no-collection and collection states.
+  virtual void NoColeccion() {}
+  virtual void HayColeccion() {}
+  virtual void ActualizarBotones() {}
+  virtual void ActualizaMenusCheckeados() {}
+  virtual void SetCaption(const std::string& caption) {}
+  virtual void SetBusyPointer(bool busy) {}
+  virtual void RecentFilesChanged() {}
+
+  // The problem of every selected mark region of the page, in region order.
+  virtual std::vector<int> SelectedProblems() { return {}; }
+  virtual int ScrollPosition() { return 0; }
+  virtual void SetScrollPosition(int value) {}
+
+  // Shows the wizard (and afterwards restores the window's menus and wheel
+  // hook); true when it was finished. It edits Doc().Header and fills the tree.
+  virtual bool ShowWizard(std::vector<ArbolItem>& tree) { return false; }
+  // Shows the collection-properties dialog on Doc().Header; true on OK (the
+  // dialog puts the header back itself on Cancel).
+  virtual bool ShowCollectionProperties() { return false; }
+  // New was chosen: the start window must not appear any more.
+  virtual void SuppressStartWindow() {}
+  // Hands a collection file to a new instance of the program.
+  virtual void OpenInNewInstance(const std::string& path) {}
+};
+
+// The installed host (the headless one when none is installed).
+DocumentHost& Host();
+// Installs a host and returns the previous one; nullptr restores the headless one.
+DocumentHost* SetDocumentHost(DocumentHost* host);
+
+class ScopedDocumentHost {
+ public:
+  explicit ScopedDocumentHost(DocumentHost* host) : previous_(SetDocumentHost(host)) {}
+  ~ScopedDocumentHost() { SetDocumentHost(previous_); }
+  ScopedDocumentHost(const ScopedDocumentHost&) = delete;
+  ScopedDocumentHost& operator=(const ScopedDocumentHost&) = delete;
+
+ private:
+  DocumentHost* previous_;
+};

@@ -1,0 +1,30 @@
+// The Edit and Collection menu commands that change the collection in place.
+// Each makes its tests first and does nothing when one fails.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The problem acted on: the problem of the last selected region when exactly
+// one region is selected, else 0.
+int SelectedProblem();
+
+void DeleteCommand();
+// 0 to the beginning, 1 to the end, 2 up, 3 down.
+void MoveCommand(int direction);
+// Moves the selected problem to the one numbered `number` (PROINI counts as 1).
+void MoveToNumberCommand(int number);
+void RegenerateProblemCommand();
+void InsertSameTypeCommand();
+void RegenerateCollectionCommand();
+// 0 no solutions, 1 after each problem, 2 together at the end, 3 separate page.
+void SolutionPlacementCommand(int placement);
+void CollectionPropertiesCommand();
+
+// The state of the Edit menu when it opens.
+struct EditMenuState {
+  std::vector<std::string> MoveToCaptions;  // at most 63 problem numbers
+  bool SelectionItems = false;  // Cut, Copy, Delete, Move to, the moves, Regenerate, Insert, Edit
+  bool MoveToBeginning = false, MoveUp = false, MoveToEnd = false, MoveDown = false;
+};
+EditMenuState ComputeEditMenuState();

@@ -1,0 +1,145 @@
+#include "document/file_commands.h"
+
+#include <filesystem>
+
+#include "core/text/shared_texts.h"
+#include "core/text/text_util.h"
+#include "document/collection.h"
+#include "document/collection_creation.h"
+#include "document/collection_file.h"
+#include "document/document_host.h"
+#include "document/recent_files.h"
+#include "document/undo.h"
+#include "platform/file_dialogs.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ReadyToSave() { return Doc().LayoutItemCount != 0 && ProblemCount() != 0 && !Doc().AppBusy; }
+
+// Whether the folder holds a file whose name, without regard to case, starts
+// with `prefix` and ends with `suffix`.
+bool FolderHoldsFile(const std::string& folder, const std::string& prefix, const std::string& suffix,
+                     bool exactMiddle) {
+  if (folder.empty()) return false;
+  const std::string p = txt::Upper(prefix), s = txt::Upper(suffix);
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(platform::StoredPath(folder), ec)) {
+    const std::string name = txt::Upper(entry.path().filename().string());
+    if (name.size() < p.size() + s.size() || name.compare(0, p.size(), p) != 0 ||
+        name.compare(name.size() - s.size(), s.size(), s) != 0)
+      continue;
+    if (!exactMiddle || name.size() == p.size() + s.size()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool AskToSaveChanges() {
+  DocumentState& d = Doc();
+  if (!d.CollectionModified) return true;
+  const platform::MsgResult answer =
+      platform::ShowMessage(SharedText("msg_Ask2Save") + "\r\n" + d.CollectionPath,
+                            platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question);
+  if (answer == platform::MsgResult::Cancel) return false;
+  if (answer == platform::MsgResult::Yes) {
+    SaveCommand();
+    return !d.CollectionModified;
+  }
+  return true;
+}
+
+std::string CollectionFileFilter() {
+  return SharedText("FileTypeWork") + "  (*.col)|*.col|" + SharedText("AllFiles") + "  (*.*)|*.*";
+}
+
+void NewCommand() {
+  DocumentState& d = Doc();
+  if (d.AppBusy) return;
+  Host().SuppressStartWindow();
+  if (!AskToSaveChanges()) return;
+  Host().SetBusyPointer(true);
+  const UndoSteps before = SaveUndoSteps();
+  SetUNDO(SharedText("File_new"));
+  std::vector<ArbolItem> tree;
+  const bool accepted = Host().ShowWizard(tree);
+  if (accepted && ProblemCount() != 0) {
+    Arbol_to_Var(tree);
+    CrearColeccion(1);
+    if (ProblemCount() != 0) EnterCollectionState();
+  } else {
+    // Nothing was made: the undo step from before stays.
+    RestoreUndoSteps(before);
+  }
+  Host().SetBusyPointer(false);
+  Host().ActualizarBotones();
+}
+
+void OpenCommand() {
+  DocumentState& d = Doc();
+  if (d.AppBusy || !AskToSaveChanges()) return;
+  const std::string path = platform::ShowOpenDialog(CollectionFileFilter(), SharedText("File_Open"), d.LastFolder);
+  if (path.empty()) return;
+  d.LastFolder = FolderOf(path);
+  OpenCollection(path);
+  Host().ActualizarBotones();
+}
+
+void OpenRecentCommand(int index) {
+  DocumentState& d = Doc();
+  if (index < 1 || index > static_cast<int>(d.RecentFiles.size()) || d.AppBusy || !AskToSaveChanges()) return;
+  const std::string path = d.RecentFiles[static_cast<size_t>(index - 1)];
+  if (platform::FileExists(platform::StoredPath(path))) {
+    OpenCollection(path);
+    return;
+  }
+  Host().SetBusyPointer(false);
+  platform::ShowMessage(SharedText("FileNotFound") + "\r\n" + path, platform::MsgButtons::Ok,
+                        platform::MsgIcon::Warning);
+}
+
+void SaveCommand() {
+  if (!ReadyToSave()) return;
+  if (Doc().CollectionPath.empty()) {
+    SaveAsCommand();
+    return;
+  }
+  Host().SetBusyPointer(true);
+  SaveCollection(Doc().CollectionPath);
+  Host().SetBusyPointer(false);
+}
+
+std::string ProposedSaveName() {
+  const DocumentState& d = Doc();
+  if (!d.CollectionPath.empty()) return d.RecentFiles[0];
+  if (d.Header.TITULO.empty()) return "";
+  const std::string title = txt::ReplaceAll(d.Header.TITULO, ":", "");
+  if (!FolderHoldsFile(d.LastFolder, title, ".col", false)) return title;
+  for (int n = 1; n <= 99; ++n) {
+    const std::string digits = txt::ZeroPad(n, 2);
+    if (!FolderHoldsFile(d.LastFolder, title + digits, ".col", true)) return title + digits;
+  }
+  return title + "00";
+}
+
+void SaveAsCommand() {
+  DocumentState& d = Doc();
+  if (!ReadyToSave()) return;
+  std::string path =
+      platform::ShowSaveDialog(CollectionFileFilter(), SharedText("File_Save"), d.LastFolder, ProposedSaveName());
+  if (path.empty()) return;
+  if (txt::Upper(txt::Right(path, 4)) != ".COL") path += ".col";
+  d.LastFolder = FolderOf(path);
+  Host().SetBusyPointer(true);
+  if (SaveCollection(path)) {
+    // Only a file that was written names the collection.
+    d.CollectionPath = path;
+    Host().SetCaption(CaptionForFile(path));
+    PutRecentFileFirst(path);
+  }
+  Host().SetBusyPointer(false);
+}

@@ -1,0 +1,22 @@
+// The File menu's commands on collections: New, Open, a recent file, Save and
+// Save As, with the save question they share.
+#pragma once
+
+#include <string>
+
+// When the collection is modified, asks whether to save it (Yes, No, Cancel).
+// False when the calling command must be abandoned: Cancel, or Yes with a save
+// that failed or was cancelled.
+bool AskToSaveChanges();
+
+void NewCommand();
+void OpenCommand();
+// index 1..9
+void OpenRecentCommand(int index);
+void SaveCommand();
+void SaveAsCommand();
+
+// "Collections  (*.col)|*.col|All files  (*.*)|*.*" from the window texts.
+std::string CollectionFileFilter();
+// The name Save As proposes for a collection without a file.
+std::string ProposedSaveName();

@@ -1,0 +1,44 @@
+#include "document/recent_files.h"
+
+#include "core/text/text_util.h"
+#include "document/collection.h"
+#include "document/document_host.h"
+#include "platform/settings_store.h"
+
+void PutRecentFileFirst(const std::string& path) {
+  DocumentState& d = Doc();
+  const std::string wanted = txt::Upper(path);
+  size_t i = d.RecentFiles.size() - 1;
+  for (size_t k = 0; k < d.RecentFiles.size(); ++k) {
+    if (txt::Upper(d.RecentFiles[k]) == wanted) {
+      i = k;
+      break;
+    }
+  }
+  for (size_t j = i; j > 0; --j) {
+    d.RecentFiles[j] = d.RecentFiles[j - 1];
+    d.RecentCaptions[j] = d.RecentCaptions[j - 1];
+  }
+  d.RecentFiles[0] = path;
+  d.RecentCaptions[0] = FileNameOf(path);
+  Host().RecentFilesChanged();
+}
+
+void LoadFileSettings() {
+  DocumentState& d = Doc();
+  for (size_t n = 1; n <= d.RecentFiles.size(); ++n) {
+    d.RecentCaptions[n - 1] = platform::GetSetting("Reciente", "Titulo" + std::to_string(n));
+    d.RecentFiles[n - 1] = platform::GetSetting("Reciente", "Archivo" + std::to_string(n));
+  }
+  d.LastFolder = platform::GetSetting("LastPath", "Path");
+  Host().RecentFilesChanged();
+}
+
+void SaveFileSettings() {
+  const DocumentState& d = Doc();
+  for (size_t n = 1; n <= d.RecentFiles.size(); ++n) {
+    platform::SaveSetting("Reciente", "Titulo" + std::to_string(n), d.RecentCaptions[n - 1]);
+    platform::SaveSetting("Reciente", "Archivo" + std::to_string(n), d.RecentFiles[n - 1]);
+  }
+  platform::SaveSetting("LastPath", "Path", d.LastFolder);
+}

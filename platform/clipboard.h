@@ -1,0 +1,53 @@
+// The system clipboard's text behind a replaceable backend: the program uses
+// the window system's clipboard; tests install an in-memory one.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class ClipboardBackend {
+ public:
+  virtual ~ClipboardBackend() = default;
+  // False when the clipboard holds no text or cannot be read.
+  virtual bool GetText(std::string& text) = 0;
+  // Replaces the clipboard's content by the text.
+  virtual bool SetText(const std::string& text) = 0;
+};
+
+bool GetClipboardText(std::string& text);
+bool SetClipboardText(const std::string& text);
+
+// Installs a backend and returns the previous one; nullptr restores the
+// default (the window system's clipboard, or a private one without a GUI).
+ClipboardBackend* SetClipboardBackend(ClipboardBackend* backend);
+
+// A clipboard of this process only.
+class MemoryClipboard : public ClipboardBackend {
+ public:
+  bool GetText(std::string& out) override {
+    if (!hasText) return false;
+    out = text;
+    return true;
+  }
+  bool SetText(const std::string& value) override {
+    text = value;
+    hasText = true;
+    return true;
+  }
+  std::string text;
+  bool hasText = false;
+};
+
+class ScopedClipboard {
+ public:
+  explicit ScopedClipboard(ClipboardBackend* backend) : previous_(SetClipboardBackend(backend)) {}
+  ~ScopedClipboard() { SetClipboardBackend(previous_); }
+  ScopedClipboard(const ScopedClipboard&) = delete;
+  ScopedClipboard& operator=(const ScopedClipboard&) = delete;
+
+ private:
+  ClipboardBackend* previous_;
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+// Writing a whole file so that the old one survives any failure: the bytes go
+// to a temporary file in the same folder, which then replaces the old file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+struct SaveFileResult {
+  enum Kind { Ok, AccessDenied, Failed };
+  Kind kind = Ok;
+  int code = 0;             // the file system's error number, 0 when none
+  std::string description;  // readable reason of a failure
+  bool ok() const { return kind == Ok; }
+};
+
+// A write-protected file or folder gives AccessDenied; every other failure
+// Failed. On failure the old file, if any, is left as it was.
+SaveFileResult SaveFileAtomically(const std::filesystem::path& path, const std::string& bytes);
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// The colcheck tool: dump a file, write it back from the dump.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/files.h"
+#include "tests/document/col_samples.h"
+#include "tests/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string RunColcheck(const std::string& args, int& status) {
+  const fs::path out = testing_support::FreshFolder("colcheck_out") / "stdout.txt";
+  const std::string cmd = (testing_support::BuiltProgramFolder() / "colcheck").string() + " " + args + " > '" +
+                          out.string() + "' 2>&1";
+  status = std::system(cmd.c_str());
+  std::string text;
+  platform::ReadWholeFile(out, text);
+  return text;
+}
+
+TEST(Colcheck, DumpThenWriteGivesTheSameBytes) {
+  const fs::path folder = testing_support::FreshFolder("colcheck");
+  const col_samples::HandFile sample = col_samples::Sample();
+  const std::string original = sample.Build();
+  testing_support::WriteFile(folder / "in.col", original);
+  for (const auto& p : sample.pictures) testing_support::WriteFile(folder / "pics" / p.name, p.bytes);
+
+  int status = 0;
+  std::string json = RunColcheck("dump '" + (folder / "in.col").string() + "'", status);
+  ASSERT_EQ(status, 0) << json;
+  EXPECT_NE(json.find("\"TITULO\":\"Fractions × and ÷\""), std::string::npos);
+  EXPECT_NE(json.find("{\"name\":\"Alpha.gif\",\"size\":12}"), std::string::npos);
+  const size_t end = json.rfind('}');
+  json.insert(end, ",\"picture_folders\":[\"" + (folder / "pics").string() + "\"]");
+  testing_support::WriteFile(folder / "in.json", json);
+
+  const std::string out = RunColcheck("write '" + (folder / "in.json").string() + "' '" + (folder / "out.col").string() + "'",
+                              status);
+  ASSERT_EQ(status, 0) << out;
+  std::string written;
+  ASSERT_TRUE(platform::ReadWholeFile(folder / "out.col", written));
+  EXPECT_EQ(written, original);
+}
+
+TEST(Colcheck, RefusedFileGivesTheProgramsMessage) {
+  const fs::path folder = testing_support::FreshFolder("colcheck_bad");
+  testing_support::WriteFile(folder / "bad.col", "#CABECERA(#PROPARAM(");
+  int status = 0;
+  const std::string out = RunColcheck("dump '" + (folder / "bad.col").string() + "'", status);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(out.find("not a collection file"), std::string::npos);
+}
+
+}  // namespace

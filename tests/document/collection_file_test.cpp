@@ -1,0 +1,135 @@
+// Saving and opening collection files: atomic saves, scratch reads, pictures,
+// caption and recent files.
+#include <gtest/gtest.h>
+
+#include "core/text/shared_texts.h"
+#include "document/col_format.h"
+#include "document/collection_file.h"
+#include "document/undo.h"
+#include "platform/files.h"
+#include "platform/program_env.h"
+#include "tests/document/col_samples.h"
+#include "tests/document/document_fixture.h"
+#include "tests/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace col_samples;
+
+class CollectionFileTest : public DocumentTest {
+ protected:
+  std::string WriteSample(const std::string& name, const std::string& bytes) {
+    const fs::path p = Folder() / name;
+    testing_support::WriteFile(p, bytes);
+    return p.string();
+  }
+  static std::string Read(const std::string& path) {
+    std::string bytes;
+    platform::ReadWholeFile(path, bytes);
+    return bytes;
+  }
+};
+
+TEST_F(CollectionFileTest, OpenThenSaveGivesTheSameBytesThroughTheExtractedPictures) {
+  const std::string original = Sample().Build();
+  const std::string path = WriteSample("hand.col", original);
+  ASSERT_TRUE(OpenCollection(path));
+  EXPECT_EQ(Doc().CollectionPath, path);
+  EXPECT_FALSE(Doc().CollectionModified);
+  EXPECT_EQ(host.caption, Doc().WindowTitle + "  -  hand.col");
+  EXPECT_EQ(Doc().RecentFiles[0], path);
+  EXPECT_EQ(host.layouts, std::vector<int>{1});
+  EXPECT_EQ(Problem(1).Statement, "3 × 4 = ?&LF#IMG('zeta.jpg'#IMG)");
+  EXPECT_TRUE(platform::FileExists(platform::QlTempFolder() / "zeta.jpg"));
+
+  const std::string copy = (Folder() / "copy.col").string();
+  Doc().CollectionModified = true;
+  ASSERT_TRUE(SaveCollection(copy));
+  EXPECT_FALSE(Doc().CollectionModified);
+  EXPECT_EQ(Read(copy), original);
+}
+
+TEST_F(CollectionFileTest, ExtractionNeverOverwritesAPictureThatIsThere) {
+  testing_support::WriteFile(platform::QlTempFolder() / "ZETA.JPG", "mine");
+  ASSERT_TRUE(OpenCollection(WriteSample("a.COL", Sample().Build())));
+  EXPECT_EQ(Read((platform::QlTempFolder() / "ZETA.JPG").string()), "mine");
+  EXPECT_FALSE(platform::FileExists(platform::QlTempFolder() / "zeta.jpg"));
+  EXPECT_TRUE(platform::FileExists(platform::QlTempFolder() / "Alpha.gif"));
+}
+
+TEST_F(CollectionFileTest, ABadFileLeavesTheOpenCollectionAsItWas) {
+  MakeCollection(3);
+  Doc().CollectionPath = "/kept/path.col";
+  host.selection = {1};
+  SetUNDO("Delete");
+  HandFile evil = Sample();
+  evil.pictures[0].name = "../escaped.gif";
+  HandFile many = Sample();
+  many.paramLines.assign(501, ParamLine("ANEU_MATE_NRP", "0010120345040101", 1));
+  const std::string files[] = {
+      WriteSample("evil.col", evil.Build()), WriteSample("many.col", many.Build()),
+      WriteSample("short.col", Sample().Build().substr(0, 300)), WriteSample("wrong.txt", Sample().Build()),
+      (Folder() / "missing.col").string(),
+  };
+  for (const std::string& f : files) {
+    Messages().clear();
+    EXPECT_FALSE(OpenCollection(f)) << f;
+    ASSERT_EQ(Messages().size(), 1u) << f;
+    EXPECT_EQ(Messages()[0], SharedText("InvalidFile"));
+    EXPECT_EQ(Order(), "ABC");
+    EXPECT_EQ(Doc().CollectionPath, "/kept/path.col");
+    EXPECT_TRUE(Doc().Undo.Available);
+  }
+  EXPECT_FALSE(platform::FileExists(platform::QlTempFolder().parent_path() / "escaped.gif"));
+  EXPECT_FALSE(platform::FileExists(Folder() / "escaped.gif"));
+  EXPECT_EQ(host.emptyStates, 0);
+}
+
+TEST_F(CollectionFileTest, ABadFileWithoutAnOpenCollectionLeavesTheEmptyState) {
+  EXPECT_FALSE(OpenCollection(WriteSample("bad.col", "#CABECERA(nothing")));
+  EXPECT_EQ(host.emptyStates, 1);
+  EXPECT_EQ(ProblemCount(), 0);
+}
+
+TEST_F(CollectionFileTest, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
+  MakeCollection(2);
+  const std::string path = WriteSample("old.col", "old bytes");
+  Problem(1).Statement = "x ≤ 3";  // not in the file's code page
+  Doc().CollectionModified = true;
+  EXPECT_FALSE(SaveCollection(path));
+  EXPECT_EQ(Read(path), "old bytes");
+  EXPECT_TRUE(Doc().CollectionModified);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find(SharedText("CharNotInFile")), std::string::npos);
+  EXPECT_NE(Messages()[0].find("≤"), std::string::npos);
+
+  Problem(1).Statement = "#IMG('nowhere.jpg'#IMG)";
+  Messages().clear();
+  EXPECT_FALSE(SaveCollection(path));
+  EXPECT_EQ(Messages()[0], SharedText("CantSaveImage") + "\r\nnowhere.jpg");
+  EXPECT_EQ(Read(path), "old bytes");
+
+  Problem(1).Statement = "fine";
+  Messages().clear();
+  EXPECT_FALSE(SaveCollection((Folder() / "no such folder" / "x.col").string()));
+  EXPECT_EQ(Messages()[0].rfind(SharedText("CantSaveFile"), 0), 0u);
+  EXPECT_TRUE(Doc().CollectionModified);
+
+  EXPECT_TRUE(SaveCollection(path));
+  EXPECT_EQ(Read(path).substr(0, 20), "#CABECERA(#PROPARAM(");
+  EXPECT_FALSE(platform::FileExists(path + "x"));
+}
+
+TEST_F(CollectionFileTest, ThousandthProblemBlockTagsWrapAroundButReadBack) {
+  // Block tags carry i modulo 1000; the largest collection stays below that.
+  MakeCollection(kMaxProblems);
+  const std::string path = (Folder() / "big.col").string();
+  ASSERT_TRUE(SaveCollection(path));
+  Doc() = DocumentState{};
+  ASSERT_TRUE(OpenCollection(path));
+  EXPECT_EQ(ProblemCount(), kMaxProblems);
+  EXPECT_EQ(Problem(kMaxProblems).Statement, std::string(1, static_cast<char>('A' + (kMaxProblems - 1) % 26)));
+}
+
+}  // namespace

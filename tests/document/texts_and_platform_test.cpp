@@ -1,0 +1,57 @@
+// The window texts the document reads, and the platform wrappers it saves and
+// asks through.
+#include <gtest/gtest.h>
+
+#include "core/text/shared_texts.h"
+#include "core/text/window_texts.h"
+#include "platform/file_dialogs.h"
+#include "platform/files.h"
+#include "platform/save_file.h"
+#include "tests/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DocumentTexts, EveryKeyTheDocumentReadsIsInTheMainWindowModule) {
+  testing_support::ResetProgramState();
+  WindowTextStore mai("MAI");
+  for (const SharedTextKey& k : SharedTextKeys()) EXPECT_FALSE(mai.GetL_win(k.Key).empty()) << k.Key;
+  ApplyMainWindowTexts(mai);
+  EXPECT_EQ(SharedText("edit_undo1"), "Undo");  // any case, accelerator removed
+  EXPECT_EQ(SharedText("File_Save"), "Save");
+  EXPECT_EQ(SharedText("no such key"), "");
+}
+
+TEST(SaveFile, ReplacesTheOldFileWholeOrLeavesItAlone) {
+  const fs::path folder = testing_support::FreshFolder("save_file");
+  const fs::path file = folder / "c.col";
+  testing_support::WriteFile(file, "old");
+  ASSERT_TRUE(platform::SaveFileAtomically(file, std::string("new\0bytes", 9)).ok());
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(file, bytes));
+  EXPECT_EQ(bytes, std::string("new\0bytes", 9));
+
+  const platform::SaveFileResult missing = platform::SaveFileAtomically(folder / "no" / "c.col", "x");
+  EXPECT_EQ(missing.kind, platform::SaveFileResult::Failed);
+  EXPECT_FALSE(missing.description.empty());
+
+  fs::create_directories(folder / "dir.col");
+  EXPECT_EQ(platform::SaveFileAtomically(folder / "dir.col", "x").kind, platform::SaveFileResult::AccessDenied);
+  // No temporary file is left behind.
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++files;
+  EXPECT_EQ(files, 2);
+}
+
+TEST(FileDialogs, FilterAndProposedName) {
+  EXPECT_EQ(platform::PipeFilterToDialogFilter("Collections  (*.col)|*.col|All files  (*.*)|*.*"),
+            "Collections  (*.col);;All files  (*.*)");
+  EXPECT_EQ(platform::PipeFilterToDialogFilter("Collections|*.col"), "Collections (*.col)");
+  platform::ScriptedFileDialogs dialogs;
+  platform::ScopedFileDialogs scoped(&dialogs);
+  EXPECT_EQ(platform::ShowSaveDialog("f|*.col", "Save", "/x", "C:\\old\\dir/name.col"), "");
+  EXPECT_EQ(dialogs.requests[0].proposedName, "name.col");
+}
+
+}  // namespace

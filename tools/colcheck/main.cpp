@@ -1,0 +1,143 @@
+// colcheck: looks inside collection files.
+//   colcheck dump FILE        prints the collection as JSON; exit 1 with the
+//                             program's message when the file is refused
+//   colcheck write JSON OUT   writes a collection file from such JSON, with the
+//                             pictures read from the folders it names
+#include <QCoreApplication>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "core/pictures/picture_files.h"
+#include "core/text/shared_texts.h"
+#include "core/text/text_util.h"
+#include "core/text/window_texts.h"
+#include "document/col_format.h"
+#include "document/collection_file.h"
+#include "platform/files.h"
+#include "platform/program_env.h"
+#include "platform/save_file.h"
+#include "tools/colcheck/json_value.h"
+#include "tools/common/json_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: colcheck dump FILE\n       colcheck write JSON OUT\n");
+  return 2;
+}
+
+int Refuse(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return 1;
+}
+
+std::string Number(long long v) { return std::to_string(v); }
+
+int Dump(const std::string& path) {
+  ParsedCollection c;
+  if (!ReadCollectionFile(path, c)) return Refuse(SharedText("InvalidFile"));
+  const CollectionHeader& h = c.Header;
+  std::string out = "{\"header\":{";
+  out += "\"PAGINI\":" + Number(h.PAGINI) + ",\"POSNUMPAG\":" + Number(h.POSNUMPAG) +
+         ",\"ProblemCount\":" + Number(h.ProblemCount) + ",\"COLRESPRO\":" + Number(h.COLRESPRO) +
+         ",\"PROPRE\":" + JsonString(h.PROPRE) + ",\"PROSUF\":" + JsonString(h.PROSUF) +
+         ",\"PROINI\":" + Number(h.PROINI) + ",\"POSSOL\":" + Number(h.POSSOL) + ",\"PRETIT\":" + JsonString(h.PRETIT) +
+         ",\"TITULO\":" + JsonString(h.TITULO) + ",\"POSTI1\":" + JsonString(h.POSTI1) +
+         ",\"POSTI2\":" + JsonString(h.POSTI2) + ",\"ORDENA\":" + (h.ORDENA ? "true" : "false") + "},\"problems\":[";
+  for (size_t i = 0; i < c.Problems.size(); ++i) {
+    const ProblemRecord& r = c.Problems[i];
+    out += (i ? ",{" : "{") + std::string("\"module\":") + JsonString(r.ModuleName) +
+           ",\"code\":" + JsonString(BuildProblemCode(r)) + ",\"statement\":" + JsonString(r.Statement) +
+           ",\"solution\":" + JsonString(r.Solution) + "}";
+  }
+  out += "],\"pictures\":[";
+  for (size_t i = 0; i < c.Pictures.size(); ++i)
+    out += (i ? ",{" : "{") + std::string("\"name\":") + JsonString(c.Pictures[i].Name) +
+           ",\"size\":" + Number(static_cast<long long>(c.Pictures[i].Bytes.size())) + "}";
+  std::cout << out << "]}\n";
+  return 0;
+}
+
+int IntOf(const JsonValue& v) { return v.kind == JsonValue::Number ? static_cast<int>(v.number) : 0; }
+
+// Pictures by name without regard to case in the folders the JSON names; the
+// program's own folders when it names none.
+PictureLookup LookupIn(const JsonValue& folders) {
+  if (folders.kind != JsonValue::Array || folders.items.empty()) return FindPictureFile;
+  std::vector<fs::path> list;
+  for (const JsonValue& f : folders.items) list.push_back(platform::StoredPath(f.text));
+  return [list](const std::string& name) -> fs::path {
+    if (!IsBarePictureName(name)) return {};
+    for (const fs::path& folder : list) {
+      std::error_code ec;
+      for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (txt::EqualsNoCase(entry.path().filename().string(), name) && platform::FileExists(entry.path()))
+          return entry.path();
+    }
+    return {};
+  };
+}
+
+int Write(const std::string& jsonPath, const std::string& outPath) {
+  std::string text, error;
+  JsonValue doc;
+  if (!platform::ReadWholeFile(jsonPath, text)) return Refuse("cannot read " + jsonPath);
+  if (!ParseJson(text, doc, error)) return Refuse(error);
+  const JsonValue& hj = doc["header"];
+  CollectionHeader h;
+  h.PAGINI = IntOf(hj["PAGINI"]);
+  h.POSNUMPAG = IntOf(hj["POSNUMPAG"]);
+  h.COLRESPRO = IntOf(hj["COLRESPRO"]);
+  h.PROPRE = hj["PROPRE"].text;
+  h.PROSUF = hj["PROSUF"].text;
+  h.PROINI = IntOf(hj["PROINI"]);
+  h.POSSOL = IntOf(hj["POSSOL"]);
+  h.PRETIT = hj["PRETIT"].text;
+  h.TITULO = hj["TITULO"].text;
+  h.POSTI1 = hj["POSTI1"].text;
+  h.POSTI2 = hj["POSTI2"].text;
+  h.ORDENA = hj["ORDENA"].boolean;
+  std::vector<ProblemRecord> problems;
+  for (const JsonValue& p : doc["problems"].items) {
+    ProblemRecord r;
+    r.ModuleName = p["module"].text;
+    if (p["code"].text.size() != 16) return Refuse("a problem code must have 16 digits");
+    ApplyProblemCode(r, p["code"].text);
+    r.Statement = p["statement"].text;
+    r.Solution = p["solution"].text;
+    problems.push_back(std::move(r));
+  }
+  if (problems.size() > static_cast<size_t>(kMaxProblems)) return Refuse(SharedText("InvalidFile"));
+  h.ProblemCount = static_cast<int>(problems.size());
+  const ColWriteResult built = BuildCollectionBytes(h, problems, LookupIn(doc["picture_folders"]));
+  switch (built.kind) {
+    case ColWriteResult::Ok: break;
+    case ColWriteResult::PictureMissing: return Refuse(SharedText("CantSaveImage") + "\n" + built.Detail);
+    case ColWriteResult::CharNotInFile: return Refuse(SharedText("CharNotInFile") + "\n\"" + built.Detail + "\"");
+    case ColWriteResult::TagInText: return Refuse(SharedText("FileTagInText"));
+    default: return Refuse(SharedText("CantSaveFile") + "\n" + built.Detail);
+  }
+  const platform::SaveFileResult saved = platform::SaveFileAtomically(outPath, built.Bytes);
+  if (!saved.ok()) return Refuse(SharedText("CantSaveFile") + "\n" + outPath + "\n" + saved.description);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  platform::InitProgramFolderFromExecutable(argv[0]);
+  WindowTextStore mai("MAI");
+  ApplyMainWindowTexts(mai);
+  const std::string command = argc > 1 ? argv[1] : "";
+  int result = 2;
+  if (command == "dump" && argc == 3) result = Dump(argv[2]);
+  else if (command == "write" && argc == 4) result = Write(argv[2], argv[3]);
+  else result = Usage();
+  platform::CleanupTempFolder();
+  return result;
+}
