@@ -41,6 +41,8 @@ std::vector<Entry> Entries(const std::string& list) {
     const size_t end = k + 1 < spans.size() ? spans[k + 1].first : list.size();
     std::string text = list.substr(spans[k].second, end - spans[k].second);
     while (txt::Right(text, 3) == "&LF") text.resize(text.size() - 3);
+    text = txt::Trim(text);
+    if (txt::StartsWith(text, "&+I") && txt::Right(text, 3) == "&-I") text = txt::Trim(text.substr(3, text.size() - 6));
     entries.push_back({letters[k], text});
   }
   return entries;

@@ -23,7 +23,9 @@ Problem Generate(int type, int variant, int items, std::uint64_t seed);
 
 struct Entry {
   char Letter;
-  std::string Text;  // without the column stop, the label and the row's line end
+  // Without the column stop, the label, the row's line end, the spaces around
+  // it and the italics of a wholly italic item.
+  std::string Text;
 };
 // The lettered entries of a list ("&SP=p:" ... "a)&-B" text ...).
 std::vector<Entry> Entries(const std::string& list);
