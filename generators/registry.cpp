@@ -3,12 +3,14 @@
 #include "core/generation/notation.h"
 #include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
+#include "generators/roviv/nrp/nrp_generators.h"
 
 void RegisterAllGenerators() {
   static bool done = false;
   if (done) return;
   done = true;
   // Each module folder adds its registration call here as its routines land.
+  RegisterNumbersModule();
 }
 
 void PrepareGenerators() {

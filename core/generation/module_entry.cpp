@@ -143,9 +143,10 @@ std::string CreateProbOlder(OlderModule& m, const std::string& command, std::str
 
 bool DeclareType(const std::string& kind, const std::string& maxItems) {
   ProblemContext& ctx = Ctx();
+  // The maximum holds in both modes: a list reads it back for its item count.
+  if (!maxItems.empty()) ctx.ProbMaxItems = maxItems;
   if (!ctx.ProbCatalogMode) return false;
   ctx.ProbKind = kind;
-  if (!maxItems.empty()) ctx.ProbMaxItems = maxItems;
   if (const NewerModule* m = RunningNewerModule()) {
     std::string a, b, c;
     ctx.ProbSubject = m->Lookup("Asig", -1, a, b, c);

@@ -4,7 +4,8 @@
 
 // In catalogue mode a type routine only declares its type: its kind ("1"
 // question, "2" exercise, "3" problem), for kinds "1" and "2" the most lettered
-// items, and the subject text (the family module's "Asig"). Returns true in
-// catalogue mode, and the routine then returns at once:
+// items, and the subject text (the family module's "Asig"). The most items are
+// set in both modes, so that a list reads them back for its item count. Returns
+// true in catalogue mode, and the routine then returns at once:
 //   if (DeclareType("2", "020")) return;
 bool DeclareType(const std::string& kind, const std::string& maxItems = "");

@@ -1,0 +1,91 @@
+#include "generators/common/exercise_list.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/generation/module_entry.h"
+#include "core/generation/problem_context.h"
+#include "core/services/number_text.h"
+#include "core/services/random_values.h"
+#include "core/text/generator_texts.h"
+#include "core/text/text_util.h"
+#include "platform/random.h"
+
+int ListItemCount() {
+  const ProblemContext& ctx = Ctx();
+  int n = std::clamp<int>(ctx.ProbItemCount, 2, 26);
+  const long long maximum = txt::RoundToLong(txt::Val(ctx.ProbMaxItems));
+  if (maximum < n) n = static_cast<int>(std::max<long long>(maximum, 0));
+  return n;
+}
+
+std::string ItemLetter(int i) {
+  static const std::string kLetters = "abcdefghijklmnopqrstuvwxyz";
+  return kLetters.substr(static_cast<size_t>(std::clamp(i, 1, 26) - 1), 1);
+}
+
+std::string ModuleText(const std::string& key) {
+  if (const NewerModule* m = RunningNewerModule()) {
+    std::string a, b, c;
+    return m->Lookup(key, -1, a, b, c);
+  }
+  return GetTextMAT(key, -1);
+}
+
+std::string ListHeading(const std::string& key, const std::string& ending) { return ModuleText(key) + ending; }
+
+std::string ListEntries(const ColumnSet& columns, const std::vector<std::string>& texts) {
+  const size_t m = std::max<size_t>(columns.Stops.size(), 1);
+  const size_t n = texts.size();
+  std::string out;
+  for (size_t i = 1; i <= n; ++i) {
+    const size_t column = i % m;
+    const size_t stop = column == 0 ? m - 1 : column - 1;
+    if (stop < columns.Stops.size()) out += "&SP=" + std::to_string(columns.Stops[stop]) + ":";
+    out += columns.LabelOpen + ItemLetter(static_cast<int>(i)) + ")&-B" + columns.ItemSeparator + texts[i - 1] +
+           columns.ItemEnd;
+    if (column == 0 || i == n) out += columns.RowEnd;
+  }
+  if (n > 0) out += columns.ListEnd;
+  return out;
+}
+
+std::vector<ListItem> DrawDistinctItems(int n, const std::function<std::optional<ListItem>(int, int)>& draw,
+                                        int bound) {
+  std::vector<ListItem> items;
+  std::set<std::string> keys;
+  for (int i = 1; i <= n; ++i) {
+    bool accepted = false;
+    for (int attempt = 0; attempt < bound && !accepted; ++attempt) {
+      std::optional<ListItem> item = draw(i, attempt);
+      if (!item || keys.count(item->Key)) continue;
+      keys.insert(item->Key);
+      items.push_back(std::move(*item));
+      accepted = true;
+    }
+    if (!accepted) break;
+  }
+  return items;
+}
+
+std::vector<std::string> Givens(const std::vector<ListItem>& items) {
+  std::vector<std::string> out;
+  for (const ListItem& item : items) out.push_back(item.Given);
+  return out;
+}
+
+std::vector<std::string> Answers(const std::vector<ListItem>& items) {
+  std::vector<std::string> out;
+  for (const ListItem& item : items) out.push_back(item.Answer);
+  return out;
+}
+
+std::string ItemKey(std::initializer_list<double> values) {
+  std::string key;
+  for (double v : values) key += StandardNumberText(v) + "|";
+  return key;
+}
+
+bool DrawAbove(double p) { return platform::Rnd() > p; }
+
+double WholeInRange(double minimum, double maximum) { return RandomInRange(minimum, maximum, 1, true); }

@@ -1,0 +1,114 @@
+// Written arithmetic: products of decimals, exact divisions of decimals and
+// whole-number divisions with quotient and remainder, the divisions set out in
+// the long-division layout of the notation language.
+#include <cmath>
+
+#include "core/generation/notation.h"
+#include "core/generation/problem_context.h"
+#include "core/services/checked_math.h"
+#include "core/services/markup_text.h"
+#include "core/services/number_markup.h"
+#include "core/services/random_values.h"
+#include "core/services/swaps.h"
+#include "core/text/text_util.h"
+#include "generators/common/exercise_list.h"
+#include "generators/roviv/nrp/nrp_generators.h"
+
+namespace {
+
+bool CornerLayout() { return Notation().LanguageCode == "ESP"; }
+
+// A number whose last digit is 0 gets a digit 1..9 added.
+void NoTrailingZero(double& x) {
+  if (std::fmod(x, 10) == 0) x += WholeInRange(1, 9);
+}
+
+// Twice: on a draw above 0.6, and only while x > 1, x is divided by 10.
+void MaybeShift(double& x) {
+  for (int k = 0; k < 2; ++k)
+    if (DrawAbove(0.6) && x > 1) x /= 10;
+}
+
+std::string HeadingWithBreak(const std::string& key) {
+  return ListHeading(key) + (Notation().LanguageCode == "ENG" ? "&LF" : "");
+}
+
+const ColumnSet kItalicStatement3 = ColumnSet({5, 40, 75}).Separator("&+I ").ItemClose("&-I").LineEnd("&LF&LF");
+
+}  // namespace
+
+void NRP_DecimalProducts() {
+  ProblemContext& ctx = Ctx();
+  const auto items = DrawDistinctItems(ListItemCount(), [](int, int) -> std::optional<ListItem> {
+    double v = WholeInRange(1000, 9999), u = WholeInRange(1000, 9999);
+    if (DrawAbove(0.6)) u = Int(u / 10);
+    if (DrawAbove(0.6)) v = Int(v / 10);
+    if (DrawAbove(0.5)) SwapDouble(u, v);
+    NoTrailingZero(u);
+    NoTrailingZero(v);
+    u /= 10;
+    v /= 10;
+    MaybeShift(u);
+    MaybeShift(v);
+    ListItem item;
+    item.Given = NumberMarkup(u) + " &· " + NumberMarkup(v);
+    item.Key = item.Given;
+    item.Answer = NumberMarkup(RoundAtExponent(u * v, -8));
+    return item;
+  });
+  static const ColumnSet kStatement = ColumnSet({5, 29, 53, 76}).Separator("&+I ").ItemClose("&-I").Closing("&LF");
+  static const ColumnSet kSolution = ColumnSet({10, 27, 44, 61, 78}).Label("&-I&+B").Separator(" ");
+  ctx.ProbSolution += ListEntries(kSolution, Answers(items));
+  ctx.ProbStatement = ListHeading("HallarSiguienteOperaciones") + ListEntries(kStatement, Givens(items));
+}
+
+void NRP_DecimalDivisions() {
+  ProblemContext& ctx = Ctx();
+  const auto items = DrawDistinctItems(ListItemCount(), [](int, int) -> std::optional<ListItem> {
+    double x = WholeInRange(1000, 9999), y = WholeInRange(1000, 9999);
+    if (DrawAbove(0.6)) y = Int(y / 10);
+    if (DrawAbove(0.6)) x = Int(x / 10);
+    x = Int(x / 10);
+    NoTrailingZero(y);
+    NoTrailingZero(x);
+    y /= 10;
+    x /= 10;
+    MaybeShift(y);
+    MaybeShift(x);
+    const double dividend = RoundAtExponent(x * y, -8);
+    if (txt::Len(LeadingZeroNumber(dividend)) > 6 || txt::Len(LeadingZeroNumber(y)) > 4 || x <= 1)
+      return std::nullopt;
+    const std::string D = NumberMarkup(dividend), d = NumberMarkup(y);
+    ListItem item;
+    item.Given = CornerLayout() ? D + "  #CDE(  " + d + "    #CDE)" : d + "  #CDI(  " + D + "    #CDI)";
+    item.Key = item.Given;
+    item.Answer = NumberMarkup(x);
+    return item;
+  });
+  static const ColumnSet kSolution = ColumnSet({10, 21, 32, 43, 54, 65, 76, 87}).Label("&-I&+B").Separator(" ");
+  ctx.ProbSolution += ListEntries(kSolution, Answers(items));
+  ctx.ProbStatement = HeadingWithBreak("HallarSiguienteOperaciones") + ListEntries(kItalicStatement3, Givens(items));
+}
+
+void NRP_DivisionTwoDigitDivisor() {
+  ProblemContext& ctx = Ctx();
+  const auto items = DrawDistinctItems(ListItemCount(), [](int, int) -> std::optional<ListItem> {
+    double D = WholeInRange(10000, 99999);
+    const double d = WholeInRange(11, 99);
+    if (DrawAbove(0.6)) D = Int(D / 10);
+    if (DrawAbove(0.6)) D = Int(D / 10);
+    const double q = Int(D / d), r = D - q * d;
+    const std::string dividend = NumberMarkup(D), divisor = NumberMarkup(d);
+    ListItem item;
+    item.Given = CornerLayout() ? "  " + dividend + "  #CDE(  " + divisor + "    #CDE)"
+                                : "  " + divisor + " #CDI(  " + dividend + "    #CDI)";
+    item.Key = item.Given;
+    item.Answer = "&+I " + ModuleText("SimboloCociente") + " = " + GroupedNumberMarkup(q, "") + ",  " +
+                  ModuleText("SimboloResto") + " = &-I" + GroupedNumberMarkup(r, "");
+    return item;
+  });
+  static const ColumnSet kSolution = ColumnSet({10, 38, 66}).Label("&-I&+B").Separator("");
+  ctx.ProbSolution += ListEntries(kSolution, Answers(items));
+  ctx.ProbStatement =
+      HeadingWithBreak("HallarDivisionesCocienteResto") + ListEntries(kItalicStatement3, Givens(items));
+}

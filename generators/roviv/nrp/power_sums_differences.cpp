@@ -1,0 +1,104 @@
+// Sums and differences of two powers: whole bases with positive exponents
+// (mode 1, whole answers) or one base with negative exponents (mode 2,
+// fractions).
+#include <cmath>
+
+#include "core/generation/problem_context.h"
+#include "core/services/fraction_markup.h"
+#include "core/services/number_markup.h"
+#include "generators/common/exercise_list.h"
+#include "generators/roviv/nrp/nrp_generators.h"
+#include "platform/random.h"
+
+namespace {
+
+// Failed tries of one form before the form is drawn again: a form of mode 2
+// has only 21 distinct items.
+constexpr int kTriesPerForm = 400;
+// Tries of each inner draw of a base and an exponent.
+constexpr int kInnerTries = 1000;
+
+std::string Power(double base, double exponent) { return NumberMarkup(base) + "^" + NumberMarkup(exponent); }
+std::string NegativePower(double base, double exponent) {
+  return NumberMarkup(base) + "#SPB(L-" + NumberMarkup(exponent) + "#T)( #SPB)";
+}
+
+// A base 2..10 and an exponent 2..6 with base^exponent below 626.
+bool DrawPower(double& base, double& exponent) {
+  for (int k = 0; k < kInnerTries; ++k) {
+    base = WholeInRange(2, 10);
+    exponent = WholeInRange(2, 6);
+    if (std::pow(base, exponent) < 626) return true;
+  }
+  return false;
+}
+
+int DrawForm(int mode) {
+  if (mode == 2) return static_cast<int>(WholeInRange(5, 7));
+  const int form = static_cast<int>(WholeInRange(1, 4));
+  return platform::Rnd() < 0.3 ? 1 : form;
+}
+
+std::optional<ListItem> DrawItem(int mode, int form) {
+  double a = 0, m = 0, b = 0, n = 0;
+  bool drawn = false;
+  for (int k = 0; k < kInnerTries && !drawn; ++k) {
+    if (!DrawPower(a, m) || !DrawPower(b, n)) return std::nullopt;
+    drawn = a != b && m < n;
+  }
+  if (!drawn) return std::nullopt;
+  if (mode == 2) {
+    b = 0;
+    if (std::pow(a, n) > 625) return std::nullopt;
+  }
+  ListItem item;
+  item.Key = ItemKey({static_cast<double>(form), a, m, b, n});
+  const double am = std::pow(a, m), bn = std::pow(b, n);
+  switch (form) {
+    case 1:
+      item.Given = Power(a, m) + " + " + Power(b, n);
+      item.Answer = NumberMarkup(am + bn);
+      break;
+    case 2:
+      item.Given = "-" + Power(a, m) + " + " + Power(b, n);
+      item.Answer = NumberMarkup(bn - am);
+      break;
+    case 3:
+      item.Given = "(-" + NumberMarkup(a) + ")^" + NumberMarkup(m) + " + " + Power(b, n);
+      item.Answer = NumberMarkup(std::pow(-a, m) + bn);
+      break;
+    case 4:
+      item.Given = Power(a, m) + " - (-" + NumberMarkup(b) + ")^" + NumberMarkup(n);
+      item.Answer = NumberMarkup(am - std::pow(-b, n));
+      break;
+    case 5:
+      item.Given = NegativePower(a, m) + " + " + Power(a, n);
+      item.Answer = FractionMarkup(std::pow(a, m + n) + 1, am, false);
+      break;
+    case 6:
+      item.Given = Power(a, m) + " - " + NegativePower(a, n);
+      item.Answer = FractionMarkup(std::pow(a, m + n) - 1, std::pow(a, n), false);
+      break;
+    default:
+      item.Given = NegativePower(a, m) + " + " + NegativePower(a, n);
+      item.Answer = FractionMarkup(std::pow(a, n - m) + 1, std::pow(a, n), false);
+      break;
+  }
+  return item;
+}
+
+}  // namespace
+
+void NRP_PowerSumsDifferences(int mode) {
+  ProblemContext& ctx = Ctx();
+  ctx.ProbStatement = ListHeading(mode == 1 ? "HallarSiguienteOperaciones" : "OperarSimplificar");
+  int form = 1;
+  const auto items = DrawDistinctItems(ListItemCount(), [&](int, int attempt) {
+    if (attempt % kTriesPerForm == 0) form = DrawForm(mode);
+    return DrawItem(mode, form);
+  });
+  static const ColumnSet kStatement = ColumnSet({2, 21, 40, 59, 78});
+  static const ColumnSet kSolution = ColumnSet({10, 25, 40, 55, 70, 85});
+  ctx.ProbStatement += ListEntries(kStatement, Givens(items));
+  ctx.ProbSolution += ListEntries(kSolution, Answers(items));
+}

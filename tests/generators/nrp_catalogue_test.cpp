@@ -1,0 +1,115 @@
+// The numbers module's catalogue: a record for every type it generates, with
+// the kind and most items of its type table, and nothing for the types it
+// cannot generate.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "core/generation/catalogue.h"
+#include "core/generation/type_declaration.h"
+#include "core/text/education_system.h"
+#include "core/text/generator_texts.h"
+#include "core/text/text_util.h"
+#include "generators/registry.h"
+#include "tests/test_support.h"
+
+using testing_support::CrLf;
+
+namespace {
+
+const std::set<int> kBuiltTypes = {1,   2,   8,   9,   15,  21,  60,  86,  111, 112, 113, 120,
+                                   121, 122, 125, 126, 129, 130, 131, 132, 133, 134, 141};
+
+std::string ShippedMathsTexts() {
+  std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / "ENG_MGE_MAT.lmo", std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class NumbersCatalogueTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    PrepareGenerators();
+  }
+  // The module's records (headers included), each checked for its 400 characters.
+  std::vector<std::string> Records() {
+    std::vector<std::string> out;
+    for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {
+      const std::string& e = Catalogue().ProbCatalog[i];
+      if (CatalogueModule(e) != "ANEU_MATE_NRP") continue;
+      const std::string r = CatalogueRecord(e);
+      EXPECT_EQ(txt::Len(r), 400u) << r;
+      EXPECT_EQ(txt::Right(r, 2), "\r\n");
+      out.push_back(r);
+    }
+    return out;
+  }
+};
+
+TEST_F(NumbersCatalogueTest, ListsEveryBuiltTypeAsAnExerciseOfTwentySevenItems) {
+  Write("lang/ENG_MGE_MAT.lmo", ShippedMathsTexts());
+  BuildProbCatalog();
+  std::set<int> listed;
+  std::set<std::string> topicsSeen;
+  for (const std::string& r : Records()) {
+    const std::string kind = txt::Mid(r, 232, 1);
+    if (kind == "5") {
+      // A header comes once, before the first type of its topic.
+      EXPECT_TRUE(topicsSeen.insert(txt::Left(r, 3)).second) << r;
+      EXPECT_EQ(txt::Mid(r, 4, 3), "000");
+      continue;
+    }
+    EXPECT_TRUE(topicsSeen.count(txt::Left(r, 3))) << "type record before its header: " << r;
+    const int type = std::stoi(txt::Mid(r, 233, 3));
+    listed.insert(type);
+    EXPECT_EQ(kind, "2") << type;
+    EXPECT_EQ(txt::Mid(r, 236, 3), "027") << type;
+    EXPECT_EQ(txt::Trim(txt::Mid(r, 7, 65)), "Mathematics");
+    EXPECT_FALSE(txt::Trim(txt::Mid(r, 152, 80)).empty()) << type;
+    EXPECT_FALSE(txt::Trim(txt::Mid(r, 239, 160)).empty()) << type;
+  }
+  // Only the types that generate: no placeholder, no type still without a routine.
+  EXPECT_EQ(listed, kBuiltTypes);
+}
+
+TEST_F(NumbersCatalogueTest, PlaceholdersAreProblemsThatKeepThePreviousMaximum) {
+  testing_support::ScopedRoutines routines;
+  routines.Install("ANEU_MATE_NRP", 43, [] { DeclareType("2", "008"); });
+  Write("lang/ENG_MGE_MAT.lmo",
+        CrLf({"[Asig]=Mathematics", "[T_P]=Powers", "[D_NRP_43]=Products as powers", "[S_NRP_43]=Products",
+              "[D_NRP_44]=Kept in the catalogue", "[S_NRP_44]=Kept", "[D_NRP_60]=Powers as products",
+              "[S_NRP_60]=Powers"}));
+  BuildProbCatalog();
+  const auto r = Records();
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_EQ(txt::Mid(r[1], 232, 7), "2043008");
+  EXPECT_EQ(txt::Mid(r[2], 232, 7), "3044008");  // the placeholder inherits 43's maximum
+  EXPECT_EQ(txt::Mid(r[3], 232, 7), "2060027");
+  EXPECT_EQ(txt::Left(r[3], 6), "001003");
+}
+
+TEST_F(NumbersCatalogueTest, RecordsOnTheEducationSystemPathArePaddedToo) {
+  const std::string longTitle(100, 'T');
+  Write("lang/subject.lmo", CrLf({"[Asig]=Numbers and algebra", "[T_N]=" + longTitle, "[D_NRP_21]=Greatest common divisor",
+                                  "[S_NRP_21]=" + std::string(90, 'S')}));
+  Write("lang/ENG_MGE_MAT.lmo", ShippedMathsTexts());
+  Write("one.sed",
+        "<NOMSYS>One</NOMSYS><ASIG><NOM>Numbers</NOM><MODG>subject.lmo</MODG><IMG>a.jpg</IMG><MODB><MAT></MODB></ASIG>");
+  SysEdu().SysEduKey = "one.sed";
+  LoadSubjectCatalogue();
+  LoadSubjectModules();
+  BuildProbCatalog();
+  const auto r = Records();
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0], "001000" + txt::FitWidth("Numbers and algebra", 65) + std::string(80, 'T') + std::string(80, ' ') +
+                      "5000000" + std::string(160, ' ') + "\r\n");
+  EXPECT_EQ(txt::Left(r[1], 6), "001001");
+  EXPECT_EQ(txt::Mid(r[1], 152, 80), std::string(80, 'S'));
+  EXPECT_EQ(txt::Mid(r[1], 232, 7), "2021027");
+}
+
+}  // namespace
