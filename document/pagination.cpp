@@ -14,6 +14,15 @@ void Place(std::vector<LayoutItem>& items, size_t from, size_t to, int page) {
   for (size_t k = from; k < to; ++k) items[k].Page = page;
 }
 
+// Renders items [from, to) as a page; true when the page ran out of room.
+bool Overflows(const std::vector<LayoutItem>& items, size_t from, size_t to, const CollectionHeader& h,
+               platform::Canvas& canvas, const RenderEnv& env) {
+  std::string markup;
+  for (size_t k = from; k < to; ++k) markup += items[k].Markup;
+  double size = 12;
+  return RenderMarkup(PageText(h, markup), size, canvas, env) && Page().Overflowed;
+}
+
 // One pass over items [first, last): pages from `page` on. Returns the last
 // page used.
 int PaginateRange(std::vector<LayoutItem>& items, size_t first, size_t last, int page, const CollectionHeader& h,
@@ -22,14 +31,10 @@ int PaginateRange(std::vector<LayoutItem>& items, size_t first, size_t last, int
   size_t pageStart = first;
   size_t trialEnd = std::min(last, first + kItemsPerTrial);
   while (pageStart < last) {
-    std::string markup;
-    for (size_t k = pageStart; k < trialEnd; ++k) markup += items[k].Markup;
     platform::LetEventsRun();
     Page().CurrentMark = 0;
-    double size = 12;
-    const bool rendered = RenderMarkup(PageText(h, markup), size, canvas, env);
-    if (!rendered || !Page().Overflowed) {
-      if (trialEnd < last && rendered) {
+    if (!Overflows(items, pageStart, trialEnd, h, canvas, env)) {
+      if (trialEnd < last) {
         // Everything fitted and items remain: try this page with more of them.
         trialEnd = std::min(last, trialEnd + kItemsPerTrial);
         continue;
@@ -45,6 +50,9 @@ int PaginateRange(std::vector<LayoutItem>& items, size_t first, size_t last, int
       // An item that does not fit even on an empty page stands alone on it.
       if (fitted == 0) fitted = 1;
       fitted = std::min(fitted, trialEnd - pageStart);
+      // The page must also hold what follows its last item (the page
+      // number's line at the foot, the end of the text): step back until it does.
+      while (fitted > 1 && Overflows(items, pageStart, pageStart + fitted, h, canvas, env)) --fitted;
       Place(items, pageStart, pageStart + fitted, page);
       pageStart += fitted;
     }
