@@ -51,9 +51,15 @@ void PageTest::SetUp() {
   DocumentTest::SetUp();
   SetNotationDefaults(Notation());
   InitMarkupTables();
-  routines.Install("ANEU_MATE_NRP", 1, FractionSum);
-  routines.Install("ANEU_MATE_NRP", 2, PowerAndRoot);
-  routines.Install("ANEU_MATE_NRP", 3, LongList);
+  // The numbers module's texts are not written yet: the fake routines stand
+  // for routines whose texts exist (a missed key would send re-creation to
+  // the older module).
+  const TypeRoutine routines3[] = {FractionSum, PowerAndRoot, LongList};
+  for (int t = 1; t <= 3; ++t)
+    routines.Install("ANEU_MATE_NRP", t, [r = routines3[t - 1]] {
+      r();
+      Ctx().ProbRoutineFound = true;
+    });
 }
 
 void PageTest::GenerateCollection(int n, int placement, int pageNumberCode) {
@@ -106,7 +112,7 @@ std::string RunTool(const std::string& commandLine, int& status) {
 
 std::string PdfPageText(const std::filesystem::path& pdf, int page) {
   int status = 0;
-  return RunTool("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() + "' -",
+  return RunTool("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() + "' -",
                  status);
 }
 

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -165,14 +166,20 @@ int Pdf(const std::string& path, const std::string& outPath) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
+  const std::string command = argc > 1 ? argv[1] : "";
+  // Printing needs the fonts of a graphical application; the others do not.
+  std::unique_ptr<QCoreApplication> app;
+  if (command == "pdf") {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  } else {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  }
   platform::InitProgramFolderFromExecutable(argv[0]);
   InitMarkupTables();
   SetNotationDefaults(Notation());
   WindowTextStore mai("MAI");
   ApplyMainWindowTexts(mai);
-  const std::string command = argc > 1 ? argv[1] : "";
   int result = 2;
   if (command == "dump" && argc == 3) result = Dump(argv[2]);
   else if (command == "write" && argc == 4) result = Write(argv[2], argv[3]);
