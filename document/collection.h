@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/generation/problem_record.h"
+#include "document/layout_item.h"
 
 constexpr int kMaxProblems = 500;
 
@@ -46,6 +47,10 @@ struct DocumentState {
   bool AppBusy = false;
   int LayoutItemCount = 0;
   int CurrentPage = 1;
+  // The numbered items of the last layout (LayoutItemCount of them, item n at
+  // index n - 1) and the number of pages they fill.
+  std::vector<LayoutItem> LayoutItems;
+  int PageCount = 0;
 
   CollectionSnapshot Undo;
   CollectionSnapshot Redo;

@@ -58,9 +58,9 @@ void LetEventsRunGuarded() {
   d.AppBusy = wasBusy;
 }
 
-bool CollectionLoadFailed() {
+bool CollectionLoadFailed(bool report) {
   Host().SetBusyPointer(false);
-  platform::ShowMessage(SharedText("InvalidFile"), platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+  if (report) platform::ShowMessage(SharedText("InvalidFile"), platform::MsgButtons::Ok, platform::MsgIcon::Warning);
   if (ProblemCount() == 0) EmptyCollection(false);
   return false;
 }
@@ -100,12 +100,12 @@ bool ReadCollectionFile(const std::string& path, ParsedCollection& out) {
   return ParseCollectionBytes(bytes, out);
 }
 
-bool OpenCollection(const std::string& path) {
-  if (txt::Upper(txt::Right(path, 4)) != ".COL") return CollectionLoadFailed();
+bool OpenCollection(const std::string& path, bool reportFailure) {
+  if (txt::Upper(txt::Right(path, 4)) != ".COL") return CollectionLoadFailed(reportFailure);
   LetEventsRunGuarded();
   Host().SetBusyPointer(true);
   ParsedCollection parsed;
-  if (!ReadCollectionFile(path, parsed)) return CollectionLoadFailed();
+  if (!ReadCollectionFile(path, parsed)) return CollectionLoadFailed(reportFailure);
   ExtractPictures(parsed.Pictures);
 
   DocumentState& d = Doc();

@@ -13,8 +13,9 @@ bool SaveCollection(const std::string& path);
 // Reads the file at `path` (name ending ".col" in any case) into the
 // collection, extracts its pictures, lays it out and names it in the caption
 // and the recent files. A file that cannot be read as a whole leaves the
-// collection as it was, with the "InvalidFile" message.
-bool OpenCollection(const std::string& path);
+// collection as it was, with the "InvalidFile" message (without it when
+// reportFailure is false: the caller reports).
+bool OpenCollection(const std::string& path, bool reportFailure = true);
 
 // Largest collection file the program reads.
 constexpr size_t kMaxCollectionFileBytes = 256u * 1024u * 1024u;

@@ -9,6 +9,8 @@ void EmptyCollection(bool keepUndo) {
   d.CollectionModified = false;
   d.CollectionPath.clear();
   d.LayoutItemCount = 0;
+  d.LayoutItems.clear();
+  d.PageCount = 0;
   if (!keepUndo) {
     d.Undo = CollectionSnapshot{};
     d.Redo = CollectionSnapshot{};

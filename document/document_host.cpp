@@ -1,13 +1,8 @@
 #include "document/document_host.h"
 
-#include "document/collection.h"
+#include "document/collection_layout.h"
 
-void DocumentHost::BuildCollectionItems(int showProblem) {
-  // Without a page canvas every problem counts as one laid-out item.
-  DocumentState& d = Doc();
-  d.LayoutItemCount = d.Header.ProblemCount;
-  d.CollectionModified = true;
-}
+void DocumentHost::BuildCollectionItems(int showProblem) { LayOutCollection(showProblem); }
 
 namespace {
 

@@ -16,6 +16,29 @@ class DocumentHost {
   // Lays the collection out and shows the page of problem showProblem (0
   // keeps the current page); sets CollectionModified and LayoutItemCount.
   virtual void BuildCollectionItems(int showProblem);
+  // Pagination: the window hides its page and holds its commands off; the
+  // progress tells each page filled; at the end the window gives its commands
+  // back and shows the current page.
+  virtual void PaginationStarted() {}
+  virtual void PaginationProgress(int pagesFound) {}
+  virtual void PaginationFinished() {}
+  // Draws page CurrentPage on the page canvas at PageZoom (DrawPage) and
+  // updates the page labels.
+  virtual void DrawCurrentPage() {}
+  // Lays the window out after PageZoom changed.
+  virtual void LayOutWindow() {}
+  // Print commands: the toolbar, the menus and the page arrows off and on.
+  virtual void SetCommandsEnabled(bool enabled) {}
+  // The print dialog, the folder picker and the class collections dialog read
+  // and fill PrintDialog() (document/print_choices.h).
+  virtual void ShowPrintDialog() {}
+  virtual void ShowFolderPicker() {}
+  virtual void ShowClassCollectionsDialog() {}
+  // The print button's tooltip.
+  virtual void SetPrintTooltip(const std::string& text) {}
+  // Folder printing's progress panel: counter line, file line, bar (0 to 1).
+  virtual void ShowFolderProgress(const std::string& counter, const std::string& file, double fraction) {}
+  virtual void HideFolderProgress() {}
   // Disables menus, toolbar and page arrows and hides the page while problems
   // are generated; the layout ends it.
   virtual void EnterGeneratingState() {}

@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QRawFont>
 #include <cmath>
 #include <map>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/fonts.h"
+#include "platform/printer.h"
 
 namespace platform {
 
@@ -360,6 +363,128 @@ class QtPdfCanvas : public PainterCanvas<PaperCanvas> {
   bool finished_ = false;
 };
 
+// A sheet of a print job: the painter starts with the first drawing and a new
+// sheet begins only when something is drawn after NewPage.
+class SheetCanvas : public Canvas {
+ public:
+  virtual int MissingGlyphs() const = 0;
+};
+
+class QtPrintJob;
+
+class QtSheetCanvas : public PainterCanvas<SheetCanvas> {
+ public:
+  explicit QtSheetCanvas(QtPrintJob& job) : job_(job) {}
+  void Print(std::string_view utf8) override;
+  void Line(double x1, double y1, double x2, double y2, Colour c) override;
+  using Canvas::Line;
+  void Box(double x1, double y1, double x2, double y2, Colour c) override;
+  void FillBox(double x1, double y1, double x2, double y2, Colour c) override;
+  void Circle(double cx, double cy, double r, Colour c) override;
+  void PaintPicture(const platform::Picture& p, double x, double y, double w, double h) override;
+  double Width() const override;
+  double Height() const override;
+  double TwipsPerPixelX() const override;
+  double TwipsPerPixelY() const override { return TwipsPerPixelX(); }
+  bool IsPrinter() const override { return true; }
+  QPainter& Painter() { return core_.painter; }
+  void BeginOn(QPrinter& printer, double pixelsPerTwip) { core_.Begin(&printer, pixelsPerTwip); }
+
+ private:
+  bool Ready();
+  QtPrintJob& job_;
+};
+
+class QtPrintJob : public PrintJob {
+ public:
+  QtPrintJob(const std::string& device, const PrintSetup& setup) : setup_(setup), device_(device), sheet_(*this) {
+    if (device == kPdfPrinterName) {
+      printer_.setOutputFormat(QPrinter::PdfFormat);
+      printer_.setOutputFileName(QString::fromStdString(PdfPrinterFile().string()));
+      printer_.setResolution(600);
+    } else {
+      printer_.setPrinterName(QString::fromStdString(device));
+    }
+    printer_.setDocName(QString::fromStdString(setup.JobName));
+    printer_.setFullPage(true);
+    printer_.setPageSize(QPageSize(QSizeF(setup.PaperWidthPoints, setup.PaperHeightPoints), QPageSize::Point));
+    printer_.setPageOrientation(setup.Orientation == PaperOrientation::Landscape ? QPageLayout::Landscape
+                                                                                  : QPageLayout::Portrait);
+    printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    const bool landscape = setup.Orientation == PaperOrientation::Landscape;
+    paperWidth_ = (landscape ? setup.PaperHeightPoints : setup.PaperWidthPoints) * 20.0;
+    paperHeight_ = (landscape ? setup.PaperWidthPoints : setup.PaperHeightPoints) * 20.0;
+  }
+  ~QtPrintJob() override { EndDoc(); }
+
+  bool Valid() const { return printer_.isValid(); }
+  Canvas& Sheet() override { return sheet_; }
+  void NewPage() override { pending_ = sheets_ > 0; }
+  bool EndDoc() override {
+    if (!ended_) {
+      ended_ = true;
+      if (sheets_ > 0) ok_ = sheet_.Painter().end() && ok_;
+    }
+    return ok_;
+  }
+  int SheetCount() const override { return sheets_; }
+  std::string DeviceName() const override { return device_; }
+
+  // Called before every drawing: begins the document or the next sheet.
+  bool Ready() {
+    if (ended_ || !ok_) return false;
+    if (sheets_ == 0) {
+      sheet_.BeginOn(printer_, printer_.resolution() / 1440.0);
+      if (!sheet_.Painter().isActive()) return ok_ = false;
+      sheet_.Painter().translate(setup_.FrameLeft, setup_.FrameTop);
+      sheets_ = 1;
+    } else if (pending_) {
+      if (!printer_.newPage()) return ok_ = false;
+      ++sheets_;
+    }
+    pending_ = false;
+    return true;
+  }
+  double Width() const { return setup_.FrameWidth > 0 ? setup_.FrameWidth : paperWidth_ - setup_.FrameLeft; }
+  double Height() const { return setup_.FrameHeight > 0 ? setup_.FrameHeight : paperHeight_ - setup_.FrameTop; }
+  double TwipsPerPixel() const { return 1440.0 / std::max(1, printer_.resolution()); }
+
+ private:
+  PrintSetup setup_;
+  std::string device_;
+  QPrinter printer_{QPrinter::HighResolution};
+  QtSheetCanvas sheet_;
+  double paperWidth_ = 0, paperHeight_ = 0;
+  int sheets_ = 0;
+  bool pending_ = false;
+  bool ended_ = false;
+  bool ok_ = true;
+};
+
+bool QtSheetCanvas::Ready() { return job_.Ready(); }
+void QtSheetCanvas::Print(std::string_view utf8) {
+  if (Ready()) PainterCanvas::Print(utf8);
+  else x_ += TextWidth(utf8);
+}
+void QtSheetCanvas::Line(double x1, double y1, double x2, double y2, Colour c) {
+  if (Ready()) PainterCanvas::Line(x1, y1, x2, y2, c);
+}
+void QtSheetCanvas::Box(double x1, double y1, double x2, double y2, Colour c) {
+  if (Ready()) PainterCanvas::Box(x1, y1, x2, y2, c);
+}
+void QtSheetCanvas::FillBox(double x1, double y1, double x2, double y2, Colour c) {
+  if (Ready()) PainterCanvas::FillBox(x1, y1, x2, y2, c);
+}
+void QtSheetCanvas::Circle(double cx, double cy, double r, Colour c) {
+  if (Ready()) PainterCanvas::Circle(cx, cy, r, c);
+}
+void QtSheetCanvas::PaintPicture(const platform::Picture& p, double x, double y, double w, double h) {
+  if (Ready()) PainterCanvas::PaintPicture(p, x, y, w, h);
+}
+double QtSheetCanvas::Width() const { return job_.Width(); }
+double QtSheetCanvas::Height() const { return job_.Height(); }
+double QtSheetCanvas::TwipsPerPixelX() const { return job_.TwipsPerPixel(); }
+
 }  // namespace
 
 std::unique_ptr<Picture> LoadPicture(const std::filesystem::path& path) {
@@ -384,6 +509,20 @@ std::unique_ptr<PaperCanvas> PaperCanvas::CreatePdf(const std::filesystem::path&
   auto canvas = std::make_unique<QtPdfCanvas>(path, widthTwips, heightTwips, dpi);
   if (!canvas->Ok()) return nullptr;
   return canvas;
+}
+
+std::unique_ptr<PrintJob> StartPrintJob(const PrintSetup& setup) {
+  const std::string device = CurrentPrinterName();
+  if (device == kPdfPrinterName) {
+    const std::filesystem::path file = PdfPrinterFile();
+    std::error_code ec;
+    if (file.empty() || std::filesystem::is_directory(file, ec) ||
+        !std::filesystem::is_directory(file.has_parent_path() ? file.parent_path() : ".", ec))
+      return nullptr;
+  }
+  auto job = std::make_unique<QtPrintJob>(device, setup);
+  if (!job->Valid()) return nullptr;
+  return job;
 }
 
 }  // namespace platform

@@ -43,6 +43,19 @@ const std::vector<SharedTextKey>& SharedTextKeys() {
       {"Worksheet_SolEnd", true},
       {"Worksheet_SolPag", true},
       {"ChangeWorkSheetProp", false},
+      {"Page", true},
+      {"Answer", true},
+      {"Answers", true},
+      {"File_Print", true},
+      {"File0", true},
+      {"Opening", true},
+      {"Printing", true},
+      {"PrintJobFailed", false},
+      {"FilesNotPrinted", false},
+      {"WarnSolucApart", false},
+      {"TargetFolderAlreadyExits", false},
+      {"CannotCreateTargetFolder", false},
+      {"Student", true},
   };
   return keys;
 }

@@ -3,8 +3,12 @@
 //                             program's message when the file is refused
 //   colcheck write JSON OUT   writes a collection file from such JSON, with the
 //                             pictures read from the folders it names
-#include <QCoreApplication>
+//   colcheck pdf FILE OUT.pdf opens the collection, lays it out and prints every
+//                             page to the "PDF file" printer as File > Print does
+#include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -13,11 +17,18 @@
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "core/text/window_texts.h"
+#include "core/generation/notation.h"
 #include "document/col_format.h"
+#include "document/collection.h"
 #include "document/collection_file.h"
+#include "document/collection_printing.h"
+#include "document/document_host.h"
+#include "document/print_choices.h"
 #include "platform/files.h"
+#include "platform/printer.h"
 #include "platform/program_env.h"
 #include "platform/save_file.h"
+#include "render/markup_tables.h"
 #include "tools/colcheck/json_value.h"
 #include "tools/common/json_text.h"
 
@@ -26,7 +37,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: colcheck dump FILE\n       colcheck write JSON OUT\n");
+  std::fprintf(stderr, "usage: colcheck dump FILE\n       colcheck write JSON OUT\n       colcheck pdf FILE OUT.pdf\n");
   return 2;
 }
 
@@ -126,17 +137,53 @@ int Write(const std::string& jsonPath, const std::string& outPath) {
   return 0;
 }
 
+// The print dialog answered as a user printing everything once would.
+class PrintEverythingHost : public DocumentHost {
+ public:
+  void ShowPrintDialog() override {
+    PrintChoices& c = PrintDialog();
+    c.PrintConfirmed = true;
+    c.PrintCollate = false;
+    c.PrintCopies = 1;
+    c.PrintPages = AllPages(Doc().PageCount);
+  }
+};
+
+int Pdf(const std::string& path, const std::string& outPath) {
+  PrintEverythingHost host;
+  ScopedDocumentHost installed(&host);
+  if (!OpenCollection(path, false)) return Refuse(SharedText("InvalidFile"));
+  std::error_code ec;
+  fs::remove(outPath, ec);
+  platform::SetCurrentPrinter(platform::kPdfPrinterName);
+  platform::SetPdfPrinterFile(fs::absolute(outPath, ec));
+  PrintCommand();
+  if (!platform::FileExists(outPath) || fs::file_size(outPath, ec) == 0)
+    return Refuse(SharedText("PrintJobFailed") + "\n" + outPath);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  const std::string command = argc > 1 ? argv[1] : "";
+  // Printing needs the fonts of a graphical application; the others do not.
+  std::unique_ptr<QCoreApplication> app;
+  if (command == "pdf") {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  } else {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  }
   platform::InitProgramFolderFromExecutable(argv[0]);
+  InitMarkupTables();
+  SetNotationDefaults(Notation());
   WindowTextStore mai("MAI");
   ApplyMainWindowTexts(mai);
-  const std::string command = argc > 1 ? argv[1] : "";
   int result = 2;
   if (command == "dump" && argc == 3) result = Dump(argv[2]);
   else if (command == "write" && argc == 4) result = Write(argv[2], argv[3]);
+  else if (command == "pdf" && argc == 4) result = Pdf(argv[2], argv[3]);
   else result = Usage();
   platform::CleanupTempFolder();
   return result;

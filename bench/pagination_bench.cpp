@@ -1,0 +1,85 @@
+// Laying out collections of 100 to 500 problems (items and pagination with
+// the program's fonts) and drawing one page at 100 % on the page canvas.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <string>
+
+#include "core/generation/notation.h"
+#include "document/collection.h"
+#include "document/collection_layout.h"
+#include "document/page_drawing.h"
+#include "platform/qt_canvas.h"
+#include "render/markup_tables.h"
+#include "render/page_frame.h"
+
+namespace {
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "pagination_bench";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    auto* a = new QGuiApplication(argc, argv);
+    SetNotationDefaults(Notation());
+    InitMarkupTables();
+    return a;
+  }();
+  (void)app;
+}
+
+// A collection of n problems like the numbers module writes, solutions after
+// each problem, titled, page number at the foot.
+void MakeCollection(int n) {
+  DocumentState& d = Doc();
+  d = DocumentState{};
+  CollectionHeader& h = d.Header;
+  h.PAGINI = h.PROINI = 1;
+  h.PROSUF = ")";
+  h.POSSOL = 1;
+  h.POSNUMPAG = 11;
+  h.COLRESPRO = 12632256;
+  h.TITULO = "Fractions and powers";
+  h.POSTI1 = "Name:";
+  for (int i = 1; i <= n; ++i) {
+    const std::string a = std::to_string(i % 9 + 2), b = std::to_string(i % 7 + 3);
+    ProblemRecord& r = Problem(i);
+    r.ModuleName = "ANEU_MATE_NRP";
+    r.Statement = "Add the fractions and simplify: #COC(" + a + "#N)(" + b + "#COC) + #COC(1#N)(" + a + b + "#COC).&LF";
+    if (i % 3 == 0) r.Statement += "Then compute #POT(" + a + "#PB)(3#POT) - #SQR(" + b + "#SQR) exactly.&LF";
+    r.Solution = "#COC(" + a + b + "#N)(" + b + a + "#COC)&LF";
+  }
+  h.ProblemCount = n;
+}
+
+void BM_LayOutCollection(benchmark::State& state) {
+  EnsureApplication();
+  MakeCollection(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    LayOutCollection(1);
+    benchmark::DoNotOptimize(Doc().PageCount);
+  }
+  state.counters["pages"] = Doc().PageCount;
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_DrawOnePage(benchmark::State& state) {
+  EnsureApplication();
+  MakeCollection(100);
+  LayOutCollection(1);
+  PageZoom() = 1.0;
+  auto canvas = platform::ImageCanvas::Create(kPageWidthPixels, kPageHeightPixels);
+  for (auto _ : state) {
+    canvas->Clear(platform::Rgb(255, 255, 255));
+    DrawPage(*canvas, 2);
+    benchmark::DoNotOptimize(Page().MarkCount());
+  }
+  Page().ScreenTarget = nullptr;
+}
+
+}  // namespace
+
+BENCHMARK(BM_LayOutCollection)->Arg(100)->Arg(200)->Arg(400)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DrawOnePage)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,20 @@
+// Laying the collection in memory out: its items, their pages, and the page
+// shown afterwards.
+#pragma once
+
+// The screen page at 100 %, in pixels.
+constexpr int kPageWidthPixels = 796;
+constexpr int kPageHeightPixels = 1125;
+
+// Rebuilds Doc().LayoutItems from the collection (the table is made anew),
+// paginates with the program's fonts, sets PageCount, shows the page of
+// problem showProblem (0 keeps the current page when it still exists) and
+// marks the collection modified. Commands are held off (AppBusy) meanwhile.
+void LayOutCollection(int showProblem);
+
+// The page where problem p starts; p = 0: the current page when it exists, else 1.
+int PageOfProblem(int p);
+
+// The problem of a mark region on `page`: the item of that page whose mark
+// number is markId stands for problem |ProblemIndex|; 0 when there is none.
+int ProblemOfMark(int page, long markId);

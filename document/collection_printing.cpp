@@ -1,0 +1,186 @@
+#include "document/collection_printing.h"
+
+#include <algorithm>
+
+#include "core/text/shared_texts.h"
+#include "document/collection.h"
+#include "document/collection_file.h"
+#include "document/document_host.h"
+#include "document/file_commands.h"
+#include "document/page_drawing.h"
+#include "document/undo.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "render/page_frame.h"
+
+namespace {
+
+void Warn(const std::string& text) {
+  platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+}
+
+void LetEventsRunBusy() {
+  Doc().AppBusy = true;
+  platform::LetEventsRun();
+  Doc().AppBusy = true;
+}
+
+std::unique_ptr<platform::PrintJob> StartJob() {
+  auto job = platform::StartPrintJob(PagePrintSetup());
+  if (!job) Warn(SharedText("PrintJobFailed") + "\r\n" + platform::CurrentPrinterName());
+  return job;
+}
+
+bool EndJob(platform::PrintJob& job) {
+  if (job.EndDoc()) return true;
+  Warn(SharedText("PrintJobFailed") + "\r\n" + job.DeviceName());
+  return false;
+}
+
+// The window shows the page and zoom it showed before printing.
+void ShowPageAgain(int page, double zoom) {
+  DocumentState& d = Doc();
+  d.CurrentPage = std::clamp(page, 1, std::max(d.PageCount, 1));
+  PageZoom() = zoom;
+  Host().LayOutWindow();
+  Host().DrawCurrentPage();
+}
+
+}  // namespace
+
+std::string PrintTooltip() { return SharedText("File_Print") + " (" + platform::CurrentPrinterName() + ")"; }
+
+void PrintChosenPages(platform::PrintJob& job, const PrintChoices& choices, bool letEventsRun) {
+  DocumentState& d = Doc();
+  const int copies = std::clamp(choices.PrintCopies, 1, kMaxCopies);
+  const int outer = choices.PrintCollate ? copies : 1;
+  const int inner = choices.PrintCollate ? 1 : copies;
+  const int pages = std::min(d.PageCount, static_cast<int>(choices.PrintPages.size()));
+  const double zoom = PageZoom();
+  for (int o = 0; o < outer; ++o) {
+    for (int page = 1; page <= pages; ++page) {
+      if (!choices.PrintPages[static_cast<size_t>(page - 1)]) continue;
+      d.CurrentPage = page;
+      PageZoom() = zoom;
+      Host().LayOutWindow();
+      for (int i = 0; i < inner; ++i) {
+        PageZoom() = zoom;
+        Host().DrawCurrentPage();
+        if (letEventsRun) LetEventsRunBusy();
+        PrintPage(job, page);
+        if (letEventsRun) LetEventsRunBusy();
+      }
+    }
+  }
+  PageZoom() = zoom;
+}
+
+bool PrintCollection() {
+  auto job = StartJob();
+  if (!job) return false;
+  PrintChosenPages(*job, PrintDialog(), true);
+  return EndJob(*job);
+}
+
+bool ImprimirCarpeta() {
+  PrintChoices& c = PrintDialog();
+  if (!c.PrintConfirmed || c.ColFolderCount() == 0) return false;
+  DocumentState& d = Doc();
+  const double zoom = PageZoom();
+  std::vector<std::string> chosen;
+  for (int k = 0; k < c.ColFolderCount(); ++k)
+    if (k < static_cast<int>(c.ColFolderSelected.size()) && c.ColFolderSelected[static_cast<size_t>(k)])
+      chosen.push_back(c.ColFolderFiles[static_cast<size_t>(k)]);
+  if (chosen.empty()) return false;
+  auto job = StartJob();
+  if (!job) return false;
+
+  const int n = static_cast<int>(chosen.size());
+  std::vector<std::string> unread;
+  Host().SetBusyPointer(true);
+  for (int i = 1; i <= n; ++i) {
+    const std::string& name = chosen[static_cast<size_t>(i - 1)];
+    const std::string counter = SharedText("File0") + " " + std::to_string(i) + " / " + std::to_string(n);
+    Host().ShowFolderProgress(counter, SharedText("Opening") + " ... " + name, (i - 1.0) / n);
+    const std::string path = c.ColFolderPath + "/" + name;
+    d.LastFolder = FolderOf(path);
+    if (!OpenCollection(path, false)) {
+      unread.push_back(name);
+      continue;
+    }
+    Host().ShowFolderProgress(counter, SharedText("Printing") + " ... " + name, (i - 0.5) / n);
+    PageZoom() = zoom;
+    PrintChosenPages(*job, c, false);
+  }
+  const bool ended = EndJob(*job);
+  Host().HideFolderProgress();
+  Host().SetBusyPointer(false);
+  if (!unread.empty()) {
+    std::string text = SharedText("FilesNotPrinted");
+    for (const std::string& name : unread) text += "\r\n" + name;
+    Warn(text);
+  }
+  return ended;
+}
+
+bool PrintFolderAsChosen() {
+  PrintChoices& c = PrintDialog();
+  c.PrintConfirmed = false;
+  Host().ShowPrintDialog();
+  Host().SetPrintTooltip(PrintTooltip());
+  if (!c.PrintConfirmed) return false;
+  DocumentState& d = Doc();
+  d.AppBusy = true;
+  PageZoom() = 1.0;
+  Host().LayOutWindow();
+  Host().DrawCurrentPage();
+  Host().SetCommandsEnabled(false);
+  ImprimirCarpeta();
+  d.AppBusy = false;
+  Host().SetCommandsEnabled(true);
+  return true;
+}
+
+void PrintCommand() {
+  DocumentState& d = Doc();
+  Host().SuppressStartWindow();
+  if (d.AppBusy || d.LayoutItemCount == 0 || ProblemCount() == 0) return;
+  const double zoom = PageZoom();
+  const int page = d.CurrentPage;
+  PrintChoices& c = PrintDialog();
+  c.ColFolderFiles.clear();
+  c.ColFolderSelected.clear();
+  c.PrintConfirmed = false;
+  Host().ShowPrintDialog();
+  Host().SetPrintTooltip(PrintTooltip());
+  if (!c.PrintConfirmed) return;
+  Host().SetCommandsEnabled(false);
+  d.AppBusy = true;
+  PrintCollection();
+  Host().SetCommandsEnabled(true);
+  ShowPageAgain(page, zoom);
+  d.AppBusy = false;
+}
+
+void PrintFolderCommand() {
+  DocumentState& d = Doc();
+  Host().SuppressStartWindow();
+  if (d.AppBusy) return;
+  if (!AskToSaveChanges()) return;
+  PrintChoices& c = PrintDialog();
+  c.FolderPickMode = 0;
+  c.FolderPicked = false;
+  c.ColFolderFiles.clear();
+  c.ColFolderSelected.clear();
+  Host().ShowFolderPicker();
+  if (!c.FolderPicked || c.ColFolderCount() == 0) return;
+  const double zoom = PageZoom();
+  const int page = d.CurrentPage;
+  if (!PrintFolderAsChosen()) return;
+
+  SetUNDO("");
+  Host().ActualizarBotones();
+  c.ColFolderFiles.clear();
+  c.ColFolderSelected.clear();
+  ShowPageAgain(page, zoom);
+}

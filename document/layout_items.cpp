@@ -1,0 +1,100 @@
+#include "document/layout_items.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/text/shared_texts.h"
+#include "core/text/text_util.h"
+#include "core/text/window_texts.h"
+
+namespace {
+
+// A number as the header writes it: one blank in front unless negative.
+std::string Signed(long long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
+
+std::string NumberBox(const CollectionHeader& h, long long number) {
+  const double colour = h.COLRESPRO;
+  const long long red = static_cast<long long>(h.COLRESPRO) & 0xFF;
+  const long long green = static_cast<long long>(std::floor(colour / 256)) & 0xFF;
+  const long long blue = static_cast<long long>(std::floor(colour / 65536));
+  return "&BC=" + Signed(red) + ";" + Signed(green) + ";" + Signed(blue) + ":&FF=REC,20,5.5:" + h.PROPRE +
+         std::to_string(number) + h.PROSUF + " &BC=Blanco:&FF=REC,20,5.5:";
+}
+
+std::string AnswerLine(const LayoutTexts& t, const std::string& solution) {
+  return "&+I" + t.Answer + "&-I:& " + solution + "&LF";
+}
+
+// A problem text never opens a mark region of its own: pagination counts the
+// regions to know which item the page ran out in.
+std::string WithoutMarks(const std::string& text) { return txt::ReplaceAll(text, "#MARK=", "#MARK "); }
+
+// Every item ends its last line, so that the next item's mark starts a line.
+std::string EndedLine(std::string markup) {
+  if (!txt::StartsWith(txt::Right(markup, 3), "&LF")) markup += "&LF";
+  return markup;
+}
+
+}  // namespace
+
+LayoutTexts CurrentLayoutTexts() { return {SharedText("Answer"), SharedText("Answers")}; }
+
+int SolutionPlacement(const CollectionHeader& h) { return std::clamp(h.POSSOL, 0, 3); }
+
+PageNumberCode PageNumberPlacement(const CollectionHeader& h) {
+  if (h.POSNUMPAG <= 0) return {};
+  const int code = std::min(h.POSNUMPAG, 13);
+  return {true, (code & 8) != 0, std::clamp(code % 8, 1, 5)};
+}
+
+std::string MarkNumber(int n) { return txt::ZeroPad(((n % 1000) + 1000) % 1000, 3); }
+
+std::vector<LayoutItem> BuildLayoutItems(const CollectionHeader& h, const std::vector<ProblemRecord>& problems,
+                                         const LayoutTexts& texts) {
+  const int placement = SolutionPlacement(h);
+  const int count = std::clamp(h.ProblemCount, 0, static_cast<int>(problems.size()));
+  std::vector<LayoutItem> items;
+  struct Answer {
+    std::string markup;
+    int problem;
+  };
+  std::vector<Answer> answers;
+  long long number = static_cast<long long>(h.PROINI) - 1;
+  auto add = [&items](std::string body, int problem) {
+    const int n = static_cast<int>(items.size()) + 1;
+    items.push_back({"#MARK=" + MarkNumber(n) + body, 0, problem});
+  };
+
+  for (int i = 1; i <= count; ++i) {
+    const ProblemRecord& p = problems[static_cast<size_t>(i - 1)];
+    const std::string statement = WithoutMarks(p.Statement), solution = WithoutMarks(p.Solution);
+    ++number;
+    const std::string box = NumberBox(h, number);
+    const std::string head = "&+B" + box + "&-B& " + statement;
+    if (placement == 1) {
+      // The head counts with its mark line, as the item will hold it.
+      if (txt::Len(head) + 9 <= kMaxSharedItemChars && txt::Len(solution) <= kMaxSharedItemChars) {
+        add(head + AnswerLine(texts, solution), i);
+      } else {
+        add(head + "&LF", i);
+        add(AnswerLine(texts, solution), -i);
+      }
+      continue;
+    }
+    add(head + "&LF", i);
+    if (placement >= 2 && !solution.empty()) answers.push_back({" &+B" + box + "&-B& " + solution, i});
+  }
+  if (!answers.empty()) answers.front().markup = "&+B" + texts.Answers + ":&-B&LF" + answers.front().markup;
+  for (Answer& a : answers) add(EndedLine(std::move(a.markup)), -a.problem);
+  return items;
+}
+
+std::string TitleBlockMarkup(const CollectionHeader& h) {
+  std::string s;
+  if (!h.PRETIT.empty()) s += "&-B&FN=Arial:&FS=10:" + h.PRETIT + "&FN=Times New Roman:&LF&LF";
+  if (!h.TITULO.empty()) s += "#DOL(&+B&FN=Arial:&FS=12:" + h.TITULO + "&SP=98: #DOL)&FN=Times New Roman:&-B&LF";
+  if (!h.POSTI1.empty()) s += "&LF&-B&FN=Arial:&FS=10:" + h.POSTI1 + "&FN=Times New Roman:&LF";
+  if (!h.POSTI2.empty()) s += "&-B&FN=Arial:&FS=10:" + h.POSTI2 + "&FN=Times New Roman:&LF";
+  if (!s.empty()) s += "&FS=12:&LF";
+  return s;
+}

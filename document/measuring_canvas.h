@@ -1,0 +1,35 @@
+// A page that measures text with the real fonts and draws nothing: the
+// scratch surface of pagination.
+#pragma once
+
+#include <memory>
+
+#include "platform/canvas.h"
+
+class MeasuringCanvas : public platform::Canvas {
+ public:
+  // A page of the given size in screen pixels.
+  MeasuringCanvas(int widthPixels, int heightPixels);
+  ~MeasuringCanvas() override;
+
+  double TextWidth(std::string_view utf8) override;
+  double TextHeight(std::string_view utf8) override;
+  double Ascent() override;
+  void Print(std::string_view utf8) override { x_ += TextWidth(utf8); }
+  void Line(double, double, double, double, platform::Colour) override {}
+  using Canvas::Line;
+  void Box(double, double, double, double, platform::Colour) override {}
+  void FillBox(double, double, double, double, platform::Colour) override {}
+  void Circle(double, double, double, platform::Colour) override {}
+  void PaintPicture(const platform::Picture&, double, double, double, double) override {}
+  double Width() const override { return width_; }
+  double Height() const override { return height_; }
+  double TwipsPerPixelX() const override { return platform::ScreenTwipsPerPixelX(); }
+  double TwipsPerPixelY() const override { return platform::ScreenTwipsPerPixelY(); }
+  bool IsPrinter() const override { return false; }
+
+ private:
+  platform::Canvas& Measure();
+  std::unique_ptr<platform::Canvas> fonts_;  // a one-pixel picture: its text metrics
+  double width_, height_;
+};

@@ -1,0 +1,94 @@
+#include "document/page_drawing.h"
+
+#include "document/collection_layout.h"
+#include "document/layout_items.h"
+#include "document/pagination.h"
+#include "render/render_markup.h"
+
+namespace {
+
+constexpr double kSixteenMm = 16.0 / 25.4 * 1440.0;
+// How far the renderer's paper margins fall short of 16 mm (left, right,
+// top, bottom): the unprintable edge of the paper.
+constexpr double kEdgeLeft = 348, kEdgeRight = 148, kEdgeTop = 287, kEdgeBottom = 286;
+
+void PrintPageNumber(platform::Canvas& c, int page, double points, platform::Colour colour) {
+  const CollectionHeader& h = Doc().Header;
+  if (!PageNumberPlacement(h).Shown) return;
+  platform::FontState font;
+  font.Name = "Times New Roman";
+  c.SetFont(font);
+  c.SetFontSize(points);
+  c.SetForeColor(colour);
+  const long long number = PrintedPageNumber(h, page);
+  const std::string label = std::to_string(number);
+  const PageNumberSpot spot =
+      PlacePageNumber(h, number, c.Width(), c.Height(), Page().Margins, c.TextWidth(label), c.TextHeight(label));
+  c.MoveTo(spot.X, spot.Y);
+  c.Print(label);
+}
+
+}  // namespace
+
+std::string PageMarkup(int page) {
+  std::string items;
+  for (const LayoutItem& item : Doc().LayoutItems) {
+    if (item.Page > page) break;
+    if (item.Page == page) items += item.Markup;
+  }
+  return PageText(Doc().Header, items);
+}
+
+long long PrintedPageNumber(const CollectionHeader& h, int page) {
+  return static_cast<long long>(page) + h.PAGINI - 1;
+}
+
+PageNumberSpot PlacePageNumber(const CollectionHeader& h, long long printedNumber, double W, double H,
+                               const PageMargins& m, double w, double hLabel) {
+  const PageNumberCode code = PageNumberPlacement(h);
+  const double right = W - m.MarginRight - w, left = m.MarginLeft;
+  const bool even = printedNumber % 2 == 0;
+  double x = right;
+  switch (code.Alignment) {
+    case 2: x = left; break;
+    case 3: x = left + (W - m.MarginRight - left) / 2 - w / 2; break;
+    case 4: x = even ? left : right; break;
+    case 5: x = even ? right : left; break;
+    default: break;
+  }
+  return {x, code.AtFoot ? H - m.MarginBottom - hLabel : m.MarginTop};
+}
+
+void DrawPage(platform::Canvas& canvas, int page) {
+  if (ProblemCount() == 0) return;
+  const double zoom = PageZoom();
+  Page().ScreenTarget = &canvas;
+  double size = zoom * 12;
+  RenderMarkup(PageMarkup(page), size, canvas);
+  PrintPageNumber(canvas, page, platform::ScreenTwipsPerPixelX() * 11 / 15 * zoom, platform::Rgb(128, 128, 128));
+}
+
+platform::PrintSetup PagePrintSetup() {
+  platform::PrintSetup setup;
+  setup.FrameLeft = kEdgeLeft;
+  setup.FrameTop = kEdgeTop;
+  const double textWidth = kPageWidthPixels * platform::ScreenTwipsPerPixelX() - 2 * kSixteenMm;
+  const double textHeight = kPageHeightPixels * platform::ScreenTwipsPerPixelY() - 2 * kSixteenMm;
+  setup.FrameWidth = textWidth + (kSixteenMm - kEdgeLeft) + (kSixteenMm - kEdgeRight);
+  setup.FrameHeight = textHeight + (kSixteenMm - kEdgeTop) + (kSixteenMm - kEdgeBottom);
+  return setup;
+}
+
+void PrintPage(platform::PrintJob& job, int page) {
+  platform::Canvas& sheet = job.Sheet();
+  const double zoom = PageZoom();
+  PageZoom() = 1.0;
+  const platform::Canvas* printer = Page().PrinterTarget;
+  Page().PrinterTarget = &sheet;
+  double size = 12;
+  RenderMarkup(PageMarkup(page), size, sheet);
+  PrintPageNumber(sheet, page, 11, 0);
+  Page().PrinterTarget = printer;
+  PageZoom() = zoom;
+  job.NewPage();
+}

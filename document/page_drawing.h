@@ -1,0 +1,40 @@
+// Drawing one laid-out page on the page canvas or on a printer sheet, with
+// its page number.
+#pragma once
+
+#include <string>
+
+#include "document/collection.h"
+#include "platform/canvas.h"
+#include "platform/printer.h"
+#include "render/page_frame.h"
+
+// The markup of page `page` of the layout: the title block, the page's items
+// in order, the page number's line.
+std::string PageMarkup(int page);
+
+// The number printed on page `page`: page + PAGINI - 1.
+long long PrintedPageNumber(const CollectionHeader& h, int page);
+
+// Where the page number goes on a canvas of size W x H (twips) with the
+// margins the renderer left, for a label of size w x h.
+struct PageNumberSpot {
+  double X = 0;
+  double Y = 0;
+};
+PageNumberSpot PlacePageNumber(const CollectionHeader& h, long long printedNumber, double W, double H,
+                               const PageMargins& m, double w, double hLabel);
+
+// Draws page `page` on the page canvas at PageZoom() (the canvas is cleared
+// by its owner). Nothing is drawn for an empty collection.
+void DrawPage(platform::Canvas& canvas, int page);
+
+// The paper the pages are printed on (A4, portrait) and the area the page is
+// drawn in: the renderer keeps its paper margins short of 16 mm by a
+// printer's unprintable edge, so the area starts that far in from the corner;
+// it is as large as the screen page's text area plus those margins, so a page
+// ends on paper where it ends on the screen.
+platform::PrintSetup PagePrintSetup();
+
+// Prints page `page` on the job's sheet at 100 % and starts a new sheet.
+void PrintPage(platform::PrintJob& job, int page);

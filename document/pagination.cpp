@@ -1,0 +1,104 @@
+#include "document/pagination.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "document/layout_items.h"
+#include "platform/events.h"
+#include "render/render_markup.h"
+
+namespace {
+
+// Items [from, to) of the range on `page`.
+void Place(std::vector<LayoutItem>& items, size_t from, size_t to, int page) {
+  for (size_t k = from; k < to; ++k) items[k].Page = page;
+}
+
+// Renders items [from, to) as a page; true when the page ran out of room.
+bool Overflows(const std::vector<LayoutItem>& items, size_t from, size_t to, const CollectionHeader& h,
+               platform::Canvas& canvas, const RenderEnv& env) {
+  std::string markup;
+  for (size_t k = from; k < to; ++k) markup += items[k].Markup;
+  double size = 12;
+  return RenderMarkup(PageText(h, markup), size, canvas, env) && Page().Overflowed;
+}
+
+// One pass over items [first, last): pages from `page` on. Returns the last
+// page used.
+int PaginateRange(std::vector<LayoutItem>& items, size_t first, size_t last, int page, const CollectionHeader& h,
+                  platform::Canvas& canvas, const RenderEnv& env, const std::function<void(int)>& progress) {
+  const std::string title = TitleBlockMarkup(h);
+  size_t pageStart = first;
+  size_t trialEnd = std::min(last, first + kItemsPerTrial);
+  while (pageStart < last) {
+    platform::LetEventsRun();
+    Page().CurrentMark = 0;
+    if (!Overflows(items, pageStart, trialEnd, h, canvas, env)) {
+      if (trialEnd < last) {
+        // Everything fitted and items remain: try this page with more of them.
+        trialEnd = std::min(last, trialEnd + kItemsPerTrial);
+        continue;
+      }
+      Place(items, pageStart, trialEnd, page);
+      if (trialEnd >= last) return page;
+      pageStart = trialEnd;
+    } else {
+      // The page ran out inside the item of the last mark met (every mark
+      // line met belongs to one item of the trial, in order).
+      const size_t met = static_cast<size_t>(Page().MarkCount());
+      size_t fitted = met > 0 ? met - 1 : 0;
+      // An item that does not fit even on an empty page stands alone on it.
+      if (fitted == 0) fitted = 1;
+      fitted = std::min(fitted, trialEnd - pageStart);
+      // The page must also hold what follows its last item (the page
+      // number's line at the foot, the end of the text): step back until it does.
+      while (fitted > 1 && Overflows(items, pageStart, pageStart + fitted, h, canvas, env)) --fitted;
+      Place(items, pageStart, pageStart + fitted, page);
+      pageStart += fitted;
+    }
+    if (progress) progress(page);
+    ++page;
+    trialEnd = std::min(last, pageStart + kItemsPerTrial);
+  }
+  return page - 1;
+}
+
+}  // namespace
+
+std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup) {
+  std::string text = TitleBlockMarkup(h) + itemsMarkup;
+  const PageNumberCode number = PageNumberPlacement(h);
+  if (number.Shown && number.AtFoot) text += " &LF";
+  else if (number.Shown) text = " &LF" + text;
+  return text;
+}
+
+int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, platform::Canvas& canvas,
+                  const RenderEnv& env, const std::function<void(int)>& progress) {
+  for (LayoutItem& item : items) item.Page = 0;
+  const double zoom = PageZoom();
+  const platform::Canvas* screen = Page().ScreenTarget;
+  PageZoom() = 1.0;
+  Page().ScreenTarget = &canvas;
+
+  size_t problemsEnd = items.size();
+  if (SolutionPlacement(h) == 3) {
+    const auto firstSolution =
+        std::find_if(items.begin(), items.end(), [](const LayoutItem& item) { return item.ProblemIndex < 0; });
+    problemsEnd = static_cast<size_t>(firstSolution - items.begin());
+  }
+  int pages = PaginateRange(items, 0, problemsEnd, 1, h, canvas, env, progress);
+  if (problemsEnd < items.size())
+    pages = PaginateRange(items, problemsEnd, items.size(), pages + 1, h, canvas, env, progress);
+
+  PageZoom() = zoom;
+  Page().ScreenTarget = screen;
+  return std::max(pages, 1);
+}
+
+int PageOfProblem(const std::vector<LayoutItem>& items, int pageCount, int currentPage, int p) {
+  if (p == 0) return currentPage >= 1 && currentPage <= pageCount ? currentPage : 1;
+  for (const LayoutItem& item : items)
+    if (std::abs(item.ProblemIndex) == std::abs(p)) return item.Page > 0 ? item.Page : 1;
+  return 1;
+}

@@ -1,0 +1,32 @@
+// Gives every layout item its page by rendering runs of items on a page-sized
+// canvas and reading where the renderer ran out of room.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "document/collection.h"
+#include "document/layout_item.h"
+#include "platform/canvas.h"
+#include "render/render_env.h"
+
+// At most this many items are added to a trial at a time.
+constexpr int kItemsPerTrial = 49;
+
+// The text of one page: the title block, the items, and the line reserved for
+// the page number (in front of the items at the head, after them at the foot).
+std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup);
+
+// Places every item: each page starts with the title block; an item that does
+// not fit on a page that already holds items starts the next page; an item
+// taller than a page stands alone on its page (drawn cut off). With solutions
+// on a separate page (placement 3) the solution items start a page of their
+// own. `canvas` is the screen page at 100 % (PageZoom is 1 meanwhile);
+// `progress` hears the number of each page filled. Returns the page count
+// (at least 1).
+int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, platform::Canvas& canvas,
+                  const RenderEnv& env, const std::function<void(int)>& progress = {});
+
+// The page where problem p starts (the page of its own item); p = 0 keeps
+// `currentPage` when it lies within 1..pageCount. 1 when there is none.
+int PageOfProblem(const std::vector<LayoutItem>& items, int pageCount, int currentPage, int p);

@@ -1,0 +1,37 @@
+// What the print dialog, the folder picker and the class collections dialog
+// leave for the print and class commands.
+#pragma once
+
+#include <string>
+#include <vector>
+
+constexpr int kMaxCopies = 499;
+
+struct PrintChoices {
+  // Print dialog.
+  bool PrintConfirmed = false;  // the Print button was pressed
+  bool PrintCollate = false;
+  int PrintCopies = 1;  // 1 to kMaxCopies
+  // One flag per page, page n at index n - 1; pages past the end are not printed.
+  std::vector<bool> PrintPages;
+
+  // Folder of collections (folder printing, class collections).
+  std::string ColFolderPath;  // without a trailing separator
+  std::vector<std::string> ColFolderFiles;  // names without folder
+  std::vector<bool> ColFolderSelected;      // file k at index k - 1
+  int ColFolderCount() const { return static_cast<int>(ColFolderFiles.size()); }
+
+  // Folder picker: 0 a folder of collections, 1 a new folder.
+  int FolderPickMode = 0;
+  bool FolderPicked = false;  // closed with OK
+  std::string NewFolderName;
+
+  // Class collections dialog.
+  std::vector<std::string> StudentNames;        // trimmed, non-empty lines of the class list
+  std::vector<bool> ProblemsToRegenerate;       // problem j at index j - 1
+};
+
+PrintChoices& PrintDialog();
+
+// Every page from 1 to pageCount chosen.
+std::vector<bool> AllPages(int pageCount);

@@ -1,0 +1,149 @@
+// Personalised collections: safe file names, one file per student inside the
+// folder, the teacher's collection put back as it was.
+#include <gtest/gtest.h>
+
+#include "core/text/shared_texts.h"
+#include "core/text/text_util.h"
+#include "document/class_collections.h"
+#include "document/collection_file.h"
+#include "document/col_format.h"
+#include "document/print_choices.h"
+#include "tests/document/page_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(StudentFileNames, OnlyAllowedCharactersWithinTheLength) {
+  const std::string longName(300, 'a');
+  struct Case {
+    std::string name, file;
+  } cases[] = {
+      {"Ana  María López", "Ana María López"},
+      {"Tom / Jerry", "Tom  Jerry"},  // blanks shortened before the slash goes
+      {"../x", "x"},
+      {"a/b", "ab"},
+      {"..", ""},
+      {"\x01\x7f" "Bob\tSmith\r\n", "BobSmith"},
+      {"Zoë Çelik Niño", "Zo Çelik Niño"},
+      {"@#$%", ""},
+      {longName, std::string(240, 'a')},
+      {std::string(130, 'a') + std::string(100, 'a') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+       std::string(230, 'a') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},  // cut between characters
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = StudentFileName(c.name);
+    EXPECT_EQ(file, c.file);
+    EXPECT_LE(file.size(), kMaxStudentFileBytes);
+    EXPECT_TRUE(txt::IsValidUtf8(file));
+  }
+}
+
+class ClassCollectionsTest : public PageTest {
+ protected:
+  struct Dialogs : RecordingHost {
+    std::vector<std::string> names;
+    fs::path folder;
+    std::string newFolder = "Class 3B";
+    bool print = false;
+    void ShowClassCollectionsDialog() override {
+      PrintChoices& c = PrintDialog();
+      c.FolderPicked = true;
+      c.StudentNames = names;
+      c.ProblemsToRegenerate = {true, false, true};
+      c.ColFolderPath = folder.string();
+      c.NewFolderName = newFolder;
+    }
+    void ShowPrintDialog() override {
+      PrintDialog().PrintConfirmed = print;
+      PrintDialog().PrintCopies = 1;
+      PrintDialog().PrintPages = {true};
+    }
+  };
+};
+
+TEST_F(ClassCollectionsTest, HostileNamesGiveOneSafeFileEachAndTheTeachersCollectionStays) {
+  GenerateCollection(3, 3, 11);
+  const fs::path teacherFile = Folder() / "teacher.col";
+  ASSERT_TRUE(SaveCollection(teacherFile.string()));
+  Doc().CollectionPath = teacherFile.string();
+  // An unsaved change the teacher keeps (answered No to saving).
+  Problem(2).Statement = "Changed but not saved&LF";
+  Doc().CollectionModified = true;
+  const std::vector<ProblemRecord> before(Doc().CollectionProblems.begin(), Doc().CollectionProblems.begin() + 3);
+  const CollectionHeader header = Doc().Header;
+
+  Dialogs dialogs;
+  dialogs.folder = Folder();
+  const std::string longName = std::string(200, 'L') + " " + std::string(100, 'M');
+  dialogs.names = {"../x", "a/b", longName, "José Müller", "a/b", "%%%"};
+  ScopedDocumentHost installed(&dialogs);
+  Messages().clear();
+  testing_support::Messages().SetAnswer(platform::MsgResult::No);
+  ClassCollectionsCommand();
+  testing_support::Messages().SetAnswer(platform::MsgResult::Ok);
+
+  const fs::path target = Folder() / "Class 3B";
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(target)) files.push_back(e.path().filename().string());
+  std::sort(files.begin(), files.end());
+  ASSERT_EQ(files.size(), 6u);
+  EXPECT_NE(std::find(files.begin(), files.end(), "x.col"), files.end());
+  EXPECT_NE(std::find(files.begin(), files.end(), "ab.col"), files.end());
+  EXPECT_NE(std::find(files.begin(), files.end(), "José Müller.col"), files.end());
+  EXPECT_NE(std::find(files.begin(), files.end(), std::string(200, 'L') + " " + std::string(39, 'M') + ".col"),
+            files.end());
+  for (const std::string& f : files) {
+    EXPECT_LE(f.size(), 255u);
+    EXPECT_EQ(f.find('/'), std::string::npos);
+  }
+  // Nothing outside the folder.
+  size_t besides = 0;
+  for (const auto& e : fs::directory_iterator(Folder())) besides += e.path() != target && e.path() != teacherFile;
+  EXPECT_EQ(besides, 0u);
+
+  // Each student file: the name line in the heading, new numbers in the marked problems only.
+  ParsedCollection first, second;
+  ASSERT_TRUE(ReadCollectionFile((target / "x.col").string(), first));
+  ASSERT_TRUE(ReadCollectionFile((target / "ab.col").string(), second));
+  EXPECT_EQ(first.Header.POSTI1, "Name:");
+  EXPECT_EQ(first.Header.POSTI2, SharedText("Student") + ": ../x");
+  EXPECT_EQ(first.Problems[1].Statement, "Changed but not saved&LF");
+  EXPECT_EQ(first.Problems[1].Statement, second.Problems[1].Statement);
+
+  // The teacher's collection, unsaved change and all.
+  EXPECT_EQ(Doc().CollectionPath, teacherFile.string());
+  EXPECT_TRUE(Doc().CollectionModified);
+  EXPECT_TRUE(Doc().Header == header);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(Problem(i).Statement, before[static_cast<size_t>(i - 1)].Statement);
+    EXPECT_EQ(Problem(i).VariantNumber, before[static_cast<size_t>(i - 1)].VariantNumber);
+  }
+  EXPECT_FALSE(Doc().AppBusy);
+  EXPECT_GT(Doc().LayoutItemCount, 0);
+}
+
+TEST_F(ClassCollectionsTest, AnExistingOrUnsafeTargetFolderWritesNothing) {
+  GenerateCollection(3, 3, 11);
+  const fs::path teacherFile = Folder() / "teacher.col";
+  ASSERT_TRUE(SaveCollection(teacherFile.string()));
+  Doc().CollectionPath = teacherFile.string();
+  fs::create_directory(Folder() / "Class 3B");
+  Dialogs dialogs;
+  dialogs.folder = Folder();
+  dialogs.names = {"Ann"};
+  ScopedDocumentHost installed(&dialogs);
+  Messages().clear();
+  ClassCollectionsCommand();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], SharedText("TargetFolderAlreadyExits") + "\r\n" + (Folder() / "Class 3B").string());
+  EXPECT_TRUE(fs::is_empty(Folder() / "Class 3B"));
+  for (const std::string bad : {"..", "a/../../b", ""}) {
+    dialogs.newFolder = bad;
+    ClassCollectionsCommand();
+    EXPECT_EQ(Messages().size(), 1u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// Pagination: every item gets a page, with the fixed-metrics canvas (pages
+// worked out from what one page holds) and with the program's fonts.
+#include <gtest/gtest.h>
+
+#include "document/collection_layout.h"
+#include "document/layout_items.h"
+#include "document/measuring_canvas.h"
+#include "document/page_drawing.h"
+#include "document/pagination.h"
+#include "render/render_markup.h"
+#include "tests/document/page_fixture.h"
+
+namespace {
+
+RenderEnv Env() {
+  RenderEnv env;
+  SetNotationDefaults(env.Notation);
+  return env;
+}
+
+// The screen page at 100 % with fixed metrics.
+RecordingCanvas ScreenPage() {
+  return RecordingCanvas(kPageWidthPixels * 15.0, kPageHeightPixels * 15.0);
+}
+
+std::vector<LayoutItem> Items(int n, const std::string& body, int firstSolution = 0) {
+  std::vector<LayoutItem> items;
+  for (int k = 1; k <= n; ++k)
+    items.push_back({"#MARK=" + MarkNumber(k) + body, 0, firstSolution && k >= firstSolution ? -k : k});
+  return items;
+}
+
+// How many copies of `body` one page holds after the header's title block,
+// with the page's end: the most items whose page text renders whole (found
+// by rendering, not by pagination).
+int ItemsPerPage(const std::string& body, const CollectionHeader& h) {
+  RecordingCanvas page = ScreenPage();
+  Page().ScreenTarget = &page;
+  std::string text;
+  for (int k = 1; k <= 400; ++k) {
+    text += "#MARK=" + MarkNumber(k) + body;
+    double size = 12;
+    RenderMarkup(PageText(h, text), size, page, Env());
+    if (Page().Overflowed) return k - 1;
+  }
+  return 400;
+}
+
+void ExpectPages(const std::vector<LayoutItem>& items, const std::vector<int>& pages) {
+  ASSERT_EQ(items.size(), pages.size());
+  for (size_t k = 0; k < items.size(); ++k) EXPECT_EQ(items[k].Page, pages[k]) << "item " << k + 1;
+}
+
+struct PaginationCase {
+  const char* name;
+  std::string body;
+  int count;
+  int pageNumberCode;
+};
+
+TEST(Pagination, EqualItemsFillEveryPageToWhatItHolds) {
+  // Small items: more than 49 fit on a page, and a trial that fits whole goes
+  // on with the next items on the same page.
+  const PaginationCase cases[] = {
+      {"plain lines", "Problem text on one line.&LF", 130, 0},
+      {"two lines, number at the head", "First line&LFsecond line&LF", 70, 3},
+      {"tiny text, number at the foot", "&FS=3:x&LF", 300, 11},
+      {"fractions", "#COC(1#N)(2#COC) + #COC(3#N)(4#COC)&LF", 90, 9},
+  };
+  for (const PaginationCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CollectionHeader h;
+    h.TITULO = "Title";
+    h.POSNUMPAG = c.pageNumberCode;
+    const int perPage = ItemsPerPage(c.body, h);
+    ASSERT_GT(perPage, 0);
+    auto items = Items(c.count, c.body);
+    RecordingCanvas page = ScreenPage();
+    const int pages = PaginateItems(items, h, page, Env());
+    std::vector<int> expected;
+    for (int k = 0; k < c.count; ++k) expected.push_back(k / perPage + 1);
+    ExpectPages(items, expected);
+    EXPECT_EQ(pages, expected.back());
+  }
+  CollectionHeader h;
+  EXPECT_GT(ItemsPerPage("&FS=3:x&LF", h), kItemsPerTrial);
+}
+
+TEST(Pagination, AnItemTallerThanAPageStandsAloneOnItsPage) {
+  std::string tall;
+  for (int k = 0; k < 120; ++k) tall += "a line of a very long problem&LF";
+  std::vector<LayoutItem> items = Items(5, "short&LF");
+  items[2].Markup = "#MARK=003" + tall;
+  RecordingCanvas page = ScreenPage();
+  EXPECT_EQ(PaginateItems(items, CollectionHeader{}, page, Env()), 3);
+  ExpectPages(items, {1, 1, 2, 3, 3});
+
+  // Taller than a page right at the start, and a title taller than a page:
+  // still one item per page, none left out.
+  items = Items(3, tall);
+  EXPECT_EQ(PaginateItems(items, CollectionHeader{}, page, Env()), 3);
+  ExpectPages(items, {1, 2, 3});
+  CollectionHeader h;
+  h.POSTI1 = tall;
+  items = Items(2, "short&LF");
+  EXPECT_EQ(PaginateItems(items, h, page, Env()), 2);
+  ExpectPages(items, {1, 2});
+}
+
+TEST(Pagination, SolutionsOnASeparatePageStartAPageOfTheirOwn) {
+  CollectionHeader h;
+  h.POSSOL = 3;
+  const int perPage = ItemsPerPage("line&LF", h);
+  struct Case {
+    int problems, solutions;
+  } cases[] = {{3, 2}, {perPage, 1}, {perPage + 1, perPage + 1}, {4, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problems);
+    auto items = Items(c.problems + c.solutions, "line&LF", c.problems + 1);
+    RecordingCanvas page = ScreenPage();
+    const int pages = PaginateItems(items, h, page, Env());
+    const int problemPages = (c.problems - 1) / perPage + 1;
+    std::vector<int> expected;
+    for (int k = 0; k < c.problems; ++k) expected.push_back(k / perPage + 1);
+    for (int k = 0; k < c.solutions; ++k) expected.push_back(problemPages + 1 + k / perPage);
+    ExpectPages(items, expected);
+    EXPECT_EQ(pages, expected.back());
+  }
+}
+
+TEST(Pagination, PageOfAProblemIsWhereItsOwnItemStands) {
+  std::vector<LayoutItem> items = {{"", 1, 1}, {"", 2, 2}, {"", 3, -1}, {"", 3, 3}};
+  struct Case {
+    int problem, current, expected;
+  } cases[] = {{1, 1, 1}, {-1, 1, 1}, {3, 1, 3}, {0, 2, 2}, {0, 7, 1}, {9, 2, 1}};
+  for (const Case& c : cases) EXPECT_EQ(PageOfProblem(items, 3, c.current, c.problem), c.expected) << c.problem;
+}
+
+class CollectionPagination : public PageTest {};
+
+// Every page holds what fits and no more: its items render without running
+// out of room (unless one item stands alone), and the next item would not fit.
+void ExpectFullPages(platform::Canvas& page) {
+  const DocumentState& d = Doc();
+  Page().ScreenTarget = &page;
+  for (int p = 1; p <= d.PageCount; ++p) {
+    SCOPED_TRACE("page " + std::to_string(p));
+    double size = 12;
+    RenderMarkup(PageMarkup(p), size, page);
+    int onPage = 0, next = -1;
+    for (size_t k = 0; k < d.LayoutItems.size(); ++k) {
+      if (d.LayoutItems[k].Page == p) ++onPage;
+      if (d.LayoutItems[k].Page == p + 1 && next < 0) next = static_cast<int>(k);
+    }
+    ASSERT_GT(onPage, 0);
+    if (onPage > 1) EXPECT_FALSE(Page().Overflowed);
+    const bool newPass = next >= 0 && d.LayoutItems[static_cast<size_t>(next)].ProblemIndex < 0 &&
+                         d.LayoutItems[static_cast<size_t>(next - 1)].ProblemIndex > 0;
+    if (next < 0 || newPass) continue;
+    std::string items;
+    for (const LayoutItem& item : d.LayoutItems)
+      if (item.Page == p) items += item.Markup;
+    RenderMarkup(PageText(d.Header, items + d.LayoutItems[static_cast<size_t>(next)].Markup), size, page);
+    EXPECT_TRUE(Page().Overflowed);
+  }
+}
+
+TEST_F(CollectionPagination, RealFontsPlaceEveryProblemAndSolution) {
+  for (int placement : {0, 1, 2, 3}) {
+    SCOPED_TRACE(placement);
+    GenerateCollection(60, placement);
+    const DocumentState& d = Doc();
+    ASSERT_EQ(d.LayoutItemCount, static_cast<int>(d.LayoutItems.size()));
+    ASSERT_GE(d.LayoutItemCount, 60);
+    int previous = 1;
+    for (const LayoutItem& item : d.LayoutItems) {
+      EXPECT_GE(item.Page, previous);
+      EXPECT_LE(item.Page, d.PageCount);
+      previous = item.Page;
+    }
+    EXPECT_EQ(d.LayoutItems.back().Page, d.PageCount);
+    EXPECT_GT(d.PageCount, 2);
+    if (placement == 3) {
+      const auto first = std::find_if(d.LayoutItems.begin(), d.LayoutItems.end(),
+                                      [](const LayoutItem& i) { return i.ProblemIndex < 0; });
+      ASSERT_NE(first, d.LayoutItems.end());
+      EXPECT_EQ(first->Page, (first - 1)->Page + 1);
+      EXPECT_NE(first->Markup.find("Answers"), std::string::npos);
+    }
+    for (int i = 1; i <= 60; ++i) {
+      const int page = PageOfProblem(i);
+      EXPECT_NE(PageMarkup(page).find(":&FF=REC,20,5.5:" + std::to_string(i) + ") &BC"), std::string::npos) << i;
+    }
+    MeasuringCanvas page(kPageWidthPixels, kPageHeightPixels);
+    ExpectFullPages(page);
+  }
+}
+
+TEST_F(CollectionPagination, EveryRebuildMakesTheItemTableAnewAndKeepsThePageShown) {
+  GenerateCollection(40, 2);
+  const int items = Doc().LayoutItemCount;
+  Doc().CurrentPage = 2;
+  Doc().Header.POSSOL = 0;
+  Doc().CollectionModified = false;
+  host.BuildCollectionItems(0);
+  EXPECT_EQ(Doc().LayoutItemCount, 40);
+  EXPECT_LT(Doc().LayoutItemCount, items);
+  EXPECT_EQ(Doc().LayoutItems.size(), 40u);
+  EXPECT_EQ(Doc().CurrentPage, 2);
+  EXPECT_TRUE(Doc().CollectionModified);
+  EXPECT_FALSE(Doc().AppBusy);
+  // A page that no longer exists gives way to the first.
+  Doc().CurrentPage = 40;
+  host.BuildCollectionItems(0);
+  EXPECT_EQ(Doc().CurrentPage, 1);
+  host.BuildCollectionItems(40);
+  EXPECT_EQ(Doc().CurrentPage, PageOfProblem(40));
+  EXPECT_GT(Doc().CurrentPage, 1);
+}
+
+TEST_F(CollectionPagination, MarksPastTheThousandthItemFindTheirProblem) {
+  GenerateCollection(500, 1);
+  DocumentState& d = Doc();
+  // Two items per problem: long solutions.
+  for (int i = 1; i <= 500; ++i) Problem(i).Solution = std::string(600, 'x') + "&LF";
+  host.BuildCollectionItems(0);
+  ASSERT_EQ(d.LayoutItemCount, 1000);
+  const int last = d.LayoutItems.back().Page;
+  EXPECT_EQ(d.PageCount, last);
+  EXPECT_EQ(d.LayoutItems.back().Markup.rfind("#MARK=000", 0), 0u);
+  EXPECT_EQ(ProblemOfMark(last, 0), 500);
+  EXPECT_EQ(ProblemOfMark(d.LayoutItems[0].Page, 1), 1);
+  EXPECT_EQ(ProblemOfMark(last, 1), 0);
+}
+
+}  // namespace
