@@ -4,7 +4,7 @@
 
 #include "platform/canvas.h"
 #include "ui/main/picture_button.h"
-#include "ui/main/ui_pictures.h"
+#include "ui/common/ui_pictures.h"
 
 namespace {
 

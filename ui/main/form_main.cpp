@@ -18,7 +18,7 @@
 #include "ui/main/page_canvas.h"
 #include "ui/main/picture_button.h"
 #include "ui/main/reversed_scroll_bar.h"
-#include "ui/main/ui_pictures.h"
+#include "ui/common/ui_pictures.h"
 
 namespace {
 
@@ -165,7 +165,7 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* w = qobject_cast<QWidget*>(watched);
     QWidget* focus = QApplication::focusWidget();
-    if (w && w->window() == this && (w == focus || (!focus && w == this))) {
+    if (w && w->window() == this && (w == focus || !focus)) {
       auto* ke = static_cast<QKeyEvent*>(event);
       if (Form_KeyDown(ke->key(), ke->modifiers())) return true;
     }

@@ -13,7 +13,7 @@
 #include "ui/main/context_panel.h"
 #include "ui/main/form_main.h"
 #include "ui/main/picture_button.h"
-#include "ui/main/ui_pictures.h"
+#include "ui/common/ui_pictures.h"
 #include "ui/main/window_hooks.h"
 
 namespace {

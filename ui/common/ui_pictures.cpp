@@ -1,4 +1,4 @@
-#include "ui/main/ui_pictures.h"
+#include "ui/common/ui_pictures.h"
 
 #include "platform/program_env.h"
 
