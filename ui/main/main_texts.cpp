@@ -102,5 +102,5 @@ void FormMain::SetLanguage() {
   picContex_->SetCaption(1, QString::fromStdString(" " + GetL_win("But_PasteCAP")));
   picContex_->SetCaption(2, QString::fromStdString(" " + GetL_win("Edit_Del", true)));
   picContex_->SetCaption(3, QString::fromStdString(" " + GetL_win("Edit_PasteSimPro", true)));
-  picContex_->SetCaption(4, QString::fromStdString(" " + GetL_win("EditProb") + "..."));
+  picContex_->SetCaption(4, QString::fromStdString(" " + GetL_win("EditProb", true) + "..."));
 }
