@@ -1,6 +1,7 @@
 #include "generators/registry.h"
 
 #include "core/generation/notation.h"
+#include "core/generation/notation_settings.h"
 #include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
 #include "generators/roviv/nrp/nrp_generators.h"
@@ -19,4 +20,5 @@ void PrepareGenerators() {
   WindowTextStore mainWindowTexts("MAI");
   mainWindowTexts.LoadIdioma("MAI");
   ApplyMainWindowTexts(mainWindowTexts);
+  LoadNotationSettings(Notation(), mainWindowTexts);
 }

@@ -318,6 +318,14 @@ class QtImageCanvas : public PainterCanvas<ImageCanvas> {
     const QRgb p = image_.pixel(x, y);
     return Rgb(qRed(p), qGreen(p), qBlue(p));
   }
+  const std::uint32_t* Pixels() const override { return reinterpret_cast<const std::uint32_t*>(image_.constBits()); }
+  void InvertRect(int left, int top, int right, int bottom) override {
+    const QRect r = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+      for (int x = r.left(); x <= r.right(); ++x) row[x] ^= 0x00FFFFFFu;
+    }
+  }
   double Width() const override { return image_.width() * ScreenTwipsPerPixelX(); }
   double Height() const override { return image_.height() * ScreenTwipsPerPixelY(); }
   double TwipsPerPixelX() const override { return ScreenTwipsPerPixelX(); }

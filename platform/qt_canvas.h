@@ -3,6 +3,7 @@
 // both (kerning off, no hinting, no ligatures), so lines break alike.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -22,6 +23,12 @@ class ImageCanvas : public Canvas {
   virtual Colour PixelAt(int x, int y) const = 0;
   // Characters printed so far that no font had a glyph for.
   virtual int MissingGlyphs() const = 0;
+  // The pixels as 0xffRRGGBB words, WidthPixels() to a row, rows top down
+  // (for showing the picture in a window).
+  virtual const std::uint32_t* Pixels() const = 0;
+  // Complements the colour of every pixel with left <= x < right and
+  // top <= y < bottom (clipped to the picture); doing it twice restores them.
+  virtual void InvertRect(int left, int top, int right, int bottom) = 0;
 };
 
 class PaperCanvas : public Canvas {

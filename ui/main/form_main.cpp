@@ -1,22 +1,195 @@
+// The main window's make-up: the client area with the toolbar strip, the page
+// canvas and its shadow, the scroll strips and the context panel; the timers.
 #include "ui/main/form_main.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
 
-#include "core/text/shared_texts.h"
-#include "platform/program_env.h"
+#include "document/command_line.h"
+#include "document/collection.h"
+#include "ui/common/mouse_wheel.h"
+#include "ui/main/context_panel.h"
+#include "ui/main/page_canvas.h"
+#include "ui/main/picture_button.h"
+#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/ui_pictures.h"
 
-FormMain::FormMain(QWidget* parent) : QMainWindow(parent) {
-  texts_.LoadIdioma("MAI");
-  SetLanguage();
-  resize(1000, 760);
+namespace {
+
+QWidget* Panel(QWidget* parent, const QColor& colour) {
+  auto* w = new QWidget(parent);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, colour);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+  return w;
 }
 
-void FormMain::SetLanguage() {
-  ApplyMainWindowTexts(texts_);
-  setWindowTitle(QString::fromStdString(platform::AppTitle()));
+QTimer* Timer(QObject* parent, int ms, bool singleShot) {
+  auto* t = new QTimer(parent);
+  t->setInterval(ms);
+  t->setSingleShot(singleShot);
+  return t;
+}
+
+}  // namespace
+
+FormMain::FormMain(std::vector<std::string> arguments, QWidget* parent)
+    : QMainWindow(parent), arguments_(std::move(arguments)) {
+  previousHost_ = SetDocumentHost(this);
+  BuildControls();
+  BuildToolbar();
+  BuildMenus();
+
+  timer1_ = Timer(this, 1, true);
+  timeRefreshAfterRSize_ = Timer(this, 500, true);
+  timer4_ = Timer(this, 300, true);
+  timer5_ = Timer(this, 300, false);
+  timer6_ = Timer(this, 300, true);
+  connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  connect(timeRefreshAfterRSize_, &QTimer::timeout, this, [this] { TimeRefreshAfterRSize_Timer(); });
+  connect(timer4_, &QTimer::timeout, this, [this] { Timer4_Timer(); });
+  connect(timer5_, &QTimer::timeout, this, [this] { PollClipboardTick(); });
+  connect(timer6_, &QTimer::timeout, this, [this] { Timer6_Timer(); });
+
+  qApp->installEventFilter(this);
+  setAcceptDrops(true);
+  Form_Load();
+  timer4_->start();
+  timer5_->start();
+}
+
+FormMain::~FormMain() {
+  qApp->removeEventFilter(this);
+  if (WheelHookedWindow() == this) UnhookMouseWheel();
+  SetDocumentHost(previousHost_);
+}
+
+void FormMain::BuildControls() {
+  desk_ = Panel(this, QColor(128, 128, 132));
+  setCentralWidget(desk_);
+  desk_->installEventFilter(this);
+
+  shapeShadow_ = Panel(desk_, QColor(64, 64, 64));
+  picture1_ = new PageCanvas(desk_);
+  picture1_->MouseDown = [this](Qt::MouseButton b, double x, double y) { Picture1_MouseDown(b, x, y); };
+  picture1_->DoubleClick = [this] { Picture1_DblClick(); };
+  picture1_->GotFocus = [this] { wheelTarget_ = 1; };
+
+  picture3_ = Panel(desk_, QColor(240, 240, 240));
+  vScroll1_ = std::make_unique<ReversedScrollBar>(Qt::Vertical, picture3_, 60, 180);
+  vScroll1_->Changed = [this](int v) {
+    if (vScroll1_->Shown()) MoveCanvasTo(picture1_->x(), v);
+  };
+  picture3_->hide();
+  picture2_ = Panel(desk_, QColor(240, 240, 240));
+  hScroll1_ = std::make_unique<ReversedScrollBar>(Qt::Horizontal, picture2_, 40, 120);
+  hScroll1_->Changed = [this](int v) {
+    if (hScroll1_->Shown()) MoveCanvasTo(v, picture1_->y());
+  };
+  for (QScrollBar* bar : {vScroll1_->Bar(), hScroll1_->Bar()}) bar->installEventFilter(this);
+
+  tbToolbar1_ = Panel(desk_, QColor(177, 206, 254));
+  tbToolbar1_->setFixedHeight(55);
+  imgBack_ = new QLabel(tbToolbar1_);
+  imgBack_->setScaledContents(true);
+  imgBack_->setPixmap(QPixmap::fromImage(LoadUiPicture("ImgBack")));
+  line1_ = Panel(tbToolbar1_, QColor(128, 128, 128));
+
+  picContex_ = new ContextPanel(desk_);
+  picContex_->ActionClicked = [this](int i) { LblCtx_Click(i); };
+}
+
+// The strips aligned to the edges of the client area, as the window lays
+// them out for every size.
+void FormMain::PlaceStrips() {
+  const int w = desk_->width(), h = desk_->height();
+  tbToolbar1_->setGeometry(0, 0, w, 55);
+  imgBack_->setGeometry(0, 0, std::max(w, imgBack_->width()), 55);
+  line1_->setGeometry(0, 54, std::max(w, 1), 1);
+  picture2_->setGeometry(0, h - 25, w, 25);
+  picture3_->setGeometry(w - 20, 55, 20, std::max(0, h - 55 - 25));
+  vScroll1_->Bar()->setGeometry(1, 0, 18, picture3_->height());
 }
 
 void FormMain::closeEvent(QCloseEvent* event) {
-  platform::EmptyQlTemp();
+  if (unloaded_) {
+    event->accept();
+    return;
+  }
+  if (!Form_QueryUnload()) {
+    event->ignore();
+    return;
+  }
+  if (!endWithoutUnload_) Form_Unload();
   event->accept();
+}
+
+void FormMain::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
+
+// A window system that activates no window (no window manager) still gets
+// the first activation's work done once the window is shown.
+void FormMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  QTimer::singleShot(0, this, [this] {
+    if (!activatedOnce_) Form_Activate();
+  });
+}
+
+void FormMain::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) Form_Activate();
+    else if (WheelHookedWindow() == this) UnhookMouseWheel();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+bool FormMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == desk_ && event->type() == QEvent::Resize) {
+    PlaceStrips();
+    Form_Resize();
+    return false;
+  }
+  if (event->type() == QEvent::FocusIn &&
+      (watched == vScroll1_->Bar() || watched == hScroll1_->Bar())) {
+    picContex_->hide();
+    if (watched == vScroll1_->Bar()) wheelTarget_ = 1;
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    QWidget* focus = QApplication::focusWidget();
+    if (w && w->window() == this && (w == focus || !focus)) {
+      auto* ke = static_cast<QKeyEvent*>(event);
+      if (Form_KeyDown(ke->key(), ke->modifiers())) return true;
+    }
+  }
+  return false;
+}
+
+// Files dragged onto the window: collection files only, and never while a
+// long operation runs (the drop would start a read in its middle).
+void FormMain::dragEnterEvent(QDragEnterEvent* event) {
+  std::vector<std::string> files;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+  if (!Doc().AppBusy && AcceptsDrag(files)) event->acceptProposedAction();
+}
+
+void FormMain::dropEvent(QDropEvent* event) {
+  std::vector<std::string> files;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+  event->acceptProposedAction();
+  DropFiles(files);
+}
+
+void FormMain::OpenInNewInstance(const std::string& path) {
+  QProcess::startDetached(QApplication::applicationFilePath(), {QString::fromStdString(path)});
 }

@@ -1,24 +1,209 @@
-// The main window.
+// The main window: toolbar, page canvas with zoom, scrolling and page turning,
+// selection of a problem on the page, context panel, menus and window states.
+// It is the document's host: the document commands reach the window through it.
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/text/window_texts.h"
+#include "document/document_host.h"
+#include "ui/main/main_menus.h"
 
-class FormMain : public QMainWindow {
+class QLabel;
+class QTimer;
+class QWidget;
+class PageCanvas;
+class PictureButton;
+class ContextPanel;
+class ReversedScrollBar;
+
+constexpr int kPageWidthPixels = 796;
+constexpr int kPageHeightPixels = 1125;
+constexpr int kToolButtons = 12;
+
+class FormMain : public QMainWindow, public DocumentHost {
   Q_OBJECT
 
  public:
-  explicit FormMain(QWidget* parent = nullptr);
+  // `arguments`: the program's arguments after its own name.
+  explicit FormMain(std::vector<std::string> arguments = {}, QWidget* parent = nullptr);
+  ~FormMain() override;
 
+  // ---- texts (main_texts.cpp)
   std::string GetL_win(const std::string& key, bool removeAmpersand = false) {
     return texts_.GetL_win(key, removeAmpersand);
   }
   void SetLanguage();
 
+  // ---- start and end (main_startup.cpp)
+  void Form_Activate();
+  // Asks what closing needs (the save question, the busy warning); true when
+  // the window may close.
+  bool Form_QueryUnload();
+  void Form_Unload();
+  void Timer4_Timer();
+  void Timer6_Timer();
+
+  // ---- window states, menus and toolbar (main_states.cpp, main_toolbar.cpp)
+  void ActualizarBotones() override;
+  void HayColeccion() override;
+  void NoColeccion() override;
+  void ActualizaMenusCheckeados() override;
+  void FijarTextoLabelsPicTool();
+  void PicToolB_Click(int index);
+  void mnu_setup_BotEdic_Click();
+  void mnu_setup_WIN_INI_Click();
+  void mnu_setup_SYSEDU_IDX_Click(int index);
+  void UpdatePeriodClick(const std::string& days);
+  void PollClipboardTick();
+
+  // ---- page view (page_view.cpp)
+  void Form_Resize();
+  void Timer1_Timer();
+  void TimeRefreshAfterRSize_Timer();
+  // Fixed zoom items 0..7 (50 % .. 250 %).
+  void mnu_setup_zoom_Click(int item);
+  void mnu_setup_zoomANCHO_Click();
+  void ImgLPage2_Click();
+  void ImgRPage2_Click();
+  void DrawCurrentPage();
+  // True when the key was consumed.
+  bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+  void MouseWheel(int mouseKeys, int rotation, int x, int y);
+
+  // ---- selection (page_selection.cpp)
+  void Picture1_MouseDown(Qt::MouseButton button, double xTwips, double yTwips);
+  void Picture1_DblClick();
+
+  // ---- context panel (context_panel.cpp)
+  void LoadContextEditDialog(double x, double y, double rightEnd);
+  void LblCtx_Click(int index);
+
+  // ---- the document's host (main_host.cpp)
+  void BuildCollectionItems(int showProblem) override;
+  void EnterGeneratingState() override;
+  void SetCaption(const std::string& caption) override;
+  void SetBusyPointer(bool busy) override;
+  void RecentFilesChanged() override;
+  std::vector<int> SelectedProblems() override;
+  int ScrollPosition() override;
+  void SetScrollPosition(int value) override;
+  bool ShowWizard(std::vector<ArbolItem>& tree) override;
+  bool ShowCollectionProperties() override;
+  void SuppressStartWindow() override;
+  void OpenInNewInstance(const std::string& path) override;
+
+  // ---- state the Parts name, readable by tests
+  double PageZoom() const { return pageZoom_; }
+  int PageCount() const;
+  int WheelTarget() const { return wheelTarget_; }
+  bool ShowEditButtons() const { return showEditButtons_; }
+  bool ShowStartWindowSetting() const { return showStartWindow_; }
+  bool StartWindowHandled() const { return startWindowHandled_; }
+  const std::array<bool, kToolButtons>& ToolbarVisible() const { return toolbarVisible_; }
+  PictureButton* ToolButton(int i) const { return picToolB_[static_cast<size_t>(i)]; }
+  PictureButton* PreviousPageButton() const { return imgLPage2_; }
+  PictureButton* NextPageButton() const { return imgRPage2_; }
+  QLabel* PageLabel() const { return lbPage2_; }
+  PageCanvas* Canvas() const { return picture1_; }
+  QWidget* Shadow() const { return shapeShadow_; }
+  QWidget* Desk() const { return desk_; }
+  ContextPanel* ContextPanelWidget() const { return picContex_; }
+  ReversedScrollBar* VScroll1() const { return vScroll1_.get(); }
+  ReversedScrollBar* HScroll1() const { return hScroll1_.get(); }
+  QTimer* RefitTimer() const { return timeRefreshAfterRSize_; }
+  QTimer* Timer1() const { return timer1_; }
+  MainMenus& Menus() { return menus_; }
+  bool FitWidthPending() const { return fitWidthPending_; }
+  const std::vector<std::string>& SysEduKeys() const { return sysEduKeys_; }
+  const std::string& SysEduName() const { return sysEduName_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
+  // construction (form_main.cpp, main_toolbar.cpp, main_menus.cpp)
+  void BuildControls();
+  void BuildToolbar();
+  void BuildMenus();
+  void ConnectMenus();
+  void Form_Load();
+  void LoadEducationSystems();
+  void LoadRecentFileItems();
+  void PlaceStrips();
+  void PlaceCanvas(bool fromTimer1);
+  void MoveCanvasTo(int left, int top);
+  void TurnPage(int delta);
+  void ApplyZoom(double zoom);
+  void CheckZoomItem(int item);
+  double PageWidthZoom() const;
+  void InvertRegion(int i);
+  void UpdateEditMenu();
+  void CommandLater();
+  void HideFloatingPanels();
+  int InnerWidth() const;
+  int InnerHeight() const;
+  int OuterWidth() const;
+
   WindowTextStore texts_{"MAI"};
+  std::vector<std::string> arguments_;
+  DocumentHost* previousHost_ = nullptr;
+
+  // controls
+  QWidget* desk_ = nullptr;          // the client area, grey
+  QWidget* tbToolbar1_ = nullptr;    // toolbar strip
+  QLabel* imgBack_ = nullptr;        // toolbar background picture
+  QWidget* line1_ = nullptr;
+  std::array<PictureButton*, kToolButtons> picToolB_{};
+  PictureButton* imgLPage2_ = nullptr;
+  PictureButton* imgRPage2_ = nullptr;
+  QLabel* lbPageTIT_ = nullptr;
+  QLabel* lbPage2_ = nullptr;
+  QWidget* picture2_ = nullptr;  // bottom strip
+  QWidget* picture3_ = nullptr;  // right strip
+  std::unique_ptr<ReversedScrollBar> hScroll1_;
+  std::unique_ptr<ReversedScrollBar> vScroll1_;
+  PageCanvas* picture1_ = nullptr;
+  QWidget* shapeShadow_ = nullptr;
+  ContextPanel* picContex_ = nullptr;
+  MainMenus menus_;
+
+  QTimer* timer1_ = nullptr;
+  QTimer* timeRefreshAfterRSize_ = nullptr;
+  QTimer* timer4_ = nullptr;
+  QTimer* timer5_ = nullptr;
+  QTimer* timer6_ = nullptr;
+
+  // state
+  double pageZoom_ = 1.0;
+  int zoomItem_ = 2;  // the checked zoom item: -1 page width, 0..7 the fixed items
+  bool fitWidthPending_ = true;
+  int wheelTarget_ = 1;
+  int resizeInProgress_ = 0;
+  Qt::WindowStates lastWindowState_ = Qt::WindowNoState;
+  std::array<bool, kToolButtons> toolbarVisible_{};
+  std::array<std::string, kToolButtons> toolbarCaptions_;
+  std::array<std::string, kToolButtons> toolbarTips_;
+  bool showEditButtons_ = false;
+  bool showStartWindow_ = true;
+  bool startWindowHandled_ = false;
+  bool splashShown_ = false;
+  bool activatedOnce_ = false;
+  bool unloaded_ = false;
+  bool endWithoutUnload_ = false;
+  std::string sysEduName_;
+  std::vector<std::string> sysEduKeys_;   // 1..99 stored from index 0
+  std::vector<std::string> sysEduNames_;
+  std::string printerName_;
 };

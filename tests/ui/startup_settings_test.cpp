@@ -1,0 +1,154 @@
+// What the main window reads at start and writes when it closes, the start
+// window's answers, and the texts it reads.
+#include <QApplication>
+
+#include "core/text/missed_keys.h"
+#include "document/collection.h"
+#include "platform/settings_store.h"
+#include "tests/test_support.h"
+#include "tests/ui/main_window_fixture.h"
+#include "ui/common/skin_frame.h"
+#include "ui/main/window_hooks.h"
+
+namespace {
+
+using StartUp = MainWindowTest;
+
+TEST_F(StartUp, FirstRunWithAnEmptySettingsStore) {
+  MissedKeys().Start();
+  FormMain& w = Open();
+  EXPECT_EQ(MissedKeys().Missed, std::vector<std::string>{}) << "every window text the window reads exists";
+  EXPECT_FALSE(w.ShowEditButtons());
+  EXPECT_TRUE(w.Menus().mnu_Help_Upd_Set_7->isChecked());
+  EXPECT_FALSE(w.Menus().mnu_Help_Upd_Set_1->isChecked() || w.Menus().mnu_Help_Upd_Set_30->isChecked());
+  EXPECT_FALSE(w.Menus().zep04->isVisible());
+  EXPECT_TRUE(w.ShowStartWindowSetting());
+  EXPECT_EQ(w.windowTitle().toStdString(), "QuerlinSoftware - Ombrix - Roviv and Zuvovur");
+}
+
+TEST_F(StartUp, SettingsWrittenAtShutdownAreReadAtTheNextStart) {
+  {
+    FormMain& w = Open();
+    w.mnu_setup_BotEdic_Click();
+    Doc().RecentFiles[0] = "/tmp/one.col";
+    Doc().RecentCaptions[0] = "one.col";
+    Doc().LastFolder = "/tmp";
+    ASSERT_GE(w.Menus().mnu_setup_SYSEDU_IDX.size(), 2u);
+    w.mnu_setup_SYSEDU_IDX_Click(1);
+    Close();
+  }
+  EXPECT_EQ(platform::GetSetting("Ver", "EdicBotones"), "S");
+  EXPECT_EQ(platform::GetSetting("Reciente", "Archivo1"), "/tmp/one.col");
+  EXPECT_EQ(platform::GetSetting("LastPath", "Path"), "/tmp");
+  const std::string system = platform::GetSetting("SYSEDU", "cmbtext");
+  EXPECT_FALSE(system.empty());
+
+  Doc() = DocumentState{};
+  FormMain& w = Open();
+  EXPECT_TRUE(w.ShowEditButtons());
+  EXPECT_TRUE(w.Menus().mnu_setup_BotEdic->isChecked());
+  EXPECT_TRUE(w.Menus().mnu_File_Reciente[1]->isVisible());
+  EXPECT_EQ(w.Menus().mnu_File_Reciente[1]->text().toStdString(), "one.col");
+  EXPECT_TRUE(w.Menus().zep04->isVisible());
+  EXPECT_FALSE(w.SysEduName().empty());
+  EXPECT_TRUE(w.Menus().mnu_setup_SYSEDU_IDX[1]->isChecked());
+  EXPECT_FALSE(w.Menus().mnu_setup_SYSEDU_IDX[0]->isChecked());
+}
+
+TEST_F(StartUp, StoredValuesChooseTheChecksAndTheStartWindow) {
+  const struct {
+    const char* period;
+    int checked;  // 1, 7 or 30
+  } cases[] = {{"1", 1}, {" 30 ", 30}, {"14", 7}, {"", 7}};
+  for (const auto& c : cases) {
+    platform::SaveSetting("CheckUPDATE", "PERIOD", c.period);
+    platform::SaveSetting("INI_WIN", "SHOW", "0");
+    FormMain& w = Open();
+    EXPECT_EQ(w.Menus().mnu_Help_Upd_Set_1->isChecked(), c.checked == 1) << c.period;
+    EXPECT_EQ(w.Menus().mnu_Help_Upd_Set_7->isChecked(), c.checked == 7) << c.period;
+    EXPECT_EQ(w.Menus().mnu_Help_Upd_Set_30->isChecked(), c.checked == 30) << c.period;
+    EXPECT_TRUE(w.StartWindowHandled());
+    EXPECT_FALSE(w.Menus().mnu_setup_WIN_INI->isChecked());
+    Close();
+  }
+}
+
+TEST_F(StartUp, ClosingWithUnsavedChangesOrWhileBusy) {
+  FormMain& w = Open();
+  MakeCollection(2);
+  Doc().CollectionModified = true;
+  testing_support::Messages().SetAnswer(platform::MsgResult::Cancel);
+  EXPECT_FALSE(w.close()) << "Cancel keeps the window";
+  Doc().CollectionModified = false;
+  Doc().AppBusy = true;
+  testing_support::Messages().SetAnswer(platform::MsgResult::No);
+  EXPECT_FALSE(w.close());
+  w.mnu_setup_BotEdic_Click();  // busy: ignored
+  testing_support::Messages().SetAnswer(platform::MsgResult::Yes);
+  EXPECT_TRUE(w.close()) << "Yes ends the program at once";
+  testing_support::Messages().SetAnswer(platform::MsgResult::Ok);
+  Doc().AppBusy = false;
+  EXPECT_EQ(platform::GetSetting("Ver", "EdicBotones", "unset"), "unset") << "nothing of the unloading ran";
+}
+
+TEST_F(StartUp, StartWindowAnswers) {
+  std::string answer;
+  int shown = 0;
+  Hooks().ShowStartWindow = [&] {
+    ++shown;
+    return answer;
+  };
+  const auto missing = (folder / "examples" / "missing.col").string();
+  answer = "OPEN:" + missing;
+  FormMain& w = Open();
+  w.Timer6_Timer();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(ProblemCount(), 0);
+  ASSERT_EQ(Messages().size(), 1u) << "a missing example says so";
+  EXPECT_NE(Messages()[0].find(missing), std::string::npos);
+  w.Timer6_Timer();
+  EXPECT_EQ(shown, 1) << "at most once";
+  Close();
+
+  // Started with a collection on the command line: no start window.
+  Doc() = DocumentState{};
+  FormMain& w2 = Open({(folder / "x.col").string()});
+  w2.Timer6_Timer();
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(StartUp, NewWithoutTheWizardSaysItComesLaterAndStopsTheStartWindow) {
+  FormMain& w = Open();
+  w.Menus().mnu_File_New->trigger();
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_TRUE(w.StartWindowHandled());
+  EXPECT_EQ(ProblemCount(), 0);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "no hourglass left behind";
+}
+
+TEST(SkinFrame, PiecesLandWhereTheFrameRuleSays) {
+  QImage surface(300, 200, QImage::Format_RGB32);
+  PaintDialogBackground(surface);
+  EXPECT_EQ(surface.pixel(5, 4), qRgb(229, 229, 229));
+  EXPECT_EQ(surface.pixel(5, 5), qRgb(255, 255, 255));
+  QImage active = surface, inactive = surface;
+  DrawSkinButton(active, 20.5, 51, 200.5, 101, "", true);
+  DrawSkinButton(inactive, 20.5, 51, 200.5, 101, "", false);
+  const QImage& skin = ActiveSkin();
+  ASSERT_FALSE(skin.isNull());
+  // Top 51 draws from row 50, height 101 counts as 100: bottom pieces from row 137.
+  for (int dy = 0; dy < 12; ++dy)
+    for (int dx = 0; dx < 12; ++dx)
+      EXPECT_EQ(active.pixel(209 + dx, 137 + dy), skin.pixel(54 + dx, 43 + dy)) << dx << "," << dy;
+  // The two looks differ only in the tab.
+  int differing = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 300; ++x)
+      if (active.pixel(x, y) != inactive.pixel(x, y)) {
+        ++differing;
+        EXPECT_TRUE(x >= 20 && x < 20 + 34 && y >= 50 && y < 50 + 26) << x << "," << y;
+      }
+  EXPECT_GT(differing, 0);
+}
+
+}  // namespace

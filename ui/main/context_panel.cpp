@@ -1,0 +1,99 @@
+#include "ui/main/context_panel.h"
+
+#include <QMouseEvent>
+
+#include "platform/canvas.h"
+#include "ui/main/picture_button.h"
+#include "ui/common/ui_pictures.h"
+
+namespace {
+
+constexpr int kPanelWidth = 220;
+constexpr int kPanelHeight = 148;
+
+void Fill(QWidget* w, const QColor& c) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, c);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+ActionLabel::ActionLabel(QWidget* parent) : QLabel(parent) {
+  Paint(3, 155, 237);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void ActionLabel::Paint(int r, int g, int b) {
+  setStyleSheet(QString("QLabel { background-color: rgb(%1,%2,%3); color: white; }").arg(r).arg(g).arg(b));
+}
+
+void ActionLabel::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) Paint(0, 99, 189);
+}
+
+void ActionLabel::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  Paint(3, 155, 237);
+  if (rect().contains(e->position().toPoint()) && Clicked) Clicked();
+}
+
+ContextPanel::ContextPanel(QWidget* parent) : QWidget(parent) {
+  Fill(this, QColor(224, 224, 224));
+  label11_ = new QLabel(this);
+  Fill(label11_, QColor(3, 155, 237));
+  label11_->setCursor(Qt::SizeAllCursor);
+  label11_->installEventFilter(this);
+  imgCloseCtx_ = new PictureButton(this);
+  const QImage up = LoadUiPicture("ImageCloseUP"), down = LoadUiPicture("ImageCloseDW");
+  imgCloseCtx_->SetPictures(up, down, up);
+  imgCloseCtx_->resize(up.isNull() ? QSize(23, 22) : up.size());
+  connect(imgCloseCtx_, &PictureButton::clicked, this, [this] { hide(); });
+  for (size_t i = 0; i < lblCtx_.size(); ++i) {
+    lblCtx_[i] = new ActionLabel(this);
+    lblCtx_[i]->Clicked = [this, i] {
+      if (ActionClicked) ActionClicked(static_cast<int>(i));
+    };
+  }
+  LayOut(1.0);
+  hide();
+}
+
+void ContextPanel::LayOut(double fontScale) {
+  resize(kPanelWidth, kPanelHeight);
+  label11_->setGeometry(2, 2, kPanelWidth - imgCloseCtx_->width() - 6, 22);
+  imgCloseCtx_->move(kPanelWidth - imgCloseCtx_->width() - 3, 2);
+  QFont f("Arial");
+  f.setPointSizeF(10 * fontScale);
+  for (size_t i = 0; i < lblCtx_.size(); ++i) {
+    lblCtx_[i]->setGeometry(2, 28 + 24 * static_cast<int>(i), 216, 22);
+    lblCtx_[i]->setFont(f);
+  }
+}
+
+bool ContextPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != label11_) return false;
+  auto* me = static_cast<QMouseEvent*>(event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      panelDragActive_ = true;
+      dragRef_ = me->globalPosition().toPoint() - pos();
+      return true;
+    case QEvent::MouseMove: {
+      if (!panelDragActive_) return false;
+      const QPoint p = me->globalPosition().toPoint() - dragRef_;
+      int left = std::max(0, p.x()), top = std::max(0, p.y());
+      const QWidget* area = parentWidget();
+      if (width() + left > area->width()) left = area->width() - width();
+      if (height() + top > area->height()) top = area->height() - height();
+      move(left, top);
+      return true;
+    }
+    case QEvent::MouseButtonRelease:
+      panelDragActive_ = false;
+      return true;
+    default:
+      return false;
+  }
+}

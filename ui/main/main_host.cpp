@@ -1,0 +1,62 @@
+// The window's side of the document commands: layout and page drawing, the
+// generating state, caption, pointer, scroll position and the dialogs.
+#include <QApplication>
+#include <QMenuBar>
+
+#include "document/collection.h"
+#include "ui/common/mouse_wheel.h"
+#include "ui/main/form_main.h"
+#include "ui/main/page_canvas.h"
+#include "ui/main/picture_button.h"
+#include "ui/main/reversed_scroll_bar.h"
+#include "ui/main/window_hooks.h"
+
+void FormMain::BuildCollectionItems(int showProblem) {
+  DocumentHost::BuildCollectionItems(showProblem);
+  DocumentState& d = Doc();
+  d.CurrentPage = std::clamp(d.CurrentPage, 1, std::max(1, PageCount()));
+  tbToolbar1_->setEnabled(true);
+  menuBar()->setEnabled(true);
+  picture1_->show();
+  DrawCurrentPage();
+}
+
+void FormMain::EnterGeneratingState() {
+  tbToolbar1_->setEnabled(false);
+  menuBar()->setEnabled(false);
+  imgLPage2_->hide();
+  imgRPage2_->hide();
+  picture1_->hide();
+}
+
+void FormMain::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void FormMain::SetBusyPointer(bool busy) {
+  if (busy == (QApplication::overrideCursor() != nullptr)) return;
+  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
+int FormMain::ScrollPosition() { return vScroll1_->Value(); }
+void FormMain::SetScrollPosition(int value) { vScroll1_->SetValue(value); }
+
+bool FormMain::ShowWizard(std::vector<ArbolItem>& tree) {
+  if (!Hooks().ShowWizard) {
+    SetBusyPointer(false);
+    CommandLater();
+    return false;
+  }
+  const bool finished = Hooks().ShowWizard(tree);
+  ActualizaMenusCheckeados();
+  HookMouseWheel(this, [this](int keys, int rotation, int x, int y) { MouseWheel(keys, rotation, x, y); });
+  return finished;
+}
+
+bool FormMain::ShowCollectionProperties() {
+  if (!Hooks().CollectionProperties) {
+    SetBusyPointer(false);
+    CommandLater();
+    return false;
+  }
+  return Hooks().CollectionProperties();
+}

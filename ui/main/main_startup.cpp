@@ -1,0 +1,234 @@
+// The main window's loading, activation, closing and unloading, and the two
+// timers that finish the start: the first layout and the start window.
+#include <QApplication>
+#include <QPrinterInfo>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+
+#include "core/generation/notation.h"
+#include "core/generation/notation_settings.h"
+#include "core/text/education_system.h"
+#include "core/text/text_util.h"
+#include "document/clipboard_commands.h"
+#include "document/collection.h"
+#include "document/collection_file.h"
+#include "document/command_line.h"
+#include "document/file_commands.h"
+#include "document/recent_files.h"
+#include "document/undo.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/program_env.h"
+#include "platform/settings_store.h"
+#include "ui/common/mouse_wheel.h"
+#include "ui/main/context_panel.h"
+#include "ui/main/form_main.h"
+#include "ui/main/page_canvas.h"
+#include "ui/main/picture_button.h"
+#include "ui/main/reversed_scroll_bar.h"
+#include "ui/main/window_hooks.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The education-system files of the program folder, in the order the file
+// system lists them.
+std::vector<std::string> EducationSystemFiles() {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(platform::ProgramFolder(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file(ec) && txt::Upper(txt::Right(name, 4)) == ".SED") names.push_back(name);
+  }
+  return names;
+}
+
+std::string ProgramFolderFile(const std::string& name) { return (platform::ProgramFolder() / name).string(); }
+
+}  // namespace
+
+void FormMain::Form_Load() {
+  resize(1244, 747);
+  setEnabled(false);
+  splashShown_ = false;
+
+  SetLanguage();
+
+  const std::string show = platform::GetSetting("INI_WIN", "SHOW", "1");
+  showStartWindow_ = show != "0";
+  if (!showStartWindow_) startWindowHandled_ = true;
+  menus_.mnu_setup_WIN_INI->setChecked(showStartWindow_);
+
+  for (QAction* a : menus_.developerItems) a->setVisible(false);
+
+  const std::string period = txt::Trim(platform::GetSetting("CheckUPDATE", "PERIOD", "7"));
+  menus_.mnu_Help_Upd_Set_1->setChecked(period == "1");
+  menus_.mnu_Help_Upd_Set_30->setChecked(period == "30");
+  menus_.mnu_Help_Upd_Set_7->setChecked(period != "1" && period != "30");
+
+  LoadNotationSettings(Notation(), texts_);
+  LoadEducationSystems();
+
+  Doc().LayoutItemCount = 0;
+  Doc().Header.ProblemCount = 0;
+  pageZoom_ = 1.0;
+  fitWidthPending_ = true;
+
+  toolbarVisible_.fill(true);
+  Doc().ToolbarEnabled.fill(true);
+  for (int i = 2; i <= 7; ++i) Doc().ToolbarEnabled[static_cast<size_t>(i)] = false;
+
+  // Stored "N" (or nothing readable) hides the edit buttons; the toggle turns
+  // the opposite start value into the stored state.
+  showEditButtons_ = platform::GetSetting("Ver", "EdicBotones", "N") == "N";
+  mnu_setup_BotEdic_Click();
+
+  setWindowTitle(QString::fromStdString(Doc().WindowTitle));
+  lastWindowState_ = windowState();
+  picture1_->SetPictureSize(kPageWidthPixels, kPageHeightPixels);
+  menus_.mnu_Edicion->menuAction()->setVisible(false);
+  menus_.mnu_COLEC->menuAction()->setVisible(false);
+  menus_.mnu_setup_Colecc->setEnabled(false);
+
+  // Printing always has the PDF file printer; the tooltip names the printer
+  // that a print job goes to first.
+  printerName_ = QPrinterInfo::defaultPrinterName().toStdString();
+  if (printerName_.empty()) printerName_ = GetL_win("PDFPrinter");
+  picToolB_[9]->setToolTip(QString::fromStdString(GetL_win("File_Print", true) + " (" + printerName_ + ")"));
+
+  Doc().CollectionPath.clear();
+  resizeInProgress_ = 0;
+
+  LoadFileSettings();
+
+  Doc().QueuedFiles.clear();
+  if (!arguments_.empty()) ProcesaCommand(CommandLineText(arguments_));
+
+  setEnabled(true);
+  FijarTextoLabelsPicTool();
+  wheelTarget_ = 1;
+
+  const bool problemOnClipboard = ClipboardHoldsProblem();
+  Doc().PasteEnabled = problemOnClipboard;
+  if (problemOnClipboard) Doc().ToolbarEnabled[8] = true;
+
+  EmptyCollection(false);
+  vScroll1_->SetShown(false);
+}
+
+void FormMain::LoadEducationSystems() {
+  SysEdu().SysEduKey = platform::GetSetting("SYSEDU", "cmbtext", "");
+  sysEduName_ = SysEdu().SysEduKey.empty() ? "" : GetSystemName(ProgramFolderFile(SysEdu().SysEduKey));
+
+  std::vector<std::string> files = EducationSystemFiles();
+  menus_.mnu_setup_SYSEDU->menuAction()->setVisible(!files.empty());
+  if (files.size() > 99) files.resize(99);
+  sysEduKeys_ = files;
+  sysEduNames_.clear();
+  std::vector<std::string> list;
+  for (const std::string& key : sysEduKeys_) {
+    sysEduNames_.push_back(GetSystemName(ProgramFolderFile(key)));
+    list.push_back(sysEduNames_.back());
+  }
+  list.push_back("<" + GetL_win("NoneSYSEDU") + ">");
+  // A sorted list box: alphabetical without regard to case.
+  std::stable_sort(list.begin(), list.end(),
+                   [](const std::string& a, const std::string& b) { return txt::Upper(a) < txt::Upper(b); });
+
+  QMenu* menu = menus_.mnu_setup_SYSEDU;
+  menu->clear();
+  menus_.mnu_setup_SYSEDU_IDX.clear();
+  bool matched = false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    QAction* a = menu->addAction(QString::fromStdString(list[i]));
+    a->setCheckable(true);
+    const int index = static_cast<int>(i);
+    connect(a, &QAction::triggered, this, [this, index] { mnu_setup_SYSEDU_IDX_Click(index); });
+    const bool match = txt::EqualsNoCase(list[i], sysEduName_);
+    a->setChecked(match);
+    matched = matched || match;
+    menus_.mnu_setup_SYSEDU_IDX.push_back(a);
+  }
+  if (!matched) menus_.mnu_setup_SYSEDU_IDX[0]->setChecked(true);
+}
+
+void FormMain::RecentFilesChanged() {
+  const DocumentState& d = Doc();
+  bool any = false;
+  for (int n = 1; n <= 9; ++n) {
+    QAction* item = menus_.mnu_File_Reciente[static_cast<size_t>(n)];
+    const bool shown = !d.RecentFiles[static_cast<size_t>(n - 1)].empty();
+    item->setText(QString::fromStdString(d.RecentCaptions[static_cast<size_t>(n - 1)]));
+    item->setVisible(shown);
+    any = any || shown;
+  }
+  menus_.zep04->setVisible(any);
+}
+
+void FormMain::Form_Activate() {
+  activatedOnce_ = true;
+  if (fitWidthPending_) mnu_setup_zoomANCHO_Click();
+  if (!splashShown_) {
+    splashShown_ = true;
+    if (Hooks().ShowSplash) Hooks().ShowSplash();
+  }
+  resizeInProgress_ = 0;
+  HookMouseWheel(this, [this](int keys, int rotation, int x, int y) { MouseWheel(keys, rotation, x, y); });
+  OpenDRAGDROPFiles_Command();
+  if (arguments_.empty() && !startWindowHandled_) timer6_->start();
+}
+
+bool FormMain::Form_QueryUnload() {
+  if (!AskToSaveChanges()) return false;
+  if (!Doc().AppBusy) return true;
+  const platform::MsgResult answer = platform::ShowMessage(GetL_win("WarnExitWhenAppBusy"), platform::MsgButtons::YesNo,
+                                                           platform::MsgIcon::Warning);
+  if (answer != platform::MsgResult::Yes) return false;
+  endWithoutUnload_ = true;
+  return true;
+}
+
+void FormMain::Form_Unload() {
+  unloaded_ = true;
+  platform::SaveSetting("Ver", "EdicBotones", menus_.mnu_setup_BotEdic->isChecked() ? "S" : "N");
+  SaveFileSettings();
+  platform::SaveSetting("SYSEDU", "cmbtext", SysEdu().SysEduKey);
+  platform::EmptyQlTemp();
+}
+
+void FormMain::Timer4_Timer() {
+  timer4_->stop();
+  picture3_->show();
+  Form_Resize();
+}
+
+void FormMain::SuppressStartWindow() {
+  startWindowHandled_ = true;
+  timer6_->stop();
+}
+
+void FormMain::Timer6_Timer() {
+  timer6_->stop();
+  if (!arguments_.empty() || startWindowHandled_ || !Hooks().ShowStartWindow) return;
+  const std::string command = Hooks().ShowStartWindow();
+  startWindowHandled_ = true;
+  if (command.rfind("OPEN:", 0) == 0) {
+    const std::string path = command.substr(5);
+    Doc().CollectionPath = path;
+    if (!platform::FileExists(platform::StoredPath(path))) {
+      // An example that is missing says so, rather than leaving an empty window unexplained.
+      platform::ShowMessage(GetL_win("FileNotFound") + "\r\n" + path, platform::MsgButtons::Ok,
+                            platform::MsgIcon::Warning);
+      return;
+    }
+    OpenCollection(path);
+    SetUNDO("");
+    ActualizarBotones();
+  } else if (command == "OPEN?:") {
+    OpenCommand();
+  } else if (command == "WIZARD:") {
+    NewCommand();
+  }
+}

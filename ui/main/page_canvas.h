@@ -1,0 +1,37 @@
+// The page canvas: the picture of the current page, shown in the window and
+// kept in memory, with the mouse events of the selection.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/qt_canvas.h"
+
+class PageCanvas : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PageCanvas(QWidget* parent);
+
+  // A new white picture when the size changes (the page is drawn again by
+  // whoever changed the zoom).
+  void SetPictureSize(int widthPixels, int heightPixels);
+  platform::ImageCanvas& Picture() { return *picture_; }
+  void Clear();
+  // The picture as an image (a copy).
+  QImage Snapshot() const;
+
+  std::function<void(Qt::MouseButton, double xTwips, double yTwips)> MouseDown;
+  std::function<void()> DoubleClick;
+  std::function<void()> GotFocus;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+
+ private:
+  std::unique_ptr<platform::ImageCanvas> picture_;
+};

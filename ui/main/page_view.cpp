@@ -1,0 +1,262 @@
+// The page view: the canvas sized by the zoom, centred or scrolled in the
+// client area, page turning by buttons, keys and the mouse wheel.
+#include <QLabel>
+#include <QTimer>
+
+#include "core/text/text_util.h"
+#include "document/collection.h"
+#include "render/page_frame.h"
+#include "ui/main/context_panel.h"
+#include "ui/main/form_main.h"
+#include "ui/main/page_canvas.h"
+#include "ui/main/picture_button.h"
+#include "ui/main/reversed_scroll_bar.h"
+#include "ui/main/window_hooks.h"
+
+namespace {
+
+constexpr double kFixedZooms[8] = {0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5};
+constexpr int kToolbarHeight = 55;
+
+int Round(double v) { return static_cast<int>(txt::RoundToLong(v)); }
+
+void SetShadowColour(QWidget* shadow, const QColor& c) {
+  QPalette pal = shadow->palette();
+  pal.setColor(QPalette::Window, c);
+  shadow->setPalette(pal);
+}
+
+}  // namespace
+
+int FormMain::OuterWidth() const { return frameGeometry().width(); }
+int FormMain::InnerWidth() const { return desk_->width(); }
+int FormMain::InnerHeight() const { return desk_->height(); }
+
+int FormMain::PageCount() const {
+  if (Hooks().PageCount) return Hooks().PageCount();
+  return ProblemCount() != 0 ? 1 : 0;
+}
+
+void FormMain::MoveCanvasTo(int left, int top) {
+  picture1_->move(left, top);
+  shapeShadow_->move(left + 2, top + 2);
+}
+
+void FormMain::Form_Resize() {
+  picContex_->hide();
+  picture1_->SetPictureSize(Round(pageZoom_ * kPageWidthPixels), Round(pageZoom_ * kPageHeightPixels));
+  if (!isMaximized() && !isFullScreen() && (x() < 0 || y() < 0)) move(std::max(0, x()), std::max(0, y()));
+  if (resizeInProgress_ == 1) {
+    resizeInProgress_ = 0;
+    if (windowState() != lastWindowState_) {
+      lastWindowState_ = windowState();
+      timer1_->start();
+    }
+    return;
+  }
+  resizeInProgress_ = 1;
+  PlaceCanvas(false);
+  imgBack_->resize(std::max(imgBack_->width(), tbToolbar1_->width()), kToolbarHeight);
+  if (isVisible()) picture1_->setFocus();
+  Form_Resize();
+  timeRefreshAfterRSize_->start();
+}
+
+void FormMain::PlaceCanvas(bool fromTimer1) {
+  const int cw = picture1_->width(), ch = picture1_->height();
+  const int outer = OuterWidth();
+  const int room = outer - picture3_->width() - 8;
+  int left = 8;
+  if (room > cw) {
+    left = Round((room - cw) / 2.0);
+    hScroll1_->SetShown(false);
+  } else {
+    hScroll1_->SetRange(8, outer - 8 - cw - 26);
+    hScroll1_->SetValue(8);
+    QScrollBar* bar = hScroll1_->Bar();
+    if (fromTimer1) bar->setGeometry(bar->x(), bar->y(), std::max(1, outer - 29 - bar->x()), 17);
+    else bar->setGeometry(4, 2, std::max(1, InnerWidth() - vScroll1_->Bar()->width() - 8), 17);
+    hScroll1_->SetShown(true);
+  }
+  const int roomDown = picture2_->y() - tbToolbar1_->y() - kToolbarHeight - 8;
+  int top = kToolbarHeight + 5;
+  if (roomDown > ch) {
+    top = kToolbarHeight + 5 + Round((roomDown - ch) / 2.0);
+    vScroll1_->SetShown(false);
+  } else {
+    vScroll1_->SetRange(top, InnerHeight() - 30 - ch);
+    vScroll1_->SetValue(top);
+    vScroll1_->Bar()->resize(vScroll1_->Bar()->width(), picture3_->height());
+    vScroll1_->SetShown(true);
+  }
+  MoveCanvasTo(left, top);
+  shapeShadow_->resize(cw, ch);
+}
+
+void FormMain::Timer1_Timer() {
+  timer1_->stop();
+  resizeInProgress_ = 1;
+  PlaceCanvas(true);
+  if (isVisible()) picture1_->setFocus();
+}
+
+void FormMain::TimeRefreshAfterRSize_Timer() {
+  timeRefreshAfterRSize_->stop();
+  if (menus_.mnu_setup_zoomANCHO->isChecked()) mnu_setup_zoomANCHO_Click();
+  timeRefreshAfterRSize_->stop();
+}
+
+void FormMain::CheckZoomItem(int item) {
+  zoomItem_ = item;
+  menus_.mnu_setup_zoomANCHO->setChecked(item == -1);
+  for (int k = 0; k < 8; ++k) menus_.mnu_setup_zoomFixed[static_cast<size_t>(k)]->setChecked(item == k);
+}
+
+void FormMain::ApplyZoom(double zoom) {
+  pageZoom_ = zoom;
+  Form_Resize();
+  Form_Resize();
+  DrawCurrentPage();
+}
+
+void FormMain::mnu_setup_zoom_Click(int item) {
+  if (Doc().AppBusy || item < 0 || item > 7) {
+    CheckZoomItem(zoomItem_);
+    return;
+  }
+  CheckZoomItem(item);
+  ApplyZoom(kFixedZooms[item]);
+}
+
+double FormMain::PageWidthZoom() const {
+  const double zoom = (OuterWidth() - picture3_->width() - 28) / static_cast<double>(kPageWidthPixels);
+  return std::clamp(zoom, 0.5, 3.0);
+}
+
+void FormMain::mnu_setup_zoomANCHO_Click() {
+  if (Doc().AppBusy) {
+    CheckZoomItem(zoomItem_);
+    return;
+  }
+  CheckZoomItem(-1);
+  fitWidthPending_ = false;
+  ApplyZoom(PageWidthZoom());
+}
+
+void FormMain::DrawCurrentPage() {
+  lbPageTIT_->clear();
+  lbPage2_->clear();
+  imgLPage2_->hide();
+  imgRPage2_->hide();
+  if (ProblemCount() != 0) {
+    SetBusyPointer(true);
+    lbPageTIT_->setText(lbPageTIT_->property("pageWord").toString());
+    lbPage2_->setText(QString("%1 / %2").arg(Doc().CurrentPage).arg(PageCount()));
+    imgLPage2_->show();
+    imgRPage2_->show();
+    picture1_->Clear();
+    const double margin = 16 / 25.4 * 1440 * pageZoom_;
+    Page().Margins = PageMargins{margin, margin, margin, margin};
+    ::PageZoom() = pageZoom_;
+    Page().MarkTable.clear();
+    if (Hooks().DrawPage) Hooks().DrawPage(picture1_->Picture());
+    SetBusyPointer(false);
+  }
+  picture1_->update();
+}
+
+void FormMain::TurnPage(int delta) {
+  picContex_->hide();
+  DocumentState& d = Doc();
+  if (d.AppBusy || PageCount() == 0) return;
+  if (delta < 0 && d.CurrentPage < 2) return;
+  if (delta > 0 && d.CurrentPage >= PageCount()) return;
+  d.CurrentPage += delta;
+  vScroll1_->SetValue(vScroll1_->Minimum());
+  d.AppBusy = true;
+  SetShadowColour(shapeShadow_, Qt::white);
+  picture1_->hide();
+  DrawCurrentPage();
+  SetShadowColour(shapeShadow_, QColor(64, 64, 64));
+  picture1_->show();
+  d.AppBusy = false;
+  if (isVisible()) picture1_->setFocus();
+}
+
+void FormMain::ImgLPage2_Click() { TurnPage(-1); }
+void FormMain::ImgRPage2_Click() { TurnPage(+1); }
+
+bool FormMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  if (Doc().AppBusy) return false;
+  DocumentState& d = Doc();
+  ReversedScrollBar& v = *vScroll1_;
+  ReversedScrollBar& h = *hScroll1_;
+  switch (key) {
+    case Qt::Key_Escape:
+      HideFloatingPanels();
+      return false;
+    case Qt::Key_PageUp:
+      ImgLPage2_Click();
+      return true;
+    case Qt::Key_PageDown:
+      ImgRPage2_Click();
+      return true;
+    case Qt::Key_Home:
+      if (d.CurrentPage >= 2) {
+        d.CurrentPage = 2;
+        ImgLPage2_Click();
+      }
+      return true;
+    case Qt::Key_End:
+      if (d.CurrentPage < PageCount()) {
+        d.CurrentPage = PageCount() - 1;
+        ImgRPage2_Click();
+      }
+      return true;
+    case Qt::Key_Left:
+      if (h.Shown()) h.SetValue(std::min(h.Value() + 40, h.Minimum()));
+      return true;
+    case Qt::Key_Right:
+      if (h.Shown()) h.SetValue(std::max(h.Value() - 40, h.Maximum()));
+      return true;
+    case Qt::Key_Up:
+      if (!v.Shown()) {
+        ImgLPage2_Click();
+      } else if (v.Value() == v.Minimum() && d.CurrentPage > 1) {
+        ImgLPage2_Click();
+        v.SetValue(v.Maximum());
+      } else {
+        v.SetValue(std::min(v.Value() + 60, v.Minimum()));
+      }
+      return true;
+    case Qt::Key_Down:
+      if (v.Shown() && v.Value() != v.Maximum()) v.SetValue(std::max(v.Value() - 60, v.Maximum()));
+      else ImgRPage2_Click();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void FormMain::MouseWheel(int mouseKeys, int rotation, int x, int y) {
+  if (wheelTarget_ != 1) return;
+  picContex_->hide();
+  ReversedScrollBar& v = *vScroll1_;
+  if (!v.Shown()) return;
+  if (rotation > 0) {
+    const int step = v.Value() + 60;
+    if (step <= v.Minimum()) {
+      v.SetValue(step);
+    } else if (Doc().CurrentPage > 1) {
+      ImgLPage2_Click();
+      v.SetValue(v.Maximum());
+    } else {
+      v.SetValue(v.Minimum());
+    }
+  } else {
+    const int step = v.Value() - 60;
+    if (step >= v.Maximum()) v.SetValue(step);
+    else if (v.Value() == v.Maximum()) ImgRPage2_Click();
+    else v.SetValue(v.Maximum());
+  }
+}

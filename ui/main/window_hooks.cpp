@@ -1,0 +1,6 @@
+#include "ui/main/window_hooks.h"
+
+WindowHooks& Hooks() {
+  static WindowHooks hooks;
+  return hooks;
+}

@@ -1,0 +1,49 @@
+// What the main window calls of windows and page code that live elsewhere:
+// the page drawing, the wizard, the start window, the splash and the dialogs.
+// Each hook is set once at start by whoever provides it; an empty hook makes
+// its menu entry say that the command is not available yet.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/selection_tree.h"
+
+namespace platform {
+class Canvas;
+}
+
+struct WindowHooks {
+  // Pages of the laid-out collection (0 without one). Empty: one page while
+  // the collection holds problems.
+  std::function<int()> PageCount;
+  // Renders page Doc().CurrentPage of the laid-out collection on the cleared
+  // page canvas at PageZoom(), with the page margins already set, so that the
+  // renderer's mark table describes that page. Empty: the page stays blank.
+  std::function<void(platform::Canvas& canvas)> DrawPage;
+  // The problem that a "#MARK=" number of the page stands for. Empty: the
+  // number itself.
+  std::function<int(long markId)> ProblemOfMark;
+
+  // The collection wizard: true when it was finished (it edits Doc().Header
+  // and fills the tree).
+  std::function<bool(std::vector<ArbolItem>& tree)> ShowWizard;
+  // The start window: its answer ("", "WIZARD:", "OPEN?:", "OPEN:" + path).
+  // Empty: no start window is shown.
+  std::function<std::string()> ShowStartWindow;
+  // The splash window, shown once at the first activation. Empty: none.
+  std::function<void()> ShowSplash;
+  // File > Print and File > Print a folder (the print dialog and printing).
+  std::function<void()> Print;
+  std::function<void()> PrintFolder;
+  // File > Personalised collections.
+  std::function<void()> PersonalisedCollections;
+  // The settings dialog: collection properties (true on OK) and program settings.
+  std::function<bool()> CollectionProperties;
+  std::function<bool()> ProgramSettings;
+  // The problem edit panel for the selected problem.
+  std::function<void()> EditProblem;
+};
+
+WindowHooks& Hooks();
