@@ -43,10 +43,7 @@ QCheckBox* MakeCheck(QWidget* parent, QRect r, double points, std::optional<QCol
   auto* c = new QCheckBox(parent);
   c->setGeometry(r);
   c->setFont(WizardFont(points));
-  if (background) {
-    c->setAutoFillBackground(true);
-    SetColour(c, QPalette::Window, *background);
-  }
+  if (background) c->setStyleSheet(QString("QCheckBox { background-color: %1; }").arg(background->name()));
   return c;
 }
 
@@ -54,8 +51,7 @@ QRadioButton* MakeOption(QWidget* parent, QRect r, double points) {
   auto* o = new QRadioButton(parent);
   o->setGeometry(r);
   o->setFont(WizardFont(points));
-  o->setAutoFillBackground(true);
-  SetColour(o, QPalette::Window, Qt::white);
+  o->setStyleSheet("QRadioButton { background-color: white; }");
   return o;
 }
 
