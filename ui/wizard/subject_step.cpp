@@ -51,8 +51,6 @@ void FrmWizard::CmbSYSEDUClick() {
   if (!edu.SysEduKey.empty()) {
     LoadSubjectCatalogue();
     if (edu.SysEduSubjectCount != 0) LoadSubjectModules();
-  } else {
-    edu.SysEduSubjectCount = 0;
   }
   Catalogue().ProbCatalogCount = 0;
   Recopilar_Asignaturas();
