@@ -1,0 +1,136 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "document/collection.h"
+#include "platform/settings_store.h"
+#include "tests/wizard/wizard_fixture.h"
+
+namespace {
+
+using DefaultsTest = WizardTest;
+
+// Values stored in the section "Wizard" and the header a new wizard starts with.
+TEST_F(DefaultsTest, StoredValuesGiveTheStartingHeader) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> stored;
+    int possol;
+    bool ordena;
+    int posnumpag;
+    int colour;
+    int markerLeft;
+    const char* prefix;
+    const char* suffix;
+  };
+  const Case cases[] = {
+      {{}, 3, true, 11, 16777215, 2, "", ")"},
+      {{{"Solpos", "7"}}, 1, true, 11, 16777215, 2, "", ")"},
+      {{{"Solpos", "-1"}}, 1, true, 11, 16777215, 2, "", ")"},
+      {{{"Solpos", ""}}, 1, true, 11, 16777215, 2, "", ")"},
+      {{{"Solpos", "0"}, {"Ordena", "N"}}, 0, false, 11, 16777215, 2, "", ")"},
+      {{{"Ordena", "n"}}, 3, true, 11, 16777215, 2, "", ")"},
+      {{{"PagPos", "0"}}, 3, true, 0, 16777215, 2, "", ")"},
+      {{{"Pagpos", "4"}}, 3, true, 4, 16777215, 2, "", ")"},
+      {{{"PagPos", "8"}}, 3, true, 11, 16777215, 2, "", ")"},
+      {{{"PagPos", "14"}}, 3, true, 11, 16777215, 2, "", ")"},
+      {{{"Procol", "16769216"}}, 3, true, 11, 16769216, 302, "", ")"},  // 192,224,255: box 15, not 19
+      {{{"Procol", "0"}}, 3, true, 11, 16777215, 2, "", ")"},
+      {{{"Procol", "123"}}, 3, true, 11, 123, 2, "", ")"},
+      {{{"Propre", " No. "}, {"Prosuf", ".-"}}, 3, true, 11, 16777215, 2, " No. ", ".-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.empty() ? "nothing stored" : std::string(c.stored[0].first) + "=" + c.stored[0].second);
+    platform::SetSettingsFile(folder_ / ("settings" + std::to_string(&c - cases) + ".ini"));
+    for (const auto& [key, value] : c.stored) platform::SaveSetting("Wizard", key, value);
+    Doc() = DocumentState{};
+    FrmWizard& w = Open();
+    const CollectionHeader& h = Doc().Header;
+    EXPECT_EQ(h.POSSOL, c.possol);
+    EXPECT_TRUE(w.SolutionOption(c.possol)->isChecked());
+    EXPECT_EQ(h.ORDENA, c.ordena);
+    EXPECT_EQ((c.ordena ? w.Option11() : w.Option12())->isChecked(), true);
+    EXPECT_EQ(h.POSNUMPAG, c.posnumpag);
+    EXPECT_EQ(w.Check1()->isChecked(), c.posnumpag != 0);
+    EXPECT_EQ(!w.Frame2_6()->isHidden(), c.posnumpag != 0);
+    EXPECT_EQ(h.COLRESPRO, c.colour);
+    EXPECT_EQ(w.Shape2Left(), c.markerLeft);
+    EXPECT_EQ(h.PROPRE, c.prefix);
+    EXPECT_EQ(h.PROSUF, c.suffix);
+    EXPECT_EQ(w.TxProPre()->text().toStdString(), c.prefix);
+    EXPECT_EQ(h.PROINI, 1);
+    EXPECT_EQ(h.PAGINI, 1);
+    EXPECT_EQ(h.TITULO, "");
+  }
+}
+
+TEST_F(DefaultsTest, PageCodeFourShowsTopAndInside) {
+  platform::SaveSetting("Wizard", "PagPos", "4");
+  FrmWizard& w = Open();
+  EXPECT_EQ(w.Combo1()->currentIndex(), 0);
+  EXPECT_EQ(w.Combo2()->currentText().toStdString(), "Inside");
+  EXPECT_FALSE(w.Image4(1)->isHidden());
+}
+
+TEST_F(DefaultsTest, TitleDefaultsFillTheBoxesTrimmedIntoTheHeader) {
+  platform::SaveSetting("Wizard", "Chkpretit", "S");
+  platform::SaveSetting("Wizard", "Pretit", "  Northfield School  ");
+  platform::SaveSetting("Wizard", "Chkposti1", "N");
+  platform::SaveSetting("Wizard", "Posti1", "kept in the store");
+  FrmWizard& w = Open();
+  EXPECT_EQ(w.TxtPRETIT()->text().toStdString(), "  Northfield School  ");
+  EXPECT_EQ(Doc().Header.PRETIT, "Northfield School");
+  EXPECT_TRUE(w.ChkPRETIT()->isChecked());
+  EXPECT_FALSE(w.ChkPOSTI1()->isChecked());
+  EXPECT_TRUE(w.TxtPOSTI1()->text().isEmpty());
+  EXPECT_EQ(Doc().Header.POSTI1, "");
+  EXPECT_TRUE(w.ChkPOSTI2()->isChecked());
+}
+
+// Finish writes every default once; the next wizard starts from them.
+TEST_F(DefaultsTest, FinishStoresTheDefaultsTheNextWizardReads) {
+  platform::SaveSetting("Wizard", "Posti1", "older line");
+  FrmWizard& w = Open();
+  w.Check2()->setChecked(true);
+  NextUntil(4);
+  ExpandAll();
+  Tick("Sharing a cake");
+  NextUntil(5);
+  w.TxProPre()->setText("P-");
+  w.TxProSuf()->setText("]");
+  w.Picture2MouseDown(45);  // box 2
+  w.Combo1()->setCurrentIndex(0);
+  w.Combo2()->setCurrentIndex(4);  // outside
+  w.CmdNextClick();
+  w.SolutionOption(2)->setChecked(true);
+  w.Option12()->setChecked(true);
+  w.CmdNextClick();
+  w.TxtPRETIT()->setText(" School ");
+  w.ChkPOSTI1()->setChecked(false);
+  w.TxtPOSTI2()->setText("Name:");
+  w.CmdNextClick();
+  EXPECT_EQ(w.DialogAccepted(), -1);
+
+  const std::vector<std::pair<const char*, const char*>> expected = {
+      {"Ordena", "N"},       {"Solpos", "2"},        {"Propre", "P-"},       {"Prosuf", "]"},
+      {"PagPos", "5"},       {"Procol", "12632319"}, {"Asignatura", "Mathematics"},
+      {"Showini", "S"},      {"Showavan", "S"},      {"Chkpretit", "S"},     {"Pretit", " School "},
+      {"Chkposti1", "N"},    {"Posti1", "older line"}, {"Chkposti2", "S"},   {"Posti2", "Name:"},
+  };
+  for (const auto& [key, value] : expected) EXPECT_EQ(platform::GetSetting("Wizard", key, "?"), value) << key;
+  EXPECT_EQ(Doc().Header.PRETIT, "School");
+
+  Doc() = DocumentState{};
+  FrmWizard& next = Open();
+  EXPECT_EQ(next.WizardStep(), 1);
+  EXPECT_TRUE(next.Check2()->isChecked());
+  EXPECT_EQ(Doc().Header.POSNUMPAG, 5);
+  EXPECT_EQ(Doc().Header.COLRESPRO, 12632319);
+  EXPECT_EQ(next.Shape2Left(), 42);
+  EXPECT_FALSE(Doc().Header.ORDENA);
+  EXPECT_TRUE(next.TxtPOSTI1()->text().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "ui/wizard/layout_helpers.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "ui/wizard/wizard_pictures.h"
+#include "ui/wizard/wizard_widgets.h"
+
+namespace {
+
+void SetColour(QWidget* w, QPalette::ColorRole role, QColor c) {
+  QPalette p = w->palette();
+  p.setColor(role, c);
+  w->setPalette(p);
+}
+
+}  // namespace
+
+QLabel* MakeLabel(QWidget* parent, QRect r, double points, bool bold, QColor colour) {
+  auto* l = new QLabel(parent);
+  l->setGeometry(r);
+  l->setFont(WizardFont(points, bold));
+  l->setWordWrap(true);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetColour(l, QPalette::WindowText, colour);
+  return l;
+}
+
+QLineEdit* MakeBox(QWidget* parent, QRect r, double points, bool bold, QColor colour, int maxLength) {
+  auto* b = new QLineEdit(parent);
+  b->setGeometry(r);
+  b->setFont(WizardFont(points, bold));
+  b->setFrame(false);
+  b->setMaxLength(maxLength);
+  SetColour(b, QPalette::Text, colour);
+  SetColour(b, QPalette::Base, Qt::white);
+  return b;
+}
+
+QCheckBox* MakeCheck(QWidget* parent, QRect r, double points, std::optional<QColor> background) {
+  auto* c = new QCheckBox(parent);
+  c->setGeometry(r);
+  c->setFont(WizardFont(points));
+  if (background) c->setStyleSheet(QString("QCheckBox { background-color: %1; }").arg(background->name()));
+  return c;
+}
+
+QRadioButton* MakeOption(QWidget* parent, QRect r, double points) {
+  auto* o = new QRadioButton(parent);
+  o->setGeometry(r);
+  o->setFont(WizardFont(points));
+  o->setStyleSheet("QRadioButton { background-color: white; }");
+  return o;
+}
+
+ShapeWidget* MakePanel(QWidget* parent, QRect r, QColor fill, QColor border) {
+  return new ShapeWidget(parent, r, fill, border);
+}
+
+ShapeWidget* MakeFieldBox(QWidget* parent, QRect r) {
+  return new ShapeWidget(parent, r, QColor(Qt::white), QColor(176, 192, 224));
+}
+
+QWidget* MakeCanvas(QWidget* parent, QRect r, QColor background) {
+  auto* w = new QWidget(parent);
+  w->setGeometry(r);
+  w->setAutoFillBackground(true);
+  SetColour(w, QPalette::Window, background);
+  return w;
+}
+
+QLabel* MakeImage(QWidget* parent, QRect r, const char* picture, bool stretch) {
+  auto* l = new QLabel(parent);
+  l->setGeometry(r);
+  l->setScaledContents(stretch);
+  l->setPixmap(WizardPicture(picture));
+  return l;
+}

@@ -1,0 +1,28 @@
+// Makers of the wizard's controls at fixed pixel rectangles, with the
+// screen-scaled Arial fonts and the looks of the window's design.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+class ShapeWidget;
+
+QLabel* MakeLabel(QWidget* parent, QRect r, double points, bool bold = false, QColor colour = Qt::black);
+// A text box without a border.
+QLineEdit* MakeBox(QWidget* parent, QRect r, double points, bool bold, QColor colour, int maxLength);
+QCheckBox* MakeCheck(QWidget* parent, QRect r, double points, std::optional<QColor> background = std::nullopt);
+QRadioButton* MakeOption(QWidget* parent, QRect r, double points);
+// A panel: filled rectangle with a border.
+ShapeWidget* MakePanel(QWidget* parent, QRect r, QColor fill, QColor border);
+// A field box: white with the light blue border, behind a borderless text box.
+ShapeWidget* MakeFieldBox(QWidget* parent, QRect r);
+// A plain canvas of one colour.
+QWidget* MakeCanvas(QWidget* parent, QRect r, QColor background);
+// A picture shown at the rectangle (stretched to it when `stretch`).
+QLabel* MakeImage(QWidget* parent, QRect r, const char* picture, bool stretch = false);

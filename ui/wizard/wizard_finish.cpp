@@ -1,0 +1,26 @@
+// Finish, the defaults the wizard keeps for the next time, and the title it
+// proposes from the chosen types.
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "core/text/education_system.h"
+#include "ui/wizard/default_title.h"
+#include "ui/wizard/frm_wizard.h"
+#include "ui/wizard/wizard_defaults.h"
+
+void FrmWizard::Finish() {
+  dialogAccepted_ = -1;
+  GuardarAjustes();
+  SaveTitleDefaults({chkPretit_->isChecked(), txtPretit_->text().toStdString()},
+                    {chkPosti1_->isChecked(), txtPosti1_->text().toStdString()},
+                    {chkPosti2_->isChecked(), txtPosti2_->text().toStdString()});
+  accept();
+}
+
+void FrmWizard::GuardarAjustes() {
+  SaveWizardDefaults(Doc().Header, {ChosenSubject(), SysEdu().SysEduKey, check3_->isChecked(), check2_->isChecked()});
+}
+
+std::string FrmWizard::GetDefaultTitle() {
+  return DefaultTitle(tree_, {GetL_win("Questions"), GetL_win("Exercises"), GetL_win("Problems")});
+}
