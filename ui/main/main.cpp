@@ -9,6 +9,7 @@
 #include "platform/program_env.h"
 #include "render/markup_tables.h"
 #include "ui/main/form_main.h"
+#include "ui/main/install_hooks.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   RegisterAllGenerators();
   InitGeneratorDefaults();
   InitMarkupTables();
+  InstallWindowHooks();
 
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);

@@ -1,0 +1,17 @@
+#include "ui/main/install_hooks.h"
+
+#include <QApplication>
+
+#include "document/collection.h"
+#include "document/collection_layout.h"
+#include "document/page_drawing.h"
+#include "ui/main/window_hooks.h"
+#include "ui/wizard/wizard_entry.h"
+
+void InstallWindowHooks() {
+  WindowHooks& h = Hooks();
+  h.PageCount = [] { return Doc().PageCount; };
+  h.DrawPage = [](platform::Canvas& canvas) { DrawPage(canvas, Doc().CurrentPage); };
+  h.ProblemOfMark = [](long markId) { return ProblemOfMark(Doc().CurrentPage, markId); };
+  h.ShowWizard = [](std::vector<ArbolItem>& tree) { return RunCollectionWizard(QApplication::activeWindow(), tree); };
+}
