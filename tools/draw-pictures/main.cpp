@@ -1,5 +1,5 @@
 // draw-pictures OUTDIR: draws the subject pictures of the program folder
-// (the wizard's subject buttons) as JPEG files into OUTDIR.
+// (the wizard's subject buttons, 179 x 51 pixels) as JPEG files into OUTDIR.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kWidth = 160;
-constexpr int kHeight = 120;
+constexpr int kWidth = 179;
+constexpr int kHeight = 51;
 
 QImage Canvas(QColor top, QColor bottom) {
   QImage img(kWidth, kHeight, QImage::Format_RGB32);
@@ -22,16 +22,17 @@ QImage Canvas(QColor top, QColor bottom) {
   g.setColorAt(1, bottom);
   p.fillRect(img.rect(), g);
   p.setPen(QPen(QColor(255, 255, 255, 90), 1));
-  for (int x = 0; x < kWidth; x += 16) p.drawLine(x, 0, x, kHeight);
-  for (int y = 0; y < kHeight; y += 16) p.drawLine(0, y, kWidth, y);
+  for (int x = 0; x < kWidth; x += 12) p.drawLine(x, 0, x, kHeight);
+  for (int y = 0; y < kHeight; y += 12) p.drawLine(0, y, kWidth, y);
   return img;
 }
 
+// The subject's name to the right of its emblem.
 void Caption(QPainter& p, const QString& text) {
   QFont f("DejaVu Sans", 11, QFont::Bold);
   p.setFont(f);
   p.setPen(Qt::white);
-  p.drawText(QRect(0, kHeight - 26, kWidth, 22), Qt::AlignCenter, text);
+  p.drawText(QRect(58, 0, kWidth - 62, kHeight), Qt::AlignVCenter | Qt::AlignLeft, text);
 }
 
 QImage Mathematics() {
@@ -40,16 +41,16 @@ QImage Mathematics() {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(255, 220, 120), 2));
   QPainterPath curve;
-  for (int x = 10; x <= 150; ++x) {
-    const double y = 52 - 26 * std::sin((x - 10) / 22.0);
-    if (x == 10) curve.moveTo(x, y);
+  for (int x = 4; x <= 52; ++x) {
+    const double y = 25.5 - 14 * std::sin((x - 4) / 7.6);
+    if (x == 4) curve.moveTo(x, y);
     else curve.lineTo(x, y);
   }
+  p.setPen(QPen(QColor(255, 255, 255, 170), 1));
+  p.drawLine(4, 25, 52, 25);
+  p.drawLine(10, 6, 10, 45);
+  p.setPen(QPen(QColor(255, 220, 120), 2));
   p.drawPath(curve);
-  p.setPen(Qt::white);
-  p.setFont(QFont("DejaVu Serif", 22, QFont::Bold));
-  p.drawText(QRect(8, 4, 60, 40), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8("π"));
-  p.drawText(QRect(92, 4, 60, 40), Qt::AlignRight | Qt::AlignTop, QString::fromUtf8("√x"));
   Caption(p, "Mathematics");
   return img;
 }
@@ -58,18 +59,18 @@ QImage Physics() {
   QImage img = Canvas(QColor(190, 80, 40), QColor(110, 35, 20));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  const QPointF centre(80, 48);
-  p.setPen(QPen(QColor(255, 235, 180), 2));
+  const QPointF centre(28, 25.5);
+  p.setPen(QPen(QColor(255, 235, 180), 1.6));
   for (int k = 0; k < 3; ++k) {
     p.save();
     p.translate(centre);
     p.rotate(60 * k);
-    p.drawEllipse(QPointF(0, 0), 46, 15);
+    p.drawEllipse(QPointF(0, 0), 22, 7.5);
     p.restore();
   }
   p.setBrush(QColor(255, 220, 120));
   p.setPen(Qt::NoPen);
-  p.drawEllipse(centre, 7, 7);
+  p.drawEllipse(centre, 4, 4);
   Caption(p, "Physics");
   return img;
 }
@@ -78,8 +79,8 @@ QImage Nothing() {
   QImage img = Canvas(QColor(140, 140, 140), QColor(90, 90, 90));
   QPainter p(&img);
   p.setPen(Qt::white);
-  p.setFont(QFont("DejaVu Sans", 34, QFont::Bold));
-  p.drawText(QRect(0, 0, kWidth, kHeight - 24), Qt::AlignCenter, "?");
+  p.setFont(QFont("DejaVu Sans", 26, QFont::Bold));
+  p.drawText(QRect(0, 0, kWidth, kHeight), Qt::AlignCenter, "?");
   return img;
 }
 
