@@ -98,6 +98,19 @@ class FormMain : public QMainWindow, public DocumentHost {
   void SuppressStartWindow() override;
   void OpenInNewInstance(const std::string& path) override;
 
+  // ---- the dialogs (main_dialogs.cpp)
+  void ShowPrintDialog() override;
+  void ShowFolderPicker() override;
+  void ShowClassCollectionsDialog() override;
+  void SetPrintTooltip(const std::string& text) override;
+  void SetCommandsEnabled(bool enabled) override;
+  void ShowFolderProgress(const std::string& counter, const std::string& file, double fraction) override;
+  void HideFolderProgress() override;
+  // The start window: its answer; its check box becomes the start-window setting.
+  std::string RunStartWindow();
+  void ShowSplashWindow();
+  void mnu_Help_About_Click();
+
   // ---- state the Parts name, readable by tests
   double PageZoom() const { return pageZoom_; }
   int PageCount() const;

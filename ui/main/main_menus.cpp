@@ -133,7 +133,7 @@ void FormMain::BuildMenus() {
   m.mnu_Help_Upd_Set_7 = Checkable(m.mnu_Help_Upd_Set, [this] { UpdatePeriodClick("7"); });
   m.mnu_Help_Upd_Set_30 = Checkable(m.mnu_Help_Upd_Set, [this] { UpdatePeriodClick("30"); });
   m.mnu_Help->addSeparator();
-  m.mnu_Help_About = Item(m.mnu_Help, [this] { CommandLater(); });
+  m.mnu_Help_About = Item(m.mnu_Help, [this] { mnu_Help_About_Click(); });
   for (int k = 0; k < 5; ++k) m.developerItems.push_back(Item(m.mnu_Help, [this] { CommandLater(); }));
 
   m.cmnu_Edicion = new QMenu(this);

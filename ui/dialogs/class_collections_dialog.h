@@ -1,0 +1,69 @@
+// The personalised-collections dialog: the class list, where the new folder
+// of the students' collections goes, and which problems get new numbers.
+// OK leaves the student names and the problem marks in PrintChoices with
+// FolderPicked set; the File menu command then writes the collections.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/text/window_texts.h"
+#include "document/print_choices.h"
+#include "ui/dialogs/dialog_parts.h"
+
+class ClickLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+class FormMultiColPer : public SkinDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kPollMilliseconds = 200;
+  // More names than this bring a question before going on.
+  static constexpr int kLargeClass = 101;
+
+  FormMultiColPer(QWidget* parent, PrintChoices& choices);
+
+  void Command1_Click();  // Search...: the class list
+  void Command2_Click();  // Change...: the place of the new folder
+  void Cmd_SEL_Click(int index);
+  void OkCommand();
+  void CancelCommand() override { reject(); }
+  void Timer1_Timer();
+
+  const std::string& StudentListFile() const { return studentListFile_; }
+  ClickLabel* ClassListLabel() const { return lblAlumFile_; }
+  QLabel* TargetLabel() const { return lblFolder_; }
+  QListWidget* ProblemList() const { return list1_; }
+  QLabel* NoticeLine(int i) const { return notice_[static_cast<size_t>(i)]; }
+  SkinButton* Button(int i) const { return buttons_[static_cast<size_t>(i)]; }
+  QTimer* Timer1() const { return timer1_; }
+
+  void done(int result) override;
+
+ private:
+  void BuildControls();
+  void Form_Load();
+  void SetLanguage();
+  std::string Text(const std::string& key) { return texts_.GetL_win(key); }
+
+  PrintChoices& choices_;
+  std::string studentListFile_;
+  bool closed_ = false;
+  WindowTextStore texts_{"PRI"};
+  MainWindowTexts mainTexts_;
+
+  std::array<QLabel*, 9> label1_{};  // 0-4 steps, 5 and 6 headings, 8 list hint (7 unused)
+  ClickLabel* lblAlumFile_ = nullptr;
+  QLabel* lblFolder_ = nullptr;
+  QPushButton* command1_ = nullptr;
+  QPushButton* command2_ = nullptr;
+  QListWidget* list1_ = nullptr;
+  std::array<QLabel*, 2> notice_{};
+  QLabel* lblSel_ = nullptr;
+  std::array<QPushButton*, 3> cmdSel_{};
+  std::array<SkinButton*, 2> buttons_{};
+  QTimer* timer1_ = nullptr;
+};

@@ -1,0 +1,258 @@
+#include "ui/dialogs/folder_picker.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QStorageInfo>
+#include <QTreeView>
+#include <algorithm>
+#include <filesystem>
+
+#include "core/text/text_util.h"
+#include "platform/settings_store.h"
+#include "ui/common/skin_frame.h"
+#include "ui/wizard/wizard_widgets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kOuterWidth = 769;
+constexpr int kOuterHeight = 464;
+constexpr int kPanelTop = 53;
+constexpr int kPanelWidth = 318;
+constexpr int kLeftPanel = 36;
+constexpr int kRightPanel = 412;
+constexpr int kBandHeight = 73;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The roots that stand for drives here: the file system's root, the home
+// folder and mounted removable media.
+std::vector<std::string> Drives() {
+  std::vector<std::string> roots{"/", QDir::homePath().toStdString()};
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    const std::string root = volume.rootPath().toStdString();
+    if ((txt::StartsWith(root, "/media/") || txt::StartsWith(root, "/mnt/") || txt::StartsWith(root, "/run/media/")) &&
+        std::find(roots.begin(), roots.end(), root) == roots.end())
+      roots.push_back(root);
+  }
+  return roots;
+}
+
+// The drive a folder lies on: the longest root that holds it.
+int DriveOf(const std::vector<std::string>& drives, const std::string& folder) {
+  int best = 0;
+  for (size_t i = 0; i < drives.size(); ++i) {
+    const std::string& root = drives[i];
+    const bool inside = folder == root || txt::StartsWith(folder, root == "/" ? root : root + "/");
+    if (inside && root.size() >= drives[static_cast<size_t>(best)].size()) best = static_cast<int>(i);
+  }
+  return best;
+}
+
+// A folder without its trailing separator (the root keeps its one).
+std::string WithoutTrailingSeparator(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+}  // namespace
+
+std::vector<std::string> CollectionFilesOf(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.empty() || name[0] == '.' || !it->is_regular_file(ec)) continue;
+    if (txt::Upper(txt::Right(name, 4)) == ".COL") names.push_back(name);
+  }
+  std::stable_sort(names.begin(), names.end(),
+                   [](const std::string& a, const std::string& b) { return txt::Upper(a) < txt::Upper(b); });
+  return names;
+}
+
+FormBuscaCarpeta::FormBuscaCarpeta(QWidget* parent, PrintChoices& choices)
+    : SkinDialog(parent), choices_(choices), mode_(choices.FolderPickMode) {
+  BuildControls();
+  Form_Load();
+}
+
+void FormBuscaCarpeta::BuildControls() {
+  surface_ = new PaintedSurface(this);
+  leftPanel_ = new ShapeWidget(this, QRect(), QColor(232, 232, 232), QColor(192, 192, 192));
+  rightPanel_ = new ShapeWidget(this, QRect(), QColor(232, 232, 232), QColor(192, 192, 192));
+  band_ = new ShapeWidget(this, QRect(), QColor(226, 234, 255), QColor(64, 64, 144));
+  drive1_ = new QComboBox(this);
+  drive1_->setFont(WizardFont(10));
+  for (const std::string& d : Drives()) drive1_->addItem(Q(d));
+  connect(drive1_, &QComboBox::activated, this, [this](int) { Drive1_Change(); });
+  model_ = new QFileSystemModel(this);
+  model_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
+  dir1_ = new QTreeView(this);
+  dir1_->setModel(model_);
+  dir1_->setFont(WizardFont(10));
+  dir1_->setHeaderHidden(true);
+  for (int c = 1; c < model_->columnCount(); ++c) dir1_->hideColumn(c);
+  connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+    if (!index.isValid()) return;
+    currentFolder_ = WithoutTrailingSeparator(model_->filePath(index).toStdString());
+    Dir1_Change();
+  });
+  list1_ = new QListWidget(this);
+  list1_->setFont(WizardFont(10));
+  label6_ = new QLabel("0 archivos", this);
+  label6_->setFont(WizardFont(9));
+  label6_->setStyleSheet("background: transparent;");
+  label1_ = new QLabel("Nueva carpeta en:", this);
+  label1_->setFont(WizardFont(10));
+  label1_->setStyleSheet("background: transparent;");
+  label2_ = new QLabel("----", this);
+  label2_->setFont(WizardFont(10, true));
+  label2_->setStyleSheet("background: transparent;");
+  for (size_t i = 0; i < 2; ++i) buttons_[i] = new SkinButton(this, ButtonFace());
+  buttons_[0]->SetCaption("Aceptar");
+  buttons_[1]->SetCaption("Cancelar");
+  buttons_[0]->Command = [this] { OkCommand(); };
+  buttons_[1]->Command = [this] { CancelCommand(); };
+  setWindowTitle("Seleccionar carpeta de colecciones guardadas");
+}
+
+void FormBuscaCarpeta::Form_Load() {
+  SetClientSize(kOuterWidth, kOuterHeight);
+  const int clientW = kOuterWidth, clientH = kOuterHeight;
+
+  texts_.LoadIdioma("SEF");
+  std::string leftTitle, rightTitle;
+  if (texts_.Loaded()) {
+    buttons_[0]->SetCaption(mainTexts_.Get("But_OK", true));
+    buttons_[1]->SetCaption(mainTexts_.Get("But_Cancel", true));
+    setWindowTitle(Q(mode_ == 0 ? texts_.GetL_win("Open_WKS_folder")
+                                : texts_.GetL_win("Select_place_New_Folder") + " " + choices_.NewFolderName));
+    label6_->setText(Q(texts_.GetL_win("No_WS_files")));
+    label1_->setText(Q(texts_.GetL_win("New_folder")));
+    leftTitle = texts_.GetL_win("Drive_and_folders");
+    if (mode_ == 0) rightTitle = texts_.GetL_win("Files");
+  }
+
+  const int panelHeight = clientH - 150;
+  leftPanel_->setGeometry(kLeftPanel, kPanelTop, kPanelWidth, panelHeight);
+  rightPanel_->setGeometry(kRightPanel, kPanelTop, kPanelWidth, panelHeight);
+  const int inset = kLeftPanel + 14;
+  drive1_->setGeometry(inset, kPanelTop + 14, 291, 26);
+  dir1_->setGeometry(inset, kPanelTop + 48, 291, 220);
+  list1_->setGeometry(kRightPanel + 14, kPanelTop + 14, 289, 228);
+  label6_->setGeometry(kRightPanel + 14, kPanelTop + 250, 289, 18);
+  label1_->hide();
+  label2_->hide();
+  if (mode_ == 1) {
+    rightPanel_->hide();
+    list1_->hide();
+    label6_->hide();
+    leftPanel_->setGeometry(kLeftPanel, kPanelTop, clientW - 2 * kLeftPanel, panelHeight);
+    drive1_->setGeometry(inset, kPanelTop + 14, clientW - 2 * inset, 26);
+    dir1_->setGeometry(inset, kPanelTop + 48, clientW - 2 * inset, 186);
+    label1_->setGeometry(inset, kPanelTop + 240, 670, 20);
+    label2_->setGeometry(inset, kPanelTop + 260, 670, 20);
+    label1_->show();
+    label2_->show();
+  }
+  choices_.FolderPicked = false;
+  surface_->PaintStripes(clientW, clientH);
+  surface_->lower();
+  PaintFrames(leftTitle, rightTitle);
+  band_->setGeometry(-1, clientH - kBandHeight + 1, clientW + 2, kBandHeight);
+  buttons_[0]->SetHome(427, band_->y() + 20);
+  buttons_[1]->SetHome(597, band_->y() + 20);
+
+  // Opens where the last accepted folder was; without one, in the program's
+  // current folder.
+  const std::string stored = platform::GetSetting("Colfolder", "path", "");
+  const std::string start = stored.empty() ? QDir::currentPath().toStdString() : stored;
+  const std::vector<std::string> drives = Drives();
+  drive1_->setCurrentIndex(DriveOf(drives, start));
+  Drive1_Change();
+  std::error_code ec;
+  if (fs::is_directory(start, ec)) OpenFolder(start);
+}
+
+void FormBuscaCarpeta::PaintFrames(const std::string& leftTitle, const std::string& rightTitle) {
+  QImage& image = surface_->Image();
+  auto frame = [&image](QWidget* panel, const std::string& title) {
+    const QRect r = panel->geometry();
+    DrawSkinButton(image, r.left() - 20, r.top() - 30, r.width() + 42, r.height() + 50, title, true);
+  };
+  frame(leftPanel_, leftTitle);
+  if (mode_ == 0) frame(rightPanel_, rightTitle);
+  surface_->update();
+}
+
+void FormBuscaCarpeta::Drive1_Change() {
+  const std::string drive = drive1_->currentText().toStdString();
+  std::error_code ec;
+  const bool readable = fs::is_directory(drive, ec) && QDir(Q(drive)).isReadable();
+  dir1_->setVisible(readable);
+  okAvailable_ = readable;
+  buttons_[0]->SetEnabled(readable);
+  if (!readable) return;
+  model_->setRootPath(Q(drive));
+  dir1_->setRootIndex(model_->index(Q(drive)).parent());
+  OpenFolder(drive);
+}
+
+void FormBuscaCarpeta::OpenFolder(const std::string& folder) {
+  const QModelIndex index = model_->index(Q(folder));
+  if (index.isValid()) {
+    dir1_->setCurrentIndex(index);
+    dir1_->scrollTo(index);
+    dir1_->expand(index);
+  }
+  const std::string opened = WithoutTrailingSeparator(folder);
+  if (opened != currentFolder_) {
+    currentFolder_ = opened;
+    Dir1_Change();
+  }
+}
+
+void FormBuscaCarpeta::Dir1_Change() {
+  const std::string& f = currentFolder_;
+  label2_->setText(Q(txt::ReplaceAll(f + "/" + choices_.NewFolderName, "//", "/")));
+  list1_->clear();
+  for (const std::string& name : CollectionFilesOf(f)) list1_->addItem(Q(name));
+  const int n = list1_->count();
+  label6_->setText(Q(n == 0 ? texts_.GetL_win("No_WS_files") : std::to_string(n) + " " + texts_.GetL_win("Files")));
+}
+
+void FormBuscaCarpeta::OkCommand() {
+  if (!okAvailable_) return;
+  const std::string chosen = currentFolder_;
+  choices_.FolderPicked = false;
+  choices_.ColFolderFiles.clear();
+  choices_.ColFolderSelected.clear();
+  if (mode_ == 0) {
+    for (int i = 0; i < list1_->count() && i < kMaxFiles; ++i)
+      choices_.ColFolderFiles.push_back(list1_->item(i)->text().toStdString());
+    if (choices_.ColFolderFiles.empty()) return DialogWarning(texts_.GetL_win("Folder_hasnot_COL"));
+  } else {
+    std::error_code ec;
+    if (fs::exists(fs::path(chosen) / choices_.NewFolderName, ec))
+      return DialogWarning(mainTexts_.Get("TargetFolderAlreadyExits"));
+  }
+  choices_.ColFolderPath = chosen;
+  choices_.FolderPicked = true;
+  platform::SaveSetting("Colfolder", "path", chosen);
+  accept();
+}
+
+void FormBuscaCarpeta::CancelCommand() {
+  choices_.FolderPicked = false;
+  choices_.ColFolderFiles.clear();
+  reject();
+}
+
+void ShowFolderPickerDialog(QWidget* parent, PrintChoices& choices) {
+  FormBuscaCarpeta picker(parent, choices);
+  picker.exec();
+}

@@ -1,0 +1,78 @@
+// The folder picker: a folder of saved collections (mode 0, whose collection
+// files it hands back for printing) or the place of a new folder (mode 1,
+// refusing a place where the new name is taken). The last accepted folder is
+// stored and is where the picker opens next time.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/text/window_texts.h"
+#include "document/print_choices.h"
+#include "ui/dialogs/dialog_parts.h"
+
+class QComboBox;
+class QFileSystemModel;
+class QListWidget;
+class QTreeView;
+
+// The collection files (".col" in any case) of a folder: ordinary, not
+// hidden, sorted without regard to case.
+std::vector<std::string> CollectionFilesOf(const std::string& folder);
+
+class FormBuscaCarpeta : public SkinDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxFiles = 511;
+
+  FormBuscaCarpeta(QWidget* parent, PrintChoices& choices);
+
+  void OkCommand();
+  void CancelCommand() override;
+
+  // The folder the tree has open; making another one current runs the
+  // folder change.
+  std::string CurrentFolder() const { return currentFolder_; }
+  void OpenFolder(const std::string& folder);
+  // Another drive (root) chosen.
+  void Drive1_Change();
+
+  QComboBox* DriveList() const { return drive1_; }
+  QTreeView* FolderTree() const { return dir1_; }
+  QListWidget* FileList() const { return list1_; }
+  QLabel* CountLabel() const { return label6_; }
+  QLabel* NewFolderLabel() const { return label2_; }
+  SkinButton* Button(int i) const { return buttons_[static_cast<size_t>(i)]; }
+  bool OkAvailable() const { return okAvailable_; }
+
+ private:
+  void BuildControls();
+  void Form_Load();
+  void Dir1_Change();
+  void PaintFrames(const std::string& leftTitle, const std::string& rightTitle);
+
+  PrintChoices& choices_;
+  int mode_;
+  WindowTextStore texts_{"SEF"};
+  MainWindowTexts mainTexts_;
+  std::string currentFolder_;
+  bool okAvailable_ = true;
+
+  PaintedSurface* surface_ = nullptr;
+  QWidget* leftPanel_ = nullptr;
+  QWidget* rightPanel_ = nullptr;
+  QWidget* band_ = nullptr;
+  QComboBox* drive1_ = nullptr;
+  QTreeView* dir1_ = nullptr;
+  QFileSystemModel* model_ = nullptr;
+  QListWidget* list1_ = nullptr;
+  QLabel* label6_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  std::array<SkinButton*, 2> buttons_{};
+};
+
+// Shows the picker modally on the choices.
+void ShowFolderPickerDialog(QWidget* parent, PrintChoices& choices);
