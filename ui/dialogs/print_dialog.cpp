@@ -139,8 +139,10 @@ void FrmImprimir::Form_Load() {
   choices_.PrintConfirmed = false;
   texts_.LoadIdioma("PRI");
   SetLanguage();
+  syncingCopies_ = true;
+  vScroll1_->SetValue(1);
+  syncingCopies_ = false;
   text1_->setText(" 1");
-  vScroll1_->SetValue(CopiesInBox(text1_->text().toStdString()));
   options_[static_cast<size_t>(PageChoice::All)]->setChecked(true);
   chkCollate_->setChecked(true);
   ChkCOLLATE_Click();

@@ -1,0 +1,105 @@
+// Printing through the dialog from the main window's commands to the PDF
+// printer: pages, copies and collation of one collection, and each chosen
+// collection of a folder printed once.
+#include <QListWidget>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QMenuBar>
+
+#include "document/collection.h"
+#include "document/collection_file.h"
+#include "platform/printer.h"
+#include "tests/dialogs/dialog_fixture.h"
+#include "ui/dialogs/folder_picker.h"
+#include "ui/dialogs/print_dialog.h"
+#include "ui/main/main_menus.h"
+#include "ui/main/picture_button.h"
+
+namespace {
+
+class PrintJobTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    platform::SetCurrentPrinter(platform::kPdfPrinterName);
+  }
+  // File > Print with the dialog answered; the text of each printed page.
+  std::vector<std::string> Print(const std::string& pages, const std::string& copies, bool collate) {
+    const auto pdf = folder / ("print" + std::to_string(++jobs) + ".pdf");
+    dialogs.answers.push_back(pdf.string());
+    Answer<FrmImprimir>([&](FrmImprimir& d) {
+      if (!pages.empty()) d.PageBox()->setText(QString::fromStdString(pages));
+      d.CopiesBox()->setText(QString::fromStdString(copies));
+      if (d.Collate()->isChecked() != collate) d.Collate()->click();
+      d.PrintCommand();
+    });
+    Window().Menus().mnu_File_Print->trigger();
+    std::vector<std::string> texts;
+    for (int p = 1; p <= PdfPages(pdf); ++p) texts.push_back(PdfText(pdf, p));
+    return texts;
+  }
+  int jobs = 0;
+};
+
+TEST_F(PrintJobTest, PagesCopiesAndCollationMakeThePrintJob) {
+  MakeCollection(9);
+  ASSERT_GE(Doc().PageCount, 3);
+  const std::vector<std::string> page = Print("", "1", true);
+  ASSERT_EQ(static_cast<int>(page.size()), Doc().PageCount);
+  ASSERT_NE(page[1], page[2]);
+
+  using Pages = std::vector<std::string>;
+  EXPECT_EQ(Print("2-3", "2", false), (Pages{page[1], page[1], page[2], page[2]}));
+  EXPECT_EQ(Print("3, 2", "2", true), (Pages{page[1], page[2], page[1], page[2]}));
+  EXPECT_EQ(Print("1", "3", true), (Pages{page[0], page[0], page[0]}));
+  // After printing the window shows its page again and takes commands.
+  EXPECT_FALSE(Doc().AppBusy);
+  EXPECT_TRUE(Window().menuBar()->isEnabled());
+  EXPECT_NE(Window().ToolButton(9)->toolTip().toStdString().find(platform::kPdfPrinterName), std::string::npos);
+}
+
+TEST_F(PrintJobTest, FolderModePrintsEachChosenCollectionOnce) {
+  const auto cols = folder / "collections";
+  std::filesystem::create_directories(cols);
+  Window();
+  for (const char* name : {"Beta", "alpha", "Gamma"}) {
+    MakeCollection(2);
+    Doc().Header.TITULO = std::string("Collection ") + name;
+    Doc().Header.POSSOL = 0;  // one page each, the title printed once
+    ASSERT_TRUE(SaveCollection((cols / (std::string(name) + ".col")).string()));
+  }
+  testing_support::WriteFile(cols / "notes.txt", "not a collection");
+  testing_support::WriteFile(cols / ".hidden.col", "hidden");
+  std::filesystem::create_directories(cols / "folder.col");
+  MakeCollection(1);  // the open collection, saved
+  ASSERT_TRUE(SaveCollection((folder / "open.col").string()));
+
+  const auto pdf = folder / "folder.pdf";
+  dialogs.answers.push_back(pdf.string());
+  Answer<FormBuscaCarpeta>([&](FormBuscaCarpeta& picker) {
+    picker.OpenFolder(cols.string());
+    picker.OkCommand();
+  });
+  Answer<FrmImprimir>([&](FrmImprimir& d) {
+    ASSERT_EQ(d.FileList()->count(), 3);
+    EXPECT_EQ(d.FileList()->item(0)->text(), "alpha.col");
+    d.FileList()->item(1)->setCheckState(Qt::Unchecked);  // Beta.col
+    d.PrintCommand();
+  });
+  Window().Menus().mnu_File_Print_folder->trigger();
+
+  std::string all;
+  for (int p = 1; p <= PdfPages(pdf); ++p) all += PdfText(pdf, p);
+  auto count = [&all](const std::string& s) {
+    int n = 0;
+    for (size_t at = all.find(s); at != std::string::npos; at = all.find(s, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Collection alpha"), 1);
+  EXPECT_EQ(count("Collection Gamma"), 1);
+  EXPECT_EQ(count("Collection Beta"), 0);
+  EXPECT_EQ(PdfPages(pdf), 2);
+}
+
+}  // namespace
