@@ -24,8 +24,10 @@ const Scheme kSchemes[4] = {{{255, 102, 51}, {250, 216, 182}},
                             {{9, 63, 171}, {159, 221, 237}}};
 const QColor kBottomBand(229, 229, 229);
 
-QLabel* Text(QWidget* parent, QRect rect, double points, bool bold, const char* colour) {
-  auto* l = new ClickLabel(parent);
+// A label; a link reports its clicks, every other label lets them through
+// to the window, which closes.
+QLabel* Text(QWidget* parent, QRect rect, double points, bool bold, const char* colour, bool link = false) {
+  QLabel* l = link ? new ClickLabel(parent) : new QLabel(parent);
   l->setGeometry(rect);
   l->setFont(WizardFont(points, bold));
   l->setStyleSheet(QString("background: transparent; color: %1;").arg(colour));
@@ -104,8 +106,8 @@ void FormSplash::Form_Load() {
 
   lblRef_ = Text(this, QRect(390, 20, 171, 18), 11, false, "white");
   lblVersion_ = Text(this, QRect(390, 40, 171, 18), 11, false, "white");
-  lblWeb_ = static_cast<ClickLabel*>(Text(this, QRect(200, 200, 157, 17), 11, false, "rgb(64,64,64)"));
-  lblMail_ = static_cast<ClickLabel*>(Text(this, QRect(198, 230, 159, 17), 11, false, "rgb(64,64,64)"));
+  lblWeb_ = static_cast<ClickLabel*>(Text(this, QRect(200, 200, 157, 17), 11, false, "rgb(64,64,64)", true));
+  lblMail_ = static_cast<ClickLabel*>(Text(this, QRect(198, 230, 159, 17), 11, false, "rgb(64,64,64)", true));
   for (ClickLabel* link : {lblWeb_, lblMail_}) {
     link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     link->setCursor(Qt::PointingHandCursor);
@@ -125,9 +127,6 @@ void FormSplash::Form_Load() {
   lblWeb_->setToolTip(QString::fromStdString(language.WebTooltip));
   lblRef_->setText(QString::fromStdString(language.ReferencePrefix + ProductId()));
 
-  // Every label but the two links closes the window when clicked.
-  for (QLabel* l : findChildren<QLabel*>())
-    if (l != lblWeb_ && l != lblMail_) l->setAttribute(Qt::WA_TransparentForMouseEvents);
   if (aboutForm_) return;
   lblWeb_->hide();
   lblMail_->hide();
