@@ -1,0 +1,221 @@
+// The folder picker in both modes, the class list reader, and the
+// personalised-collections dialog down to one written file per student.
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include "document/collection.h"
+#include "document/col_format.h"
+#include "document/collection_file.h"
+#include "document/print_choices.h"
+#include "platform/program_env.h"
+#include "platform/settings_store.h"
+#include "tests/dialogs/dialog_fixture.h"
+#include "ui/dialogs/class_collections_dialog.h"
+#include "ui/dialogs/class_list.h"
+#include "ui/dialogs/folder_picker.h"
+#include "ui/dialogs/print_dialog.h"
+#include "ui/main/main_menus.h"
+#include "ui/wizard/wizard_widgets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class FolderPickerTest : public DialogTest {
+ protected:
+  PrintChoices choices;
+};
+
+TEST_F(FolderPickerTest, ModeZeroHandsBackTheCollectionFilesSorted) {
+  const fs::path f = folder / "saved";
+  for (const char* name : {"b.col", "A.COL", "c.Col", "notes.txt", ".hidden.col"})
+    testing_support::WriteFile(f / name, "x");
+  fs::create_directories(f / "dir.col");
+  EXPECT_EQ(CollectionFilesOf(f.string()), (Names{"A.COL", "b.col", "c.Col"}));
+
+  FormBuscaCarpeta picker(nullptr, choices);
+  picker.show();
+  picker.OpenFolder(folder.string());
+  EXPECT_EQ(picker.CountLabel()->text(), "No collection in this folder");
+  picker.OkCommand();
+  EXPECT_EQ(Messages(), Names{"This folder holds no collection file (.col). Please choose another folder."});
+  EXPECT_TRUE(picker.isVisible());
+  picker.OpenFolder(f.string());
+  EXPECT_EQ(picker.CountLabel()->text(), "3 collections");
+  picker.OkCommand();
+  EXPECT_FALSE(picker.isVisible());
+  EXPECT_TRUE(choices.FolderPicked);
+  EXPECT_EQ(choices.ColFolderPath, f.string());
+  EXPECT_EQ(choices.ColFolderFiles, (Names{"A.COL", "b.col", "c.Col"}));
+  // The next opening starts in the accepted folder.
+  FormBuscaCarpeta again(nullptr, choices);
+  EXPECT_EQ(again.CurrentFolder(), f.string());
+  EXPECT_EQ(again.FileList()->count(), 3);
+}
+
+TEST_F(FolderPickerTest, ModeOneRefusesATakenNameAndCancelKeepsThePath) {
+  choices.FolderPickMode = 1;
+  choices.NewFolderName = "20240131-095407";
+  choices.ColFolderPath = "/before";
+  testing_support::WriteFile(folder / "taken" / choices.NewFolderName, "a file of that name");
+  FormBuscaCarpeta picker(nullptr, choices);
+  picker.show();
+  EXPECT_FALSE(picker.FileList()->isVisible());
+  picker.OpenFolder((folder / "taken").string());
+  EXPECT_EQ(picker.NewFolderLabel()->text().toStdString(), (folder / "taken" / choices.NewFolderName).string());
+  picker.OkCommand();
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_TRUE(picker.isVisible());
+  QTest::keyClick(picker.FolderTree(), Qt::Key_Escape);
+  EXPECT_FALSE(picker.isVisible());
+  EXPECT_FALSE(choices.FolderPicked);
+  EXPECT_EQ(choices.ColFolderPath, "/before");
+
+  FormBuscaCarpeta picker2(nullptr, choices);
+  picker2.show();
+  picker2.OpenFolder(folder.string());
+  picker2.OkCommand();
+  EXPECT_TRUE(choices.FolderPicked);
+  EXPECT_EQ(choices.ColFolderPath, folder.string());
+  EXPECT_EQ(choices.ColFolderCount(), 0);
+}
+
+TEST(ClassList, NamesAreTheTrimmedNonBlankLines) {
+  const fs::path dir = testing_support::FreshFolder("classlists");
+  struct Case {
+    std::string bytes;
+    Names names;
+  } cases[] = {
+      {"Ann\r\nBob\r\n", {"Ann", "Bob"}},
+      {"Ann\nBob", {"Ann", "Bob"}},
+      {"Ann\rBob\r", {"Ann", "Bob"}},
+      {"Ann\r\nBob\nCid", {"Ann", "Bob\nCid"}},  // split at CR LF only
+      {"  Ann  Lee \r\n\r\n   \r\n\t\r\n Bob", {"Ann  Lee", "Bob"}},
+      {"Jos\xE9\r\n", {"Jos\xC3\xA9"}},  // Windows-1252 read as such
+  };
+  int k = 0;
+  for (const Case& c : cases) {
+    const fs::path file = dir / ("list" + std::to_string(++k) + ".txt");
+    testing_support::WriteFile(file, c.bytes);
+    const ClassList list = ReadClassList(file.string());
+    EXPECT_EQ(list.ErrorKey, "") << k;
+    EXPECT_EQ(list.Names, c.names) << k;
+  }
+  testing_support::WriteFile(dir / "blank.txt", " \r\n\r\n");
+  EXPECT_EQ(ReadClassList((dir / "blank.txt").string()).ErrorKey, "Error_InvalidStudentsFile");
+  EXPECT_EQ(ReadClassList((dir / "missing.txt").string()).ErrorKey, "Error_InvalidStudentsFile");
+  EXPECT_EQ(ReadClassList(dir.string()).ErrorKey, "Error_InvalidStudentsFile");
+  testing_support::WriteFile(dir / "big.txt", std::string(kMaxClassListBytes + 1, 'a'));
+  EXPECT_EQ(ReadClassList((dir / "big.txt").string()).ErrorKey, "StudentFileTooLarge");
+  EXPECT_EQ(TimeStampFolderName(2024, 1, 31, 9, 54, 7), "20240131-095407");
+}
+
+class ClassDialogTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    MakeCollection(3);
+    Doc().Header.PROINI = 10;
+  }
+  PrintChoices choices;
+};
+
+TEST_F(ClassDialogTest, OpensWithNumberedTickedProblemsAndATimeStampedTarget) {
+  FormMultiColPer d(nullptr, choices);
+  d.show();
+  ASSERT_EQ(d.ProblemList()->count(), 3);
+  EXPECT_EQ(d.ProblemList()->item(0)->text(), "10)");
+  EXPECT_EQ(d.ProblemList()->item(2)->text(), "12)");
+  EXPECT_EQ(choices.ColFolderPath, platform::QlTempFolder().string());
+  EXPECT_EQ(choices.NewFolderName.size(), 15u);
+  EXPECT_EQ(d.TargetLabel()->text().toStdString(), (platform::QlTempFolder() / choices.NewFolderName).string());
+  d.Timer1_Timer();
+  EXPECT_FALSE(d.Button(0)->Enabled()) << "no class list yet";
+  EXPECT_EQ(d.NoticeLine(0)->text(), "Every problem gets new numbers:");
+  d.ProblemList()->item(1)->setCheckState(Qt::Unchecked);
+  d.Timer1_Timer();
+  EXPECT_EQ(d.NoticeLine(0)->text(), "");
+  d.Cmd_SEL_Click(1);
+  d.Timer1_Timer();
+  EXPECT_EQ(d.NoticeLine(1)->text().toStdString().substr(0, 10), "every stud");
+  d.OkCommand();
+  EXPECT_FALSE(choices.FolderPicked) << "OK is greyed without a class list";
+  dialogs.answers.push_back((folder / "class.txt").string());
+  d.Command1_Click();
+  d.Timer1_Timer();
+  EXPECT_TRUE(d.Button(0)->Enabled());
+  d.CancelCommand();
+  EXPECT_EQ(platform::GetSetting("Alumnos", "ListFile", ""), (folder / "class.txt").string());
+}
+
+TEST_F(ClassDialogTest, OkChecksTheListAndAsksAboutALargeClass) {
+  testing_support::WriteFile(folder / "empty.txt", "\r\n  \r\n");
+  std::string big;
+  for (int i = 1; i <= 102; ++i) big += "Student " + std::to_string(i) + "\r\n";
+  testing_support::WriteFile(folder / "big.txt", big);
+  platform::SaveSetting("Alumnos", "ListFile", (folder / "empty.txt").string());
+  FormMultiColPer d(nullptr, choices);
+  d.show();
+  d.OkCommand();
+  EXPECT_EQ(Messages(), Names{"The class list holds no student name. It must be a text file with one name per line."});
+  EXPECT_TRUE(d.isVisible());
+  dialogs.answers.push_back((folder / "big.txt").string());
+  d.Command1_Click();
+  testing_support::Messages().SetAnswer(platform::MsgResult::No);
+  d.OkCommand();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_TRUE(choices.StudentNames.empty());
+  testing_support::Messages().SetAnswer(platform::MsgResult::Yes);
+  d.OkCommand();
+  testing_support::Messages().SetAnswer(platform::MsgResult::Ok);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_TRUE(choices.FolderPicked);
+  EXPECT_EQ(choices.StudentNames.size(), 102u);
+  EXPECT_EQ(choices.ProblemsToRegenerate, (std::vector<bool>{true, true, true}));
+}
+
+// The File menu command with the dialog answered: one collection per student,
+// the ticked problems with new numbers, the unticked ones as they were.
+TEST_F(ClassDialogTest, WritesOneCollectionPerStudent) {
+  ASSERT_TRUE(SaveCollection((folder / "teacher.col").string()));
+  Doc().CollectionPath = (folder / "teacher.col").string();
+  const std::string first = Problem(1).Statement, second = Problem(2).Statement;
+  testing_support::WriteFile(folder / "class.txt", "  Ann Lee \r\n\r\n../../evil\r\nBob\r\n");
+  const fs::path parent = folder / "out";
+  fs::create_directories(parent);
+  PrintDialog().ColFolderPath = parent.string();
+  Answer<FormMultiColPer>([&](FormMultiColPer& d) {
+    dialogs.answers.push_back((folder / "class.txt").string());
+    d.Command1_Click();
+    d.ProblemList()->item(1)->setCheckState(Qt::Unchecked);
+    d.Timer1_Timer();
+    d.OkCommand();
+  });
+  Answer<FrmImprimir>([](FrmImprimir& p) {
+    EXPECT_EQ(p.FileList()->count(), 3);
+    p.CancelCommand();
+  });
+  Window().Menus().mnu_File_MuliColPer->trigger();
+
+  const fs::path target = parent / PrintDialog().NewFolderName;
+  ASSERT_TRUE(fs::is_directory(target));
+  Names files = CollectionFilesOf(target.string());
+  EXPECT_EQ(files, (Names{"Ann Lee.col", "Bob.col", "evil.col"}));
+  for (const std::string& name : files) {
+    ParsedCollection parsed;
+    ASSERT_TRUE(ReadCollectionFile((target / name).string(), parsed)) << name;
+    ASSERT_EQ(parsed.Problems.size(), 3u);
+    EXPECT_NE(parsed.Problems[0].Statement, first) << name << ": ticked, new numbers";
+    EXPECT_EQ(parsed.Problems[1].Statement, second) << name << ": unticked, unchanged";
+  }
+  // The teacher's collection is open again, unchanged.
+  EXPECT_EQ(Doc().CollectionPath, (folder / "teacher.col").string());
+  EXPECT_EQ(Problem(2).Statement, second);
+  EXPECT_EQ(PrintDialog().ColFolderPath, parent.string());
+}
+
+}  // namespace
