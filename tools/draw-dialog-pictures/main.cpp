@@ -84,17 +84,20 @@ QImage ChoiceBar(bool wand) {
   return img;
 }
 
-// A sheet with its page number, drawn at (x, y).
+// A sheet with its page number in its top left corner, drawn at (x, y), so
+// that the number still shows when the next sheet lies over the rest.
 void Sheet(QPainter& p, double x, double y, int number) {
   p.setPen(QPen(QColor(90, 90, 110), 1));
   p.setBrush(Qt::white);
   p.drawRect(QRectF(x + 0.5, y + 0.5, 16, 21));
   QFont f("DejaVu Sans");
-  f.setPixelSize(11);
+  f.setPixelSize(9);
   f.setBold(true);
   p.setFont(f);
   p.setPen(QColor(40, 48, 120));
-  p.drawText(QRectF(x, y + 2, 17, 20), Qt::AlignCenter, QString::number(number));
+  p.drawText(QRectF(x + 1, y + 1, 7, 11), Qt::AlignCenter, QString::number(number));
+  p.setPen(QColor(170, 175, 200));
+  for (int line = 0; line < 3; ++line) p.drawLine(QPointF(x + 4, y + 14 + 2.5 * line), QPointF(x + 13, y + 14 + 2.5 * line));
 }
 
 // Copies not collated: three stacks of two sheets, 1 1, 2 2, 3 3.
@@ -103,7 +106,7 @@ QImage Uncollated() {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   for (int s = 0; s < 3; ++s)
-    for (int k = 0; k < 2; ++k) Sheet(p, 4 + s * 37 + k * 6, 9 - k * 5 + 2, s + 1);
+    for (int k = 0; k < 2; ++k) Sheet(p, 4 + s * 37 + k * 8, 10 - k * 8, s + 1);
   return img;
 }
 
@@ -113,7 +116,7 @@ QImage Collated() {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   for (int s = 0; s < 2; ++s)
-    for (int k = 0; k < 3; ++k) Sheet(p, 6 + s * 46 + k * 7, 16 - k * 7, 3 - k);
+    for (int k = 0; k < 3; ++k) Sheet(p, 4 + s * 46 + k * 8, 18 - k * 8, k + 1);
   return img;
 }
 
