@@ -30,11 +30,14 @@ struct Table {
 };
 
 // The terms of one side, split at " + ": all but the last trimmed and padded
-// with a space on each side, the last kept as written.
+// with a space on each side, the last kept as written (with the space that
+// stood before the arrow). A last term that followed a " + " gets back the
+// space in front of it, which the "+" drawn on its left edge needs.
 std::vector<std::string> Terms(const std::string& side) {
   std::vector<std::string> terms = txt::Split(side, " + ");
   if (terms.empty()) terms.push_back("");
   for (size_t i = 0; i + 1 < terms.size(); ++i) terms[i] = " " + txt::Trim(terms[i]) + " ";
+  if (terms.size() > 1) terms.back() = " " + terms.back();
   return terms;
 }
 

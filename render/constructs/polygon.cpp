@@ -9,7 +9,6 @@
 
 #include "core/text/text_util.h"
 #include "render/construct_args.h"
-#include "render/construct_dispatch.h"
 #include "render/constructs/construct_kit.h"
 #include "render/constructs/constructs.h"
 #include "render/render_env.h"
@@ -80,8 +79,8 @@ PolygonBody ReadBody(const std::string& construct, int n) {
   if (ec != std::u32string::npos)
     for (int j = 1; j <= n && ec + 3 + j < chars.size(); ++j) p.side[j] = chars[ec + 3 + j];
   for (int j = 1; j <= n; ++j) {
-    const std::string open = "#R" + std::to_string(j) + "(";
-    if (txt::Contains(body, open)) p.label[j] = CutEnds(FindConstructEnd(body, open, ClosingTag(open)), 4, 4);
+    const std::string tag = "#R" + std::to_string(j);
+    if (txt::Contains(body, tag + "(")) p.label[j] = CutEnds(FindConstructEnd(body, tag + "(", tag + ")"), 4, 4);
   }
   return p;
 }
