@@ -10,6 +10,7 @@
 #include "platform/qt_canvas.h"
 #include "render/markup_tables.h"
 #include "render/render_markup.h"
+#include "tests/render/render_fixture.h"
 
 namespace {
 
@@ -41,21 +42,13 @@ void WriteFigure() {
   image.save(QString::fromStdString((platform::QlTempFolder() / "check_sheet.png").string()), "PNG");
 }
 
-RenderEnv Env() {
-  RenderEnv env;
-  SetNotationDefaults(env.Notation);
-  env.SineNameText = "sin";
-  env.AndWordText = "and";
-  return env;
-}
-
 }  // namespace
 
 TEST(CheckSheet, RendersOnScreenAndPaperWithEveryGlyph) {
   WriteFigure();
   const std::filesystem::path out = std::filesystem::path(OMBRIX_TEST_PROGRAM_FOLDER) / "check_sheet";
   std::filesystem::create_directories(out);
-  const RenderEnv env = Env();
+  const RenderEnv env = EnglishRenderEnv();
   for (double zoom : {1.0, 2.5}) {
     SCOPED_TRACE(zoom);
     PageZoom() = zoom;
@@ -83,7 +76,9 @@ TEST(CheckSheet, RendersOnScreenAndPaperWithEveryGlyph) {
       for (size_t i = 1; i < lines.size(); ++i)
         EXPECT_GE(lines[i].Y - lines[i].Above, lines[i - 1].Y + lines[i - 1].Below - 1e-6) << "line " << i;
 
-      if (&page != &kPages[0]) EXPECT_TRUE(paper->NewPage());
+      if (&page != &kPages[0]) {
+        EXPECT_TRUE(paper->NewPage());
+      }
       Page().PrinterTarget = paper.get();
       size = 12 * zoom;
       ASSERT_TRUE(RenderMarkup(markup, size, *paper, env));
