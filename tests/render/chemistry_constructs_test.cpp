@@ -197,6 +197,28 @@ TEST(Polygons, LabelsSitBesideTheirVertexWithTheirJoiningLines) {
   EXPECT_EQ(f.canvas.ops.front().kind, DrawOp::Text);
 }
 
+TEST(Polygons, ShortBodiesDrawWhatTheyHold) {
+  const struct {
+    const char* markup;
+    size_t lines;
+    bool error;  // the red text of an unclosed label
+  } cases[] = {
+      {"#A5V(S#A5V)", 5, false},          // a joining code without its label
+      {"#A5V(&EC=#A5V)", 5, false},       // side codes cut off by the end
+      {"#A5V(&EC=DD#A5V)", 5 + 2, false},  // sides 1 and 2 only
+      {"#A5V(S#R1(a#A5V)", 5 + 1, true},
+      {"#BCH(#BCH)", 6, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.markup);
+    RenderFixture f;
+    f.DrawLine(std::string(c.markup) + "z");
+    EXPECT_EQ(f.canvas.Of(DrawOp::Line).size(), c.lines);
+    EXPECT_EQ(f.canvas.PrintedText().find("*ERROR*") != std::string::npos, c.error);
+    EXPECT_EQ(f.canvas.PrintedText().back(), 'z');
+  }
+}
+
 TEST(Polygons, OutlinePenFollowsTheCanvas) {
   for (bool paper : {false, true}) {
     RenderFixture f(11906, 16838, paper);
