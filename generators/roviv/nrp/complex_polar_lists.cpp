@@ -138,7 +138,8 @@ void NRP_ComplexRoots() {
     const auto d = DrawPower();
     if (!d) return std::nullopt;
     ListItem item;
-    item.Key = ItemKey({static_cast<double>(op), d->z.real(), d->z.imag(), static_cast<double>(d->n)});
+    // Keyed by the question: the n numbers whose n-th powers are equal ask the same root.
+    item.Key = ItemKey({static_cast<double>(op), d->w.real(), d->w.imag(), static_cast<double>(d->n)});
     const std::string index = d->n == 2 ? "" : NumberMarkup(d->n);
     item.Given = "#RAD(#RI(" + index + " #RI)" + (op == 1 ? Binomial(d->w) : Polar(d->w)) + "#RAD)";
     item.Answer = RootList(d->z, d->n);

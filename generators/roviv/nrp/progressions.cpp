@@ -146,8 +146,10 @@ void ProgressionList(bool geometric, int flag) {
     ctx.ProbSolution += std::string(i % 2 == 1 ? "&SP=10:" : "&SP=50:") + "&+B" + letter + ")&-B  " +
                         AnswerText(s, p, n, sum);
     if (RatioSignOpen(p, given)) {
+      // The progression of ratio -r through the same given terms.
       Progression other = p;
       other.step = -p.step;
+      if (given == 4 && (p.k - 1) % 2 == 1) other.a1 = -p.a1;
       alternatives += std::string(i % 2 == 1 ? "&SP=10:" : "&SP=50:") + ModuleText("Progresion_o") + "  " +
                       AnswerText(s, other, n, sum);
     }
