@@ -67,12 +67,13 @@ void DrawFractionFigure(platform::FigureCanvas& canvas, const std::string& shape
   for (int y = 0; y < kFigureSize; ++y)
     for (int x = 0; x < kFigureSize; ++x) at(x, y) = PartAt(shape, parts, x + 0.5, y + 0.5);
 
-  // A pixel next to a pixel of another part (or of the outside) is border.
+  // A pixel within two pixels of another part (or of the outside) is border,
+  // so that the lines stay visible when the picture is printed small.
   const auto border = [&](int x, int y) {
     const int own = at(x, y);
     if (own < 0) return false;
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) {
         const int nx = x + dx, ny = y + dy;
         if (nx < 0 || ny < 0 || nx >= kFigureSize || ny >= kFigureSize || at(nx, ny) != own) return true;
       }
