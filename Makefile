@@ -5,7 +5,7 @@ PACKAGES := g++ cmake ninja-build ccache qt6-base-dev qt6-qpa-plugins fonts-libe
 BUILD_DIR := build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps bench clean
+.PHONY: run test build deps bench clean fuzz
 
 run: build
 	./$(BUILD_DIR)/ombrix
@@ -30,6 +30,17 @@ deps:
 bench: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBRIX_BENCH=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# make fuzz : builds the fuzz targets with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-fuzz/ and replays their corpora there.
+# Then fuzz, for example: build-fuzz/fuzz_render -max_total_time=600 -max_len=65536 fuzz/render/corpus
+FUZZ_DIR := build-fuzz
+fuzz: PACKAGES += clang libclang-rt-14-dev
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DOMBRIX_FUZZ=ON -DOMBRIX_SANITIZE="address;undefined"
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	cd $(FUZZ_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R '^fuzz_'
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -19,10 +19,16 @@ std::string FindConstructEnd(std::string_view text, std::string_view openTag, st
     return ErrorMarking(openTag, closeTag);
   int depth = 1;
   size_t from = start + openTag.size();
+  // Each tag is searched for again only once the walk has passed the one
+  // found, so that deeply nested text is read once, not once per level.
+  size_t closePos = 0, openPos = 0;
+  bool closeKnown = false, openKnown = false;
   while (true) {
-    const size_t closePos = text.find(closeTag, from);
+    if (!closeKnown || closePos < from) closePos = text.find(closeTag, from);
+    closeKnown = true;
     if (closePos == std::string_view::npos) return ErrorMarking(openTag, closeTag);
-    const size_t openPos = text.find(openTag, from);
+    if (!openKnown || (openPos != std::string_view::npos && openPos < from)) openPos = text.find(openTag, from);
+    openKnown = true;
     if (openPos != std::string_view::npos && openPos < closePos) {
       ++depth;
       from = openPos + openTag.size();

@@ -5,6 +5,7 @@
 
 #include "core/text/text_util.h"
 #include "render/construct_args.h"
+#include "render/constructs/construct_kit.h"
 #include "render/line_walk.h"
 #include "render/markup_tables.h"
 #include "render/render_env.h"
@@ -101,11 +102,7 @@ void DrawnSign(LineWalk& w, char which) {
   } else if (which == '#') {
     for (double f : {0.3, 0.48, 0.66}) c.Line(x + 20 * z, y + f * H, x + 150 * z, y + f * H);
   } else {
-    const double y1 = y + H / 2.5, y2 = y + H / 1.7;
-    c.Line(x, y1, x + 240 * z, y1);
-    c.Line(x + 240 * z, y1, x + 180 * z, y1 - 50 * z);
-    c.Line(x, y2, x + 240 * z, y2);
-    c.Line(x, y2, x + 60 * z, y2 + 50 * z);
+    DrawEquilibriumHarpoons(c, x, y, H, z);
   }
   c.MoveTo(x + c.TextWidth(room), y);
 }

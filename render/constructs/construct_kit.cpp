@@ -1,5 +1,6 @@
 #include "render/constructs/construct_kit.h"
 
+#include "render/construct_args.h"
 #include "render/line_layout.h"
 
 double TextHeightHp(RenderState& st) { return st.canvas.TextHeight("Hp"); }
@@ -42,4 +43,24 @@ void EnterScript(RenderState& st, bool keepShrinking) {
   ++st.scriptDepth;
   if (st.scriptDepth == 1) st.canvas.SetFontSize(st.canvas.FontSize() * 8 / 12);
   else if (st.scriptDepth == 2 || keepShrinking) st.canvas.SetFontSize(st.canvas.FontSize() * 6 / 8);
+}
+
+void CutTwoTexts(const std::string& construct, std::string_view open, std::string_view sep, std::string_view close,
+                 std::string& first, std::string& second) {
+  const std::string head = FindConstructEnd(construct, open, sep);
+  first = CutEnds(head, open.size(), sep.size());
+  // The second part starts at the separator that ended the first.
+  const size_t at = head.size() - sep.size();
+  const std::string rest = head.size() >= sep.size() && at <= construct.size() ? construct.substr(at) : std::string();
+  std::string secondOpen(sep);
+  secondOpen += '(';
+  second = CutEnds(FindConstructEnd(rest, secondOpen, close), secondOpen.size(), close.size());
+}
+
+void DrawEquilibriumHarpoons(platform::Canvas& c, double x, double y, double H, double zoom) {
+  const double y1 = y + H / 2.5, y2 = y + H / 1.7, z = zoom;
+  c.Line(x, y1, x + 240 * z, y1);
+  c.Line(x + 240 * z, y1, x + 180 * z, y1 - 50 * z);
+  c.Line(x, y2, x + 240 * z, y2);
+  c.Line(x, y2, x + 60 * z, y2 + 50 * z);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "render/render_state.h"
 
@@ -66,3 +67,15 @@ void SetBox(RenderState& st, int box, double lead, double width, double above, d
 // 8/12 of the size, the second 6/8 of that; deeper levels shrink by 6/8 again
 // when `keepShrinking`, else stay.
 void EnterScript(RenderState& st, bool keepShrinking);
+
+// Cuts a construct of two texts, open + first + sep + "(" + second + close
+// (such as "#ATX(" a "#T)(" b "#ATX)"), into its two texts. Each cut counts the
+// nesting of its own pair of tags; a missing tag gives the text of the error
+// marking (a red "*ERROR*") in place of that text.
+void CutTwoTexts(const std::string& construct, std::string_view open, std::string_view sep, std::string_view close,
+                 std::string& first, std::string& second);
+
+// The two harpoons of the equilibrium sign, the upper one pointing right and
+// the lower one left, 240 twips long at zoom 1, for text of height H whose
+// character cells start at y. Drawn in the text colour with the pen as set.
+void DrawEquilibriumHarpoons(platform::Canvas& c, double x, double y, double H, double zoom);

@@ -23,13 +23,8 @@ void DrawFraction(RenderState& st, const std::string& construct) {
   const bool withBar = construct.compare(0, 5, "#COC(") == 0;
   const std::string tag = construct.substr(0, 5);
   const std::string separator = withBar ? "#N)" : "#L)";
-  const std::string first = FindConstructEnd(construct, tag, separator);
-  const std::string upper = CutEnds(first, 5, 3);
-  const std::string rest = first.size() >= 3 && construct.size() >= first.size() - 3
-                               ? construct.substr(first.size() - 3)
-                               : std::string();
-  const std::string second = FindConstructEnd(rest, separator + "(", ClosingTag(tag));
-  const std::string lower = CutEnds(second, 4, 5);
+  std::string upper, lower;
+  CutTwoTexts(construct, tag, separator, ClosingTag(tag), upper, lower);
 
   if (st.Measuring()) {
     const BoxRecord num = MeasureInner(st, b, 1, upper);

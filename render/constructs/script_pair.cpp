@@ -14,13 +14,10 @@ void DrawScriptPair(RenderState& st, const std::string& construct) {
   KeptFont& font = scope.font;
   ++st.stackDepth;
 
-  const std::string first = FindConstructEnd(construct, "#SPB(", "#T)");
-  const std::string inner = CutEnds(first, 5, 3);
+  std::string inner, lower;
+  CutTwoTexts(construct, "#SPB(", "#T)", "#SPB)", inner, lower);
   const char align = inner.empty() ? ' ' : txt::Upper(inner.substr(0, 1))[0];
   const std::string upper = inner.empty() ? std::string() : inner.substr(1);
-  const std::string rest =
-      first.size() >= 3 && construct.size() >= first.size() - 3 ? construct.substr(first.size() - 3) : std::string();
-  const std::string lower = CutEnds(FindConstructEnd(rest, "#T)(", "#SPB)"), 4, 5);
 
   EnterScript(st, true);
   const double hs = TextHeightHp(st);

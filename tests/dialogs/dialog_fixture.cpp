@@ -11,7 +11,6 @@
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
 #include "render/markup_tables.h"
-#include "ui/dialogs/program_identity.h"
 #include "ui/main/install_hooks.h"
 #include "ui/main/window_hooks.h"
 
@@ -21,10 +20,7 @@ void DialogTest::SetUp() {
   folder = testing_support::FreshFolder(std::string(info->test_suite_name()) + "." + info->name());
   platform::SetSettingsFile(folder / "settings.ini");
   previousDialogs_ = platform::SetFileDialogBackend(&dialogs);
-  SetShellOpener([this](const std::string& address) {
-    opened.push_back(address);
-    return shellWorks;
-  });
+  previousShell_ = platform::SetShellBackend(&shell);
   Doc() = DocumentState{};
   PrintDialog() = PrintChoices{};
   SetNotationDefaults(Notation());
@@ -47,7 +43,7 @@ void DialogTest::TearDown() {
   Hooks() = WindowHooks{};
   Doc() = DocumentState{};
   PrintDialog() = PrintChoices{};
-  SetShellOpener(nullptr);
+  platform::SetShellBackend(previousShell_);
   platform::SetFileDialogBackend(previousDialogs_);
   platform::SetSettingsFile(platform::TempFolder() / "settings" / "settings.ini");
   testing_support::ResetProgramState();

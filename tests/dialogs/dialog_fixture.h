@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/file_dialogs.h"
+#include "platform/shell.h"
 #include "tests/test_support.h"
 #include "ui/main/form_main.h"
 
@@ -52,8 +53,7 @@ class DialogTest : public ::testing::Test {
 
   std::filesystem::path folder;
   platform::ScriptedFileDialogs dialogs;
-  std::vector<std::string> opened;  // addresses handed to the shell
-  bool shellWorks = true;
+  platform::RecordingShell shell;  // what the dialogs hand to the shell
   std::unique_ptr<FormMain> window;
   testing_support::ScopedRoutines routines;
 
@@ -64,4 +64,5 @@ class DialogTest : public ::testing::Test {
   std::shared_ptr<std::deque<std::function<void(QWidget*)>>> answers_ =
       std::make_shared<std::deque<std::function<void(QWidget*)>>>();
   platform::FileDialogBackend* previousDialogs_ = nullptr;
+  platform::ShellBackend* previousShell_ = nullptr;
 };

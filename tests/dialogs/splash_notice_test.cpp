@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "tests/dialogs/dialog_fixture.h"
-#include "ui/dialogs/program_identity.h"
+#include "ui/main/product_identity.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/dialogs/version_notice.h"
 #include "ui/wizard/wizard_widgets.h"
@@ -52,9 +52,9 @@ TEST_F(SplashTest, KeysWithACharacterAndClicksCloseLinksOpenAndReportFailures) {
   QTest::mouseClick(about.WebLabel(), Qt::LeftButton);
   QTest::mouseClick(about.MailLabel(), Qt::LeftButton);
   EXPECT_TRUE(about.isVisible()) << "the links do not close the window";
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://www.example.org/ombrix", "mailto:ombrix@example.org"}));
+  EXPECT_EQ(shell.opened, (std::vector<std::string>{"https://www.example.org/ombrix", "mailto:contact@example.org"}));
   EXPECT_TRUE(Messages().empty());
-  shellWorks = false;
+  shell.answer = false;
   about.LblWEB_Click();
   about.LlblMAIL_Click();
   EXPECT_EQ(Messages(), (std::vector<std::string>{"The address could not be opened:\r\nhttps://www.example.org/ombrix",
@@ -107,13 +107,13 @@ TEST_F(VersionNoticeTest, OnlyAnHttpsAddressIsOpened) {
                {"https://", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.address);
-    opened.clear();
+    shell.opened.clear();
     Messages().clear();
     VersionNoticeDialog d(nullptr, Update(c.address));
     d.show();
     QTest::mouseClick(d.Button(0)->CaptionLabel(), Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
+    EXPECT_EQ(shell.opened.size(), c.opens ? 1u : 0u);
     EXPECT_EQ(Messages().size(), c.opens ? 0u : 1u);
   }
 }
@@ -136,7 +136,7 @@ TEST_F(VersionNoticeTest, CAndEscCloseWithoutOpeningEnterDoesNothing) {
   EXPECT_EQ(d.Button(0)->Picture()->pos(), QPoint(100, 354));
   QTest::mouseRelease(d.Button(0)->CaptionLabel(), Qt::LeftButton, Qt::NoModifier, QPoint(-50, -50));
   EXPECT_EQ(d.Button(0)->Picture()->pos(), QPoint(99, 353));
-  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(shell.opened.empty());
   EXPECT_TRUE(d.isVisible());
 }
 

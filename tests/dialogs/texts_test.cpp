@@ -51,7 +51,7 @@ TEST_F(DialogTextsTest, EveryKeyTheDialogsReadExists) {
   }
   {
     FormSplash about(nullptr, true);
-    shellWorks = false;
+    shell.answer = false;
     about.LblWEB_Click();
     about.LlblMAIL_Click();
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -19,8 +20,19 @@ using testing_support::CrLf;
 
 namespace {
 
-const std::set<int> kBuiltTypes = {1,   2,   8,   9,   15,  21,  60,  86,  111, 112, 113, 120,
-                                   121, 122, 125, 126, 129, 130, 131, 132, 133, 134, 141};
+const std::set<int> kBuiltTypes = {1,  2,  8,  9,  15, 21, 27, 28,  29,  30,  33,  34,  35,  36,  37,  38,
+                                   39, 40, 41, 59, 60, 68, 69, 70,  71,  86,  88,  89,  90,  91,  103, 111,
+                                   112, 113, 116, 120, 121, 122, 125, 126, 129, 130, 131, 132, 133, 134, 141};
+
+// Kind and most items where they differ from an exercise of 27 items. The
+// problems (kind 3) declare no maximum and carry the one the type before left.
+struct Declared {
+  const char* kind;
+  const char* maxItems;
+};
+const std::map<int, Declared> kOtherDeclarations = {
+    {39, {"3", "027"}}, {68, {"2", "012"}}, {69, {"2", "012"}}, {70, {"2", "012"}}, {71, {"2", "012"}},
+    {88, {"3", "027"}}, {89, {"3", "027"}}, {90, {"3", "027"}}, {91, {"3", "027"}}, {103, {"2", "003"}}};
 
 std::string ShippedMathsTexts() {
   std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / "ENG_MGE_MAT.lmo", std::ios::binary);
@@ -50,7 +62,7 @@ class NumbersCatalogueTest : public testing_support::ProgramFolderTest {
   }
 };
 
-TEST_F(NumbersCatalogueTest, ListsEveryBuiltTypeAsAnExerciseOfTwentySevenItems) {
+TEST_F(NumbersCatalogueTest, ListsEveryBuiltTypeWithTheKindAndMostItemsOfItsTable) {
   Write("lang/ENG_MGE_MAT.lmo", ShippedMathsTexts());
   BuildProbCatalog();
   std::set<int> listed;
@@ -66,8 +78,9 @@ TEST_F(NumbersCatalogueTest, ListsEveryBuiltTypeAsAnExerciseOfTwentySevenItems) 
     EXPECT_TRUE(topicsSeen.count(txt::Left(r, 3))) << "type record before its header: " << r;
     const int type = std::stoi(txt::Mid(r, 233, 3));
     listed.insert(type);
-    EXPECT_EQ(kind, "2") << type;
-    EXPECT_EQ(txt::Mid(r, 236, 3), "027") << type;
+    const auto other = kOtherDeclarations.find(type);
+    EXPECT_EQ(kind, other == kOtherDeclarations.end() ? "2" : other->second.kind) << type;
+    EXPECT_EQ(txt::Mid(r, 236, 3), other == kOtherDeclarations.end() ? "027" : other->second.maxItems) << type;
     EXPECT_EQ(txt::Trim(txt::Mid(r, 7, 65)), "Mathematics");
     EXPECT_FALSE(txt::Trim(txt::Mid(r, 152, 80)).empty()) << type;
     EXPECT_FALSE(txt::Trim(txt::Mid(r, 239, 160)).empty()) << type;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/generation/module_entry.h"
 #include "core/generation/module_registry.h"
 #include "generators/common/placeholder_filler.h"
+#include "core/text/text_util.h"
 #include "generators/registry.h"
+#include "platform/program_env.h"
 #include "tests/generators/nrp_test_support.h"
 #include "tests/test_support.h"
 
@@ -16,8 +19,31 @@ namespace {
 using nrp_test::Entries;
 using nrp_test::Generate;
 
-const int kBuiltTypes[] = {1,   2,   8,   9,   15,  21,  60,  86,  111, 112, 113, 120,
-                           121, 122, 125, 126, 129, 130, 131, 132, 133, 134, 141};
+const int kBuiltTypes[] = {1,  2,  8,  9,  15, 21, 27, 28,  29,  30,  33,  34,  35,  36,  37,  38,
+                           39, 40, 41, 59, 60, 68, 69, 70,  71,  86,  88,  89,  90,  91,  103, 111,
+                           112, 113, 116, 120, 121, 122, 125, 126, 129, 130, 131, 132, 133, 134, 141};
+
+// The lettered items a list of the type writes when asked for `items`: the
+// request clamped to 2..26 and to the type's most items; the progressions
+// always have four; the parameter problem is a single question.
+size_t ExpectedItems(int type, int items) {
+  if (type >= 88 && type <= 91) return 4;
+  if (type == 39) return 0;
+  int most = 26;
+  if (type >= 68 && type <= 71) most = 12;
+  if (type == 103) most = 3;
+  return static_cast<size_t>(std::min(std::clamp(items, 2, 26), most));
+}
+
+// Every picture the markup names ("#IMG('name'...") exists: a stock picture in
+// the img folder or a figure in the qltemp folder.
+void ExpectPicturesExist(const std::string& text, const std::string& where) {
+  for (size_t at = text.find("#IMG('"); at != std::string::npos; at = text.find("#IMG('", at + 1)) {
+    const std::string name = text.substr(at + 6, text.find('\'', at + 6) - at - 6);
+    const bool stock = std::filesystem::exists(testing_support::BuiltProgramFolder() / "img" / name);
+    EXPECT_TRUE(stock || std::filesystem::exists(platform::QlTempFolder() / name)) << name << " in " << where;
+  }
+}
 
 class NumbersSweepTest : public ::testing::Test {
  protected:
@@ -63,17 +89,20 @@ TEST_F(NumbersSweepTest, EveryBuiltTypeMakesACleanList) {
           EXPECT_FALSE(p.Solution.empty()) << where;
           EXPECT_TRUE(p.RoutineFound) << where;
           EXPECT_EQ(p.MissedKeys, std::vector<std::string>{}) << where;
-          EXPECT_EQ(p.Statement.find('<'), std::string::npos) << where << ": " << p.Statement;
+          // No error markup ("<" opening the statement, "<ERROR>"); inequalities may hold "<".
+          EXPECT_FALSE(txt::StartsWith(p.Statement, "<")) << where << ": " << p.Statement;
+          EXPECT_EQ(p.Statement.find("<ERROR"), std::string::npos) << where << ": " << p.Statement;
           for (const std::string* text : {&p.Statement, &p.Solution}) {
             EXPECT_TRUE(UnfilledPlaceholders(*text).empty()) << where;
             for (const char* bad : {"inf", "nan", "INF", "NAN"})
               EXPECT_EQ(text->find(bad), std::string::npos) << where;
             ExpectBalanced(*text, where);
+            ExpectPicturesExist(*text, where);
           }
           // The item count is clamped to 2..26 and every statement item has its answer.
           const auto given = Entries(p.Statement);
           const auto answers = Entries(p.Solution);
-          const size_t expected = std::clamp(items, 2, 26);
+          const size_t expected = ExpectedItems(type, items);
           ASSERT_EQ(given.size(), expected) << where;
           ASSERT_EQ(answers.size(), expected) << where;
           for (size_t k = 0; k < expected; ++k) {

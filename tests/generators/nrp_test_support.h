@@ -3,7 +3,9 @@
 // entries show.
 #pragma once
 
+#include <complex>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,5 +43,15 @@ Rational Evaluate(const std::string& plain);
 
 // The value of a markup expression.
 inline Rational ValueOf(const std::string& markup) { return Evaluate(PlainArithmetic(markup)); }
+
+// The complex value of a markup expression: binomial forms (an italic i),
+// polar forms (a modulus with the argument in degrees or radians below it),
+// square roots, stacked fractions, powers, products written side by side,
+// and single-letter variables (italic) given their values.
+using Complex = std::complex<double>;
+Complex ComplexValueOf(const std::string& markup, const std::map<char, Complex>& variables = {});
+
+// An amount written in degrees (or hours), minutes and seconds, in seconds.
+double SexagesimalSeconds(const std::string& markup);
 
 }  // namespace nrp_test

@@ -1,4 +1,4 @@
-// The check sheet: markup using every code and construct, rendered to PNG and
+// The check sheet: markup using every code and construct on two pages, rendered to PNG and
 // PDF at zoom 1 and 2.5 in build/check_sheet/ for anyone to look at.
 #include <gtest/gtest.h>
 
@@ -10,14 +10,24 @@
 #include "platform/qt_canvas.h"
 #include "render/markup_tables.h"
 #include "render/render_markup.h"
+#include "tests/render/render_fixture.h"
 
 namespace {
 
-std::string CheckSheet() {
+// The sheet's pages, each a markup text that fills one page.
+std::string CheckSheetPage(const char* file) {
   std::string markup;
-  txt::ReadTextFile(std::filesystem::path(OMBRIX_SOURCE_DIR) / "tests/render/check_sheet.mkp", markup);
+  txt::ReadTextFile(std::filesystem::path(OMBRIX_SOURCE_DIR) / "tests/render" / file, markup);
   return markup;
 }
+
+struct SheetPage {
+  const char* file;
+  const char* name;  // of the pictures written
+  int marks;
+};
+
+constexpr SheetPage kPages[] = {{"check_sheet.mkp", "check_sheet", 2}, {"check_sheet_2.mkp", "check_sheet_2", 1}};
 
 // The picture the sheet names, as a generated figure: a blue frame with a
 // diagonal, twice as wide as high.
@@ -32,52 +42,52 @@ void WriteFigure() {
   image.save(QString::fromStdString((platform::QlTempFolder() / "check_sheet.png").string()), "PNG");
 }
 
-RenderEnv Env() {
-  RenderEnv env;
-  SetNotationDefaults(env.Notation);
-  env.SineNameText = "sin";
-  env.AndWordText = "and";
-  return env;
-}
-
 }  // namespace
 
 TEST(CheckSheet, RendersOnScreenAndPaperWithEveryGlyph) {
-  const std::string markup = CheckSheet();
-  ASSERT_FALSE(markup.empty());
   WriteFigure();
   const std::filesystem::path out = std::filesystem::path(OMBRIX_TEST_PROGRAM_FOLDER) / "check_sheet";
   std::filesystem::create_directories(out);
-  const RenderEnv env = Env();
+  const RenderEnv env = EnglishRenderEnv();
   for (double zoom : {1.0, 2.5}) {
     SCOPED_TRACE(zoom);
     PageZoom() = zoom;
     const int w = static_cast<int>(210 / 25.4 * 96 * zoom), h = static_cast<int>(297 / 25.4 * 96 * zoom);
-    const std::string name = zoom == 1.0 ? "zoom1" : "zoom2.5";
-
-    auto screen = platform::ImageCanvas::Create(w, h);
-    Page().ScreenTarget = screen.get();
-    double size = 12 * zoom;
-    std::vector<OutputLine> lines;
-    ASSERT_TRUE(RenderMarkup(markup, size, *screen, env, &lines));
-    EXPECT_FALSE(Page().Overflowed);
-    EXPECT_EQ(Page().MarkCount(), 2);
-    EXPECT_EQ(screen->MissingGlyphs(), 0);
-    EXPECT_TRUE(screen->SavePng(out / ("check_sheet_" + name + ".png")));
-    // Lines follow one another down the page without overlapping.
-    for (size_t i = 1; i < lines.size(); ++i)
-      EXPECT_GE(lines[i].Y - lines[i].Above, lines[i - 1].Y + lines[i - 1].Below - 1e-6) << "line " << i;
-
-    auto paper = platform::PaperCanvas::CreatePdf(out / ("check_sheet_" + name + ".pdf"), w * 15.0, h * 15.0);
+    const std::string suffix = zoom == 1.0 ? "_zoom1" : "_zoom2.5";
+    // The paper copy holds the pages one after the other in one file.
+    const std::filesystem::path pdf = out / ("check_sheet" + suffix + ".pdf");
+    auto paper = platform::PaperCanvas::CreatePdf(pdf, w * 15.0, h * 15.0);
     ASSERT_NE(paper, nullptr);
-    Page().PrinterTarget = paper.get();
-    size = 12 * zoom;
-    ASSERT_TRUE(RenderMarkup(markup, size, *paper, env));
-    EXPECT_FALSE(Page().Overflowed);
-    EXPECT_EQ(paper->MissingGlyphs(), 0);
+    for (const SheetPage& page : kPages) {
+      SCOPED_TRACE(page.file);
+      const std::string markup = CheckSheetPage(page.file);
+      ASSERT_FALSE(markup.empty());
+
+      auto screen = platform::ImageCanvas::Create(w, h);
+      Page().ScreenTarget = screen.get();
+      double size = 12 * zoom;
+      std::vector<OutputLine> lines;
+      ASSERT_TRUE(RenderMarkup(markup, size, *screen, env, &lines));
+      EXPECT_FALSE(Page().Overflowed);
+      EXPECT_EQ(Page().MarkCount(), page.marks);
+      EXPECT_EQ(screen->MissingGlyphs(), 0);
+      EXPECT_TRUE(screen->SavePng(out / (page.name + suffix + ".png")));
+      // Lines follow one another down the page without overlapping.
+      for (size_t i = 1; i < lines.size(); ++i)
+        EXPECT_GE(lines[i].Y - lines[i].Above, lines[i - 1].Y + lines[i - 1].Below - 1e-6) << "line " << i;
+
+      if (&page != &kPages[0]) {
+        EXPECT_TRUE(paper->NewPage());
+      }
+      Page().PrinterTarget = paper.get();
+      size = 12 * zoom;
+      ASSERT_TRUE(RenderMarkup(markup, size, *paper, env));
+      EXPECT_FALSE(Page().Overflowed);
+      EXPECT_EQ(paper->MissingGlyphs(), 0);
+      Page().ScreenTarget = Page().PrinterTarget = nullptr;
+    }
     EXPECT_TRUE(paper->Finish());
-    EXPECT_GT(std::filesystem::file_size(out / ("check_sheet_" + name + ".pdf")), 1000u);
-    Page().ScreenTarget = Page().PrinterTarget = nullptr;
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
   }
   PageZoom() = 1.0;
 }

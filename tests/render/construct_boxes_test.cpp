@@ -3,17 +3,7 @@
 // twip of room on each side of an ordinary character).
 #include <gtest/gtest.h>
 
-#include "tests/render/render_fixture.h"
-
-namespace {
-
-struct BoxCase {
-  const char* markup;
-  double size;
-  double lead, width, above, axis, below;
-};
-
-}  // namespace
+#include "tests/render/box_cases.h"
 
 TEST(ConstructBoxes, MeasureAsTheirGeometryRequires) {
   // Plain character: 120 wide + 2 twips of room.
@@ -50,18 +40,7 @@ TEST(ConstructBoxes, MeasureAsTheirGeometryRequires) {
       // Script pair: "n" over "i=1" at 8 points (h' = 200).
       {"#SPB(Cn#T)(i=1#SPB)", 12, 0, 3 * 82 + 2 * 0.04 * 200 - 2, 0, 200, 400},
   };
-  for (const BoxCase& c : cases) {
-    RenderFixture f;
-    f.canvas.SetFontSize(c.size);
-    f.MeasureLine(c.markup);
-    const BoxRecord b = f.st.Box(2);
-    SCOPED_TRACE(c.markup);
-    EXPECT_NEAR(b.Lead, c.lead, 1e-6);
-    EXPECT_NEAR(b.Width, c.width, 1e-6);
-    EXPECT_NEAR(b.Above, c.above, 1e-6);
-    EXPECT_NEAR(b.Axis, c.axis, 1e-6);
-    EXPECT_NEAR(b.Below, c.below, 1e-6);
-  }
+  ExpectBoxes(cases);
 }
 
 TEST(ConstructBoxes, FractionInsideFractionHasTheThinnerBar) {

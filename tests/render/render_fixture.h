@@ -1,5 +1,5 @@
-// A renderer set up on the recording canvas: a screen page of A4 at zoom 1,
-// 12-point Times New Roman, the English notation.
+// A renderer set up on the recording canvas: a screen page (or a sheet of
+// paper) of A4 at zoom 1, 12-point Times New Roman, the English notation.
 #pragma once
 
 #include <string>
@@ -11,13 +11,21 @@
 #include "render/render_state.h"
 #include "tests/render/recording_canvas.h"
 
+// The English notation and window words that tests and fuzzing render with.
+inline RenderEnv EnglishRenderEnv() {
+  RenderEnv env;
+  SetNotationDefaults(env.Notation);
+  env.SineNameText = "sin";
+  env.AndWordText = "and";
+  return env;
+}
+
 struct RenderFixture {
-  RenderFixture(double width = 11906, double height = 16838) : canvas(width, height), st(canvas, env, frame) {
-    SetNotationDefaults(env.Notation);
-    env.SineNameText = "sin";
-    env.AndWordText = "and";
+  // `paper`: the canvas is the printer rather than the screen.
+  RenderFixture(double width = 11906, double height = 16838, bool paper = false)
+      : canvas(width, height, paper), env(EnglishRenderEnv()), st(canvas, env, frame) {
     PageZoom() = 1.0;
-    frame.ScreenTarget = &canvas;
+    (paper ? frame.PrinterTarget : frame.ScreenTarget) = &canvas;
     frame.PageWidth = width;
     frame.PageHeight = height;
     canvas.SetFontSize(12);

@@ -155,11 +155,13 @@ TEST(RenderMarkup, DeepNestingAndManyConstructsStaySafe) {
   EXPECT_EQ(Page().MarkCount(), 700);
 }
 
-TEST(RenderMarkup, UnbuiltConstructsShowTheErrorMarking) {
-  for (const char* text : {"#UDB(CSS#R1(H#R1)#UDB)", "#A5V(#A5V)", "#CEQ(x#CEQ)", "#ATX(a#ATX)", "#SQR(x"}) {
+TEST(RenderMarkup, MalformedConstructsShowTheErrorMarking) {
+  for (const char* text : {"#CEQ(x#CEQ)", "#ATX(a#ATX)", "#SQR(x"}) {
     RenderFixture f;
     f.Render(std::string("a") + text + "b");
     EXPECT_NE(f.canvas.PrintedText().find("*ERROR*"), std::string::npos) << text;
-    if (std::string(text) != "#SQR(x") EXPECT_EQ(f.canvas.PrintedText().back(), 'b') << text;
+    if (std::string(text) != "#SQR(x") {
+      EXPECT_EQ(f.canvas.PrintedText().back(), 'b') << text;
+    }
   }
 }

@@ -384,6 +384,41 @@ QImage Skin(bool active) {
   return img;
 }
 
+// A button of the edit panel's preview strip: 68 x 38 on the strip's
+// light grey, the icon centred.
+QImage PanelButton(const Icon& icon, bool pressed) {
+  QImage img(68, 38, QImage::Format_RGB32);
+  img.fill(QColor(250, 250, 250));
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  if (pressed) {
+    p.setPen(QPen(QColor(84, 124, 196), 1));
+    p.setBrush(QColor(196, 218, 252));
+    p.drawRoundedRect(QRectF(2.5, 1.5, 63, 35), 5, 5);
+  }
+  p.translate(18 + (pressed ? 1 : 0), 3 + (pressed ? 1 : 0));
+  icon(p, Colours(false));
+  return img;
+}
+
+// The panel's resize grip: three diagonal rows of dots.
+QImage SizeGrip() {
+  QImage img(20, 20, QImage::Format_RGB32);
+  img.fill(QColor(240, 240, 240));
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  for (int row = 0; row < 3; ++row)
+    for (int k = 0; k <= row; ++k) {
+      const QPointF c(16 - 5 * k, 16 - 5 * (row - k));
+      p.setBrush(QColor(255, 255, 255));
+      p.drawRect(QRectF(c.x() - 0.5, c.y() - 0.5, 2.5, 2.5));
+      p.setBrush(QColor(65, 115, 190));
+      p.drawRect(QRectF(c.x() - 1.5, c.y() - 1.5, 2.5, 2.5));
+    }
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -412,5 +447,11 @@ int main(int argc, char** argv) {
   Save(Close(true), "ImageCloseDW");
   Save(Skin(true), "Picanvas");
   Save(Skin(false), "Picanvasg");
+  const Icon panelIcons[2] = {Regenerate, Zoom};
+  for (int i = 0; i < 2; ++i) {
+    Save(PanelButton(panelIcons[i], false), "ImgNOR2_" + QString::number(i));
+    Save(PanelButton(panelIcons[i], true), "ImgDOWN2_" + QString::number(i));
+  }
+  Save(SizeGrip(), "ImageSize");
   return 0;
 }

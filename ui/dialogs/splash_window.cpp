@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "platform/shell.h"
 #include "ui/dialogs/program_identity.h"
+#include "ui/main/product_identity.h"
 #include "ui/wizard/wizard_widgets.h"
 
 namespace {
@@ -135,11 +137,11 @@ void FormSplash::Form_Load() {
 
 void FormSplash::LblWEB_Click() {
   const std::string home = mainTexts_.Get("HomePage");
-  if (!OpenWithShell(home)) DialogWarning(mainTexts_.Get("No_connect", true) + "\r\n" + home);
+  if (!platform::ShellOpen(home)) DialogWarning(mainTexts_.Get("No_connect", true) + "\r\n" + home);
 }
 
 void FormSplash::LlblMAIL_Click() {
-  if (!OpenWithShell(std::string("mailto:") + kMakerMail)) DialogWarning(mainTexts_.Get("No_EMailClient", true));
+  if (!platform::ShellOpen(std::string("mailto:") + kMakerMail)) DialogWarning(mainTexts_.Get("No_EMailClient", true));
 }
 
 void FormSplash::mousePressEvent(QMouseEvent* event) {

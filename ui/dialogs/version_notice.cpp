@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/text/text_util.h"
+#include "platform/shell.h"
 #include "ui/dialogs/program_identity.h"
 #include "ui/wizard/wizard_widgets.h"
 
@@ -110,7 +111,7 @@ void VersionNoticeDialog::OpenAddress() {
   const std::string& address = update_.UpdateAddress;
   const bool secure = txt::StartsWith(txt::Upper(address), "HTTPS://") && address.size() > 8 &&
                       address.find_first_of(" \t\r\n\"") == std::string::npos;
-  if (!secure || !OpenWithShell(address))
+  if (!secure || !platform::ShellOpen(address))
     DialogWarning(mainTexts_.Get("No_connect", true) + "\r\n" + mainTexts_.Get("HomePage"));
   accept();
 }

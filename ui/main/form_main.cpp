@@ -15,6 +15,8 @@
 #include "document/collection.h"
 #include "ui/common/mouse_wheel.h"
 #include "ui/main/context_panel.h"
+#include "ui/main/edit_panel.h"
+#include "ui/main/update_check.h"
 #include "ui/main/page_canvas.h"
 #include "ui/main/picture_button.h"
 #include "ui/main/reversed_scroll_bar.h"
@@ -52,11 +54,14 @@ FormMain::FormMain(std::vector<std::string> arguments, QWidget* parent)
   timer4_ = Timer(this, 300, true);
   timer5_ = Timer(this, 300, false);
   timer6_ = Timer(this, 300, true);
+  timerUPD_ = Timer(this, 3000, true);
+  updateCheck_ = std::make_unique<UpdateCheck>();
   connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   connect(timeRefreshAfterRSize_, &QTimer::timeout, this, [this] { TimeRefreshAfterRSize_Timer(); });
   connect(timer4_, &QTimer::timeout, this, [this] { Timer4_Timer(); });
   connect(timer5_, &QTimer::timeout, this, [this] { PollClipboardTick(); });
   connect(timer6_, &QTimer::timeout, this, [this] { Timer6_Timer(); });
+  connect(timerUPD_, &QTimer::timeout, this, [this] { TimerUPD_Timer(); });
 
   qApp->installEventFilter(this);
   setAcceptDrops(true);
@@ -104,6 +109,8 @@ void FormMain::BuildControls() {
 
   picContex_ = new ContextPanel(desk_);
   picContex_->ActionClicked = [this](int i) { LblCtx_Click(i); };
+  picEdiPro_ = new EditPanel(desk_);
+  picEdiPro_->WheelTargetChanged = [this](int target) { wheelTarget_ = target; };
 }
 
 // The strips aligned to the edges of the client area, as the window lays
@@ -167,6 +174,8 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     QWidget* focus = QApplication::focusWidget();
     if (w && w->window() == this && (w == focus || !focus)) {
       auto* ke = static_cast<QKeyEvent*>(event);
+      // The edit panel's lists keep their own keys; Esc still closes it.
+      if (focus && picEdiPro_->isAncestorOf(focus) && ke->key() != Qt::Key_Escape) return false;
       if (Form_KeyDown(ke->key(), ke->modifiers())) return true;
     }
   }

@@ -21,6 +21,9 @@ class PageCanvas;
 class PictureButton;
 class ContextPanel;
 class ReversedScrollBar;
+class EditPanel;
+class UpdateCheck;
+struct UpdateInfo;
 
 constexpr int kPageWidthPixels = 796;
 constexpr int kPageHeightPixels = 1125;
@@ -84,6 +87,28 @@ class FormMain : public QMainWindow, public DocumentHost {
   void LoadContextEditDialog(double x, double y, double rightEnd);
   void LblCtx_Click(int index);
 
+  // ---- problem edit panel (edit_panel*.cpp)
+  void PreviewLoadDialog();
+
+  // ---- Help menu (help_menu.cpp)
+  void mnu_Help_Manual_Click();
+  void mnu_Help_WEB_Click();
+  void mnu_Help_Contact_Click();
+  void mnu_Help_About_Click();
+  void mnu_Help_update_now_Click();
+  void StartAutomaticUpdateCheck();
+  void TimerUPD_Timer();
+  const UpdateInfo& Update() const;
+
+  // ---- settings menu (settings_menus.cpp)
+  void mnu_setup_App_Click();
+  void mnu_setup_Colecc_Click();
+
+  // ---- developer listings (developer_listings.cpp)
+  void ShowDeveloperItems();
+  // Items 0..4 in menu order.
+  void DeveloperListing_Click(int item);
+
   // ---- the document's host (main_host.cpp)
   void BuildCollectionItems(int showProblem) override;
   void EnterGeneratingState() override;
@@ -109,7 +134,6 @@ class FormMain : public QMainWindow, public DocumentHost {
   // The start window: its answer; its check box becomes the start-window setting.
   std::string RunStartWindow();
   void ShowSplashWindow();
-  void mnu_Help_About_Click();
 
   // ---- state the Parts name, readable by tests
   double PageZoom() const { return pageZoom_; }
@@ -127,6 +151,8 @@ class FormMain : public QMainWindow, public DocumentHost {
   QWidget* Shadow() const { return shapeShadow_; }
   QWidget* Desk() const { return desk_; }
   ContextPanel* ContextPanelWidget() const { return picContex_; }
+  EditPanel* EditPanelWidget() const { return picEdiPro_; }
+  QTimer* TimerUPD() const { return timerUPD_; }
   ReversedScrollBar* VScroll1() const { return vScroll1_.get(); }
   ReversedScrollBar* HScroll1() const { return hScroll1_.get(); }
   QTimer* RefitTimer() const { return timeRefreshAfterRSize_; }
@@ -165,6 +191,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   void UpdateEditMenu();
   void CommandLater();
   void HideFloatingPanels();
+  void ShowVersionNotice();
   int InnerWidth() const;
   int InnerHeight() const;
   int OuterWidth() const;
@@ -190,13 +217,17 @@ class FormMain : public QMainWindow, public DocumentHost {
   PageCanvas* picture1_ = nullptr;
   QWidget* shapeShadow_ = nullptr;
   ContextPanel* picContex_ = nullptr;
+  EditPanel* picEdiPro_ = nullptr;
   MainMenus menus_;
+  std::unique_ptr<UpdateCheck> updateCheck_;
+  bool autoUpdateStarted_ = false;
 
   QTimer* timer1_ = nullptr;
   QTimer* timeRefreshAfterRSize_ = nullptr;
   QTimer* timer4_ = nullptr;
   QTimer* timer5_ = nullptr;
   QTimer* timer6_ = nullptr;
+  QTimer* timerUPD_ = nullptr;
 
   // state
   double pageZoom_ = 1.0;

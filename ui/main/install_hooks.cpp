@@ -22,4 +22,8 @@ void InstallWindowHooks() {
   h.PersonalisedCollections = [] { ClassCollectionsCommand(); };
   h.ShowStartWindow = [] { return RunMainStartWindow(); };
   h.ShowSplash = [] { ShowMainSplash(); };
+  h.ShowAbout = [] { ShowMainAbout(); };
+  h.ShowVersionNotice = [](const std::string& version, const std::string& address) {
+    ShowMainVersionNotice(version, address);
+  };
 }

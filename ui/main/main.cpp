@@ -6,6 +6,8 @@
 #include "core/generation/notation.h"
 #include "generators/registry.h"
 #include "platform/dialog_message_sink.h"
+#include "platform/download.h"
+#include "platform/shell.h"
 #include "platform/program_env.h"
 #include "render/markup_tables.h"
 #include "ui/main/form_main.h"
@@ -17,6 +19,10 @@ int main(int argc, char** argv) {
   platform::InitProgramFolderFromExecutable(argv[0]);
   platform::DialogMessageSink messages;
   platform::SetMessageSink(&messages);
+  platform::DesktopShell shell;
+  platform::SetShellBackend(&shell);
+  platform::NetworkDownloader downloader;
+  platform::SetDownloader(&downloader);
   platform::TempFolder();
   RegisterAllGenerators();
   InitGeneratorDefaults();
@@ -34,6 +40,8 @@ int main(int argc, char** argv) {
     result = app.exec();
   }
   platform::SetMessageSink(nullptr);
+  platform::SetDownloader(nullptr);
+  platform::SetShellBackend(nullptr);
   platform::CleanupTempFolder();
   return result;
 }

@@ -12,6 +12,7 @@
 #include "ui/dialogs/print_dialog.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/dialogs/start_window.h"
+#include "ui/dialogs/version_notice.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_dialogs.h"
 #include "ui/main/picture_button.h"
@@ -70,11 +71,6 @@ void FormMain::ShowSplashWindow() {
   splash.exec();
 }
 
-void FormMain::mnu_Help_About_Click() {
-  if (Doc().AppBusy) return;
-  FormSplash about(this, true);
-  about.exec();
-}
 
 std::string RunMainStartWindow() {
   auto* window = dynamic_cast<FormMain*>(&Host());
@@ -83,4 +79,13 @@ std::string RunMainStartWindow() {
 
 void ShowMainSplash() {
   if (auto* window = dynamic_cast<FormMain*>(&Host())) window->ShowSplashWindow();
+}
+
+void ShowMainAbout() {
+  FormSplash about(dynamic_cast<FormMain*>(&Host()), true);
+  about.exec();
+}
+
+void ShowMainVersionNotice(const std::string& version, const std::string& address) {
+  ShowVersionNotice(dynamic_cast<FormMain*>(&Host()), {true, address, version});
 }

@@ -1,5 +1,5 @@
-// The start window and the splash of the main window that hosts the document
-// (nothing happens without one).
+// The start window, the splash, the About window and the new-version notice
+// over the main window that hosts the document (the first two need one).
 #pragma once
 
 #include <string>
@@ -7,3 +7,5 @@
 // The start window's answer ("" without a main window).
 std::string RunMainStartWindow();
 void ShowMainSplash();
+void ShowMainAbout();
+void ShowMainVersionNotice(const std::string& version, const std::string& address);

@@ -8,6 +8,7 @@
 #include "document/file_commands.h"
 #include "document/undo.h"
 #include "ui/main/context_panel.h"
+#include "ui/main/edit_panel.h"
 #include "ui/main/form_main.h"
 #include "ui/main/window_hooks.h"
 
@@ -82,9 +83,7 @@ void FormMain::BuildMenus() {
   m.mnu_Edicion->addSeparator();
   m.mnu_Edicion_REGEN1 = Item(m.mnu_Edicion, [] { RegenerateProblemCommand(); });
   m.mnu_Edicion_INS = Item(m.mnu_Edicion, [] { InsertSameTypeCommand(); });
-  m.mnu_Edicion_Editar = Item(m.mnu_Edicion, [this] {
-    if (Hooks().EditProblem) Hooks().EditProblem(); else CommandLater();
-  });
+  m.mnu_Edicion_Editar = Item(m.mnu_Edicion, [this] { PreviewLoadDialog(); });
 
   m.mnu_COLEC = bar->addMenu("&Collection");
   m.mnu_COLEC_RECREAR = Item(m.mnu_COLEC, [] { RegenerateCollectionCommand(); });
@@ -111,30 +110,23 @@ void FormMain::BuildMenus() {
   m.mnu_setup_WIN_INI = Checkable(m.mnu_setup, [this] { mnu_setup_WIN_INI_Click(); });
   m.mnu_setup_SYSEDU = m.mnu_setup->addMenu(QString());
   m.mnu_setup->addSeparator();
-  m.mnu_setup_Colecc = Item(m.mnu_setup, [] { CollectionPropertiesCommand(); });
-  m.mnu_setup_App = Item(m.mnu_setup, [this] {
-    if (Doc().AppBusy) return;
-    if (!Hooks().ProgramSettings) return CommandLater();
-    const bool accepted = Hooks().ProgramSettings();
-    ActualizaMenusCheckeados();
-    ActualizarBotones();
-    if (accepted && ProblemCount() != 0) BuildCollectionItems(0);
-  });
+  m.mnu_setup_Colecc = Item(m.mnu_setup, [this] { mnu_setup_Colecc_Click(); });
+  m.mnu_setup_App = Item(m.mnu_setup, [this] { mnu_setup_App_Click(); });
 
   m.mnu_Help = bar->addMenu("&Help");
-  m.mnu_Help_Manual = Item(m.mnu_Help, [this] { CommandLater(); });
-  m.mnu_Help_WEB = Item(m.mnu_Help, [this] { CommandLater(); });
-  m.mnu_Help_Contact = Item(m.mnu_Help, [this] { CommandLater(); });
+  m.mnu_Help_Manual = Item(m.mnu_Help, [this] { mnu_Help_Manual_Click(); });
+  m.mnu_Help_WEB = Item(m.mnu_Help, [this] { mnu_Help_WEB_Click(); });
+  m.mnu_Help_Contact = Item(m.mnu_Help, [this] { mnu_Help_Contact_Click(); });
   m.mnu_Help->addSeparator();
   m.mnu_Help_update = m.mnu_Help->addMenu(QString());
-  m.mnu_Help_update_now = Item(m.mnu_Help_update, [this] { CommandLater(); });
+  m.mnu_Help_update_now = Item(m.mnu_Help_update, [this] { mnu_Help_update_now_Click(); });
   m.mnu_Help_Upd_Set = m.mnu_Help_update->addMenu(QString());
   m.mnu_Help_Upd_Set_1 = Checkable(m.mnu_Help_Upd_Set, [this] { UpdatePeriodClick("1"); });
   m.mnu_Help_Upd_Set_7 = Checkable(m.mnu_Help_Upd_Set, [this] { UpdatePeriodClick("7"); });
   m.mnu_Help_Upd_Set_30 = Checkable(m.mnu_Help_Upd_Set, [this] { UpdatePeriodClick("30"); });
   m.mnu_Help->addSeparator();
   m.mnu_Help_About = Item(m.mnu_Help, [this] { mnu_Help_About_Click(); });
-  for (int k = 0; k < 5; ++k) m.developerItems.push_back(Item(m.mnu_Help, [this] { CommandLater(); }));
+  for (int k = 0; k < 5; ++k) m.developerItems.push_back(Item(m.mnu_Help, [this, k] { DeveloperListing_Click(k); }));
 
   m.cmnu_Edicion = new QMenu(this);
   QMenu* c = m.cmnu_Edicion;
@@ -152,9 +144,7 @@ void FormMain::BuildMenus() {
   c->addSeparator();
   m.cmnu_Edicion_REGEN1 = Item(c, [] { RegenerateProblemCommand(); });
   m.cmnu_Edicion_INS = Item(c, [] { InsertSameTypeCommand(); });
-  m.cmnu_Edicion_Editar = Item(c, [this] {
-    if (Hooks().EditProblem) Hooks().EditProblem(); else CommandLater();
-  });
+  m.cmnu_Edicion_Editar = Item(c, [this] { PreviewLoadDialog(); });
   c->addSeparator();
   m.cmnu_Edicion_COLEC_Prop = Item(c, [] { CollectionPropertiesCommand(); });
 
@@ -167,6 +157,7 @@ void FormMain::BuildMenus() {
 
 void FormMain::HideFloatingPanels() {
   picContex_->hide();
+  picEdiPro_->hide();
   wheelTarget_ = 1;
 }
 

@@ -178,6 +178,7 @@ void FormMain::Form_Activate() {
   HookMouseWheel(this, [this](int keys, int rotation, int x, int y) { MouseWheel(keys, rotation, x, y); });
   OpenDRAGDROPFiles_Command();
   if (arguments_.empty() && !startWindowHandled_) timer6_->start();
+  StartAutomaticUpdateCheck();
 }
 
 bool FormMain::Form_QueryUnload() {

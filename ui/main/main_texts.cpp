@@ -4,6 +4,8 @@
 
 #include "core/text/shared_texts.h"
 #include "ui/main/context_panel.h"
+#include "ui/main/developer_listings.h"
+#include "ui/main/edit_panel.h"
 #include "ui/main/form_main.h"
 #include "ui/main/picture_button.h"
 
@@ -70,6 +72,7 @@ void FormMain::SetLanguage() {
 
   title(m.mnu_Help, "Help0");
   caption(m.mnu_Help_Manual, "Help_Manual", true);
+  m.mnu_Help_Manual->setShortcut(Qt::Key_F1);
   caption(m.mnu_Help_WEB, "Help_WebPage", true);
   caption(m.mnu_Help_Contact, "Help_Contact", true);
   title(m.mnu_Help_update, "Help_Updates");
@@ -103,4 +106,7 @@ void FormMain::SetLanguage() {
   picContex_->SetCaption(2, QString::fromStdString(" " + GetL_win("Edit_Del", true)));
   picContex_->SetCaption(3, QString::fromStdString(" " + GetL_win("Edit_PasteSimPro", true)));
   picContex_->SetCaption(4, QString::fromStdString(" " + GetL_win("EditProb", true) + "..."));
+  picEdiPro_->SetTexts([this](const std::string& key) { return GetL_win(key); });
+  for (size_t k = 0; k < menus_.developerItems.size(); ++k)
+    menus_.developerItems[k]->setText(QString::fromStdString(DeveloperItemCaptions()[k]));
 }

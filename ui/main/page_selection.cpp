@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "render/page_frame.h"
 #include "ui/main/context_panel.h"
+#include "ui/main/edit_panel.h"
 #include "ui/main/form_main.h"
 #include "ui/main/page_canvas.h"
 #include "ui/main/window_hooks.h"
@@ -62,8 +63,7 @@ void FormMain::Picture1_DblClick() {
   picContex_->hide();
   for (const MarkEntry& m : Page().MarkTable) {
     if (!m.MarkSelected) continue;
-    if (Hooks().EditProblem) Hooks().EditProblem();
-    else CommandLater();
+    PreviewLoadDialog();
     break;
   }
 }
@@ -111,4 +111,11 @@ void FormMain::LblCtx_Click(int index) {
     default:
       break;
   }
+}
+
+// The problem edit panel, for the selected problem when exactly one is selected.
+void FormMain::PreviewLoadDialog() {
+  picContex_->hide();
+  picEdiPro_->PreviewLoadDialog();
+  picEdiPro_->Preview()->setFocus();
 }

@@ -7,6 +7,7 @@
 #include "document/collection.h"
 #include "render/page_frame.h"
 #include "ui/main/context_panel.h"
+#include "ui/main/edit_panel.h"
 #include "ui/main/form_main.h"
 #include "ui/main/page_canvas.h"
 #include "ui/main/picture_button.h"
@@ -195,6 +196,14 @@ bool FormMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Escape:
       HideFloatingPanels();
       return false;
+    case Qt::Key_F9:  // the developer listings: Ctrl+F9, or Shift+Space
+      if (modifiers != Qt::ControlModifier) return false;
+      ShowDeveloperItems();
+      return true;
+    case Qt::Key_Space:
+      if (modifiers != Qt::ShiftModifier) return false;
+      ShowDeveloperItems();
+      return true;
     case Qt::Key_PageUp:
       ImgLPage2_Click();
       return true;
@@ -239,6 +248,7 @@ bool FormMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void FormMain::MouseWheel(int mouseKeys, int rotation, int x, int y) {
+  if (wheelTarget_ == 2) picEdiPro_->Wheel(rotation);
   if (wheelTarget_ != 1) return;
   picContex_->hide();
   ReversedScrollBar& v = *vScroll1_;

@@ -44,6 +44,12 @@ struct WindowHooks {
   std::function<bool()> ProgramSettings;
   // The problem edit panel for the selected problem.
   std::function<void()> EditProblem;
+  // Help > About: the About window. Empty: the entry says it is not available yet.
+  std::function<void()> ShowAbout;
+  // The new-version notice for the version and the (https://) address found by
+  // the update check. Empty: Help > Check now says it is not available yet,
+  // and the automatic check stays silent.
+  std::function<void(const std::string& version, const std::string& address)> ShowVersionNotice;
 };
 
 WindowHooks& Hooks();

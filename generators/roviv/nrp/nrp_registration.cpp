@@ -19,6 +19,15 @@ TypeRoutine ExerciseList(const char* maxItems, std::function<void()> generate) {
   };
 }
 
+// A problem ("3") that declares no most items: its catalogue record carries
+// what the type before it left.
+TypeRoutine SingleProblem(std::function<void()> generate) {
+  return [generate = std::move(generate)] {
+    if (DeclareType("3")) return;
+    generate();
+  };
+}
+
 }  // namespace
 
 void RegisterNumbersModule() {
@@ -31,11 +40,33 @@ void RegisterNumbersModule() {
   set(9, ExerciseList("027", NRP_FractionCombinedOperations));
   set(15, ExerciseList("027", NRP_DecimalProducts));
   set(21, ExerciseList("027", [] { NRP_LcmGcd("mcd"); }));
+  for (int operation = 0; operation <= 3; ++operation)
+    set(27 + operation, ExerciseList("027", [operation] { NRP_SexagesimalArithmetic(operation); }));
+  set(33, ExerciseList("027", NRP_ComplexSumsDifferences));
+  set(34, ExerciseList("027", NRP_ComplexProductsQuotients));
+  set(35, ExerciseList("027", [] { NRP_ComplexForms(1); }));
+  set(36, ExerciseList("027", NRP_PolarProductsQuotients));
+  set(37, ExerciseList("027", NRP_ComplexPowers));
+  set(38, ExerciseList("027", NRP_ComplexRoots));
+  set(39, SingleProblem(NRP_ComplexParameter));
+  set(40, ExerciseList("027", NRP_ColourFigureByFraction));
+  set(41, ExerciseList("027", NRP_FractionOfColouredFigure));
+  set(59, ExerciseList("027", [] { NRP_ComplexEquations(0); }));
   set(60, ExerciseList("027", NRP_PowerToProduct));
+  set(68, ExerciseList("012", [] { NRP_Intervals("INT"); }));
+  set(69, ExerciseList("012", [] { NRP_Intervals("DES"); }));
+  set(70, ExerciseList("012", [] { NRP_Intervals("GRA"); }));
+  set(71, ExerciseList("012", [] { NRP_Intervals("MIX"); }));
   set(86, ExerciseList("027", [] { NRP_NotableIdentities(0); }));
+  set(88, SingleProblem([] { NRP_ArithmeticProgression(0); }));
+  set(89, SingleProblem([] { NRP_ArithmeticProgression(-1); }));
+  set(90, SingleProblem([] { NRP_GeometricProgression(0); }));
+  set(91, SingleProblem([] { NRP_GeometricProgression(-1); }));
+  set(103, ExerciseList("003", [] { NRP_ComplexEquations(-1); }));
   set(111, ExerciseList("027", [] { NRP_MixedNumbers(0); }));
   set(112, ExerciseList("027", [] { NRP_MixedNumbers(1); }));
   set(113, ExerciseList("027", [] { NRP_FractionSums(true, false); }));
+  set(116, ExerciseList("027", [] { NRP_ComplexForms(2); }));
   set(120, ExerciseList("027", [] { NRP_LcmGcd("mcm"); }));
   set(121, ExerciseList("027", [] { NRP_RadicalPowerForms(-1); }));
   set(122, ExerciseList("027", [] { NRP_RadicalPowerForms(0); }));

@@ -1,0 +1,154 @@
+// Complex numbers in binomial form: conversions to and from the polar form,
+// sums and differences with fractional parts, products and quotients with
+// whole parts.
+#include <cmath>
+#include <cstdlib>
+
+#include "core/generation/problem_context.h"
+#include "core/services/fraction_markup.h"
+#include "core/services/number_markup.h"
+#include "core/services/number_theory.h"
+#include "core/services/random_values.h"
+#include "generators/common/exercise_list.h"
+#include "generators/roviv/nrp/nrp_generators.h"
+#include "generators/roviv/nrp/nrp_helpers.h"
+
+namespace {
+
+// n/d reduced by the greatest common divisor of |n| and d (d > 0).
+void Reduce(double& n, double& d) {
+  const double g = RealGcd(n, d);
+  if (g != 0) {
+    n /= g;
+    d /= g;
+  }
+}
+
+// A whole number drawn from 1..maximum that becomes 1 on a uniform draw above 0.6.
+double Denominator(double maximum) {
+  const double d = WholeInRange(1, maximum);
+  return DrawAbove(0.6) ? 1 : d;
+}
+
+// 1 (sum or product) or 2 (difference or quotient) by the parity of the
+// variant plus the item number, drawn at random now and then.
+int Operation(int i, double redrawAbove) {
+  int op = (Ctx().ProbVariant + i) % 2 == 0 ? 1 : 2;
+  if (DrawAbove(redrawAbove)) op = static_cast<int>(WholeInRange(1, 2));
+  return op;
+}
+
+// The imaginary part |n|/d followed by the italic i (the i alone for 1).
+std::string ImaginaryText(double n, double d) {
+  if (std::fabs(n) == 1 && d == 1) return " &+Ii&-I";
+  return FractionMarkup(std::fabs(n), d, false) + " &+Ii&-I";
+}
+
+// A number of an operation: its real part, the sign and its imaginary part.
+std::string OperandText(const std::string& real, double imNum, double imDen) {
+  return real + (imNum < 0 ? " - " : " + ") + ImaginaryText(imNum, imDen);
+}
+
+// A result (re/reD) + (im/imD)i as the answer of an operation list.
+std::string ResultText(double re, double reD, double im, double imD) {
+  if (re == 0 && im == 0) return "0";
+  std::string text = re != 0 ? FractionMarkup(re, reD, false) : "";
+  if (im != 0) {
+    if (im < 0) text += " - ";
+    else if (re != 0) text += " + ";
+    text += ImaginaryText(im, imD);
+  }
+  return text;
+}
+
+const ColumnSet kOperationGivens = ColumnSet({5, 43}).LineEnd("&LF&LF");
+const ColumnSet kOperationAnswers = ColumnSet({10, 32, 54, 76});
+
+}  // namespace
+
+void NRP_ComplexForms(int mode) {
+  ProblemContext& ctx = Ctx();
+  ctx.Pi = 4 * std::atan(1.0);
+  ctx.ProbStatement = ListHeading(mode == 1 ? "Hallar_forma_Polar" : "Hallar_forma_Binomica");
+  const auto items = DrawDistinctItems(ListItemCount(), [mode](int i, int) -> std::optional<ListItem> {
+    double re = WholeInRange(-12, 28), im = WholeInRange(-12, 28);
+    if (DrawAbove(0.8)) re = 0;
+    re = (Ctx().ProbVariant + i) % 2 == 0 ? -std::fabs(re) : std::fabs(re);
+    if (DrawAbove(0.8) && re != 0) im = 0;
+    const int unit = DrawAbove(0.4) ? 1 : 0;
+    ListItem item;
+    item.Key = ItemKey({static_cast<double>(mode), re, im});
+    item.Given = WriteComplex(re, im);
+    item.Answer = WritePolar(re, im, unit);
+    if (mode == 2) std::swap(item.Given, item.Answer);
+    return item;
+  });
+  ctx.ProbStatement += ListEntries(ColumnSet({5, 40, 72}).LineEnd("&LF&LF"), Givens(items));
+  ctx.ProbSolution += ListEntries(ColumnSet({10, 40, 72}), Answers(items));
+}
+
+void NRP_ComplexSumsDifferences() {
+  ProblemContext& ctx = Ctx();
+  ctx.ProbStatement = ListHeading("OperarSimplificar");
+  int op = 1;  // stays while the numbers of an item are redrawn
+  const auto items = DrawDistinctItems(ListItemCount(), [&op](int i, int attempt) -> std::optional<ListItem> {
+    if (attempt == 0) op = Operation(i, 0.7);
+    double A = WholeInRange(-12, 28), B = Denominator(15), C = WholeInRange(-12, 28), D = Denominator(12);
+    double E = WholeInRange(-12, 28), F = Denominator(15), G = WholeInRange(-12, 28), H = Denominator(15);
+    Reduce(A, B);
+    Reduce(C, D);
+    Reduce(E, F);
+    Reduce(G, H);
+    const double sign = op == 1 ? 1 : -1;
+    double re = A * F + sign * E * B, reD = B * F, im = C * H + sign * G * D, imD = D * H;
+    Reduce(re, reD);
+    Reduce(im, imD);
+    if (std::fabs(re) >= 150 || std::fabs(im) >= 150 || reD >= 90 || imD >= 90) return std::nullopt;
+    const auto number = [](double a, double b, double c, double d) {
+      const std::string text = OperandText(FractionMarkup(a, b, false), c, d);
+      return b == 1 && d == 1 ? "(" + text + ")" : "#NES(()" + text + "#NES)";
+    };
+    ListItem item;
+    item.Key = ItemKey({static_cast<double>(op), re, reD, im, imD});
+    item.Given = number(A, B, C, D) + (op == 1 ? "  +  " : "  -  ") + number(E, F, G, H);
+    item.Answer = ResultText(re, reD, im, imD);
+    return item;
+  });
+  ctx.ProbStatement += ListEntries(kOperationGivens, Givens(items));
+  ctx.ProbSolution += ListEntries(kOperationAnswers, Answers(items));
+}
+
+void NRP_ComplexProductsQuotients() {
+  ProblemContext& ctx = Ctx();
+  ctx.ProbStatement = ListHeading("OperarSimplificar");
+  int op = 1;
+  const auto items = DrawDistinctItems(ListItemCount(), [&op](int i, int attempt) -> std::optional<ListItem> {
+    if (attempt == 0) op = Operation(i, 0.7);
+    double a = WholeInRange(-12, 28), b = WholeInRange(-12, 28);
+    if (DrawAbove(0.6)) a = std::fabs(a);
+    double c = WholeInRange(-12, 15), d = WholeInRange(-12, 15);
+    if (DrawAbove(0.6)) c = std::fabs(c);
+    double re, reD = 1, im, imD = 1;
+    if (op == 1) {
+      re = c * a - d * b;
+      im = c * b + d * a;
+    } else {
+      reD = imD = c * c + d * d;
+      re = a * c + b * d;
+      im = c * b - d * a;
+      Reduce(re, reD);
+      Reduce(im, imD);
+    }
+    for (double v : {re, reD, im, imD})
+      if (std::fabs(v) >= 150) return std::nullopt;
+    const auto number = [](double x, double y) { return OperandText(NumberMarkup(x), y, 1); };
+    ListItem item;
+    item.Key = ItemKey({static_cast<double>(op), re, reD, im, imD});
+    item.Given = op == 1 ? "(" + number(a, b) + ") &+B &· &-B (" + number(c, d) + ")"
+                         : "#COC(" + number(a, b) + "#N)(" + number(c, d) + "#COC)";
+    item.Answer = ResultText(re, reD, im, imD);
+    return item;
+  });
+  ctx.ProbStatement += ListEntries(kOperationGivens, Givens(items));
+  ctx.ProbSolution += ListEntries(kOperationAnswers, Answers(items));
+}

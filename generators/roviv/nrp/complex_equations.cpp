@@ -1,0 +1,192 @@
+// Polynomial equations in z of degree 2 to 4 whose roots have exact values
+// with square roots, and, with figures, the roots drawn as arrows from the
+// origin of the complex plane.
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "core/figures/plot_graph.h"
+#include "core/figures/save_figure.h"
+#include "core/generation/problem_context.h"
+#include "core/services/exact_integers.h"
+#include "core/services/number_markup.h"
+#include "core/services/number_text.h"
+#include "core/services/polynomial_markup.h"
+#include "core/services/random_values.h"
+#include "core/text/text_util.h"
+#include "generators/common/exercise_list.h"
+#include "generators/roviv/nrp/nrp_generators.h"
+#include "platform/figure_canvas.h"
+#include "platform/random.h"
+
+namespace {
+
+const std::string Z = "&+Iz&-I";
+const std::string kI = "_ &+Ii&-I";
+
+std::string N(double x) { return NumberMarkup(x); }
+// A whole coefficient of i: the italic i alone for 1.
+std::string U(double b) { return b == 1 ? "&+Ii&-I" : N(b) + kI; }
+std::string Sqr(double x) { return "#SQR(" + N(x) + "#SQR)"; }
+
+struct Root {
+  double Re, Im;
+  std::string Text;  // after "_k = "
+  bool Minus = false;  // written "_k = -"
+};
+
+struct Equation {
+  std::string Text;
+  std::vector<Root> Roots;
+};
+
+Equation DrawEquation(int kind) {
+  const bool formB = DrawAbove(kind == 3 || kind == 9 ? 0.6 : 0.5);
+  const double s2 = std::sqrt(2.0), s3 = std::sqrt(3.0);
+  Equation e;
+  switch (kind) {
+    case 1: {
+      const double a = WholeInRange(1, 5), c = std::pow(2 * a, 4);
+      e.Text = formB ? Z + "^4 = -" + N(c) : Z + "^4 + " + N(c) + " = 0";
+      const std::string R = Sqr(2 * a * a), J = R + kI;
+      e.Roots = {{s2 * a, s2 * a, R + " + " + J},
+                 {-s2 * a, s2 * a, R + " + " + J, true},
+                 {-s2 * a, -s2 * a, R + " - " + J, true},
+                 {s2 * a, -s2 * a, R + " - " + J}};
+      break;
+    }
+    case 2:
+    case 4: {
+      const double a = WholeInRange(1, 10), c = std::pow(2 * a, 3);
+      const std::string J = Sqr(3 * a * a) + kI;
+      if (kind == 2) {
+        e.Text = formB ? Z + "^3 = " + N(c) : Z + "^3 - " + N(c) + " = 0";
+        e.Roots = {{2 * a, 0, N(2 * a)}, {-a, s3 * a, N(-a) + " + " + J}, {-a, -s3 * a, N(-a) + " - " + J}};
+      } else {
+        e.Text = formB ? Z + "^3 = -" + N(c) : Z + "^3 + " + N(c) + " = 0";
+        e.Roots = {{a, s3 * a, N(a) + " + " + J}, {-2 * a, 0, N(-2 * a)}, {a, -s3 * a, N(a) + " - " + J}};
+      }
+      break;
+    }
+    case 3: {
+      const double P = DrawAbove(0.5) ? WholeInRange(6, 49) : WholeInRange(1, 5);
+      const std::string twoP = N(2 * P);
+      e.Text = formB ? Z + "^2 - " + twoP + " - " + twoP + "#SQR(3#SQR)" + kI + " = 0"
+                     : Z + "^2 = " + twoP + " + " + twoP + "#SQR(3#SQR)" + kI;
+      const std::string R = IsPerfectSquare(3 * P) ? N(std::sqrt(3 * P)) : Sqr(3 * P);
+      const std::string J = IsPerfectSquare(P) ? U(std::sqrt(P)) : Sqr(P) + kI;
+      e.Roots = {{std::sqrt(3 * P), std::sqrt(P), R + " + " + J}, {-std::sqrt(3 * P), -std::sqrt(P), R + " - " + J, true}};
+      break;
+    }
+    case 5: {
+      const double a = WholeInRange(1, 10);
+      e.Text = formB ? Z + "^4 = " + N(std::pow(a, 4)) : Z + "^4 - " + N(std::pow(a, 4)) + " = 0";
+      e.Roots = {{a, 0, N(a)}, {0, a, U(a)}, {-a, 0, N(a), true}, {0, -a, U(a), true}};
+      break;
+    }
+    case 6:
+    case 8: {
+      const double a = WholeInRange(1, 10), c = std::pow(2 * a, 3);
+      const std::string R = Sqr(3 * a * a);
+      if (kind == 6) {
+        e.Text = formB ? Z + "^3 = " + N(c) + kI : Z + "^3 - " + N(c) + kI + " = 0";
+        e.Roots = {{s3 * a, a, R + " + " + U(a)}, {-s3 * a, a, R + " + " + U(a), true}, {0, -2 * a, N(-2 * a) + kI}};
+      } else {
+        e.Text = formB ? Z + "^3 = -" + N(c) + kI : Z + "^3 + " + N(c) + kI + " = 0";
+        e.Roots = {{0, 2 * a, N(2 * a) + kI}, {-s3 * a, -a, R + " - " + U(a), true}, {s3 * a, -a, R + " - " + U(a)}};
+      }
+      break;
+    }
+    case 7: {
+      const double a = WholeInRange(1, 12);
+      e.Text = formB ? Z + "^2 = -" + N(a * a) : Z + "^2 + " + N(a * a) + " = 0";
+      e.Roots = {{0, a, U(a)}, {0, -a, U(a), true}};
+      break;
+    }
+    default: {
+      double p = WholeInRange(1, 7);
+      if (DrawAbove(0.5)) p = -p;
+      const double q = WholeInRange(1, 7);
+      e.Text = formB ? PolynomialMarkup(0, 0, 1, -2 * p, 0, Z) + " = -" + N(p * p + q * q)
+                     : PolynomialMarkup(0, 0, 1, -2 * p, p * p + q * q, Z) + " = 0";
+      e.Roots = {{p, q, N(p) + " + " + U(q)}, {p, -q, N(p) + " - " + U(q)}};
+      break;
+    }
+  }
+  return e;
+}
+
+// The roots as arrows from the origin on a square complex plane; the picture
+// markup of the saved figure.
+std::string RootFigure(const std::vector<Root>& roots) {
+  double M = -99;
+  for (const Root& r : roots) M = std::max({M, std::fabs(r.Re), std::fabs(r.Im)});
+  M = std::floor(M) + 2;
+  double xMax = M, xMin = -M, yMax = M, yMin = -M;
+  const double xStep = xMax - xMin < 8 ? 1 : xMax - xMin < 20 ? 2 : 5;
+  const double yStep = yMax - yMin < 15 ? 1 : yMax - yMin < 25 ? 2 : 5;
+  xMax = std::floor(xMax / xStep + 0.9) * xStep;
+  xMin = -xMax;
+  yMax = std::floor(yMax / yStep + 0.9) * yStep;
+  yMin = -yMax;
+  if (yMax - yMin < xMax - xMin) yMax = yMin + (xMax - xMin);
+  if (xMax - xMin < yMax - yMin) xMax = xMin + (yMax - yMin);
+
+  constexpr double kSize = 640;
+  const PlotMapping map = PlotGraph(kSize, kSize, 55, 34, xMin, xMax, yMin, yMax, xStep, yStep, true, true, "X", "Y");
+  platform::FigureCanvas& c = platform::PicDIRU();
+  c.SetDrawWidth(6);
+  constexpr std::int32_t kArrow = platform::Rgb(255, 0, 64);
+  const double ox = map.Column(0), oy = map.Row(0);
+  for (const Root& r : roots) {
+    const double px = map.Column(r.Re), py = map.Row(r.Im);
+    c.Line(ox, oy, px, py, kArrow);
+    const double length = std::hypot(px - ox, py - oy);
+    const double ux = (px - ox) * 12 / length, uy = (py - oy) * 12 / length;
+    c.Line(px, py, px - 1.5 * ux - uy, py - 1.5 * uy + ux, kArrow);
+    c.Line(px, py, px - 1.5 * ux + uy, py - 1.5 * uy - ux, kArrow);
+  }
+  const std::string name = SaveFigureAsJpeg();
+  double width = RoundAtExponent(c.Width() * 51.0 / c.Height(), -2), height = 51;
+  if (width > 51) {
+    width = 51;
+    height = RoundAtExponent(c.Height() * 51.0 / c.Width(), -2);
+  }
+  return "&SP=13:#IMG('" + name + "'DXmm=" + StandardNumberText(width) + ":DYmm=" + StandardNumberText(height) +
+         ":#IMG)&LF";
+}
+
+}  // namespace
+
+void NRP_ComplexEquations(int figures) {
+  ProblemContext& ctx = Ctx();
+  const bool drawFigures = figures != 0;
+  ctx.ProbStatement = ListHeading(drawFigures ? "ResolEcuacionesComplejasGRAF" : "ResolEcuacionesComplejas");
+  const int n = ListItemCount();
+  int kind = static_cast<int>(WholeInRange(1, 9));
+  std::set<std::string> equations;
+  for (int i = 1; i <= n; ++i) {
+    ++kind;
+    if (platform::Rnd() > 0.95) ++kind;
+    if (kind > 9) kind = 1;
+    Equation e;
+    bool fresh = false;
+    for (int attempt = 0; attempt < kItemDrawBound && !fresh; ++attempt) {
+      e = DrawEquation(kind);
+      fresh = equations.insert(e.Text).second;
+    }
+    if (!fresh) break;
+    std::string roots;
+    for (size_t k = 0; k < e.Roots.size(); ++k) {
+      if (k > 0) roots += ",   ";
+      roots += Z + "_" + std::to_string(k + 1) + (e.Roots[k].Minus ? " = -" : " = ") + e.Roots[k].Text;
+    }
+    const std::string letter = ItemLetter(i);
+    ctx.ProbSolution += "&SP=10:&+B" + letter + ")&-B " + roots + "&LF";
+    if (drawFigures) ctx.ProbSolution += RootFigure(e.Roots);
+    ctx.ProbStatement += std::string(i % 2 == 1 ? "&SP=5:" : "&SP=50:") + "&+B" + letter + ")&-B " + e.Text;
+    if (i % 2 == 0 || i == n) ctx.ProbStatement += "&LF";
+  }
+  if (txt::Right(ctx.ProbStatement, 3) != "&LF") ctx.ProbStatement += "&LF";
+}

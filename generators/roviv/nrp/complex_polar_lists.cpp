@@ -1,0 +1,150 @@
+// Complex numbers in polar form: products and quotients, powers and all the
+// n-th roots. Each question is built backwards from a small number with whole
+// parts, so that the answers come out in whole numbers and plain angles.
+#include <cmath>
+#include <complex>
+
+#include "core/generation/problem_context.h"
+#include "core/services/exact_integers.h"
+#include "core/services/number_markup.h"
+#include "generators/common/exercise_list.h"
+#include "generators/roviv/nrp/nrp_generators.h"
+#include "generators/roviv/nrp/nrp_helpers.h"
+
+namespace {
+
+using Complex = std::complex<double>;
+
+int Operation(int i) {
+  int op = (Ctx().ProbVariant + i) % 2 == 0 ? 1 : 2;
+  if (DrawAbove(0.8)) op = static_cast<int>(WholeInRange(1, 2));
+  return op;
+}
+
+// a + bi with a and b from -5 to 12 (never 0), a cleared now and then.
+Complex SmallComplex() {
+  double a = WholeInRange(-5, 12);
+  const double b = WholeInRange(-5, 12);
+  if (DrawAbove(0.8)) a = 0;
+  return {a, b};
+}
+
+std::string Binomial(Complex z) { return WriteComplex(z.real(), z.imag()); }
+std::string Polar(Complex z) { return WritePolar(z.real(), z.imag(), 1); }
+
+// z to the power n by n multiplications, whole parts kept exact.
+Complex Power(Complex z, int n) {
+  Complex w = 1;
+  for (int k = 0; k < n; ++k) w = {w.real() * z.real() - w.imag() * z.imag(), w.real() * z.imag() + w.imag() * z.real()};
+  return w;
+}
+
+// A number z and exponent n whose power stays small enough to write.
+struct PowerDraw {
+  Complex z;
+  int n = 2;
+  Complex w;
+};
+std::optional<PowerDraw> DrawPower() {
+  PowerDraw d;
+  double a = WholeInRange(-5, 12);
+  const double b = WholeInRange(-5, 12);
+  d.n = static_cast<int>(WholeInRange(2, 5));
+  if (DrawAbove(0.8)) a = 0;
+  d.z = {a, b};
+  d.w = Power(d.z, d.n);
+  const double re = d.w.real(), im = d.w.imag();
+  if (std::fabs(re) > 500 || std::fabs(im) > 500 || re * re + im * im > 4000) return std::nullopt;
+  return d;
+}
+
+// The n roots of z^n in polar form, z itself first.
+std::string RootList(Complex z, int n) {
+  const double a = z.real(), b = z.imag();
+  const double square = a * a + b * b;
+  const std::string modulus =
+      IsPerfectSquare(square) ? NumberMarkup(std::sqrt(square)) : "#SQR(" + NumberMarkup(square) + "#SQR)";
+  const double pi = Ctx().Pi;
+  double u;
+  if (a != 0) u = std::atan(b / a) + (a < 0 ? pi : 0);
+  else u = b > 0 ? pi / 2 : 3 * pi / 2;
+  if (u < 0) u += 2 * pi;
+  if (u >= 2 * pi) u -= 2 * pi;
+  std::string list;
+  for (int k = 0; k < n; ++k) {
+    double theta = k * 360.0 / n + u * 180 / pi;
+    // An angle that comes out a rounding error short of a full turn is a full turn.
+    if (theta >= 360 - 1e-9) theta -= 360;
+    if (std::fabs(theta) < 1e-9) theta = 0;
+    if (k > 0) list += " ,   ";
+    list += modulus + "#SPB(L #T)(" + SignificantMarkup(theta, 6) + "°#SPB)";
+  }
+  return list;
+}
+
+}  // namespace
+
+void NRP_PolarProductsQuotients() {
+  ProblemContext& ctx = Ctx();
+  ctx.Pi = 4 * std::atan(1.0);
+  ctx.ProbStatement = ListHeading("Operar_Binom_y_Polar", ".&LF");
+  int op = 1;
+  const auto items = DrawDistinctItems(ListItemCount(), [&op](int i, int attempt) -> std::optional<ListItem> {
+    if (attempt == 0) op = Operation(i);
+    const Complex z1 = SmallComplex(), z2 = SmallComplex();
+    const Complex w = z1 * z2;
+    ListItem item;
+    item.Key = ItemKey({static_cast<double>(op), z1.real(), z1.imag(), z2.real(), z2.imag()});
+    if (op == 1) {
+      item.Given = "#NES(()" + Polar(z1) + "#NES) &+B &· &-B #NES(()" + Polar(z2) + "#NES)";
+      item.Answer = Polar(w) + "  =  " + Binomial(w);
+    } else {
+      item.Given = "#COC(" + Polar(w) + "#N)(" + Polar(z2) + "#COC)";
+      item.Answer = Polar(z1) + "  =  " + Binomial(z1);
+    }
+    return item;
+  });
+  ctx.ProbStatement += ListEntries(ColumnSet({5, 50}).LineEnd("&LF&LF"), Givens(items));
+  ctx.ProbSolution += ListEntries(ColumnSet({10, 50}), Answers(items));
+}
+
+void NRP_ComplexPowers() {
+  ProblemContext& ctx = Ctx();
+  ctx.Pi = 4 * std::atan(1.0);
+  ctx.ProbStatement = ListHeading("Operar_Binom_y_Polar", ".&LF");
+  int op = 1;
+  const auto items = DrawDistinctItems(ListItemCount(), [&op](int i, int attempt) -> std::optional<ListItem> {
+    if (attempt == 0) op = Operation(i);
+    const auto d = DrawPower();
+    if (!d) return std::nullopt;
+    ListItem item;
+    item.Key = ItemKey({static_cast<double>(op), d->z.real(), d->z.imag(), static_cast<double>(d->n)});
+    const std::string exponent = NumberMarkup(d->n);
+    item.Given = op == 1 ? "(" + Binomial(d->z) + ")^" + exponent : "#NES(()" + Polar(d->z) + "#NES)^" + exponent;
+    item.Answer = Polar(d->w) + "  =  " + Binomial(d->w);
+    return item;
+  });
+  ctx.ProbStatement += ListEntries(ColumnSet({5, 40, 72}).LineEnd("&LF&LF"), Givens(items));
+  ctx.ProbSolution += ListEntries(ColumnSet({10, 50}), Answers(items));
+}
+
+void NRP_ComplexRoots() {
+  ProblemContext& ctx = Ctx();
+  ctx.Pi = 4 * std::atan(1.0);
+  ctx.ProbStatement = ListHeading("Radicacion_todo_a_polar", ".&LF");
+  int op = 1;
+  const auto items = DrawDistinctItems(ListItemCount(), [&op](int i, int attempt) -> std::optional<ListItem> {
+    if (attempt == 0) op = Operation(i);
+    const auto d = DrawPower();
+    if (!d) return std::nullopt;
+    ListItem item;
+    // Keyed by the question: the n numbers whose n-th powers are equal ask the same root.
+    item.Key = ItemKey({static_cast<double>(op), d->w.real(), d->w.imag(), static_cast<double>(d->n)});
+    const std::string index = d->n == 2 ? "" : NumberMarkup(d->n);
+    item.Given = "#RAD(#RI(" + index + " #RI)" + (op == 1 ? Binomial(d->w) : Polar(d->w)) + "#RAD)";
+    item.Answer = RootList(d->z, d->n);
+    return item;
+  });
+  ctx.ProbStatement += ListEntries(ColumnSet({5, 28, 52, 75}).LineEnd("&LF&LF"), Givens(items));
+  ctx.ProbSolution += ListEntries(ColumnSet({10}), Answers(items));
+}

@@ -1,0 +1,49 @@
+// draw-stock-pictures OUTDIR: draws the stock pictures of the img folder with
+// the figure canvas and writes each as a PNG file into OUTDIR (lossless, so
+// that make-gifs.sh can turn them into the GIF files the statements name).
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/figure_canvas.h"
+#include "tools/draw-stock-pictures/fraction_figures.h"
+
+namespace {
+
+bool SavePng(const platform::FigureCanvas& canvas, const std::string& path) {
+  QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < canvas.Height(); ++y)
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const std::int32_t c = canvas.Point(x, y);
+      image.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    }
+  return image.save(QString::fromStdString(path), "PNG");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: draw-stock-pictures OUTDIR\n");
+    return 2;
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication app(argc, argv);
+  const std::string dir = argv[1];
+  platform::FigureCanvas canvas;
+  int written = 0;
+  for (const std::string& shape : stock::FractionShapes())
+    for (int parts : {4, 6, 12})
+      for (int coloured = 0; coloured < parts; ++coloured) {
+        stock::DrawFractionFigure(canvas, shape, parts, coloured);
+        const std::string path = dir + "/" + stock::FractionFigureName(shape, coloured, parts) + ".png";
+        if (!SavePng(canvas, path)) {
+          std::fprintf(stderr, "draw-stock-pictures: cannot write %s\n", path.c_str());
+          return 1;
+        }
+        ++written;
+      }
+  std::printf("%d pictures\n", written);
+  return 0;
+}

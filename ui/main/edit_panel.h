@@ -1,0 +1,203 @@
+// The problem edit panel: a floating panel of the main window in which the
+// user picks a problem type by subject, topic and type, sees a freshly
+// generated candidate of it on a preview page (statement or solution side,
+// zoomable), and inserts it into the collection or puts it in place of a
+// problem. The panel can be moved by its title and resized by its borders
+// and grip, never smaller than 758 x 450 pixels.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/generation/problem_record.h"
+
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class PageCanvas;
+class PictureButton;
+class ReversedScrollBar;
+
+// A label that reports press, release and click (the preview's view switches).
+class TabLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit TabLabel(QWidget* parent) : QLabel(parent) {}
+  std::function<void()> Pressed, Released, Clicked;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class EditPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMinWidth = 758;
+  static constexpr int kMinHeight = 450;
+
+  // `parent` is the main window's client area: the panel moves and resizes
+  // inside it.
+  explicit EditPanel(QWidget* parent);
+  ~EditPanel() override;
+
+  // Window texts, set once by the main window.
+  void SetTexts(const std::function<std::string(const std::string&)>& text);
+  // The main window's wheel target: 2 while the panel has the user's attention.
+  std::function<void(int)> WheelTargetChanged;
+
+  // ---- content (edit_panel_content.cpp)
+  // Places the panel anew, shows it and fills its lists; for the one selected
+  // problem of the page it chooses that problem's position and type and
+  // previews a new problem of the same type.
+  void PreviewLoadDialog();
+  void PosicionarPicEdiPro();
+  void PreviewCreateProb();
+  // Renders the candidate's statement, or its solution, on the preview page.
+  void PreviewShowProbONPrevie(bool solution);
+  void PreviewInsertarProb2Main(bool replace);
+  void ComboAsig_Click();
+  void ComboTema_Click();
+  void ComboTipo_Click();
+  void ComboPos_Click();
+  void CmdInsert_Click();
+  void CmdReplace_Click();
+  // Fixed preview zoom items 0..7 (50 % .. 250 %), and page width.
+  void cmnu_zoom_Click(int item);
+  void cmnu_zoomANCHO_Click();
+
+  // ---- frame (edit_panel.cpp)
+  // Lays the inside out for the panel's present size.
+  void PicEdiPro_Resize();
+  void LabelProb_Click();
+  void LabelSol_Click();
+  void PicToolB2_Click(int index);
+  void VScroll3_Change(int value);
+  void TimerCreateAndShowPRev_Timer();
+  void ImageClose_Click();
+  // One wheel turn while the wheel scrolls the preview.
+  void Wheel(int rotation);
+
+  // Gestures by pointer positions on the screen (the mouse events call these).
+  void TitleDown(QPoint screen);
+  void TitleMove(QPoint screen);
+  void GripDown(QPoint screen);
+  void GripMove(QPoint screen);
+  void BorderDown(int handle, QPoint screen);
+  void BorderMove(QPoint screen);
+  // Mouse-up of a border handle or the grip (refits a page-width preview).
+  void ResizeUp();
+  void TitleUp();
+
+  // ---- state and parts, for the window and for tests
+  const ProblemRecord& Candidate() const { return previewCandidate_; }
+  double PreviewZoom() const { return previewZoom_; }
+  bool ShowsStatement() const { return previewShowsStatement_; }
+  bool PageWidthChecked() const;
+  int RegenerationCount() const { return regenerations_; }
+  QLabel* TitleBar() const { return lblTIT_; }
+  PictureButton* CloseButton() const { return imageClose_; }
+  QWidget* Grip() const { return imageSize_; }
+  QWidget* Handle(int i) const { return lblBorde_[static_cast<size_t>(i)]; }
+  QWidget* Controls() const { return picCtrl_; }
+  QWidget* Controls2() const { return picCtrl2_; }
+  QWidget* Toolbar() const { return pictureTool_; }
+  PictureButton* ToolButton(int i) const { return picToolB2_[static_cast<size_t>(i)]; }
+  TabLabel* ProblemTab() const { return labelProb_; }
+  TabLabel* SolutionTab() const { return labelSol_; }
+  QWidget* Back() const { return pictBack_; }
+  PageCanvas* Preview() const { return picture4_; }
+  QWidget* PreviewShadow() const { return shapeShadow2_; }
+  ReversedScrollBar* VScroll2() const { return vScroll2_.get(); }
+  ReversedScrollBar* HScroll2() const { return hScroll2_.get(); }
+  QScrollBar* Spinner() const { return vScroll3_; }
+  QLineEdit* CountBox() const { return txCan_; }
+  QLabel* CountLabel() const { return labelNCues_; }
+  QLabel* Description() const { return labelDesc_; }
+  QLabel* DocumentKind() const { return labelTipoDoc_; }
+  QComboBox* ComboAsig() const { return comboAsig_; }
+  QComboBox* ComboTema() const { return comboTema_; }
+  QComboBox* ComboTipo() const { return comboTipo_; }
+  QComboBox* ComboPos() const { return comboPos_; }
+  QPushButton* InsertButton() const { return cmdInsert_; }
+  QPushButton* ReplaceButton() const { return cmdReplace_; }
+  QTimer* RegenerationTimer() const { return timerCreateAndShowPRev_; }
+  QMenu* ZoomMenu() const { return cmnu_zoom_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void PaintTabs();
+  void SetWheelTarget(int target);
+  void SizePreviewPage(double zoom);
+  void FillPositions(int chosenNumber);
+  void ClearPreview();
+  void ResetTypeControls();
+  int InnerWidth() const;
+  int InnerHeight() const;
+
+  std::function<std::string(const std::string&)> text_;
+
+  QLabel* lblTIT_ = nullptr;
+  PictureButton* imageClose_ = nullptr;
+  std::array<QWidget*, 7> lblBorde_{};
+  QLabel* imageSize_ = nullptr;
+  QWidget* picCtrl_ = nullptr;
+  QLabel* labelAsig_ = nullptr;
+  QLabel* labelTema_ = nullptr;
+  QLabel* labelTipo_ = nullptr;
+  QLabel* labelDesc_ = nullptr;
+  QComboBox* comboAsig_ = nullptr;
+  QComboBox* comboTema_ = nullptr;
+  QComboBox* comboTipo_ = nullptr;
+  QWidget* picCtrl2_ = nullptr;
+  QWidget* line2_ = nullptr;
+  QLabel* labelPos_ = nullptr;
+  QComboBox* comboPos_ = nullptr;
+  QLabel* labelTipoDoc_ = nullptr;
+  QLabel* labelNCues_ = nullptr;
+  QLineEdit* txCan_ = nullptr;
+  QScrollBar* vScroll3_ = nullptr;
+  QPushButton* cmdReplace_ = nullptr;
+  QPushButton* cmdInsert_ = nullptr;
+  QWidget* pictureTool_ = nullptr;
+  std::array<PictureButton*, 2> picToolB2_{};
+  TabLabel* labelProb_ = nullptr;
+  TabLabel* labelSol_ = nullptr;
+  QWidget* pictBack_ = nullptr;
+  PageCanvas* picture4_ = nullptr;
+  QWidget* shapeShadow2_ = nullptr;
+  std::unique_ptr<ReversedScrollBar> vScroll2_;
+  std::unique_ptr<ReversedScrollBar> hScroll2_;
+  QTimer* timerCreateAndShowPRev_ = nullptr;
+  QMenu* cmnu_zoom_ = nullptr;
+  QAction* cmnu_zoomANCHO_ = nullptr;
+  std::array<QAction*, 8> cmnu_zoomFixed_{};
+
+  ProblemRecord previewCandidate_;
+  double previewZoom_ = 1.0;
+  bool previewShowsStatement_ = true;
+  bool previewAutoCreate_ = true;
+  bool ignoreControlEvents_ = false;
+  int regenerations_ = 0;
+
+  // gestures
+  bool panelDragActive_ = false;
+  int dragHandle_ = -1;
+  QPoint dragRef_;
+  QRect dragStart_;
+};
