@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "document/collection_layout.h"
 #include "core/generation/recreate.h"
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr int kPageWidth = 796;
-constexpr int kPageHeight = 1125;
 constexpr int kListLimit = 100;
 constexpr int kMaxQuestions = 26;
 constexpr int kSpinnerTop = 28;
@@ -100,7 +99,7 @@ void EditPanel::PosicionarPicEdiPro() {
   lblBorde_[5]->setGeometry(0, lblBorde_[5]->y(), 20, 20);
   lblBorde_[6]->setGeometry(20, lblBorde_[6]->y(), lblBorde_[6]->width(), 4);
 
-  picture4_->SetPictureSize(kPageWidth, kPageHeight);
+  picture4_->SetPictureSize(kPageWidthPixels, kPageHeightPixels);
   lblTIT_->setGeometry(4, 4, lblTIT_->width(), 22);
   const int top = lblTIT_->y() + lblTIT_->height() + 3;
   picCtrl_->setGeometry(4, top, picCtrl_->width(), 122);
@@ -377,8 +376,8 @@ void EditPanel::CmdReplace_Click() {
 
 void EditPanel::SizePreviewPage(double zoom) {
   previewZoom_ = zoom;
-  picture4_->SetPictureSize(static_cast<int>(txt::RoundToLong(zoom * kPageWidth)),
-                            static_cast<int>(txt::RoundToLong(zoom * kPageHeight)));
+  picture4_->SetPictureSize(static_cast<int>(txt::RoundToLong(zoom * kPageWidthPixels)),
+                            static_cast<int>(txt::RoundToLong(zoom * kPageHeightPixels)));
 }
 
 void EditPanel::cmnu_zoom_Click(int item) {
@@ -394,8 +393,8 @@ void EditPanel::cmnu_zoomANCHO_Click() {
   cmnu_zoomANCHO_->setChecked(true);
   for (QAction* a : cmnu_zoomFixed_) a->setChecked(false);
   const int width = std::max(1, pictBack_->width() - 4);
-  SizePreviewPage(width / static_cast<double>(kPageWidth));
-  picture4_->SetPictureSize(width, static_cast<int>(txt::RoundToLong(previewZoom_ * kPageHeight)));
+  SizePreviewPage(width / static_cast<double>(kPageWidthPixels));
+  picture4_->SetPictureSize(width, static_cast<int>(txt::RoundToLong(previewZoom_ * kPageHeightPixels)));
   PicEdiPro_Resize();
   PreviewShowProbONPrevie(!previewShowsStatement_);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/text/window_texts.h"
+#include "document/collection_layout.h"
 #include "document/document_host.h"
 #include "ui/main/main_menus.h"
 
@@ -25,8 +26,6 @@ class EditPanel;
 class UpdateCheck;
 struct UpdateInfo;
 
-constexpr int kPageWidthPixels = 796;
-constexpr int kPageHeightPixels = 1125;
 constexpr int kToolButtons = 12;
 
 class FormMain : public QMainWindow, public DocumentHost {

@@ -42,8 +42,6 @@ struct WindowHooks {
   // The settings dialog: collection properties (true on OK) and program settings.
   std::function<bool()> CollectionProperties;
   std::function<bool()> ProgramSettings;
-  // The problem edit panel for the selected problem.
-  std::function<void()> EditProblem;
   // Help > About: the About window. Empty: the entry says it is not available yet.
   std::function<void()> ShowAbout;
   // The new-version notice for the version and the (https://) address found by
