@@ -51,25 +51,37 @@ TEST(PageRanges, TypedTextsNameTheirPagesOrFailWithTheirKey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.text + "\"");
-    const PageFlags f = ChoosePages(PageChoice::Typed, c.text, 1);
+    const PageFlags f = ChoosePages(PageChoice::Typed, c.text, 1, 3);
     EXPECT_EQ(f.ErrorKey, c.key);
     EXPECT_EQ(Flagged(f), c.pages);
   }
 }
 
 TEST(PageRanges, AllOddEvenCoverEveryPageTheCurrentPageOnlyItself) {
-  const PageFlags all = ChoosePages(PageChoice::All, "", 1);
+  const PageFlags all = ChoosePages(PageChoice::All, "", 1, 3);
   ASSERT_EQ(all.Pages.size(), static_cast<size_t>(kMaxPrintablePages));
   EXPECT_TRUE(all.Pages[0] && all.Pages[198] && all.Pages[499]);
-  const PageFlags odd = ChoosePages(PageChoice::Odd, "", 1);
-  const PageFlags even = ChoosePages(PageChoice::Even, "", 1);
+  const PageFlags odd = ChoosePages(PageChoice::Odd, "", 1, 3);
+  const PageFlags even = ChoosePages(PageChoice::Even, "", 1, 3);
   for (int p : {1, 2, 199, 200, 201, 500}) {
     EXPECT_EQ(odd.Pages[static_cast<size_t>(p - 1)], p % 2 == 1) << p;
     EXPECT_EQ(even.Pages[static_cast<size_t>(p - 1)], p % 2 == 0) << p;
   }
-  EXPECT_EQ(Flagged(ChoosePages(PageChoice::Current, "junk", 7)), "7");
-  EXPECT_EQ(ChoosePages(PageChoice::Current, "", 200).ErrorKey, "BadPageInterval");
-  EXPECT_EQ(ChoosePages(PageChoice::Current, "", 0).ErrorKey, "BadPageInterval");
+  EXPECT_EQ(Flagged(ChoosePages(PageChoice::Current, "junk", 7, 9)), "7");
+  EXPECT_EQ(ChoosePages(PageChoice::Current, "", 200, 150).ErrorKey, "BadPageInterval");
+  EXPECT_EQ(ChoosePages(PageChoice::Current, "", 0, 150).ErrorKey, "BadPageInterval");
+}
+
+// A collection longer than the dialog's usual limits: every page can be named
+// and all, odd and even reach its last page.
+TEST(PageRanges, LongCollectionsCanNameAndPrintEveryPage) {
+  EXPECT_EQ(Flagged(ChoosePages(PageChoice::Typed, "248-250", 1, 250)), "248,249,250");
+  EXPECT_EQ(ChoosePages(PageChoice::Typed, "251", 1, 250).ErrorKey, "BadPageInterval");
+  EXPECT_EQ(Flagged(ChoosePages(PageChoice::Current, "", 220, 250)), "220");
+  const PageFlags all = ChoosePages(PageChoice::All, "", 1, 620);
+  ASSERT_EQ(all.Pages.size(), 620u);
+  EXPECT_TRUE(all.Pages[619]);
+  EXPECT_TRUE(ChoosePages(PageChoice::Even, "", 1, 620).Pages[619]);
 }
 
 TEST(PageRanges, CopiesAreTheWholeNumberInTheBox) {

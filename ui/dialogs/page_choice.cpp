@@ -28,7 +28,7 @@ PageFlags Failed(const std::string& key) { return {key, {}}; }
 
 }  // namespace
 
-PageFlags ReadPageRanges(const std::string& typed) {
+PageFlags ReadPageRanges(const std::string& typed, int lastNamed) {
   std::string text;
   for (char c : typed)
     if (c != ' ') text.push_back(c);
@@ -44,33 +44,35 @@ PageFlags ReadPageRanges(const std::string& typed) {
   }
   if (pieces.size() > static_cast<size_t>(kMaxPagePieces)) return Failed("BadPageInterval");
 
-  PageFlags flags{"", std::vector<bool>(kMaxNamedPage, false)};
+  PageFlags flags{"", std::vector<bool>(static_cast<size_t>(lastNamed), false)};
   for (const std::string& piece : pieces) {
     long first = LeadingValue(piece), last = first;
     const size_t dash = piece.find('-');
     if (dash != std::string::npos) last = LeadingValue(piece.substr(dash + 1));
     if (last < first) std::swap(first, last);
-    if (first < 1 || last > kMaxNamedPage) return Failed("BadPageInterval");
+    if (first < 1 || last > lastNamed) return Failed("BadPageInterval");
     for (long p = first; p <= last; ++p) flags.Pages[static_cast<size_t>(p - 1)] = true;
   }
   return flags;
 }
 
-PageFlags ChoosePages(PageChoice choice, const std::string& typed, int currentPage) {
+PageFlags ChoosePages(PageChoice choice, const std::string& typed, int currentPage, int pageCount) {
+  const int lastNamed = std::max(kMaxNamedPage, pageCount);
   switch (choice) {
     case PageChoice::Typed:
-      return ReadPageRanges(typed);
+      return ReadPageRanges(typed, lastNamed);
     case PageChoice::Current: {
-      if (currentPage < 1 || currentPage > kMaxNamedPage) return Failed("BadPageInterval");
-      PageFlags flags{"", std::vector<bool>(kMaxNamedPage, false)};
+      if (currentPage < 1 || currentPage > lastNamed) return Failed("BadPageInterval");
+      PageFlags flags{"", std::vector<bool>(static_cast<size_t>(lastNamed), false)};
       flags.Pages[static_cast<size_t>(currentPage - 1)] = true;
       return flags;
     }
     default:
       break;
   }
-  PageFlags flags{"", std::vector<bool>(kMaxPrintablePages, false)};
-  for (int p = 1; p <= kMaxPrintablePages; ++p)
+  const int last = std::max(kMaxPrintablePages, pageCount);
+  PageFlags flags{"", std::vector<bool>(static_cast<size_t>(last), false)};
+  for (int p = 1; p <= last; ++p)
     flags.Pages[static_cast<size_t>(p - 1)] =
         choice == PageChoice::All || (choice == PageChoice::Odd) == (p % 2 == 1);
   return flags;

@@ -341,7 +341,7 @@ void FrmImprimir::PrintCommand() {
   }
   const int copies = CopiesInBox(text1_->text().toStdString());
   if (copies < 1 || copies > kMaxCopies) return DialogWarning(Text("TooMuchCopies"));
-  PageFlags flags = ChoosePages(SelectedChoice(), text2_->text().toStdString(), currentPage_);
+  PageFlags flags = ChoosePages(SelectedChoice(), text2_->text().toStdString(), currentPage_, Doc().PageCount);
   if (!flags.ErrorKey.empty()) return DialogWarning(Text(flags.ErrorKey));
   if (platform::CurrentPrinterName() == platform::kPdfPrinterName && !AskPdfFile()) return;
   choices_.PrintCopies = copies;
