@@ -82,4 +82,9 @@ void EmptyQlTemp() {
 
 void CleanupTempFolder() { TempDirSlot().reset(); }
 
+void KeepTempFolder() {
+  TempFolder();
+  if (TempDirSlot()) TempDirSlot()->setAutoRemove(false);
+}
+
 }  // namespace platform

@@ -25,5 +25,8 @@ std::filesystem::path QlTempFolder();
 // Deletes every file of qltemp (failures ignored).
 void EmptyQlTemp();
 void CleanupTempFolder();
+// Leaves the temporary folder in place when the program ends (a tool that
+// prints the paths of the figures it made keeps them for its caller).
+void KeepTempFolder();
 
 }  // namespace platform

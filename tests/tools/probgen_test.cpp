@@ -1,6 +1,10 @@
 // probgen runs as a separate program: its output is what scripts rely on.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
 
@@ -32,6 +36,21 @@ TEST(Probgen, GenerateAnswersWithOneJsonObject) {
   const ToolRun noRoutine = Probgen({"generate", "ANEU_FISI_TEP", "0020000000000101"});
   EXPECT_EQ(noRoutine.exitCode, 0);
   EXPECT_NE(noRoutine.out.find("No routine for problem type 002>&LF"), std::string::npos) << noRoutine.out;
+}
+
+// The figures a problem names are still on disk when probgen has ended, so a
+// caller can read the paths it printed.
+TEST(Probgen, FiguresOutliveTheRun) {
+  const ToolRun r = Probgen({"generate", "ANEU_MATE_NRP", "0680001234040101", "--seed", "9"});
+  ASSERT_EQ(r.exitCode, 0);
+  const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+  EXPECT_TRUE(o["missed_keys"].toArray().isEmpty());
+  const QJsonArray pictures = o["pictures"].toArray();
+  ASSERT_FALSE(pictures.isEmpty());
+  for (const auto& p : pictures) {
+    const QFileInfo file(p.toString());
+    EXPECT_TRUE(file.isAbsolute() && file.isFile() && file.size() > 0) << p.toString().toStdString();
+  }
 }
 
 TEST(Probgen, CatalogueLinesAreModuleColonRecord) {

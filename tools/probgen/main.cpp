@@ -56,6 +56,8 @@ int Generate(const std::string& module, const std::string& code) {
       const auto path = FindPictureFile(name);
       pictures.push_back(path.empty() ? name : path.string());
     }
+  // The figures stay on disk for the caller that reads their paths.
+  if (!pictures.empty()) platform::KeepTempFolder();
   std::cout << "{\"module\":" << JsonString(module) << ",\"code\":" << JsonString(code)
             << ",\"statement\":" << JsonString(record.Statement) << ",\"solution\":" << JsonString(record.Solution)
             << ",\"routine_found\":" << (Ctx().ProbRoutineFound ? "true" : "false")
