@@ -36,16 +36,11 @@ std::string GetSystemName(const std::string& path) {
   if (path.empty() || !platform::FileExists(path)) return "";
   std::string text;
   if (!txt::ReadTextFile(path, text)) return "";
-  std::string name;
-  return Tagged(text, "<NOMSYS>", "</NOMSYS>", name) ? name : "";
+  return SystemNameOf(text);
 }
 
-void LoadSubjectCatalogue() {
-  EducationSystemState& st = SysEdu();
-  st.SysEduSubjectCount = 0;
-  if (st.SysEduKey.empty()) return;
-  std::string rest;
-  txt::ReadTextFile(platform::ProgramFolder() / platform::StoredPath(st.SysEduKey), rest);
+int ReadSubjectBlocks(const std::string& text, EducationSystemState& st) {
+  std::string rest = text;
   int count = 0;
   while (true) {
     std::string block;
@@ -54,17 +49,31 @@ void LoadSubjectCatalogue() {
     if (count >= kMaxSubjects) continue;  // blocks past the 99th are ignored
     const int s = count + 1;
     std::string nom, modg, img, modb;
-    if (!Tagged(block, "<NOM>", "</NOM>", nom)) return;
-    if (!Tagged(block, "<MODG>", "</MODG>", modg)) return;
-    if (!Tagged(block, "<IMG>", "</IMG>", img)) return;
-    if (!Tagged(block, "<MODB>", "</MODB>", modb)) return;
+    if (!Tagged(block, "<NOM>", "</NOM>", nom)) return 0;
+    if (!Tagged(block, "<MODG>", "</MODG>", modg)) return 0;
+    if (!Tagged(block, "<IMG>", "</IMG>", img)) return 0;
+    if (!Tagged(block, "<MODB>", "</MODB>", modb)) return 0;
     st.SysEduSubjects[s] = nom;
     st.SysEduTextModules[s] = modg;
     st.SysEduPictures[s] = img;
     st.SysEduSubjectTags[s] = txt::Upper(modb);
     count = s;
   }
-  st.SysEduSubjectCount = count;
+  return count;
+}
+
+std::string SystemNameOf(const std::string& text) {
+  std::string name;
+  return Tagged(text, "<NOMSYS>", "</NOMSYS>", name) ? name : "";
+}
+
+void LoadSubjectCatalogue() {
+  EducationSystemState& st = SysEdu();
+  st.SysEduSubjectCount = 0;
+  if (st.SysEduKey.empty()) return;
+  std::string text;
+  txt::ReadTextFile(platform::ProgramFolder() / platform::StoredPath(st.SysEduKey), text);
+  st.SysEduSubjectCount = ReadSubjectBlocks(text, st);
 }
 
 void LoadSubjectModules() {

@@ -24,6 +24,11 @@ constexpr int kMaxSubjects = 99;
 std::string GetSystemName(const std::string& path);
 // Reads the subjects of SysEduKey: all of them, or none when a block is incomplete.
 void LoadSubjectCatalogue();
+// The same on a file's text: the number of subjects read into `st` (0 when a
+// block is incomplete); st.SysEduSubjectCount is left to the caller.
+int ReadSubjectBlocks(const std::string& text, EducationSystemState& st);
+// The display name in a file's text, or "".
+std::string SystemNameOf(const std::string& text);
 // Loads the subjects' generator text modules into the subject store.
 void LoadSubjectModules();
 

@@ -1,0 +1,1 @@
+<NOMSYS>General</NOMSYS><ASIG><NOM>M</NOM><MODG>m.lmo</MODG><IMG>m.jpg</IMG><MODB><mat></MODB></ASIG>
