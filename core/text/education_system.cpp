@@ -1,5 +1,7 @@
 #include "core/text/education_system.h"
 
+#include <algorithm>
+
 #include "core/generation/problem_context.h"
 #include "core/text/generator_texts.h"
 #include "core/text/text_file.h"
@@ -37,6 +39,23 @@ std::string GetSystemName(const std::string& path) {
   std::string text;
   if (!txt::ReadTextFile(path, text)) return "";
   return SystemNameOf(text);
+}
+
+std::vector<std::string> EducationSystemFiles() {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(platform::ProgramFolder(), ec)) {
+    const std::string name = entry.path().filename().string();
+    std::error_code ignored;
+    if (entry.is_regular_file(ignored) && txt::Upper(txt::Right(name, 4)) == ".SED") names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string SystemNameOfKey(const std::string& key) {
+  if (key.empty()) return "";
+  return GetSystemName((platform::ProgramFolder() / platform::StoredPath(key)).string());
 }
 
 int ReadSubjectBlocks(const std::string& text, EducationSystemState& st) {

@@ -29,6 +29,11 @@ void LoadSubjectCatalogue();
 int ReadSubjectBlocks(const std::string& text, EducationSystemState& st);
 // The display name in a file's text, or "".
 std::string SystemNameOf(const std::string& text);
+// The education-system files (*.sed, any case) of the program folder, by name.
+std::vector<std::string> EducationSystemFiles();
+// The display name of a system named by its key (a file of the program
+// folder), or "" for none.
+std::string SystemNameOfKey(const std::string& key);
 // Loads the subjects' generator text modules into the subject store.
 void LoadSubjectModules();
 

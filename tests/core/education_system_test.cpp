@@ -43,6 +43,17 @@ TEST_F(EducationSystemTest, SystemNames) {
   EXPECT_EQ(GetSystemName(""), "");
 }
 
+TEST_F(EducationSystemTest, SystemFilesOfTheProgramFolder) {
+  Write("b.sed", "<NOMSYS>Second</NOMSYS>");
+  Write("A.SED", "<NOMSYS>First</NOMSYS>");
+  Write("notes.txt", "<NOMSYS>Not a system</NOMSYS>");
+  Write("sub/c.sed", "<NOMSYS>In a subfolder</NOMSYS>");
+  EXPECT_EQ(EducationSystemFiles(), (std::vector<std::string>{"A.SED", "b.sed"}));
+  EXPECT_EQ(SystemNameOfKey("b.sed"), "Second");
+  EXPECT_EQ(SystemNameOfKey(""), "");
+  EXPECT_EQ(SystemNameOfKey("missing.sed"), "");
+}
+
 TEST_F(EducationSystemTest, SubjectBlocks) {
   struct Case {
     std::string content;

@@ -4,7 +4,6 @@
 #include <QPrinterInfo>
 #include <QTimer>
 #include <algorithm>
-#include <filesystem>
 
 #include "core/generation/notation.h"
 #include "core/generation/notation_settings.h"
@@ -29,25 +28,6 @@
 #include "ui/main/reversed_scroll_bar.h"
 #include "ui/main/window_hooks.h"
 
-namespace fs = std::filesystem;
-
-namespace {
-
-// The education-system files of the program folder, in the order the file
-// system lists them.
-std::vector<std::string> EducationSystemFiles() {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(platform::ProgramFolder(), ec)) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(ec) && txt::Upper(txt::Right(name, 4)) == ".SED") names.push_back(name);
-  }
-  return names;
-}
-
-std::string ProgramFolderFile(const std::string& name) { return (platform::ProgramFolder() / name).string(); }
-
-}  // namespace
 
 void FormMain::Form_Load() {
   resize(1244, 747);
@@ -120,7 +100,7 @@ void FormMain::Form_Load() {
 
 void FormMain::LoadEducationSystems() {
   SysEdu().SysEduKey = platform::GetSetting("SYSEDU", "cmbtext", "");
-  sysEduName_ = SysEdu().SysEduKey.empty() ? "" : GetSystemName(ProgramFolderFile(SysEdu().SysEduKey));
+  sysEduName_ = SystemNameOfKey(SysEdu().SysEduKey);
 
   std::vector<std::string> files = EducationSystemFiles();
   menus_.mnu_setup_SYSEDU->menuAction()->setVisible(!files.empty());
@@ -129,7 +109,7 @@ void FormMain::LoadEducationSystems() {
   sysEduNames_.clear();
   std::vector<std::string> list;
   for (const std::string& key : sysEduKeys_) {
-    sysEduNames_.push_back(GetSystemName(ProgramFolderFile(key)));
+    sysEduNames_.push_back(SystemNameOfKey(key));
     list.push_back(sysEduNames_.back());
   }
   list.push_back("<" + GetL_win("NoneSYSEDU") + ">");

@@ -56,22 +56,13 @@ std::filesystem::path SubjectPicture(const std::string& name) {
 
 EducationSystems ListEducationSystems() {
   EducationSystems out;
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(platform::ProgramFolder(), ec))
-    if (entry.is_regular_file() && txt::Upper(entry.path().extension().string()) == ".SED") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& f : files) {
-    const std::string name = GetSystemName(f.string());
+  for (const std::string& key : EducationSystemFiles()) {
+    const std::string name = SystemNameOfKey(key);
     if (name.empty() || out.Names.size() >= static_cast<size_t>(kMaxSubjects)) continue;
     out.Names.push_back(name);
-    out.Keys.push_back(f.filename().string());
+    out.Keys.push_back(key);
   }
   return out;
 }
 
-std::string CurrentSystemName() {
-  const std::string& key = SysEdu().SysEduKey;
-  if (key.empty()) return "";
-  return GetSystemName((platform::ProgramFolder() / platform::StoredPath(key)).string());
-}
+std::string CurrentSystemName() { return SystemNameOfKey(SysEdu().SysEduKey); }
