@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "platform/canvas.h"
-#include "ui/wizard/caption_frame.h"
+#include "ui/common/skin_frame.h"
 
 void ClickLabel::mousePressEvent(QMouseEvent* e) {
   down_ = e->button() == Qt::LeftButton;
@@ -47,11 +47,12 @@ void StepPanel::AddCaptionFrame(QRectF rect, const std::string& caption, bool ac
 }
 
 void StepPanel::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), Qt::white);
-  p.setPen(QColor(229, 229, 229));
-  for (int y = 0; y <= 482; y += 2) p.drawLine(0, y, 766, y);
-  for (const Frame& f : frames_) DrawCaptionFrame(p, f.Rect, f.Caption, f.Active);
+  QImage surface(size(), QImage::Format_ARGB32);
+  PaintDialogBackground(surface);
+  for (const Frame& f : frames_)
+    DrawSkinButton(surface, f.Rect.left(), f.Rect.top(), f.Rect.width(), f.Rect.height(), f.Caption.toStdString(),
+                   f.Active);
+  QPainter(this).drawImage(0, 0, surface);
 }
 
 QFont WizardFont(double designPoints, bool bold) {
