@@ -1,6 +1,5 @@
 #include "render/construct_args.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/text/text_util.h"
@@ -39,41 +38,7 @@ std::string FindConstructEnd(std::string_view text, std::string_view openTag, st
   }
 }
 
-double ReadMarkupNumber(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  std::string num;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-    if (s[i] == '-') num.push_back('-');
-    ++i;
-  }
-  bool digits = false, point = false;
-  for (; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c >= '0' && c <= '9') {
-      num.push_back(c);
-      digits = true;
-    } else if (c == '.' && !point) {
-      num.push_back(c);
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (!digits) return 0;
-  if (num.back() == '.') num.pop_back();
-  double v = 0;
-  const char* first = num.data();
-  if (num[0] == '-' && num.size() > 1 && num[1] == '.') {
-    num.insert(1, "0");
-    first = num.data();
-  } else if (num[0] == '.') {
-    num.insert(0, "0");
-    first = num.data();
-  }
-  std::from_chars(first, num.data() + num.size(), v);
-  return std::isfinite(v) ? v : 0;
-}
+double ReadMarkupNumber(std::string_view s) { return txt::Val(s); }
 
 double Clamp(double v, double lo, double hi) {
   if (!std::isfinite(v)) return lo;
