@@ -21,8 +21,8 @@ platform::Colour ParseColour(std::string_view text);
 void ParseNameArgs(std::string_view text, std::string& name, double& a, double& b);
 
 // The decimal number a text begins with ("." as decimal point, whatever the
-// locale): leading spaces, an optional sign, digits with at most one point;
-// 0 when there is none.
+// locale), as txt::Val reads it: leading blanks, an optional sign, digits
+// with at most one point and an optional exponent; 0 when there is none.
 double ReadMarkupNumber(std::string_view text);
 
 // The characters of s without its first `front` and last `back` bytes; empty
