@@ -34,9 +34,8 @@ bool IsBarePictureName(const std::string& name) {
   return true;
 }
 
-namespace {
-
-fs::path FindInFolder(const fs::path& folder, const std::string& name) {
+fs::path FindPictureIn(const fs::path& folder, const std::string& name) {
+  if (!IsBarePictureName(name)) return {};
   const fs::path exact = folder / name;
   if (platform::FileExists(exact)) return exact;
   std::error_code ec;
@@ -47,11 +46,8 @@ fs::path FindInFolder(const fs::path& folder, const std::string& name) {
   return {};
 }
 
-}  // namespace
-
 fs::path FindPictureFile(const std::string& name) {
-  if (!IsBarePictureName(name)) return {};
-  fs::path found = FindInFolder(platform::ProgramFolder() / "img", name);
-  if (found.empty()) found = FindInFolder(platform::TempFolder() / "qltemp", name);
+  fs::path found = FindPictureIn(platform::ProgramFolder() / "img", name);
+  if (found.empty()) found = FindPictureIn(platform::TempFolder() / "qltemp", name);
   return found;
 }

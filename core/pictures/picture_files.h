@@ -14,6 +14,10 @@ std::vector<std::string> MarkupPictureNames(const std::string& markup);
 // img folder, then in qltemp. Empty when neither holds it.
 std::filesystem::path FindPictureFile(const std::string& name);
 
+// Finds a picture by bare name without regard to case in one folder; empty
+// when the folder does not hold it.
+std::filesystem::path FindPictureIn(const std::filesystem::path& folder, const std::string& name);
+
 // A file name from a file or markup is used only when it is a bare name: no
 // folder separators, no "..", no leading dot, no control characters.
 bool IsBarePictureName(const std::string& name);

@@ -6,6 +6,9 @@
 //   colcheck pdf FILE OUT.pdf opens the collection, lays it out and prints every
 //                             page to the "PDF file" printer as File > Print does
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -29,7 +32,6 @@
 #include "platform/program_env.h"
 #include "platform/save_file.h"
 #include "render/markup_tables.h"
-#include "tools/colcheck/json_value.h"
 #include "tools/common/json_text.h"
 
 namespace fs = std::filesystem;
@@ -73,58 +75,57 @@ int Dump(const std::string& path) {
   return 0;
 }
 
-int IntOf(const JsonValue& v) { return v.kind == JsonValue::Number ? static_cast<int>(v.number) : 0; }
+std::string Text(const QJsonValue& v) { return v.toString().toStdString(); }
 
 // Pictures by name without regard to case in the folders the JSON names; the
 // program's own folders when it names none.
-PictureLookup LookupIn(const JsonValue& folders) {
-  if (folders.kind != JsonValue::Array || folders.items.empty()) return FindPictureFile;
+PictureLookup LookupIn(const QJsonArray& folders) {
+  if (folders.isEmpty()) return FindPictureFile;
   std::vector<fs::path> list;
-  for (const JsonValue& f : folders.items) list.push_back(platform::StoredPath(f.text));
+  for (const QJsonValue& f : folders) list.push_back(platform::StoredPath(Text(f)));
   return [list](const std::string& name) -> fs::path {
-    if (!IsBarePictureName(name)) return {};
-    for (const fs::path& folder : list) {
-      std::error_code ec;
-      for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (txt::EqualsNoCase(entry.path().filename().string(), name) && platform::FileExists(entry.path()))
-          return entry.path();
-    }
+    for (const fs::path& folder : list)
+      if (fs::path found = FindPictureIn(folder, name); !found.empty()) return found;
     return {};
   };
 }
 
 int Write(const std::string& jsonPath, const std::string& outPath) {
-  std::string text, error;
-  JsonValue doc;
+  std::string text;
   if (!platform::ReadWholeFile(jsonPath, text)) return Refuse("cannot read " + jsonPath);
-  if (!ParseJson(text, doc, error)) return Refuse(error);
-  const JsonValue& hj = doc["header"];
+  QJsonParseError parseError;
+  const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(text), &parseError);
+  if (!json.isObject()) return Refuse("not a JSON object: " + parseError.errorString().toStdString());
+  const QJsonObject doc = json.object();
+  const QJsonObject hj = doc["header"].toObject();
   CollectionHeader h;
-  h.PAGINI = IntOf(hj["PAGINI"]);
-  h.POSNUMPAG = IntOf(hj["POSNUMPAG"]);
-  h.COLRESPRO = IntOf(hj["COLRESPRO"]);
-  h.PROPRE = hj["PROPRE"].text;
-  h.PROSUF = hj["PROSUF"].text;
-  h.PROINI = IntOf(hj["PROINI"]);
-  h.POSSOL = IntOf(hj["POSSOL"]);
-  h.PRETIT = hj["PRETIT"].text;
-  h.TITULO = hj["TITULO"].text;
-  h.POSTI1 = hj["POSTI1"].text;
-  h.POSTI2 = hj["POSTI2"].text;
-  h.ORDENA = hj["ORDENA"].boolean;
+  h.PAGINI = hj["PAGINI"].toInt();
+  h.POSNUMPAG = hj["POSNUMPAG"].toInt();
+  h.COLRESPRO = hj["COLRESPRO"].toInt();
+  h.PROPRE = Text(hj["PROPRE"]);
+  h.PROSUF = Text(hj["PROSUF"]);
+  h.PROINI = hj["PROINI"].toInt();
+  h.POSSOL = hj["POSSOL"].toInt();
+  h.PRETIT = Text(hj["PRETIT"]);
+  h.TITULO = Text(hj["TITULO"]);
+  h.POSTI1 = Text(hj["POSTI1"]);
+  h.POSTI2 = Text(hj["POSTI2"]);
+  h.ORDENA = hj["ORDENA"].toBool();
   std::vector<ProblemRecord> problems;
-  for (const JsonValue& p : doc["problems"].items) {
+  for (const QJsonValue& value : doc["problems"].toArray()) {
+    const QJsonObject p = value.toObject();
     ProblemRecord r;
-    r.ModuleName = p["module"].text;
-    if (p["code"].text.size() != 16) return Refuse("a problem code must have 16 digits");
-    ApplyProblemCode(r, p["code"].text);
-    r.Statement = p["statement"].text;
-    r.Solution = p["solution"].text;
+    r.ModuleName = Text(p["module"]);
+    const std::string code = Text(p["code"]);
+    if (code.size() != 16) return Refuse("a problem code must have 16 digits");
+    ApplyProblemCode(r, code);
+    r.Statement = Text(p["statement"]);
+    r.Solution = Text(p["solution"]);
     problems.push_back(std::move(r));
   }
   if (problems.size() > static_cast<size_t>(kMaxProblems)) return Refuse(SharedText("InvalidFile"));
   h.ProblemCount = static_cast<int>(problems.size());
-  const ColWriteResult built = BuildCollectionBytes(h, problems, LookupIn(doc["picture_folders"]));
+  const ColWriteResult built = BuildCollectionBytes(h, problems, LookupIn(doc["picture_folders"].toArray()));
   switch (built.kind) {
     case ColWriteResult::Ok: break;
     case ColWriteResult::PictureMissing: return Refuse(SharedText("CantSaveImage") + "\n" + built.Detail);
