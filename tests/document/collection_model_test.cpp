@@ -7,25 +7,19 @@
 #include "core/generation/problem_context.h"
 #include "document/collection_creation.h"
 #include "tests/document/document_fixture.h"
+#include "tests/test_support.h"
 
 namespace {
 
 // Installs a type routine that writes the problem code it was given, so that
 // generated texts show which record they came from.
-class FakeRoutine {
- public:
-  FakeRoutine() : saved_(Registry().FindNewer("ANEU_MATE_NRP")->Routines[7]) {
-    Registry().SetNewerRoutine("ANEU_MATE_NRP", 7, [] {
-      Ctx().ProbStatement = "Type " + Ctx().ProbType + " variant " + std::to_string(Ctx().ProbVariant);
-      Ctx().ProbSolution = "items " + std::to_string(Ctx().ProbItemCount);
-      Ctx().ProbRoutineFound = true;  // the test module has no texts of its own
-    });
-  }
-  ~FakeRoutine() { Registry().FindNewer("ANEU_MATE_NRP")->Routines[7] = saved_; }
-
- private:
-  TypeRoutine saved_;
-};
+void InstallCodeEcho(testing_support::ScopedRoutines& routines) {
+  routines.Install("ANEU_MATE_NRP", 7, [] {
+    Ctx().ProbStatement = "Type " + Ctx().ProbType + " variant " + std::to_string(Ctx().ProbVariant);
+    Ctx().ProbSolution = "items " + std::to_string(Ctx().ProbItemCount);
+    Ctx().ProbRoutineFound = true;  // the test module has no texts of its own
+  });
+}
 
 using CollectionModelTest = DocumentTest;
 
@@ -92,7 +86,8 @@ TEST_F(CollectionModelTest, ShuffleKeepsTextsInPlaceAndASingleProblemUnchanged) 
 }
 
 TEST_F(CollectionModelTest, CreationGeneratesEveryProblemAndLeavesAnUnsavedCollection) {
-  FakeRoutine routine;
+  testing_support::ScopedRoutines routines;
+  InstallCodeEcho(routines);
   MakeCollection(3);
   Doc().CollectionPath = "/somewhere/old.col";
   Doc().Header.ORDENA = true;
