@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/generation/notation.h"
-#include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
 #include "document/collection.h"
 #include "document/collection_creation.h"
@@ -98,11 +96,8 @@ int main(int argc, char** argv) {
   platform::InitProgramFolderFromExecutable(argv[0]);
   const unsigned long long seed = argc >= 4 && std::string(argv[2]) == "--seed" ? std::strtoull(argv[3], nullptr, 10) : 2024;
   platform::SeedRandom(seed);
-  RegisterAllGenerators();
-  InitGeneratorDefaults();
+  PrepareGenerators();
   InitMarkupTables();
-  WindowTextStore mai("MAI");
-  ApplyMainWindowTexts(mai);
   WindowTextStore ino("INO");
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
