@@ -1,5 +1,6 @@
 // The folder picker in both modes, the class list reader, and the
 // personalised-collections dialog down to one written file per student.
+#include <QFileSystemModel>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -82,6 +83,27 @@ TEST_F(FolderPickerTest, ModeOneRefusesATakenNameAndCancelKeepsThePath) {
   EXPECT_TRUE(choices.FolderPicked);
   EXPECT_EQ(choices.ColFolderPath, folder.string());
   EXPECT_EQ(choices.ColFolderCount(), 0);
+}
+
+// The stored folder is the tree's current folder: selected and in view, deep
+// in a tree with many folders above it.
+TEST_F(FolderPickerTest, OpensOnTheStoredFolderSelectedAndInView) {
+  for (int k = 0; k < 40; ++k) fs::create_directories(folder / "deep" / ("a" + std::to_string(100 + k)));
+  const fs::path stored = folder / "deep" / "a139" / "saved";
+  fs::create_directories(stored);
+  platform::SaveSetting("Colfolder", "path", stored.string());
+  FormBuscaCarpeta picker(nullptr, choices);
+  picker.show();
+  QTreeView* tree = picker.FolderTree();
+  const auto shown = [&] {
+    const QModelIndex current = tree->currentIndex();
+    if (!current.isValid() || current.data(QFileSystemModel::FilePathRole).toString().toStdString() != stored.string())
+      return false;
+    const QRect r = tree->visualRect(current);
+    return tree->selectionModel()->isSelected(current) && r.isValid() && tree->viewport()->rect().contains(r);
+  };
+  EXPECT_TRUE(QTest::qWaitFor(shown, 5000));
+  EXPECT_EQ(picker.CurrentFolder(), stored.string());
 }
 
 TEST(ClassList, NamesAreTheTrimmedNonBlankLines) {

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 #include <filesystem>
@@ -96,6 +97,12 @@ void FormBuscaCarpeta::BuildControls() {
   dir1_->setFont(WizardFont(10));
   dir1_->setHeaderHidden(true);
   for (int c = 1; c < model_->columnCount(); ++c) dir1_->hideColumn(c);
+  // The tree fills in as the folders are read: once the folders leading to
+  // the current one are in, bring it into view again.
+  connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+    const std::string loaded = WithoutTrailingSeparator(path.toStdString());
+    if (loaded == "/" || currentFolder_ == loaded || txt::StartsWith(currentFolder_, loaded + "/")) ShowCurrentFolder();
+  });
   connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
     if (!index.isValid()) return;
     currentFolder_ = WithoutTrailingSeparator(model_->filePath(index).toStdString());
@@ -205,8 +212,7 @@ void FormBuscaCarpeta::Drive1_Change() {
 void FormBuscaCarpeta::OpenFolder(const std::string& folder) {
   const QModelIndex index = model_->index(Q(folder));
   if (index.isValid()) {
-    dir1_->setCurrentIndex(index);
-    dir1_->scrollTo(index);
+    dir1_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     dir1_->expand(index);
   }
   const std::string opened = WithoutTrailingSeparator(folder);
@@ -214,6 +220,22 @@ void FormBuscaCarpeta::OpenFolder(const std::string& folder) {
     currentFolder_ = opened;
     Dir1_Change();
   }
+  ShowCurrentFolder();
+}
+
+// The current folder selected and scrolled into view (its parents opened).
+void FormBuscaCarpeta::ShowCurrentFolder() {
+  const QModelIndex index = dir1_->currentIndex();
+  if (!index.isValid()) return;
+  if (!dir1_->selectionModel()->isSelected(index))
+    dir1_->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+  dir1_->scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+void FormBuscaCarpeta::showEvent(QShowEvent* event) {
+  SkinDialog::showEvent(event);
+  // The tree has its size only now.
+  QTimer::singleShot(0, this, [this] { ShowCurrentFolder(); });
 }
 
 void FormBuscaCarpeta::Dir1_Change() {

@@ -47,10 +47,14 @@ class FormBuscaCarpeta : public SkinDialog {
   SkinButton* Button(int i) const { return buttons_[static_cast<size_t>(i)]; }
   bool OkAvailable() const { return okAvailable_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void BuildControls();
   void Form_Load();
   void Dir1_Change();
+  void ShowCurrentFolder();
   void PaintFrames(const std::string& leftTitle, const std::string& rightTitle);
 
   PrintChoices& choices_;
