@@ -93,8 +93,12 @@ TEST_F(FolderPickerTest, OpensOnTheStoredFolderSelectedAndInView) {
   fs::create_directories(stored);
   platform::SaveSetting("Colfolder", "path", stored.string());
   FormBuscaCarpeta picker(nullptr, choices);
-  picker.show();
   QTreeView* tree = picker.FolderTree();
+  auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+  ASSERT_TRUE(model);
+  QStringList loaded;
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, [&loaded](const QString& path) { loaded << path; });
+  picker.show();
   const auto shown = [&] {
     const QModelIndex current = tree->currentIndex();
     if (!current.isValid() || current.data(QFileSystemModel::FilePathRole).toString().toStdString() != stored.string())
@@ -102,7 +106,11 @@ TEST_F(FolderPickerTest, OpensOnTheStoredFolderSelectedAndInView) {
     const QRect r = tree->visualRect(current);
     return tree->selectionModel()->isSelected(current) && r.isValid() && tree->viewport()->rect().contains(r);
   };
-  EXPECT_TRUE(QTest::qWaitFor(shown, 5000));
+  // Judged once the folders above it have been read and filled in.
+  for (const fs::path& above : {folder / "deep", folder / "deep" / "a139"})
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains(QString::fromStdString(above.string())); }, 5000));
+  QTest::qWait(100);
+  EXPECT_TRUE(shown());
   EXPECT_EQ(picker.CurrentFolder(), stored.string());
 }
 

@@ -341,12 +341,15 @@ TEST_F(CommandsTest, SettingsMenuHasASeparatorBeforeProgramSettings) {
 // the page view, clear of the bottom strip.
 TEST_F(CommandsTest, ContextPanelStaysAboveTheBottomStrip) {
   FormMain& w = OpenWithCollection(3);
-  for (int height : {747, 420}) {
+  for (int height : {340, 300}) {
     Resize(1244, height);
     const MarkEntry& last = Page().MarkTable[2];
-    const int y = static_cast<int>((last.MarkTop + last.MarkBottom) / 2 / 15);
-    w.VScroll1()->SetValue(w.VScroll1()->Maximum());  // the page's end in view
+    const int top = static_cast<int>(last.MarkTop / 15), y = static_cast<int>((last.MarkTop + last.MarkBottom) / 2 / 15);
+    // The problem's top just above the bottom strip.
+    ReversedScrollBar& bar = *w.VScroll1();
+    bar.SetValue(std::clamp(w.Desk()->height() - 40 - top, bar.Maximum(), bar.Minimum()));
     QApplication::processEvents();
+    ASSERT_GT(w.Canvas()->y() + top, w.Desk()->height() - 180) << height;
     QTest::mouseClick(w.Canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(200, y));
     ASSERT_TRUE(w.ContextPanelWidget()->isVisible()) << height;
     const QRect panel = w.ContextPanelWidget()->geometry();

@@ -1,11 +1,13 @@
 #include "ui/dialogs/folder_picker.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QStorageInfo>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
@@ -97,12 +99,13 @@ void FormBuscaCarpeta::BuildControls() {
   dir1_->setFont(WizardFont(10));
   dir1_->setHeaderHidden(true);
   for (int c = 1; c < model_->columnCount(); ++c) dir1_->hideColumn(c);
-  // The tree fills in as the folders are read: once the folders leading to
-  // the current one are in, bring it into view again.
-  connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
-    const std::string loaded = WithoutTrailingSeparator(path.toStdString());
-    if (loaded == "/" || currentFolder_ == loaded || txt::StartsWith(currentFolder_, loaded + "/")) ShowCurrentFolder();
-  });
+  // The tree fills in and sorts as the folders are read: until the user
+  // takes the tree in hand, each change brings the current folder into view.
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(model_, signal, this, [this] { KeepCurrentInView(); });
+  connect(model_, &QAbstractItemModel::layoutChanged, this, [this] { KeepCurrentInView(); });
+  connect(dir1_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { followCurrent_ = false; });
+  dir1_->viewport()->installEventFilter(this);
   connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
     if (!index.isValid()) return;
     currentFolder_ = WithoutTrailingSeparator(model_->filePath(index).toStdString());
@@ -232,10 +235,29 @@ void FormBuscaCarpeta::ShowCurrentFolder() {
   dir1_->scrollTo(index, QAbstractItemView::EnsureVisible);
 }
 
+void FormBuscaCarpeta::KeepCurrentInView() {
+  if (!followCurrent_ || showPending_) return;
+  showPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    showPending_ = false;
+    if (followCurrent_) ShowCurrentFolder();
+  });
+}
+
 void FormBuscaCarpeta::showEvent(QShowEvent* event) {
   SkinDialog::showEvent(event);
-  // The tree has its size only now.
-  QTimer::singleShot(0, this, [this] { ShowCurrentFolder(); });
+  KeepCurrentInView();  // the tree has its size only now
+}
+
+bool FormBuscaCarpeta::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == dir1_->viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel))
+    followCurrent_ = false;
+  return SkinDialog::eventFilter(watched, event);
+}
+
+bool FormBuscaCarpeta::KeyPreview(QKeyEvent* event) {
+  followCurrent_ = false;
+  return SkinDialog::KeyPreview(event);
 }
 
 void FormBuscaCarpeta::Dir1_Change() {
