@@ -2,6 +2,7 @@
 // personalised-collections dialog down to one written file per student.
 #include <QFileSystemModel>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -160,9 +161,10 @@ TEST_F(ClassDialogTest, OpensWithNumberedTickedProblemsAndATimeStampedTarget) {
   ASSERT_EQ(d.ProblemList()->count(), 3);
   EXPECT_EQ(d.ProblemList()->item(0)->text(), "10)");
   EXPECT_EQ(d.ProblemList()->item(2)->text(), "12)");
-  EXPECT_EQ(choices.ColFolderPath, platform::QlTempFolder().string());
+  // A folder that outlives the program, never its temporary folder.
+  EXPECT_EQ(choices.ColFolderPath, platform::UserDocumentsFolder().string());
   EXPECT_EQ(choices.NewFolderName.size(), 15u);
-  EXPECT_EQ(d.TargetLabel()->text().toStdString(), (platform::QlTempFolder() / choices.NewFolderName).string());
+  EXPECT_EQ(d.TargetLabel()->text().toStdString(), (platform::UserDocumentsFolder() / choices.NewFolderName).string());
   d.Timer1_Timer();
   EXPECT_FALSE(d.Button(0)->Enabled()) << "no class list yet";
   EXPECT_EQ(d.NoticeLine(0)->text(), "Every problem gets new numbers:");
@@ -246,6 +248,34 @@ TEST_F(ClassDialogTest, WritesOneCollectionPerStudent) {
   EXPECT_EQ(Doc().CollectionPath, (folder / "teacher.col").string());
   EXPECT_EQ(Problem(2).Statement, second);
   EXPECT_EQ(PrintDialog().ColFolderPath, parent.string());
+}
+
+// The proposed place of the students' folder outlives the program: the files
+// are still there once the program's temporary folder has gone.
+TEST_F(ClassDialogTest, CollectionsWrittenToTheProposedFolderOutliveTheProgram) {
+  QTemporaryDir documents;
+  ASSERT_TRUE(documents.isValid());
+  const fs::path before = platform::UserDocumentsFolder();
+  platform::SetUserDocumentsFolder(documents.path().toStdString());
+  ASSERT_TRUE(SaveCollection((folder / "teacher.col").string()));
+  Doc().CollectionPath = (folder / "teacher.col").string();
+  testing_support::WriteFile(folder / "class.txt", "Ann\r\nBob\r\n");
+  PrintDialog().ColFolderPath.clear();
+  Answer<FormMultiColPer>([&](FormMultiColPer& d) {
+    dialogs.answers.push_back((folder / "class.txt").string());
+    d.Command1_Click();
+    d.OkCommand();
+  });
+  Answer<FrmImprimir>([](FrmImprimir& p) { p.CancelCommand(); });
+  Window().Menus().mnu_File_MuliColPer->trigger();
+
+  const fs::path target = fs::path(documents.path().toStdString()) / PrintDialog().NewFolderName;
+  const std::string temp = platform::TempFolder().string();
+  EXPECT_NE(target.string().substr(0, temp.size()), temp);
+  platform::CleanupTempFolder();
+  EXPECT_FALSE(fs::exists(temp));
+  EXPECT_EQ(CollectionFilesOf(target.string()), (Names{"Ann.col", "Bob.col"}));
+  platform::SetUserDocumentsFolder(before);
 }
 
 }  // namespace
