@@ -1,5 +1,6 @@
 // The folder picker in both modes, the class list reader, and the
 // personalised-collections dialog down to one written file per student.
+#include <QFileSystemModel>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +84,35 @@ TEST_F(FolderPickerTest, ModeOneRefusesATakenNameAndCancelKeepsThePath) {
   EXPECT_TRUE(choices.FolderPicked);
   EXPECT_EQ(choices.ColFolderPath, folder.string());
   EXPECT_EQ(choices.ColFolderCount(), 0);
+}
+
+// The stored folder is the tree's current folder: selected and in view, deep
+// in a tree with many folders above it.
+TEST_F(FolderPickerTest, OpensOnTheStoredFolderSelectedAndInView) {
+  for (int k = 0; k < 40; ++k) fs::create_directories(folder / "deep" / ("a" + std::to_string(100 + k)));
+  const fs::path stored = folder / "deep" / "a139" / "saved";
+  fs::create_directories(stored);
+  platform::SaveSetting("Colfolder", "path", stored.string());
+  FormBuscaCarpeta picker(nullptr, choices);
+  QTreeView* tree = picker.FolderTree();
+  auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+  ASSERT_TRUE(model);
+  QStringList loaded;
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, [&loaded](const QString& path) { loaded << path; });
+  picker.show();
+  const auto shown = [&] {
+    const QModelIndex current = tree->currentIndex();
+    if (!current.isValid() || current.data(QFileSystemModel::FilePathRole).toString().toStdString() != stored.string())
+      return false;
+    const QRect r = tree->visualRect(current);
+    return tree->selectionModel()->isSelected(current) && r.isValid() && tree->viewport()->rect().contains(r);
+  };
+  // Judged once the folders above it have been read and filled in.
+  for (const fs::path& above : {folder / "deep", folder / "deep" / "a139"})
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains(QString::fromStdString(above.string())); }, 5000));
+  QTest::qWait(100);
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(picker.CurrentFolder(), stored.string());
 }
 
 TEST(ClassList, NamesAreTheTrimmedNonBlankLines) {
