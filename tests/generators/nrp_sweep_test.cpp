@@ -7,8 +7,8 @@
 
 #include "core/generation/module_entry.h"
 #include "core/generation/module_registry.h"
-#include "generators/common/placeholder_filler.h"
 #include "core/text/text_util.h"
+#include "generators/kit/placeholder_filler.h"
 #include "generators/registry.h"
 #include "platform/program_env.h"
 #include "tests/generators/nrp_test_support.h"
@@ -93,7 +93,7 @@ TEST_F(NumbersSweepTest, EveryBuiltTypeMakesACleanList) {
           EXPECT_FALSE(txt::StartsWith(p.Statement, "<")) << where << ": " << p.Statement;
           EXPECT_EQ(p.Statement.find("<ERROR"), std::string::npos) << where << ": " << p.Statement;
           for (const std::string* text : {&p.Statement, &p.Solution}) {
-            EXPECT_TRUE(UnfilledPlaceholders(*text).empty()) << where;
+            EXPECT_TRUE(kit::UnfilledPlaceholders(*text).empty()) << where;
             for (const char* bad : {"inf", "nan", "INF", "NAN"})
               EXPECT_EQ(text->find(bad), std::string::npos) << where;
             ExpectBalanced(*text, where);

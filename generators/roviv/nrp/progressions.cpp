@@ -2,15 +2,20 @@
 // the general term and the n-th term or the sum of the first n terms.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/real_fractions.h"
-#include "generators/common/exercise_list.h"
-#include "generators/common/placeholder_filler.h"
-#include "generators/roviv/nrp/nrp_generators.h"
-#include "platform/random.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/placeholder_filler.h"
+#include "generators/roviv/nrp/nrp_routines.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
@@ -121,18 +126,17 @@ Progression DrawGeometric(int n) {
   return p;
 }
 
-void ProgressionList(bool geometric, int flag) {
-  ProblemContext& ctx = Ctx();
-  const bool sum = flag != 0;
+void ProgressionList(bool geometric, ProgressionAsk ask) {
+  const bool sum = ask == ProgressionAsk::SumOfTerms;
   const int n = static_cast<int>(geometric ? WholeInRange(5, 9) : WholeInRange(15, 29));
   const Symbols s = ReadSymbols(geometric, n);
   const std::string kind = geometric ? "ProgGeom" : "ProgArit";
   PlaceholderFiller fill;
   fill.Set("N", N(n)).Set("AK", s.Nth);
-  ctx.ProbStatement = fill.Apply(ListHeading((sum ? "Hallar_An_Sn_" : "Hallar_An_Ak_") + kind));
+  const std::string heading = fill.Apply(ListHeading((sum ? "Hallar_An_Sn_" : "Hallar_An_Ak_") + kind));
 
   bool used[7] = {};
-  std::string alternatives;  // the answers for ratio -r of the current row
+  std::vector<ListItem> items;
   for (int i = 1; i <= 4; ++i) {
     const Progression p = geometric ? DrawGeometric(n) : DrawArithmetic();
     int given;
@@ -140,29 +144,24 @@ void ProgressionList(bool geometric, int flag) {
     while (used[given]);
     used[given] = true;
 
-    const std::string letter = ItemLetter(i);
-    const std::string stop = i % 2 == 1 ? "&SP=5:" : "&SP=50:";
-    ctx.ProbStatement += stop + "&+B" + letter + ")&-B  " + GivenText(s, p, given);
-    ctx.ProbSolution += std::string(i % 2 == 1 ? "&SP=10:" : "&SP=50:") + "&+B" + letter + ")&-B  " +
-                        AnswerText(s, p, n, sum);
+    ListItem item;
+    item.Given = GivenText(s, p, given);
+    item.Answer = AnswerText(s, p, n, sum);
     if (RatioSignOpen(p, given)) {
-      // The progression of ratio -r through the same given terms.
+      // The progression of ratio -r through the same given terms, answered under the item.
       Progression other = p;
       other.step = -p.step;
       if (given == 4 && (p.k - 1) % 2 == 1) other.a1 = -p.a1;
-      alternatives += std::string(i % 2 == 1 ? "&SP=10:" : "&SP=50:") + ModuleText("Progresion_o") + "  " +
-                      AnswerText(s, other, n, sum);
+      item.AnswerBlock = ModuleText("Progresion_o") + "  " + AnswerText(s, other, n, sum);
     }
-    if (i % 2 == 0) {
-      ctx.ProbStatement += "&LF";
-      ctx.ProbSolution += "&LF";
-      if (!alternatives.empty()) ctx.ProbSolution += alternatives + "&LF";
-      alternatives.clear();
-    }
+    items.push_back(std::move(item));
   }
+  WriteList(heading, items, Columns({5, 50}), Columns({10, 50}).Blocks(BlockPlace::UnderItem));
 }
 
 }  // namespace
 
-void NRP_ArithmeticProgression(int flag) { ProgressionList(false, flag); }
-void NRP_GeometricProgression(int flag) { ProgressionList(true, flag); }
+void ArithmeticProgression(ProgressionAsk ask) { ProgressionList(false, ask); }
+void GeometricProgression(ProgressionAsk ask) { ProgressionList(true, ask); }
+
+}  // namespace nrp
