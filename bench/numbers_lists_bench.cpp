@@ -2,38 +2,22 @@
 // through re-creation, as a collection of that size is made.
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
-#include "core/generation/problem_record.h"
-#include "core/generation/recreate.h"
+#include "bench/list_records.h"
 #include "generators/registry.h"
 #include "platform/random.h"
 
 namespace {
 
-const int kListTypes[] = {1,   2,   8,   9,   15,  21,  60,  86,  111, 112, 113, 120,
-                          121, 122, 125, 126, 129, 130, 131, 132, 133, 134, 141};
+const std::vector<int> kListTypes = {1,   2,   8,   9,   15,  21,  60,  86,  111, 112, 113, 120,
+                                     121, 122, 125, 126, 129, 130, 131, 132, 133, 134, 141};
 
 void BM_FiveHundredNumbersLists(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2024);
-  std::vector<ProblemRecord> records;
-  for (int i = 0; i < 500; ++i) {
-    ProblemRecord r;
-    r.ModuleName = "ANEU_MATE_NRP";
-    r.TypeNumber = kListTypes[i % std::size(kListTypes)];
-    r.VariantNumber = i;
-    r.ItemCount = 12;
-    records.push_back(r);
-  }
-  std::vector<std::string> codes;
-  for (const ProblemRecord& r : records) codes.push_back(BuildProblemCode(r));
-  for (auto _ : state) {
-    for (size_t i = 0; i < records.size(); ++i)
-      RecreateProblem(records[i], codes[i], records[i].Statement, records[i].Solution);
-    benchmark::DoNotOptimize(records.back().Statement);
-  }
+  std::vector<ProblemRecord> records = bench_support::ListRecords("ANEU_MATE_NRP", kListTypes, 500, 12);
+  bench_support::RecreateEach(state, records);
 }
 BENCHMARK(BM_FiveHundredNumbersLists)->Unit(benchmark::kMillisecond);
 
