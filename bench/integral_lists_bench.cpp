@@ -19,7 +19,18 @@ void BM_FiveHundredIntegralLists(benchmark::State& state) {
 }
 BENCHMARK(BM_FiveHundredIntegralLists)
     ->ArgName("type")
-    ->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(14)->Arg(15)->Arg(16)->Arg(21)->Arg(31)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(7)
+    ->Arg(14)
+    ->Arg(15)
+    ->Arg(16)
+    ->Arg(21)
+    ->Arg(31)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

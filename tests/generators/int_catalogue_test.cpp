@@ -61,13 +61,14 @@ TEST_F(IntegralCatalogueTest, TwoSubjectsListEachTypeTwice) {
   Write("lang/calculus.lmo", CrLf({"[Asig]=Calculus", "[T_A]=Integrals", "[D_INT_1]=Immediate", "[S_INT_1]=Immediate",
                                    "[D_INT_16]=Ln and arctan", "[S_INT_16]=Ln and arctan", "[T_B]=Rational integrals",
                                    "[D_INT_6]=Real roots", "[S_INT_6]=Real roots"}));
-  Write("lang/analysis.lmo", CrLf({"[Asig]=Analysis", "[T_P]=Primitives", "[D_INT_1]=First primitives",
-                                   "[S_INT_1]=First primitives", "[D_INT_6]=Quadratic denominators",
-                                   "[S_INT_6]=Quadratic denominators", "[D_INT_16]=Logarithm and arctangent",
-                                   "[S_INT_16]=Logarithm and arctangent"}));
-  Write("two.sed", "<NOMSYS>Two</NOMSYS>"
-                   "<ASIG><NOM>Calculus</NOM><MODG>calculus.lmo</MODG><IMG>a.jpg</IMG><MODB><MAT></MODB></ASIG>"
-                   "<ASIG><NOM>Analysis</NOM><MODG>analysis.lmo</MODG><IMG>b.jpg</IMG><MODB><FIS><MAT></MODB></ASIG>");
+  Write("lang/analysis.lmo",
+        CrLf({"[Asig]=Analysis", "[T_P]=Primitives", "[D_INT_1]=First primitives", "[S_INT_1]=First primitives",
+              "[D_INT_6]=Quadratic denominators", "[S_INT_6]=Quadratic denominators",
+              "[D_INT_16]=Logarithm and arctangent", "[S_INT_16]=Logarithm and arctangent"}));
+  Write("two.sed",
+        "<NOMSYS>Two</NOMSYS>"
+        "<ASIG><NOM>Calculus</NOM><MODG>calculus.lmo</MODG><IMG>a.jpg</IMG><MODB><MAT></MODB></ASIG>"
+        "<ASIG><NOM>Analysis</NOM><MODG>analysis.lmo</MODG><IMG>b.jpg</IMG><MODB><FIS><MAT></MODB></ASIG>");
   SysEdu().SysEduKey = "two.sed";
   LoadSubjectCatalogue();
   LoadSubjectModules();
@@ -75,13 +76,20 @@ TEST_F(IntegralCatalogueTest, TwoSubjectsListEachTypeTwice) {
   std::vector<std::string> seen;
   for (const std::string& r : Records()) {
     const std::string subject = txt::Trim(txt::Mid(r, 7, 65)), topic = txt::Trim(txt::Mid(r, 72, 80));
-    if (txt::Mid(r, 232, 1) == "5") seen.push_back("header " + subject + " " + topic);
-    else seen.push_back(std::to_string(std::stoi(txt::Mid(r, 233, 3))) + " " + subject + " " + topic);
+    if (txt::Mid(r, 232, 1) == "5")
+      seen.push_back("header " + subject + " " + topic);
+    else
+      seen.push_back(std::to_string(std::stoi(txt::Mid(r, 233, 3))) + " " + subject + " " + topic);
   }
-  const std::vector<std::string> expected = {
-      "header Calculus Integrals", "1 Calculus Integrals", "header Analysis Primitives", "1 Analysis Primitives",
-      "header Calculus Rational integrals", "6 Calculus Rational integrals", "6 Analysis Primitives",
-      "16 Calculus Integrals", "16 Analysis Primitives"};
+  const std::vector<std::string> expected = {"header Calculus Integrals",
+                                             "1 Calculus Integrals",
+                                             "header Analysis Primitives",
+                                             "1 Analysis Primitives",
+                                             "header Calculus Rational integrals",
+                                             "6 Calculus Rational integrals",
+                                             "6 Analysis Primitives",
+                                             "16 Calculus Integrals",
+                                             "16 Analysis Primitives"};
   EXPECT_EQ(seen, expected);
 }
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,16 +63,15 @@ TEST(IntegralItemsTest, ElementaryFamilies) {
        "4#SQR(" + X + "^3#SQR) - 4#SQR(" + X + "#SQR)" + C},
       {"11, B = 5: one fraction over 3", intg::ElementaryItem(11, Numbers(2, 5, 3)), "",
        "#COC(10#SQR(" + X + "^3#SQR) + 18#SQR(" + X + "#SQR)#N)(3#COC)" + C},
-      {"13, A = 2, C = -1", intg::ElementaryItem(13, Numbers(2, 3, -1)), "",
-       X + "^2 + 3" + X + " -_ ln_ " + X + C},
+      {"13, A = 2, C = -1", intg::ElementaryItem(13, Numbers(2, 3, -1)), "", X + "^2 + 3" + X + " -_ ln_ " + X + C},
       {"13, A = 3", intg::ElementaryItem(13, Numbers(3, 4, 5)), "",
        "#COC(3#N)(2#COC)" + X + "^2 + 4" + X + " + 5_ ln_ " + X + C},
       {"18, B = 2, A odd", intg::ElementaryItem(18, Numbers(3, 2, 5)), "", "3#SQR(2" + X + "& +& 5#SQR)" + C},
-      {"18, A = 2, B = 4: no coefficient", intg::ElementaryItem(18, Numbers(2, 4, 1)), "", "#SQR(4" + X + "& +& 1#SQR)" + C},
+      {"18, A = 2, B = 4: no coefficient", intg::ElementaryItem(18, Numbers(2, 4, 1)), "",
+       "#SQR(4" + X + "& +& 1#SQR)" + C},
       {"9 with A = 1, C = 0", intg::ElementaryItem(9, Numbers(1, -3, 0)),
        "#INT(#(3" + X + "^2& -& 6" + X + ")" + DX + "#INT)", X + "^3& -& 3" + X + "^2" + C},
-      {"10", intg::ElementaryItem(10, Numbers(4, 6, -5)), "",
-       "#COC(2#N)(3#COC)_ ln_ |6" + X + "& -& 5|" + C},
+      {"10", intg::ElementaryItem(10, Numbers(4, 6, -5)), "", "#COC(2#N)(3#COC)_ ln_ |6" + X + "& -& 5|" + C},
       {"14", intg::ElementaryItem(14, Numbers(2, 3, 1, 3, 5)),
        "#INT(#COC(20" + X + "& +& 15#N)(2" + X + "^2& +& 3" + X + "& +& 1#COC)" + DX + "#INT)",
        "5_ ln_ |2" + X + "^2& +& 3" + X + "& +& 1|" + C},
@@ -90,7 +89,8 @@ TEST(IntegralItemsTest, CompositeFamilies) {
        "#INT(#COC(3" + X + "^4#N)(1 + 4" + X + "^1^0#COC)" + DX + "#INT)",
        "#COC(3#N)(10#COC)_ arctan_ (2" + X + "^5)" + C},
       {"24, D = 4", intg::CompositeItem(24, Numbers(3, 5, 1, 4, 3, 2)),
-       "#INT(#COC(3" + X + "^3#N)(1 + 4" + X + "^8#COC)" + DX + "#INT)", "#COC(3#N)(8#COC)_ arctan_ (2" + X + "^4)" + C},
+       "#INT(#COC(3" + X + "^3#N)(1 + 4" + X + "^8#COC)" + DX + "#INT)",
+       "#COC(3#N)(8#COC)_ arctan_ (2" + X + "^4)" + C},
       {"23, A = F: no coefficient", intg::CompositeItem(23, Numbers(3, 5, 1, 4, 5, 3)), "",
        "_ arctan_ (3_ #EXP(_ " + X + "_ #EXP))" + C},
       {"6: always a fraction, reduced", intg::CompositeItem(6, Numbers(9, 2, -4, 3, 3, 2)),
@@ -130,7 +130,8 @@ TEST(IntegralItemsTest, LogarithmAndArctangentItems) {
                                                  {0, 7, 7, 7, false},   // all multiples of 7, and ±1
                                                  {3, 0, 3, 3, false},   // 0 counts as a multiple
                                                  {3, 2, 3, 3, true}})
-    EXPECT_EQ(intg::LnArctanNumbersAllowed(n.a, n.b, n.p, n.q), n.allowed) << n.a << " " << n.b << " " << n.p << " " << n.q;
+    EXPECT_EQ(intg::LnArctanNumbersAllowed(n.a, n.b, n.p, n.q), n.allowed)
+        << n.a << " " << n.b << " " << n.p << " " << n.q;
 }
 
 TEST(IntegralItemsTest, SquareRootFamilies) {
@@ -142,7 +143,8 @@ TEST(IntegralItemsTest, SquareRootFamilies) {
        "#COC(1#N)(2#COC)_ arc&sen_ " + X + " - #COC(" + X + "#N)(2#COC)_ " + r1 + C},
       {"4, k = 1: the arccosine of 1/|x|", intg::SquareRootItem(4, 1), "",
        r3 + " - arccos_ #COC(1#N)(|" + X + "|#COC)" + C},
-      {"4, k = 3", intg::SquareRootItem(4, 3), "", "#SQR(" + X + "^2 - 9#SQR) - 3_ arccos_ #COC(3#N)(|" + X + "|#COC)" + C},
+      {"4, k = 3", intg::SquareRootItem(4, 3), "",
+       "#SQR(" + X + "^2 - 9#SQR) - 3_ arccos_ #COC(3#N)(|" + X + "|#COC)" + C},
       {"7, k = 1: the denominator x", intg::SquareRootItem(7, 1), "",
        "#COC(-#SQR(" + X + "^2 + 1#SQR)#N)(" + X + "#COC)" + C},
       {"8, k = 1", intg::SquareRootItem(8, 1), "#INT(#COC(" + DX + "#N)(" + X + "_ " + r1 + "#COC)#INT)",
@@ -160,8 +162,8 @@ TEST(IntegralItemsTest, CompletedSquareItems) {
       {"A = 2, B = 3, C = 4, D = 1", intg::CompletedSquareItem(2, 3, 4, 1),
        "&+I#INT(#COC(4x + 1#N)(" + q213 + "#COC) dx#INT)",
        "2 &-Iln|&+I" + q213 + "| + 3 &-Iarctan&+I #COC(x - 2#N)(3#COC)" + C},
-      {"C = 0, E < 0", intg::CompletedSquareItem(1, 2, 0, -6), "&+I#INT(#COC(-6#N)(" + X + "^2& -& 2" + X + "& +& 5#COC) dx#INT)",
-       "- 3 &-Iarctan&+I #COC(x - 1#N)(2#COC)" + C},
+      {"C = 0, E < 0", intg::CompletedSquareItem(1, 2, 0, -6),
+       "&+I#INT(#COC(-6#N)(" + X + "^2& -& 2" + X + "& +& 5#COC) dx#INT)", "- 3 &-Iarctan&+I #COC(x - 1#N)(2#COC)" + C},
       {"E = 0: the logarithm alone", intg::CompletedSquareItem(1, 2, 2, -2), "",
        "&-Iln|&+I" + X + "^2& -& 2" + X + "& +& 5| " + C},
       {"odd C: half as a fraction", intg::CompletedSquareItem(0, 2, 3, 0), "",
@@ -182,8 +184,8 @@ TEST(IntegralItemsTest, RealRootRationalItems) {
       {"kind 2 with P R + S = 0: one term", intg::RealRootItem(2, 3, 5, 2, -6),
        "&+I#INT(#COC(2" + X + "& -& 6#N)(" + X + "^2& -& 6" + X + "& +& 9#COC) dx#INT)",
        "2 &-Iln|" + X + " - 3|&+I + C&-I"},
-      {"kind 1 with P = -Q: x² - Q²", intg::RealRootItem(1, 4, -4, 0, 8), "&+I#INT(#COC(8#N)(" + X + "^2& -& 16#COC) dx#INT)",
-       "&-Iln|" + X + " - 4| - &-Iln|" + X + " + 4|&+I + C&-I"},
+      {"kind 1 with P = -Q: x² - Q²", intg::RealRootItem(1, 4, -4, 0, 8),
+       "&+I#INT(#COC(8#N)(" + X + "^2& -& 16#COC) dx#INT)", "&-Iln|" + X + " - 4| - &-Iln|" + X + " + 4|&+I + C&-I"},
   });
 }
 
@@ -191,8 +193,8 @@ TEST(IntegralItemsTest, ByPartsItems) {
   for (int i = 1; i <= 8; ++i)
     EXPECT_EQ(intg::ByPartsElementaryFormFor(0, i), std::vector<int>({2, 3, 4, 5, 6, 1, 2, 3})[i - 1]);
   ExpectItems({
-      {"form 2 opens with an en dash", intg::ByPartsElementaryItem(2, 5),
-       "#INT(" + X + "_ &sen_ " + X + DX + "#INT)", "–" + X + "_ cos_ " + X + " + &sen_ " + X + C},
+      {"form 2 opens with an en dash", intg::ByPartsElementaryItem(2, 5), "#INT(" + X + "_ &sen_ " + X + DX + "#INT)",
+       "–" + X + "_ cos_ " + X + " + &sen_ " + X + C},
       {"form 6", intg::ByPartsElementaryItem(6, 3), "#INT(" + X + "_ #EXP(_ 3" + X + "#EXP)" + DX + "#INT)",
        "#COC(#EXP(_ 3" + X + "#EXP)_ (3" + X + " - 1)#N)(9#COC)" + C},
       {"10 with A C = B: 2x and the denominator 1", intg::ByPartsItem(10, 2, 4, 2, 3), "",
@@ -207,7 +209,8 @@ TEST(IntegralItemsTest, ByPartsItems) {
        "#COC(" + X + "^9_ (9ln_ " + X + " - 1)#N)(81#COC)" + C},
   });
   // A = 9 gives the denominators 82 and 162.
-  for (int family : {5, 7, 9, 11}) EXPECT_NE(intg::CyclicByPartsItem(family, 9).Answer.find("#N)(82#COC)"), std::string::npos);
+  for (int family : {5, 7, 9, 11})
+    EXPECT_NE(intg::CyclicByPartsItem(family, 9).Answer.find("#N)(82#COC)"), std::string::npos);
   EXPECT_NE(intg::CyclicByPartsItem(10, 9).Answer.find("#N)(162#COC)"), std::string::npos);
 }
 
@@ -226,8 +229,8 @@ TEST(IntegralItemsTest, PartialFractionItems) {
   v.Kind = 1, v.N2 = 0, v.N1 = 1, v.N0 = 5;
   ExpectItems({{"kind 1", intg::PartialFractionItem(v),
                 "&+I#INT(#COC(" + X + "& +& 5#N)(" + X + "^3& -& 7" + X + "& +& 6#COC) dx#INT)",
-                "- #COC(3#N)(2#COC) &-Iln|" + X + " - 1| + #COC(7#N)(5#COC) &-Iln|" + X + " - 2| + #COC(1#N)(10#COC) &-Iln|" +
-                    X + " + 3|" + C}});
+                "- #COC(3#N)(2#COC) &-Iln|" + X + " - 1| + #COC(7#N)(5#COC) &-Iln|" + X +
+                    " - 2| + #COC(1#N)(10#COC) &-Iln|" + X + " + 3|" + C}});
   EXPECT_FALSE(intg::PartialFractionNumbersAllowed(v, always));
   EXPECT_TRUE(intg::PartialFractionNumbersAllowed(v, never));
   // Kind 3 without x²: no logarithm, the first term without a joining sign.
@@ -237,8 +240,8 @@ TEST(IntegralItemsTest, PartialFractionItems) {
   // Kind 4 with both terms and |Q| = 1: (x + 3)/((x − 2)(x² + 1)) = 1/(x − 2) − (x + 1)/(x² + 1);
   // the arctangent's coefficient -1 is written as its sign alone, its argument the bare x.
   v.Kind = 4, v.P = 2, v.Q = -1, v.N2 = 0, v.N1 = 1, v.N0 = 3;
-  EXPECT_EQ(intg::PartialFractionItem(v).Answer, "&-Iln|" + X + " - 2| - #COC(1#N)(2#COC)_ ln|" + X +
-                                                     "^2& +& 1| - _ arctan_ " + X + C);
+  EXPECT_EQ(intg::PartialFractionItem(v).Answer,
+            "&-Iln|" + X + " - 2| - #COC(1#N)(2#COC)_ ln|" + X + "^2& +& 1| - _ arctan_ " + X + C);
 }
 
 // The rational lists draw their quotient in one go from the pairs' chances;
@@ -268,8 +271,7 @@ TEST(IntegralListsTest, TheQuotientDrawGivesWhatItsTriesWould) {
     ++direct[static_cast<size_t>(group(intg::DrawQuotient(pass, 3)))];
     ++tried[static_cast<size_t>(group(tries()))];
   }
-  for (size_t g = 0; g < 5; ++g)
-    EXPECT_NEAR(direct[g], tried[g], 6 * std::sqrt(tried[g] + 1.0) + 10) << "group " << g;
+  for (size_t g = 0; g < 5; ++g) EXPECT_NEAR(direct[g], tried[g], 6 * std::sqrt(tried[g] + 1.0) + 10) << "group " << g;
 }
 
 // Each list's layout: where its columns stand, how its labels read, and how
@@ -342,9 +344,10 @@ TEST_F(IntegralModuleTest, EveryListOverVariantsAndItemCounts) {
     const size_t most = kMostItems.count(type) ? kMostItems.at(type) : 26;
     for (int variant = 0; variant <= 40; ++variant) {
       for (int items : {1, 3, 30}) {
-        const auto p = gen_test::Generate("ANEU_MATE_INT", type, variant, items, static_cast<std::uint64_t>(variant + 1));
-        const std::string where = "type " + std::to_string(type) + " variant " + std::to_string(variant) +
-                                  " items " + std::to_string(items);
+        const auto p =
+            gen_test::Generate("ANEU_MATE_INT", type, variant, items, static_cast<std::uint64_t>(variant + 1));
+        const std::string where =
+            "type " + std::to_string(type) + " variant " + std::to_string(variant) + " items " + std::to_string(items);
         ++problems;
         EXPECT_TRUE(p.RoutineFound) << where;
         EXPECT_EQ(p.MissedKeys, std::vector<std::string>{}) << where;

@@ -64,8 +64,7 @@ DerivativeCheck CompareDerivative(const Formula& f, const Formula& F, double fro
     if (std::fabs(coarse - fine) > tolerance) continue;
     ++check.Points;
     if (std::fabs(fine - fx) > tolerance && check.Failure.empty())
-      check.Failure = "at x = " + std::to_string(x) + ": F' = " + std::to_string(fine) + ", f = " +
-                      std::to_string(fx);
+      check.Failure = "at x = " + std::to_string(x) + ": F' = " + std::to_string(fine) + ", f = " + std::to_string(fx);
   }
   return check;
 }
@@ -106,9 +105,9 @@ TEST_F(IntegralMathsTest, EveryPrintedAntiderivativeGivesBackItsIntegrand) {
       const auto answers = gen_test::Entries(p.Solution);
       ASSERT_EQ(given.size(), answers.size()) << type;
       for (size_t k = 0; k < given.size(); ++k, ++items)
-        ExpectAntiderivative(given[k].Text, answers[k].Text,
-                             "type " + std::to_string(type) + " seed " + std::to_string(seed) + " item " +
-                                 given[k].Letter);
+        ExpectAntiderivative(
+            given[k].Text, answers[k].Text,
+            "type " + std::to_string(type) + " seed " + std::to_string(seed) + " item " + given[k].Letter);
     }
   }
   RecordProperty("items", items);
@@ -120,25 +119,30 @@ TEST_F(IntegralMathsTest, EveryFamilyOnChosenNumbers) {
   const ItemNumbers numbers[] = {{2, 3, -1, 4, 3, 2}, {5, 6, 7, 3, 5, 2}, {9, 2, -9, 8, 8, 3}, {4, 9, 1, 5, 7, 4}};
   for (const ItemNumbers& v : numbers) {
     const std::string n = " numbers " + std::to_string(v.A) + " " + std::to_string(v.B) + " " + std::to_string(v.C);
-    for (int f = 1; f <= 20; ++f) ExpectAntiderivative(intg::ElementaryItem(f, v), "elementary " + std::to_string(f) + n);
+    for (int f = 1; f <= 20; ++f)
+      ExpectAntiderivative(intg::ElementaryItem(f, v), "elementary " + std::to_string(f) + n);
     for (int f = 1; f <= 30; ++f) ExpectAntiderivative(intg::CompositeItem(f, v), "composite " + std::to_string(f) + n);
   }
   for (double k : {1, 2, 3, 7})
     for (int f = 1; f <= 9; ++f)
       ExpectAntiderivative(intg::SquareRootItem(f, k), "root family " + std::to_string(f) + " k " + std::to_string(k));
   for (double A : {2, 3, 9}) {
-    for (int f = 1; f <= 6; ++f) ExpectAntiderivative(intg::ByPartsElementaryItem(f, A), "parts form " + std::to_string(f));
+    for (int f = 1; f <= 6; ++f)
+      ExpectAntiderivative(intg::ByPartsElementaryItem(f, A), "parts form " + std::to_string(f));
     for (int f = 1; f <= 12; ++f) ExpectAntiderivative(intg::CyclicByPartsItem(f, A), "cyclic " + std::to_string(f));
     for (double C : {-9.0, -1.0, 4.0})
       for (int f = 1; f <= 15; ++f)
         ExpectAntiderivative(intg::ByPartsItem(f, A, 4, C, 3), "parts family " + std::to_string(f));
   }
   ExpectAntiderivative(intg::ByPartsItem(15, 1, 2, 3, 2), "parts family 15 with A = 1");
-  for (const auto& [a, b, p, q] : std::vector<std::array<double, 4>>{{1, 0, 1, 2}, {0, -7, 2, 3}, {5, 4, 3, 1}, {6, -10, 2, 9}})
+  for (const auto& [a, b, p, q] :
+       std::vector<std::array<double, 4>>{{1, 0, 1, 2}, {0, -7, 2, 3}, {5, 4, 3, 1}, {6, -10, 2, 9}})
     ExpectAntiderivative(intg::LnArctanItem(a, b, p, q), "ln arctan");
-  for (const auto& [A, B, C, D] : std::vector<std::array<double, 4>>{{2, 3, 4, 1}, {1, 2, 0, -6}, {1, 1, 2, -2}, {0, 1, 3, 5}, {-3, 1, 7, 0}, {-9, 4, 1, -10}})
+  for (const auto& [A, B, C, D] : std::vector<std::array<double, 4>>{
+           {2, 3, 4, 1}, {1, 2, 0, -6}, {1, 1, 2, -2}, {0, 1, 3, 5}, {-3, 1, 7, 0}, {-9, 4, 1, -10}})
     ExpectAntiderivative(intg::CompletedSquareItem(A, B, C, D), "completed square");
-  for (const intg::Quotient& t : {intg::Quotient{}, intg::Quotient{1, -1}, intg::Quotient{0, 4}, intg::Quotient{-5, 0}}) {
+  for (const intg::Quotient& t :
+       {intg::Quotient{}, intg::Quotient{1, -1}, intg::Quotient{0, 4}, intg::Quotient{-5, 0}}) {
     ExpectAntiderivative(intg::RealRootItem(1, 1, -2, 3, 0, t), "real roots kind 1");
     ExpectAntiderivative(intg::RealRootItem(1, 4, -4, 0, 7, t), "real roots kind 1, x² − 16");
     ExpectAntiderivative(intg::RealRootItem(2, -3, 5, 2, 9, t), "real roots kind 2");

@@ -28,8 +28,8 @@ IntegralItem Item(const std::string& integrand, const std::string& answer) {
 // draw(i) gives the item i asks for at one attempt.
 void WriteByPartsList(const std::function<IntegralItem(int)>& draw) {
   const std::string heading = ListHeading(kSolveHeading);
-  const auto items =
-      DrawDistinctItems(ListItemCount(), [&draw](int i, int) -> std::optional<ListItem> { return AsListItem(draw(i)); });
+  const auto items = DrawDistinctItems(ListItemCount(),
+                                       [&draw](int i, int) -> std::optional<ListItem> { return AsListItem(draw(i)); });
   WriteList(heading, items, Columns({5, 28, 51, 74}), Columns({10, 55}).AfterItalics());
 }
 
@@ -44,8 +44,7 @@ IntegralItem ByPartsElementaryItem(int form, double A) {
     case 4: return Item(x + "_ ln_ " + x, Fraction(x + "^2_ (2ln_ " + x + " - 1)", "4"));
     case 5: return Item("ln_ " + x, x + "_ (ln_ " + x + " - 1)");
     default:
-      return Item(x + "_ " + Exponential("_ " + w),
-                  Fraction(Exponential("_ " + w) + "_ (" + w + " - 1)", N(A * A)));
+      return Item(x + "_ " + Exponential("_ " + w), Fraction(Exponential("_ " + w) + "_ (" + w + " - 1)", N(A * A)));
   }
 }
 
@@ -66,8 +65,10 @@ IntegralItem ByPartsItem(int family, double A, double B, double C, double D) {
                   Fraction(w + "_ arc&sen_ " + w + " + " + SquareRoot("1 - " + N(A * A) + x + "^2"), N(A)));
     case 5: return Item(x + "_ &sen_ " + w, Fraction("&sen_ " + w + " - " + w + "_ cos_ " + w, N(A * A)));
     case 6: return Item(x + "_ cos_ " + w, Fraction("cos_ " + w + " + " + w + "_ &sen_ " + w, N(A * A)));
-    case 7: return Item(xd + "_ ln_ " + x, Fraction(xd1 + "_ (" + N(D + 1) + "ln_ " + x + " - 1)", N((D + 1) * (D + 1))));
-    case 8: return Item(xd + "_ ln_ " + w, Fraction(xd1 + "_ (" + N(D + 1) + "ln_ " + w + " - 1)", N((D + 1) * (D + 1))));
+    case 7:
+      return Item(xd + "_ ln_ " + x, Fraction(xd1 + "_ (" + N(D + 1) + "ln_ " + x + " - 1)", N((D + 1) * (D + 1))));
+    case 8:
+      return Item(xd + "_ ln_ " + w, Fraction(xd1 + "_ (" + N(D + 1) + "ln_ " + w + " - 1)", N((D + 1) * (D + 1))));
     case 9:
       return Item("arctan_ " + w,
                   Fraction(N(2 * A) + x + "_ arctan_ " + w + " - ln|1 + " + N(A * A) + x + "^2|", N(2 * A)));

@@ -53,13 +53,18 @@ IntegralItem CompletedSquareItem(double A, double B, double C, double D) {
   std::string answer;
   if (p != 0) answer += (p < 0 ? "- " : "") + Coefficient(p, q) + "&-Iln|&+I" + q2 + "| ";
   if (u != 0) {
-    if (u < 0) answer += "- ";
-    else if (p != 0) answer += "+ ";
+    if (u < 0)
+      answer += "- ";
+    else if (p != 0)
+      answer += "+ ";
     answer += Coefficient(u, v) + "&-Iarctan&+I";
     const std::string shift = A == 0 ? "" : (A > 0 ? " - " : " + ") + N(std::fabs(A));
-    if (B != 1) answer += " " + Fraction("x" + shift, N(B));
-    else if (A != 0) answer += " (x" + shift + ")";
-    else answer += "x";
+    if (B != 1)
+      answer += " " + Fraction("x" + shift, N(B));
+    else if (A != 0)
+      answer += " (x" + shift + ")";
+    else
+      answer += "x";
   }
   return {given, PlusConstant(answer)};
 }

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/services/polynomial_markup.h"
 #include "generators/kit/calculus_markup.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
-#include "core/services/polynomial_markup.h"
 #include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
@@ -89,15 +89,12 @@ IntegralItem Antiderivative(int family, const ItemNumbers& v) {
     case 13:
       return {Integral("&sen^" + N(F) + "_ " + x + "_ cos_ " + x + dx),
               Fraction("&sen^" + N(F + 1) + "_ " + x, N(F + 1))};
-    case 14:
-      return {Integral(Fraction(N(A) + Exponential("_ " + x), p.Ex) + dx), Fr(A, B) + "_ ln_ |" + p.Ex + "|"};
+    case 14: return {Integral(Fraction(N(A) + Exponential("_ " + x), p.Ex) + dx), Fr(A, B) + "_ ln_ |" + p.Ex + "|"};
     case 15:
       return {Integral(Fraction("ln^" + N(F) + "_ " + x, x) + dx), Fraction("ln^" + N(F + 1) + "_ " + x, N(F + 1))};
-    case 16:
-      return {Integral(Fraction("&sen_ (" + p.Lg + ")", x) + dx), Fraction("- cos_ (" + p.Lg + ")", N(B))};
+    case 16: return {Integral(Fraction("&sen_ (" + p.Lg + ")", x) + dx), Fraction("- cos_ (" + p.Lg + ")", N(B))};
     case 17: return {Integral(Fraction("cos_ (" + p.Lg + ")", x) + dx), Fraction("&sen_ (" + p.Lg + ")", N(B))};
-    case 18:
-      return {Integral(Fraction(Exponential("_ " + p.Lg), x) + dx), Fraction(Exponential("_ " + p.Lg), N(B))};
+    case 18: return {Integral(Fraction(Exponential("_ " + p.Lg), x) + dx), Fraction(Exponential("_ " + p.Lg), N(B))};
     case 19: return {Integral(Fraction(N(A) + "cos_ " + x, p.Sx) + dx), Fr(A, B) + "_ ln_ |" + p.Sx + "|"};
     case 20:
       return {Integral(N(A) + "cos_ " + x + "_ " + Exponential("_ " + p.Sx) + dx),
@@ -107,8 +104,7 @@ IntegralItem Antiderivative(int family, const ItemNumbers& v) {
     case 23:
       return {Integral(Fraction(p.Ae, "1 + " + N(F * F) + Exponential("_ 2" + x)) + dx),
               g1 + "_ arctan_ (" + N(F) + "_ " + Exponential("_ " + x + "_ ") + ")"};
-    case 24:
-      return {Integral(Fraction(p.Pw, "1 + " + p.Q) + dx), g2 + "_ arctan_ (" + N(F) + x + "^" + N(D) + ")"};
+    case 24: return {Integral(Fraction(p.Pw, "1 + " + p.Q) + dx), g2 + "_ arctan_ (" + N(F) + x + "^" + N(D) + ")"};
     case 25:
       return {Integral(Fraction(p.Pw, SquareRoot("1 - " + p.Q)) + dx),
               g2 + "_ arc&sen_ (" + N(F) + x + "^" + N(D) + ")"};

@@ -25,16 +25,16 @@ std::string P(double a2, double a1, double a0) { return PolynomialMarkup(0, 0, a
 // The answer of ∫(Bx + C)/√x dx = (2B/3)√(x³) + 2C√x.
 std::string RootQuotientAnswer(double B, double C) {
   const double g = Gcd(B, 3);
-  const std::string t = N(2 * B / g) + SquareRoot(X() + "^3") + (C >= 0 ? " + " : " - ") +
-                        N(std::fabs(6 * C) / g) + SquareRoot(X());
+  const std::string t =
+      N(2 * B / g) + SquareRoot(X() + "^3") + (C >= 0 ? " + " : " - ") + N(std::fabs(6 * C) / g) + SquareRoot(X());
   return g == 3 ? t : Fraction(t, "3");
 }
 
 // The answer of ∫(Ax² + Bx + C)/x dx = (A/2)x² + Bx + C ln x.
 std::string PolynomialOverXAnswer(double A, double B, double C) {
   const std::string half = A == 2 ? "" : Fr(A, 2);
-  return half + X() + "^2 + " + N(B) + X() + (C >= 0 ? " +" : " -") +
-         (std::fabs(C) != 1 ? " " + N(std::fabs(C)) : "") + "_ ln_ " + X();
+  return half + X() + "^2 + " + N(B) + X() + (C >= 0 ? " +" : " -") + (std::fabs(C) != 1 ? " " + N(std::fabs(C)) : "") +
+         "_ ln_ " + X();
 }
 
 // The answer of ∫A/√(Bx + C) dx = (2A/B)√(Bx + C).
@@ -82,8 +82,7 @@ IntegralItem Antiderivative(int family, const ItemNumbers& v) {
       return {Integral(Fraction(power, x) + dx), Fraction(power, "ln_ " + N(A))};
     }
     case 13: return {Integral(Fraction(P(A, B, C), x) + dx), PolynomialOverXAnswer(A, B, C)};
-    case 14:
-      return {Integral(Fraction(P(0, 2 * A * E, B * E), P(A, B, C)) + dx), N(E) + "_ ln_ |" + P(A, B, C) + "|"};
+    case 14: return {Integral(Fraction(P(0, 2 * A * E, B * E), P(A, B, C)) + dx), N(E) + "_ ln_ |" + P(A, B, C) + "|"};
     case 15: return {Integral(Exponential("_ " + L) + dx), Fraction(Exponential("_ " + L), N(B))};
     case 16: return {Integral("&sen_ (" + L + ")" + dx), Fraction("-cos_ (" + L + ")", N(B))};
     case 17: return {Integral("cos_ (" + L + ")" + dx), Fraction("&sen_ (" + L + ")", N(B))};

@@ -10,16 +10,16 @@ namespace intg {
 // trigonometric function.
 enum class Trig { Allowed, Forbidden };
 
-void ElementaryIntegrals(Trig trig);   // types 1 and 14
-void CompositeIntegrals(Trig trig);    // types 2 and 15
-void ByPartsElementaryIntegrals();     // type 3
-void ByPartsIntegrals();               // type 4
-void CyclicByPartsIntegrals();         // type 5
-void RealRootRationalIntegrals();      // type 6
-void CompletedSquareIntegrals();       // type 7
-void LnArctanIntegrals();              // type 16
-void PartialFractionIntegrals();       // type 21
-void SquareRootIntegrals();            // type 31
+void ElementaryIntegrals(Trig trig);  // types 1 and 14
+void CompositeIntegrals(Trig trig);   // types 2 and 15
+void ByPartsElementaryIntegrals();    // type 3
+void ByPartsIntegrals();              // type 4
+void CyclicByPartsIntegrals();        // type 5
+void RealRootRationalIntegrals();     // type 6
+void CompletedSquareIntegrals();      // type 7
+void LnArctanIntegrals();             // type 16
+void PartialFractionIntegrals();      // type 21
+void SquareRootIntegrals();           // type 31
 
 // Registers the integral module's type table.
 void RegisterTypes();

@@ -6,8 +6,8 @@
 #include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
 #include "core/services/integral_markup.h"
-#include "core/services/random_chances.h"
 #include "core/services/number_markup.h"
+#include "core/services/random_chances.h"
 #include "core/services/wording.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
@@ -23,7 +23,9 @@ std::string Fr(double p, double q) { return FractionMarkup(p, q, false); }
 
 std::string SignedTerm(double v) { return (v >= 0 ? " + " : " - ") + NumberMarkup(std::fabs(v)); }
 
-std::string PlusConstant(const std::string& antiderivative) { return antiderivative + " + " + kit::markup::Italic("C"); }
+std::string PlusConstant(const std::string& antiderivative) {
+  return antiderivative + " + " + kit::markup::Italic("C");
+}
 
 kit::ListItem AsListItem(const IntegralItem& item) {
   kit::ListItem out;
@@ -62,9 +64,7 @@ std::string QuotientPrimitive(const Quotient& quotient) {
   return out;
 }
 
-double Gcd(double a, double b) {
-  return static_cast<double>(IntegerGcd(std::llround(a), std::llround(b)));
-}
+double Gcd(double a, double b) { return static_cast<double>(IntegerGcd(std::llround(a), std::llround(b))); }
 
 bool TrigAllows(Trig trig, const IntegralItem& item) {
   return trig == Trig::Allowed || !(ContainsTrigName(item.Given) || ContainsTrigName(item.Answer));

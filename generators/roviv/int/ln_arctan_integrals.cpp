@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/generation/problem_context.h"
 #include "core/services/fraction_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "generators/kit/calculus_markup.h"
@@ -11,7 +12,6 @@
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
 #include "generators/roviv/int/integral_notation.h"
-#include "core/generation/problem_context.h"
 
 namespace intg {
 
@@ -29,7 +29,7 @@ bool AllMultiplesOf(double m, double a, double b, double p, double q) {
 }  // namespace
 
 bool LnArctanNumbersAllowed(double a, double b, double p, double q) {
-  if (std::fabs(a) == 2 * p * p) return false;  // the logarithm's coefficient would be ±1
+  if (std::fabs(a) == 2 * p * p) return false;         // the logarithm's coefficient would be ±1
   if (std::fabs(b) == std::fabs(p * q)) return false;  // so would the arctangent's
   for (double m : {2, 3, 5, 7})
     if (AllMultiplesOf(m, a, b, p, q)) return false;

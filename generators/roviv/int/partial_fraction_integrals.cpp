@@ -90,8 +90,7 @@ std::string PartialFractionTerms(const CubicNumbers& v, bool joined) {
       // (c1/e)/(x − P) + ((c2/e) x + c3/e)/(x² + Q²)
       const double e = P * P + Q * Q, c2 = v.N2 * Q * Q - v.N1 * P - v.N0, c3 = c2 * P + e * v.N1;
       std::string out = PowerPrimitiveMarkup(Remainder(v, P), e, P, -1, 1, joined, "");
-      if (c2 != 0)
-        out += SignedCoefficient(c2, 2 * e) + "_ ln|" + PolynomialMarkup(0, 0, 1, 0, Q * Q, "") + "|";
+      if (c2 != 0) out += SignedCoefficient(c2, 2 * e) + "_ ln|" + PolynomialMarkup(0, 0, 1, 0, Q * Q, "") + "|";
       if (c3 != 0)
         out += SignedCoefficient(c3, std::fabs(Q) * e) + "_ arctan_ " +
                LinearBinomialMarkup(1, 1, 0, std::fabs(Q), X(), -1, false);
@@ -190,8 +189,8 @@ IntegralItem PartialFractionItem(const CubicNumbers& v, const Quotient& quotient
   if (improper) {
     const Cubic c = CubicOf(v);
     const double T = quotient.T, U = quotient.U;
-    numerator = PolynomialMarkup(T, c.d2 * T + U, c.d1 * T + c.d2 * U + v.N2, c.d0 * T + c.d1 * U + v.N1,
-                                 c.d0 * U + v.N0, "");
+    numerator =
+        PolynomialMarkup(T, c.d2 * T + U, c.d1 * T + c.d2 * U + v.N2, c.d0 * T + c.d1 * U + v.N1, c.d0 * U + v.N0, "");
   }
   const std::string given = "&+I" + Integral(Fraction(numerator, DenominatorText(v)) + " dx");
   return {given, PlusConstant(QuotientPrimitive(quotient) + PartialFractionTerms(v, improper))};
@@ -200,40 +199,38 @@ IntegralItem PartialFractionItem(const CubicNumbers& v, const Quotient& quotient
 void PartialFractionIntegrals() {
   int kind = Ctx().ProbVariant % 4 + 1;
   std::set<std::tuple<double, double, double, int>> drawn;  // (N2, N1, N0, kind) of the items taken
-  const auto items = DrawDistinctItems(
-      ListItemCount(),
-      [&](int, int attempt) -> std::optional<ListItem> {
-        if (attempt == 0) {  // the kinds follow one another, one per item
-          kind = kind % 4 + 1;
-          if (DrawAbove(0.9)) kind = static_cast<int>(WholeInRange(1, 4));
-        }
-        // The roots come from their chances at once, rather than from the draws
-        // and redraws that keep one kind-1 triple in thousands: the same triples with
-        // the same chances. A remainder that fails its conditions starts the draw again.
-        const int triple = RootTripleChances(kind).Draw();
-        if (triple < 0) return std::nullopt;
-        CubicNumbers v;
-        v.Kind = kind;
-        v.P = triple / 361 - 9;
-        v.Q = triple / 19 % 19 - 9;
-        v.R = triple % 19 - 9;
-        v.N2 = WholeInRange(1, 5);
-        if (DrawAbove(0.5)) v.N2 = 1;
-        if (DrawAbove(0.7)) v.N2 = 0;
-        v.N1 = RandomInRange(-8, 8, 1, false);
-        v.N0 = RandomInRange(-9, 9, 1, false);
-        if (!RemainderAllowed(v, DrawAbove)) return std::nullopt;
-        const auto tuple = std::make_tuple(v.N2, v.N1, v.N0, kind);
-        if (drawn.count(tuple)) return std::nullopt;
-        Quotient quotient;
-        if (DrawAbove(0.3)) {
-          const auto pass = [&v](const Quotient& t) { return QuotientPassChance(v, t); };
-          quotient = DrawQuotient(pass, 2001).value_or(Quotient{});
-        }
-        ListItem item = AsListItem(PartialFractionItem(v, quotient));
-        item.OnAccept = [&drawn, tuple](ListItem&) { drawn.insert(tuple); };
-        return item;
-      });
+  const auto items = DrawDistinctItems(ListItemCount(), [&](int, int attempt) -> std::optional<ListItem> {
+    if (attempt == 0) {  // the kinds follow one another, one per item
+      kind = kind % 4 + 1;
+      if (DrawAbove(0.9)) kind = static_cast<int>(WholeInRange(1, 4));
+    }
+    // The roots come from their chances at once, rather than from the draws
+    // and redraws that keep one kind-1 triple in thousands: the same triples with
+    // the same chances. A remainder that fails its conditions starts the draw again.
+    const int triple = RootTripleChances(kind).Draw();
+    if (triple < 0) return std::nullopt;
+    CubicNumbers v;
+    v.Kind = kind;
+    v.P = triple / 361 - 9;
+    v.Q = triple / 19 % 19 - 9;
+    v.R = triple % 19 - 9;
+    v.N2 = WholeInRange(1, 5);
+    if (DrawAbove(0.5)) v.N2 = 1;
+    if (DrawAbove(0.7)) v.N2 = 0;
+    v.N1 = RandomInRange(-8, 8, 1, false);
+    v.N0 = RandomInRange(-9, 9, 1, false);
+    if (!RemainderAllowed(v, DrawAbove)) return std::nullopt;
+    const auto tuple = std::make_tuple(v.N2, v.N1, v.N0, kind);
+    if (drawn.count(tuple)) return std::nullopt;
+    Quotient quotient;
+    if (DrawAbove(0.3)) {
+      const auto pass = [&v](const Quotient& t) { return QuotientPassChance(v, t); };
+      quotient = DrawQuotient(pass, 2001).value_or(Quotient{});
+    }
+    ListItem item = AsListItem(PartialFractionItem(v, quotient));
+    item.OnAccept = [&drawn, tuple](ListItem&) { drawn.insert(tuple); };
+    return item;
+  });
   WriteList("&-I" + ListHeading(kSolveHeading), items, ItalicColumns({5, 35, 65}), Columns({10}).Separator(" "));
 }
 

@@ -63,8 +63,10 @@ void RealRootRationalIntegrals() {
   std::set<std::tuple<double, double, double, double>> drawn;  // (R, S, P, Q) of the items taken
   const auto items = DrawDistinctItems(ListItemCount(), [&](int, int attempt) -> std::optional<ListItem> {
     if (attempt == 0) {  // the kind changes once per item, before its draws
-      if (kind == 1 && DrawAbove(0.4)) kind = 2;
-      else if (kind == 2 && DrawAbove(0.2)) kind = 1;
+      if (kind == 1 && DrawAbove(0.4))
+        kind = 2;
+      else if (kind == 2 && DrawAbove(0.2))
+        kind = 1;
     }
     double P = RandomInRange(-9, 9, 1, false);
     const double Q = RandomInRange(-9, 9, 1, true);

@@ -22,11 +22,13 @@ IntegralItem Antiderivative(int family, double k) {
   const std::string r1 = SquareRoot(N(k * k) + " - " + x + "^2");  // √(k² − x²)
   const std::string r2 = SquareRoot(x + "^2 + " + N(k * k));       // √(x² + k²)
   const std::string r3 = SquareRoot(x + "^2 - " + N(k * k));       // √(x² − k²)
-  const std::string z = k == 1 ? x : Fraction(x, N(k));             // x/k
+  const std::string z = k == 1 ? x : Fraction(x, N(k));            // x/k
   const std::string factor = k == 1 ? "" : N(k) + "_ ";
   switch (family) {
-    case 1: return {Integral(Fraction(x + "^3", r1) + dx), Fraction("-" + r1, "3") + "(" + x + "^2 + " + N(2 * k * k) + ")"};
-    case 2: return {Integral(Fraction(r2, x + "^2") + dx), "ln_ " + AbsoluteValue(x + " + " + r2) + " - " + Fraction(r2, x)};
+    case 1:
+      return {Integral(Fraction(x + "^3", r1) + dx), Fraction("-" + r1, "3") + "(" + x + "^2 + " + N(2 * k * k) + ")"};
+    case 2:
+      return {Integral(Fraction(r2, x + "^2") + dx), "ln_ " + AbsoluteValue(x + " + " + r2) + " - " + Fraction(r2, x)};
     case 3:
       return {Integral(Fraction(x + "^2", r1) + dx),
               Fr(k * k, 2) + "_ arc&sen_ " + z + " - " + Fraction(x, "2") + "_ " + r1};
@@ -34,9 +36,9 @@ IntegralItem Antiderivative(int family, double k) {
       // The arccosine of k/|x|, so that the answer holds for x ≤ −k as well as for x ≥ k.
       return {Integral(Fraction(r3, x) + dx), r3 + " - " + factor + "arccos_ " + Fraction(N(k), "|" + x + "|")};
     case 5:
-      return {Integral(Fraction(r2, x) + dx), r2 + " + " + factor + "ln_ " + AbsoluteValue(Fraction(r2 + " - " + N(k), x))};
-    case 6:
-      return {Integral(r1 + dx), Fr(k * k, 2) + "_ arc&sen_ " + z + " + " + Fraction(x, "2") + "_ " + r1};
+      return {Integral(Fraction(r2, x) + dx),
+              r2 + " + " + factor + "ln_ " + AbsoluteValue(Fraction(r2 + " - " + N(k), x))};
+    case 6: return {Integral(r1 + dx), Fr(k * k, 2) + "_ arc&sen_ " + z + " + " + Fraction(x, "2") + "_ " + r1};
     case 7:
       return {Integral(Fraction(dx, x + "^2_ " + r2)), Fraction("-" + r2, PolynomialMarkup(0, 0, 0, k * k, 0, ""))};
     case 8:

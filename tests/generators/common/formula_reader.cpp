@@ -122,7 +122,8 @@ std::string Plain(const std::string& markup) {
   return s;
 }
 
-const char* const kFunctions[] = {"arcsin", "arccos", "arctan", "sqrt", "root", "sin", "cos", "tan", "exp", "abs", "ln"};
+const char* const kFunctions[] = {"arcsin", "arccos", "arctan", "sqrt", "root", "sin",
+                                  "cos",    "tan",    "exp",    "abs",  "ln"};
 
 class Parser {
  public:
@@ -168,18 +169,25 @@ class Parser {
   NodePtr Sum() {
     NodePtr n = Eat('-') ? Make(Node::Kind::Negate, Product()) : Product();
     for (;;) {
-      if (Eat('+')) n = Make(Node::Kind::Add, n, Product());
-      else if (Eat('-')) n = Make(Node::Kind::Subtract, n, Product());
-      else return n;
+      if (Eat('+'))
+        n = Make(Node::Kind::Add, n, Product());
+      else if (Eat('-'))
+        n = Make(Node::Kind::Subtract, n, Product());
+      else
+        return n;
     }
   }
   NodePtr Product() {
     NodePtr n = Powered();
     for (;;) {
-      if (Eat('*')) n = Make(Node::Kind::Multiply, n, Powered());
-      else if (Eat('/')) n = Make(Node::Kind::Divide, n, Powered());
-      else if (FactorAhead()) n = Make(Node::Kind::Multiply, n, Powered());
-      else return n;
+      if (Eat('*'))
+        n = Make(Node::Kind::Multiply, n, Powered());
+      else if (Eat('/'))
+        n = Make(Node::Kind::Divide, n, Powered());
+      else if (FactorAhead())
+        n = Make(Node::Kind::Multiply, n, Powered());
+      else
+        return n;
     }
   }
   // A superscript: a bracketed exponent, or characters each after its own "^".
