@@ -335,7 +335,7 @@ class IntegralModuleTest : public ::testing::Test {
 const std::vector<int> kListTypes = {1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 21, 31};
 const std::map<int, size_t> kMostItems = {{2, 9}, {3, 8}, {5, 10}, {6, 18}, {15, 9}, {21, 18}};
 
-// Every list over the variants 0-40 and three item counts: the count clamped
+// Every list over the variants 0-40, three item counts and two seeds: the count clamped
 // to 2..26 and the list's maximum, every item lettered with its answer, no two
 // items printed alike, no text key missed.
 TEST_F(IntegralModuleTest, EveryListOverVariantsAndItemCounts) {
@@ -344,22 +344,24 @@ TEST_F(IntegralModuleTest, EveryListOverVariantsAndItemCounts) {
     const size_t most = kMostItems.count(type) ? kMostItems.at(type) : 26;
     for (int variant = 0; variant <= 40; ++variant) {
       for (int items : {1, 3, 30}) {
-        const auto p =
-            gen_test::Generate("ANEU_MATE_INT", type, variant, items, static_cast<std::uint64_t>(variant + 1));
-        const std::string where =
-            "type " + std::to_string(type) + " variant " + std::to_string(variant) + " items " + std::to_string(items);
-        ++problems;
-        EXPECT_TRUE(p.RoutineFound) << where;
-        EXPECT_EQ(p.MissedKeys, std::vector<std::string>{}) << where;
-        const auto given = gen_test::Entries(p.Statement), answers = gen_test::Entries(p.Solution);
-        const size_t expected = std::min(std::clamp<size_t>(static_cast<size_t>(items), 2, 26), most);
-        ASSERT_EQ(given.size(), expected) << where;
-        ASSERT_EQ(answers.size(), expected) << where;
-        std::set<std::string> texts;
-        for (size_t k = 0; k < expected; ++k) {
-          EXPECT_EQ(given[k].Letter, static_cast<char>('a' + k)) << where;
-          EXPECT_EQ(answers[k].Letter, static_cast<char>('a' + k)) << where;
-          EXPECT_TRUE(texts.insert(given[k].Text).second) << where << ": " << given[k].Text;
+        for (std::uint64_t seed : {1, 2}) {
+          const auto p = gen_test::Generate("ANEU_MATE_INT", type, variant, items,
+                                            seed * 1000 + static_cast<std::uint64_t>(variant));
+          const std::string where = "type " + std::to_string(type) + " variant " + std::to_string(variant) + " items " +
+                                    std::to_string(items) + " seed " + std::to_string(seed);
+          ++problems;
+          EXPECT_TRUE(p.RoutineFound) << where;
+          EXPECT_EQ(p.MissedKeys, std::vector<std::string>{}) << where;
+          const auto given = gen_test::Entries(p.Statement), answers = gen_test::Entries(p.Solution);
+          const size_t expected = std::min(std::clamp<size_t>(static_cast<size_t>(items), 2, 26), most);
+          ASSERT_EQ(given.size(), expected) << where;
+          ASSERT_EQ(answers.size(), expected) << where;
+          std::set<std::string> texts;
+          for (size_t k = 0; k < expected; ++k) {
+            EXPECT_EQ(given[k].Letter, static_cast<char>('a' + k)) << where;
+            EXPECT_EQ(answers[k].Letter, static_cast<char>('a' + k)) << where;
+            EXPECT_TRUE(texts.insert(given[k].Text).second) << where << ": " << given[k].Text;
+          }
         }
       }
     }
@@ -404,8 +406,10 @@ TEST_F(IntegralModuleTest, TypesWithoutARoutineAndPlaceholders) {
                              std::string(code, 3) + ">&LF");
     EXPECT_EQ(solution, "&LF");
   }
-  // A type whose routine is still to come has no texts: re-creation takes the older module.
-  EXPECT_TRUE(txt::Contains(gen_test::Generate("ANEU_MATE_INT", 22, 0, 5, 1).Statement, "ATEM__MATE__INT:"));
+  // Without texts (a number out of range, a routine still to come) re-creation takes the older module.
+  for (int type : {32, 22})
+    EXPECT_TRUE(txt::Contains(gen_test::Generate("ANEU_MATE_INT", type, 0, 5, 1).Statement, "ATEM__MATE__INT:"))
+        << type;
   for (int type : {10, 11, 12}) {
     std::string statement = "old", solution = "old";
     CreateProbNewer(m, txt::Right("00" + std::to_string(type), 3) + "0000000050101", statement, solution, false);

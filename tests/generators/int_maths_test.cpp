@@ -44,10 +44,10 @@ double Derivative(const Formula& F, double x, double h) {
 }
 
 // Compares F' with f at up to `wanted` points of [from, to] where f and F are
-// real, the points spread over the interval. A point where two step sizes
-// disagree about F' (a pole, a jump or an oscillation too fast for the steps)
-// tells nothing and is passed over; a wrong antiderivative gives steps that
-// agree with each other and not with f.
+// real, the points spread over the interval. A point where the integrand bends
+// sharply over the step, or where two step sizes disagree about F' (a pole, a
+// jump or an oscillation too fast for the steps), tells nothing and is passed
+// over; a wrong antiderivative gives steps that agree with each other and not with f.
 DerivativeCheck CompareDerivative(const Formula& f, const Formula& F, double from = -12, double to = 12,
                                   int wanted = 8) {
   DerivativeCheck check;
@@ -58,6 +58,11 @@ DerivativeCheck CompareDerivative(const Formula& f, const Formula& F, double fro
     const double fx = f(x);
     if (std::isnan(fx) || std::fabs(fx) > 1e8) continue;
     const double h = 1e-4 * std::max(1.0, std::fabs(x));
+    // Only where the integrand is nearly straight over the step (no pole, jump or fast oscillation).
+    const double fl = f(x - h), fr = f(x + h);
+    if (std::isnan(fl) || std::isnan(fr) ||
+        std::fabs(fl - 2 * fx + fr) > 1e-3 * (std::fabs(fl) + std::fabs(fx) + std::fabs(fr) + 1))
+      continue;
     const double coarse = Derivative(F, x, h), fine = Derivative(F, x, h / 16);
     if (std::isnan(coarse) || std::isnan(fine)) continue;
     const double tolerance = 1e-6 * (1 + std::fabs(fx)) + 1e-13 * std::max(1.0, std::fabs(F(x))) / h;
@@ -99,7 +104,7 @@ class IntegralMathsTest : public ::testing::Test {
 TEST_F(IntegralMathsTest, EveryPrintedAntiderivativeGivesBackItsIntegrand) {
   int items = 0;
   for (int type : kListTypes) {
-    for (int seed = 1; seed <= 8; ++seed) {
+    for (int seed = 1; seed <= 30; ++seed) {
       const auto p = gen_test::Generate("ANEU_MATE_INT", type, seed * 5, 26, static_cast<std::uint64_t>(seed));
       const auto given = gen_test::Entries(p.Statement);
       const auto answers = gen_test::Entries(p.Solution);
