@@ -127,8 +127,10 @@ void InverseWithParameter() {
     for (std::string& row : rows) row += " ";
     const std::string M = Brackets(Rows("L", rows));
     if (V == 1) {
-      do v = Whole(-5, 5, false);
-      while (v == x1 || v == x2);
+      RedrawUntil(kDrawBound, [&] {
+        v = Whole(-5, 5, false);
+        return v != x1 && v != x2;
+      });
       const std::int64_t D = v * v - s * v + b * d * g + a * w * e - w * g;
       const std::int64_t adj[3][3] = {{v * v - w * g, -(a * v - b * g), a * w - b * v},
                                       {-(d * v - w * e), v - b * e, -(w - b * d)},

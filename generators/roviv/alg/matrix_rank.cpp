@@ -43,17 +43,18 @@ bool DrawWithRank(IntMatrix& a, int r, int m, int n) {
   if (Determinant(a, r) == 0) return false;
   if (m > r && n > r) {
     for (int k = r + 1; k <= m; ++k) {
+      // At least two of the coefficients are not zero (the first is 1 or -1).
       std::vector<std::int64_t> c(r + 1);
-      int nonZero = 0;
-      do {
+      RedrawUntil(kConstructionBound, [&] {
         for (int i = 1; i <= r; ++i) {
           c[i] = static_cast<std::int64_t>(RandomInRange(-3, 3, 1, false));
           const bool negative = DrawAbove(0.8);
           if (i == 1) c[1] = negative ? -1 : 1;
         }
-        nonZero = 0;
+        int nonZero = 0;
         for (int i = 1; i <= r; ++i) nonZero += c[i] != 0;
-      } while (nonZero < 2);
+        return nonZero >= 2;
+      });
       for (int j = 1; j <= n; ++j) {
         a(k, j) = 0;
         for (int i = 1; i <= r; ++i) a(k, j) += c[i] * a(i, j);
