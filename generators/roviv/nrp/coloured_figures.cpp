@@ -3,7 +3,6 @@
 // figures are the stock pictures "M_FRA_<shape>_<coloured>_<parts>.gif".
 #include <array>
 #include <cmath>
-#include <set>
 
 #include "core/generation/problem_context.h"
 #include "core/services/fraction_markup.h"
@@ -31,17 +30,26 @@ std::string Picture(const std::string& shape, double coloured, double parts, dou
                          mm, -mm);
 }
 
+// Tries of one item on one shape before the item moves to the next shape: the
+// draw reaches some fractions rarely, and a shape may have only those left.
+constexpr int kTriesPerShape = 2000;
+
 void ColouredFigureList(bool colourIt) {
   ProblemContext& ctx = Ctx();
   std::array<int, 4> perShape{};
-  std::set<std::string> keys;
+  // The shape s or, when it carries every fraction already, the next one that does not.
+  const auto open = [&perShape](int s) {
+    for (int k = 0; k < 4 && perShape[static_cast<size_t>(s)] >= kFractionsPerShape; ++k) s = (s + 1) % 4;
+    return s;
+  };
   int shape = 0;
   const auto items = DrawDistinctItems(ListItemCount(), [&](int i, int attempt) -> std::optional<ListItem> {
     if (attempt == 0) {
       shape = (i + ctx.ProbVariant) % 4;
       if (DrawAbove(0.5)) shape = static_cast<int>(WholeInRange(1, 4)) - 1;
-      // A shape that carries every fraction already hands the item to the next one.
-      while (perShape[static_cast<size_t>(shape)] >= kFractionsPerShape) shape = (shape + 1) % 4;
+      shape = open(shape);
+    } else if (attempt % kTriesPerShape == 0) {
+      shape = open((shape + 1) % 4);
     }
     const double k = WholeInRange(1, 3);
     const double parts = k == 1 ? 4 : k == 2 ? 6 : 12;
@@ -53,14 +61,15 @@ void ColouredFigureList(bool colourIt) {
     const double coloured = parts * rn / rd;
     const std::string code = kShapes[static_cast<size_t>(shape)];
     ListItem item;
+    // Keyed by the fraction and the shape: a fraction may come twice on
+    // different shapes, never twice on one (its figures would read alike).
     item.Key = StandardNumberText(rn) + "/" + StandardNumberText(rd) + code;
-    if (!keys.insert(item.Key).second) return std::nullopt;
     const std::string fraction = FractionMarkup(num, den, false);
     item.Given = colourIt ? fraction : Picture(code, coloured, parts, 18);
     item.Answer = fraction + " = " + Picture(code, coloured, parts, 15);
     // Type 40: the uncoloured figure beside the fraction, to colour in.
     if (colourIt) item.GivenBlock = " " + Picture(code, 0, parts, 20);
-    ++perShape[static_cast<size_t>(shape)];
+    item.OnAccept = [&perShape, shape](ListItem&) { ++perShape[static_cast<size_t>(shape)]; };
     return item;
   });
 

@@ -85,7 +85,6 @@ void ComplexForms(ComplexGiven given) {
     if (DrawAbove(0.8) && re != 0) im = 0;
     const AngleUnit unit = DrawAbove(0.4) ? AngleUnit::Degrees : AngleUnit::Radians;
     ListItem item;
-    item.Key = ItemKey({binomial ? 1.0 : 2.0, re, im});
     item.Given = WriteComplex(re, im);
     item.Answer = WritePolar(re, im, unit);
     if (!binomial) std::swap(item.Given, item.Answer);
@@ -115,7 +114,6 @@ void ComplexSumsDifferences() {
       return b == 1 && d == 1 ? "(" + text + ")" : markup::Brackets(text);
     };
     ListItem item;
-    item.Key = ItemKey({static_cast<double>(op), re, reD, im, imD});
     item.Given = number(A, B, C, D) + (op == 1 ? "  +  " : "  -  ") + number(E, F, G, H);
     item.Answer = ResultText(re, reD, im, imD);
     return item;
@@ -147,7 +145,6 @@ void ComplexProductsQuotients() {
       if (std::fabs(v) >= 150) return std::nullopt;
     const auto number = [](double x, double y) { return OperandText(NumberMarkup(x), y, 1); };
     ListItem item;
-    item.Key = ItemKey({static_cast<double>(op), re, reD, im, imD});
     item.Given = op == 1 ? "(" + number(a, b) + ") " + markup::Bold(" &· ") + " (" + number(c, d) + ")"
                          : markup::Fraction(number(a, b), number(c, d));
     item.Answer = ResultText(re, reD, im, imD);

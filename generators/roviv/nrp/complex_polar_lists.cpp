@@ -108,7 +108,6 @@ void PolarProductsQuotients() {
     const Complex z1 = SmallComplex(), z2 = SmallComplex();
     const Complex w = z1 * z2;
     ListItem item;
-    item.Key = ItemKey({static_cast<double>(op), z1.real(), z1.imag(), z2.real(), z2.imag()});
     if (op == 1) {
       item.Given = markup::Brackets(Polar(z1)) + " " + markup::Bold(" &· ") + " " + markup::Brackets(Polar(z2));
       item.Answer = Polar(w) + "  =  " + Binomial(w);
@@ -125,7 +124,6 @@ void ComplexPowers() {
   Ctx().Pi = 4 * std::atan(1.0);
   const std::string heading = ListHeading("Operar_Binom_y_Polar", ".&LF");
   const auto items = DrawPowerItems([](const PowerDraw& d, int op, ListItem& item) {
-    item.Key = ItemKey({static_cast<double>(op), d.z.real(), d.z.imag(), static_cast<double>(d.n)});
     const std::string exponent = NumberMarkup(d.n);
     item.Given = (op == 1 ? "(" + Binomial(d.z) + ")" : markup::Brackets(Polar(d.z))) + markup::Sup(exponent);
     item.Answer = Polar(d.w) + "  =  " + Binomial(d.w);
@@ -137,8 +135,6 @@ void ComplexRoots() {
   Ctx().Pi = 4 * std::atan(1.0);
   const std::string heading = ListHeading("Radicacion_todo_a_polar", ".&LF");
   const auto items = DrawPowerItems([](const PowerDraw& d, int op, ListItem& item) {
-    // Keyed by the question: the n numbers whose n-th powers are equal ask the same root.
-    item.Key = ItemKey({static_cast<double>(op), d.w.real(), d.w.imag(), static_cast<double>(d.n)});
     const std::string index = d.n == 2 ? "" : NumberMarkup(d.n);
     item.Given = markup::Root(index + " ", op == 1 ? Binomial(d.w) : Polar(d.w));
     item.Answer = RootList(d.z, d.n);

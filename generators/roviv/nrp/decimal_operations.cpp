@@ -57,7 +57,6 @@ void DecimalProducts() {
     MaybeShift(v);
     ListItem item;
     item.Given = NumberMarkup(u) + " &· " + NumberMarkup(v);
-    item.Key = item.Given;
     item.Answer = NumberMarkup(RoundAtExponent(u * v, -8));
     return item;
   });
@@ -84,7 +83,6 @@ void DecimalDivisions() {
     ListItem item;
     item.Given = CornerLayout() ? D + "  " + markup::DivisionCorner("  " + d + "    ")
                                 : d + "  " + markup::DivisionBracket("  " + D + "    ");
-    item.Key = item.Given;
     item.Answer = NumberMarkup(x);
     return item;
   });
@@ -103,7 +101,6 @@ void DivisionTwoDigitDivisor() {
     ListItem item;
     item.Given = CornerLayout() ? "  " + dividend + "  " + markup::DivisionCorner("  " + divisor + "    ")
                                 : "  " + divisor + " " + markup::DivisionBracket("  " + dividend + "    ");
-    item.Key = item.Given;
     item.Answer = markup::Italic(" " + ModuleText("SimboloCociente") + " = " + GroupedNumberMarkup(q, "") + ",  " +
                                  ModuleText("SimboloResto") + " = ") +
                   GroupedNumberMarkup(r, "");

@@ -86,7 +86,6 @@ std::optional<ListItem> DrawItem(int form) {
   }
   const auto d = [](std::int64_t v) { return static_cast<double>(v); };
   ListItem item;
-  item.Key = ItemKey({d(form), d(a.n), d(a.d), d(c.n), d(c.d), d(e.n), d(e.d), d(value.Num()), d(value.Den())});
   item.Given = text;
   item.Answer = FractionMarkup(d(value.Num()), d(value.Den()), false);
   return item;

@@ -25,11 +25,8 @@ std::optional<ListItem> DrawItem(bool product) {
   const Rational result = product ? Rational(a * c, b * d) : Rational(a * d, b * c);
   if (std::llabs(result.Num()) >= 200 || result.Den() >= 100) return std::nullopt;
 
-  // The key holds the fractions as shown (reduced), so that 2/4 and 1/2 count as the same.
-  const Rational first(a, b), second(c, d);
   const auto x = [](std::int64_t v) { return static_cast<double>(v); };
   ListItem item;
-  item.Key = ItemKey({product ? 1.0 : 2.0, x(first.Num()), x(first.Den()), x(second.Num()), x(second.Den())});
   item.Given = FractionMarkup(x(a), x(b), false) + markup::Bold(product ? " &· " : " &: ") +
                FractionMarkup(x(c), x(d), false);
   item.Answer = FractionMarkup(x(result.Num()), x(result.Den()), false);

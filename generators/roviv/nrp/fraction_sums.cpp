@@ -55,7 +55,6 @@ std::optional<ListItem> DrawItem(int form, bool like, bool mixed) {
   if (std::llabs(sum.Num()) >= 200 || sum.Den() >= 100) return std::nullopt;
 
   ListItem item;
-  item.Key = ItemKey({D(form), D(N[0]), D(Dn[0]), D(N[1]), D(Dn[1]), D(N[2]), D(Dn[2]), D(sum.Num()), D(sum.Den())});
   if (form == 3) {
     item.Given = Mixed(N[0], Dn[0]) + " + " + Mixed(N[1], Dn[1]);
     item.Answer = Fraction(sum.Num(), sum.Den()) + " = " + Mixed(sum.Num(), sum.Den());

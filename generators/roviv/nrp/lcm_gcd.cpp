@@ -59,7 +59,6 @@ void LcmGcd(Multiple kind) {
     if (A > 900 || B > 900 || (count == 3 && C > 900) || L > 1200) return std::nullopt;
     ListItem item;
     item.Given = NumberMarkup(A) + ",  " + NumberMarkup(B) + (count == 3 ? ",  " + NumberMarkup(C) : "");
-    item.Key = item.Given;
     item.Answer = GroupedNumberMarkup(lcm ? L : G, "");
     return item;
   });

@@ -29,7 +29,6 @@ std::optional<ListItem> DrawItem(MixedGiven given) {
   ListItem item;
   item.Given = Stacked(N, D);
   item.Answer = NumberMarkup(W) + Stacked(R, D);
-  item.Key = item.Given;
   if (given == MixedGiven::Mixed) SwapString(item.Given, item.Answer);
   return item;
 }

@@ -54,7 +54,6 @@ std::optional<ListItem> DrawItem(int identity) {
     factored = "(_ " + Binomial(A, q, B, p) + "_ ) · (_ " + Binomial(A, q, -B, p) + "_ )";
   }
   ListItem item;
-  item.Key = expanded;
   item.Given = expanded;
   item.Answer = factored;
   return item;

@@ -59,7 +59,6 @@ std::optional<ListItem> DrawItem(PowerExponents exponents, int form) {
     if (std::pow(a, n) > 625) return std::nullopt;
   }
   ListItem item;
-  item.Key = ItemKey({static_cast<double>(form), a, m, b, n});
   const double am = std::pow(a, m), bn = std::pow(b, n);
   switch (form) {
     case 1:

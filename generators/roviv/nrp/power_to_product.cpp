@@ -17,7 +17,6 @@ void PowerToProduct() {
     const double B = WholeInRange(2, 59);
     ListItem item;
     item.Given = NumberMarkup(B) + markup::Sup(NumberMarkup(e));
-    item.Key = item.Given;
     for (int k = 1; k < e; ++k) item.Answer += NumberMarkup(B) + markup::Bold(" &· ");
     item.Answer += NumberMarkup(B);
     return item;

@@ -10,6 +10,7 @@
 #include "core/services/real_fractions.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
@@ -21,11 +22,8 @@ namespace {
 
 std::string N(double x) { return NumberMarkup(x); }
 
-// The subscript of an index: one digit, or two one-character subscripts.
-std::string IndexDigits(int n) {
-  if (n < 10) return N(n);
-  return N(n / 10) + "_" + N(n % 10);
-}
+// The subscript of an index (one-character subscripts, one a digit).
+std::string Index(int n) { return markup::Sub(N(n)); }
 
 struct Symbols {
   std::string A;        // italics on and the letter of the terms
@@ -40,8 +38,8 @@ Symbols ReadSymbols(bool geometric, int n) {
   s.A = "&+I" + ModuleText("Progresion_termi_simb");
   s.D = ModuleText(geometric ? "Progresion_razon_simb" : "Progresion_difer_simb");
   s.General = s.A + "_n&-I";
-  s.Nth = s.A + "_" + IndexDigits(n) + "&-I";
-  s.Sum = "&+IS_" + IndexDigits(n) + "&-I";
+  s.Nth = s.A + Index(n) + "&-I";
+  s.Sum = markup::Italic("S" + Index(n));
   return s;
 }
 
@@ -55,8 +53,7 @@ struct Progression {
 };
 
 std::string TermText(const Symbols& s, const Progression& p, int j) {
-  const std::string index = j == 1 ? "_1 = " : j == 2 ? "_2 = " : "_" + IndexDigits(j) + " = ";
-  return s.A + index + N(p.Term(j));
+  return s.A + Index(j) + " = " + N(p.Term(j));
 }
 
 std::string GivenText(const Symbols& s, const Progression& p, int kind) {
@@ -80,12 +77,13 @@ bool RatioSignOpen(const Progression& p, int kind) {
 }
 
 std::string GeneralTermFormula(const Progression& p) {
-  if (!p.geometric) return PolynomialMarkup(0, 0, 0, p.step, p.a1 - p.step, "&+In&-I");
+  if (!p.geometric) return PolynomialMarkup(0, 0, 0, p.step, p.a1 - p.step, markup::Italic("n"));
   const double r = p.step;
-  if (r < 0) return N(p.a1) + " · (" + N(r) + ")&+I^n^-^1&-I";
+  const std::string toN = markup::Italic(markup::Sup("n")), toNMinus1 = markup::Italic(markup::Sup("n-1"));
+  if (r < 0) return N(p.a1) + " · (" + N(r) + ")" + toNMinus1;
   const double q = p.a1 / r;
-  if (p.a1 > 0 && FractionalPart(q) == 0) return q == 1 ? N(r) + "&+I^n&-I" : N(q) + " · " + N(r) + "&+I^n&-I";
-  return N(p.a1) + " · " + N(r) + "&+I^n^-^1&-I";
+  if (p.a1 > 0 && FractionalPart(q) == 0) return q == 1 ? N(r) + toN : N(q) + " · " + N(r) + toN;
+  return N(p.a1) + " · " + N(r) + toNMinus1;
 }
 
 double SumOfTerms(const Progression& p, int n) {

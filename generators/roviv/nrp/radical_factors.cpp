@@ -75,7 +75,6 @@ std::optional<ListItem> DrawItem(bool extract) {
   const std::string whole = Radical(n, ProductText(bases, full));
   const std::string reduced = ProductText(bases, outer) + "·" + Radical(n, ProductText(bases, inner));
   ListItem item;
-  item.Key = whole;
   item.Given = extract ? whole : reduced;
   item.Answer = extract ? reduced : whole;
   return item;

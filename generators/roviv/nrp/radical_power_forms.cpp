@@ -40,7 +40,6 @@ std::optional<ListItem> DrawItem(RadicalGiven given) {
   const std::string radicand = m == 1 ? NumberMarkup(b) : markup::Power(NumberMarkup(b), NumberMarkup(m));
   std::string radical = k == 2 ? markup::SquareRoot(radicand) : markup::Root(NumberMarkup(k), radicand);
   ListItem item;
-  item.Key = power;
   if (given == RadicalGiven::Powers) SwapString(radical, power);
   item.Given = radical;
   item.Answer = power;

@@ -40,7 +40,6 @@ void SexagesimalArithmetic(Sexagesimal operation) {
       item.Given = AsTime(item.Given);
       item.Answer = AsTime(item.Answer);
     }
-    item.Key = item.Given;
     return item;
   });
   WriteList(ListHeading("HallarSiguienteOperaciones"), items, PlainColumns({3, 53}).Closing("&LF"),
