@@ -13,15 +13,12 @@
 
 #include "core/generation/catalogue.h"
 #include "core/generation/problem_context.h"
-#include "core/generation/problem_record.h"
-#include "core/generation/recreate.h"
 #include "core/services/exact_integers.h"
 #include "core/text/generator_texts.h"
-#include "core/text/missed_keys.h"
 #include "core/text/text_util.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/registry.h"
-#include "platform/random.h"
+#include "tests/generators/common/generated_problems.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -177,18 +174,8 @@ struct Generated {
 };
 
 Generated Generate(const std::string& module, int type, int variant, std::uint64_t seed) {
-  platform::SeedRandom(seed);
-  ProblemRecord r;
-  r.ModuleName = module;
-  r.TypeNumber = type;
-  r.VariantNumber = variant;
-  r.ItemCount = 1;
-  MissedKeys().Start();
-  Generated g;
-  RecreateProblem(r, BuildProblemCode(r), g.statement, g.solution);
-  g.routineFound = Ctx().ProbRoutineFound;
-  g.missed = MissedKeys().Missed;
-  return g;
+  const gen_test::Problem p = gen_test::Generate(module, type, variant, 1, seed);
+  return {p.Statement, p.Solution, p.MissedKeys, p.RoutineFound};
 }
 
 std::vector<std::string> Matches(const std::string& text, const std::string& pattern, int group) {
