@@ -211,7 +211,7 @@ int ParameterColumn(const std::vector<Equation>& system) {
 
 // A row without the parameter is written reduced: no common factor, its first
 // coefficient positive.
-void ExpectReduced(const Equation& e, bool geometric, const std::string& where) {
+void ExpectReduced(const Equation& e, const std::string& where) {
   if (e.coef[0].p != Rational(0) || e.coef[1].p != Rational(0) || e.coef[2].p != Rational(0)) return;
   std::int64_t g = 0;
   for (const Affine& a : e.coef) g = IntegerGcd(g, a.c.Num());
@@ -222,7 +222,6 @@ void ExpectReduced(const Equation& e, bool geometric, const std::string& where) 
     EXPECT_GT(a.c.Sign(), 0) << where;
     break;
   }
-  (void)geometric;
 }
 
 class PlaneLineTest : public ::testing::Test {
@@ -268,7 +267,7 @@ void ExpectCleanPage(const Generated& g, const std::string& where) {
 void CheckWithoutParameter(const Generated& g, int variant, bool geometric, const std::string& where) {
   const std::vector<Equation> system = WrittenSystem(g.statement, geometric);
   ASSERT_EQ(system.size(), 3u) << where;
-  for (const Equation& e : system) ExpectReduced(e, geometric, where);
+  for (const Equation& e : system) ExpectReduced(e, where);
   const Solved s = Solve(system, 0);
   const std::string sol = PlainSolution(g.solution);
   switch (variant % 3) {
@@ -313,7 +312,7 @@ void CheckWithoutParameter(const Generated& g, int variant, bool geometric, cons
 void CheckWithParameter(const Generated& g, int variant, bool geometric, const std::string& where) {
   const std::vector<Equation> system = WrittenSystem(g.statement, geometric);
   ASSERT_EQ(system.size(), 3u) << where;
-  for (const Equation& e : system) ExpectReduced(e, geometric, where);
+  for (const Equation& e : system) ExpectReduced(e, where);
   const char letter = kLetters[static_cast<size_t>(variant % 6)];
   const int column = ParameterColumn(system);
   ASSERT_GE(column, 0) << where;
