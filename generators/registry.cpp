@@ -5,6 +5,7 @@
 #include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
 #include "generators/roviv/alg/alg_routines.h"
+#include "generators/roviv/ga3/ga3_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 void RegisterAllGenerators() {
@@ -13,6 +14,7 @@ void RegisterAllGenerators() {
   done = true;
   // Each module folder adds its registration call here as its routines land.
   alg::RegisterTypes();
+  ga3::RegisterTypes();
   nrp::RegisterTypes();
 }
 

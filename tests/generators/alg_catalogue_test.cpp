@@ -1,7 +1,6 @@
 // The linear algebra module's catalogue: first of the newer modules, a record
-// for each type it generates with the kind and most items of its type table,
-// none for the plane-and-line types that have no routine yet; and the
-// statement of a type without routine.
+// for each of its 24 types with the kind and most items of its type table; and
+// the statement of a type without routine.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -26,7 +25,8 @@ namespace {
 // on a fresh catalogue pass (the problems declare no maximum: types 1 to 18
 // carry what the pass began with, type 23 what type 22 declared).
 const std::map<int, std::pair<std::string, std::string>> kOffered = {
-    {1, {"3", "000"}},  {2, {"3", "000"}},  {3, {"3", "000"}},  {6, {"3", "000"}},  {7, {"3", "000"}},
+    {1, {"3", "000"}},  {2, {"3", "000"}},  {3, {"3", "000"}},  {4, {"3", "000"}},  {5, {"3", "000"}},
+    {6, {"3", "000"}},  {7, {"3", "000"}},
     {8, {"3", "000"}},  {9, {"3", "000"}},  {10, {"3", "000"}}, {11, {"3", "000"}}, {12, {"3", "000"}},
     {13, {"3", "000"}}, {14, {"3", "000"}}, {15, {"3", "000"}}, {16, {"3", "000"}}, {17, {"3", "000"}},
     {18, {"3", "000"}}, {19, {"2", "027"}}, {20, {"2", "024"}}, {21, {"2", "010"}}, {22, {"2", "022"}},
@@ -79,7 +79,7 @@ TEST_F(LinearAlgebraCatalogueTest, ComesFirstWithTheKindAndMostItemsOfItsTable) 
     EXPECT_FALSE(txt::Trim(txt::Mid(r, 239, 160)).empty()) << type;
   }
   EXPECT_EQ(listed, kOffered);
-  EXPECT_EQ(topics.size(), 5u);
+  EXPECT_EQ(topics.size(), 6u);
 }
 
 TEST_F(LinearAlgebraCatalogueTest, AProblemGeneratedBeforeLeavesItsMaximumToTheKeptTypes) {
@@ -96,7 +96,7 @@ TEST_F(LinearAlgebraCatalogueTest, AProblemGeneratedBeforeLeavesItsMaximumToTheK
 
 TEST_F(LinearAlgebraCatalogueTest, ATypeWithoutRoutineGetsTheNoRoutineStatement) {
   NewerModule& alg = *Registry().FindNewer("ANEU_MATE_ALG");
-  for (const char* code : {"0250010000050101", "0040010000050101", "0050010000050101"}) {
+  for (const char* code : {"0250010000050101", "0000010000050101"}) {
     std::string statement, solution;
     EXPECT_EQ(CreateProbNewer(alg, code, statement, solution, false), "");
     EXPECT_NE(statement.find("ANEU__MATE__ALG:"), std::string::npos) << statement;
@@ -104,7 +104,7 @@ TEST_F(LinearAlgebraCatalogueTest, ATypeWithoutRoutineGetsTheNoRoutineStatement)
     EXPECT_EQ(solution, "&LF");
   }
   // Through re-creation the missing short title sends it to the older module.
-  for (int type : {4, 5, 25}) {
+  for (int type : {25}) {
     const auto p = gen_test::Generate("ANEU_MATE_ALG", type, 0, 5, 1);
     EXPECT_NE(p.Statement.find("ATEM__MATE__ALG:"), std::string::npos) << p.Statement;
   }

@@ -72,7 +72,7 @@ TEST_F(LinearAlgebraSweepTest, EveryTypeVariantAndGroupPlace) {
       }
     }
   }
-  EXPECT_EQ(problems, 4 * 21 * 12 + 2 * 21 * 12 + 11 * 21 + 5 * 21 * 3) << "every type built here was swept";
+  EXPECT_EQ(problems, 6 * 21 * 12 + 13 * 21 + 5 * 21 * 3) << "every type built here was swept";
   RecordProperty("problems", problems);
 }
 

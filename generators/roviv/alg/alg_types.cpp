@@ -1,8 +1,9 @@
-// The linear algebra module's type table. Types 4 and 5 (a plane and a line
-// worded as a linear system) come with the shared space-geometry problems and
-// have no routine yet. The problems (kind 3) of types 1 to 18 and 23 declare
-// no maximum, so their records carry the one set before them.
+// The linear algebra module's type table. Types 4 and 5 (three linear equations
+// to discuss and solve) are the shared plane and line problems worded as
+// systems. The problems (kind 3) of types 1 to 18 and 23 declare no maximum,
+// so their records carry the one set before them.
 #include "core/generation/problem_context.h"
+#include "generators/common/plane_line_problems.h"
 #include "generators/kit/type_table.h"
 #include "generators/roviv/alg/alg_routines.h"
 
@@ -23,6 +24,8 @@ void RegisterTypes() {
       {1, Problem, kNone, MatrixEquations},
       {2, Problem, kNone, SystemsByMatrices},
       {3, Problem, kNone, LetterDeterminants},
+      {4, Problem, kNone, [] { common::PlaneLineProblem(common::PlaneLineWording::LinearSystem); }},
+      {5, Problem, kNone, [] { common::PlaneLineParamProblem(common::PlaneLineWording::LinearSystem); }},
       {6, Problem, kNone, MatrixSums},
       {7, Problem, kNone, MatrixProducts},
       {8, Problem, kNone, SymbolicMatrixEquations},
