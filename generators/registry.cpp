@@ -4,6 +4,7 @@
 #include "core/generation/notation_settings.h"
 #include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
+#include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 void RegisterAllGenerators() {
@@ -12,6 +13,7 @@ void RegisterAllGenerators() {
   done = true;
   // Each module folder adds its registration call here as its routines land.
   nrp::RegisterTypes();
+  ecu::RegisterTypes();
 }
 
 void PrepareGenerators() {
