@@ -292,6 +292,11 @@ RationalFunction Exact(const Expr& e) {
   }
 }
 
+RationalFunction Difference(const Equation& e) {
+  const RationalFunction l = Exact(e.Left), r = Exact(e.Right);
+  return Normal({Add(Mul(l.Num, r.Den), Scale(Mul(r.Num, l.Den), Rational(-1))), Mul(l.Den, r.Den)});
+}
+
 Poly Trimmed(Poly p) {
   while (!p.empty() && p.back() == Rational(0)) p.pop_back();
   return p;
@@ -371,7 +376,8 @@ Expr ReplaceKind(const Expr& e, Node::Kind kind, char name) {
 }
 
 std::vector<Answer> Answers(const std::string& markup) {
-  const std::string s = Plain(markup);
+  // A second answer may follow after spaces alone ("x_1 = 2    x_2 = 5").
+  const std::string s = std::regex_replace(Plain(markup), std::regex(R"(\s+([a-z]_\d\s*=))"), ";$1");
   std::vector<std::string> pieces;
   std::string current;
   int depth = 0;
@@ -389,6 +395,7 @@ std::vector<Answer> Answers(const std::string& markup) {
   static const std::regex kPiece(R"(^\s*[a-z](?:_\d)?\s*=\s*(\xC2\xB1)?\s*([^~]*?)\s*(?:~\s*(\xC2\xB1)?\s*([^.]*(?:\.\d+)?)\.\.\.)?\s*$)");
   std::vector<Answer> out;
   for (const std::string& piece : pieces) {
+    if (txt::Trim(piece).empty()) continue;
     std::smatch m;
     if (!std::regex_match(piece, m, kPiece)) throw std::runtime_error("cannot read the answer: " + piece);
     out.push_back({m[1].matched, m[2].str(), m[4].str()});

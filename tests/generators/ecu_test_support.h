@@ -49,6 +49,8 @@ struct RationalFunction {
   Poly Num, Den;
 };
 RationalFunction Exact(const Expr& e);
+// Left side minus right side of an equation, exactly.
+RationalFunction Difference(const Equation& e);
 
 Poly Trimmed(Poly p);
 Rational ValueAt(const Poly& p, const Rational& x);
