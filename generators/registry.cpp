@@ -6,6 +6,7 @@
 #include "core/text/window_texts.h"
 #include "generators/roviv/alg/alg_plane_line_types.h"
 #include "generators/roviv/ga3/ga3_routines.h"
+#include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 void RegisterAllGenerators() {
@@ -16,6 +17,7 @@ void RegisterAllGenerators() {
   alg::RegisterPlaneLineTypes();
   ga3::RegisterTypes();
   nrp::RegisterTypes();
+  ecu::RegisterTypes();
 }
 
 void PrepareGenerators() {
