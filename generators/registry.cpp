@@ -5,6 +5,7 @@
 #include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
 #include "generators/roviv/nrp/nrp_routines.h"
+#include "generators/zuvovur/cin/cin_routines.h"
 
 void RegisterAllGenerators() {
   static bool done = false;
@@ -12,6 +13,7 @@ void RegisterAllGenerators() {
   done = true;
   // Each module folder adds its registration call here as its routines land.
   nrp::RegisterTypes();
+  cin::RegisterTypes();
 }
 
 void PrepareGenerators() {

@@ -12,12 +12,19 @@
 namespace gen_test {
 
 Problem Generate(const std::string& module, int type, int variant, int items, std::uint64_t seed) {
+  return GenerateInGroup(module, type, variant, items, 1, 1, seed);
+}
+
+Problem GenerateInGroup(const std::string& module, int type, int variant, int items, int groupSize, int groupIndex,
+                        std::uint64_t seed) {
   platform::SeedRandom(seed);
   ProblemRecord r;
   r.ModuleName = module;
   r.TypeNumber = type;
   r.VariantNumber = variant;
   r.ItemCount = items;
+  r.GroupSize = groupSize;
+  r.GroupIndex = groupIndex;
   MissedKeys().Start();
   Problem p;
   RecreateProblem(r, BuildProblemCode(r), p.Statement, p.Solution);

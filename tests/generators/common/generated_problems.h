@@ -17,6 +17,9 @@ struct Problem {
 
 // Re-creates one problem of a module ("ANEU_MATE_NRP") with the random generator seeded.
 Problem Generate(const std::string& module, int type, int variant, int items, std::uint64_t seed);
+// The same for a problem at place `groupIndex` of a group of `groupSize` problems.
+Problem GenerateInGroup(const std::string& module, int type, int variant, int items, int groupSize, int groupIndex,
+                        std::uint64_t seed);
 
 struct Entry {
   char Letter;
