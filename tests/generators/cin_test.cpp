@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -390,15 +391,45 @@ TEST_F(KinematicsTest, SweepOverVariantsGroupsAndItemCounts) {
   RecordProperty("problems", problems);
 }
 
-// The worked examples, written from the given values.
+// The worked examples, found among the draws: the first seed whose statement
+// shows the example's givens must print the example's answers.
+TEST_F(KinematicsTest, WorkedExamplesFromTheirGivens) {
+  struct Case {
+    int type, variant;
+    std::map<std::string, std::string> givens;
+    std::string solution;
+  };
+  const Case cases[] = {
+      {1, 0, {{"V0X", "100& m/s"}, {"Y0", "20& m"}}, "&SP=10:&+Ba)&-B& 2&.02 s      &+Bb)&-B& 202 m      &+Bc)&-B& 101&.94 m/s.&LF"},
+      {10, 0, {{"V0", "10& m/s"}, {"ALFA", "30°"}},
+       "&SP=10:&+Ba)&-B& 0&.51& s     &+Bb)&-B& 1&.3& m     &+Bc)&-B& 1&.02& s     &+Bd)&-B& 8&.8& m.&LF"},
+      {2, 5, {{"T", "3& s"}, {"V0", "29&.4& m/s"}}, "&SP=10:&+Ba)&-B& 3 s      &+Bb)&-B& 44&.1 m.&LF"},
+      {2, 7, {{"T", "2&.079"}, {"VS", "340& m/s"}}, "&SP=10: 20 m.&LF"},
+      {8, 0, {{"V", "15& m/s"}}, "&SP=10:54& km/h,      1500& cm/s,      900& m/min.&LF"},
+      {11, 2, {{"AC", "2& m/s^2"}, {"VA", "10& m/s"}}, "&SP=10:&+Ba)&-B 10 s,      &+Bb)&-B 100 m.&LF"},
+  };
+  for (const Case& c : cases) {
+    bool found = false;
+    for (std::uint64_t seed = 1; seed <= 200000 && !found; ++seed) {
+      const auto p = GenerateInGroup(kModule, c.type, c.variant, 1, 1, 1, seed);
+      const auto r = probe_.Read(p.Statement);
+      bool match = true;
+      for (const auto& [name, text] : c.givens) match = match && r.Fields.count(name) && r.Fields.at(name) == text;
+      if (!match) continue;
+      found = true;
+      EXPECT_EQ(p.Solution, c.solution) << "type " << c.type;
+    }
+    EXPECT_TRUE(found) << "type " << c.type;
+  }
+}
+
+// The worked examples whose givens the draws seldom meet, written from the given values.
 TEST(KinematicsWorkedExamples, AnswersAsPrinted) {
   struct Case {
     std::string solution;
     std::vector<std::string> pieces;
   };
   const Case cases[] = {
-      {cin::HorizontalLaunchSolution(100, 20), {"2&.02 s", "202 m", "101&.94 m/s"}},
-      {cin::ObliqueLaunchSolution(cin::LaunchFrom::Ground, 10, 0, 30), {"0&.51& s", "1&.3& m", "1&.02& s", "8&.8& m"}},
       {cin::CircularMotionSolution(0, 60, 50, 10, "turns"), {"6&.28& rad/s", "3&.14& m/s", "19&.72& m/s^2", "10& turns"}},
       {cin::NormalAccelerationMarkup(1, 1), {"6&+It&-I#N)(#SQR(9&+It&-I^2& +& 4#SQR)"}},
       {cin::TangentialAccelerationMarkup(1, 1), {"#COC(18&+It&-I^2& +& 4#N)(#SQR(9&+It&-I^2& +& 4#SQR)#COC)"}},
@@ -406,7 +437,6 @@ TEST(KinematicsWorkedExamples, AnswersAsPrinted) {
   };
   for (const Case& c : cases)
     for (const std::string& piece : c.pieces) EXPECT_NE(c.solution.find(piece), std::string::npos) << c.solution << " / " << piece;
-  EXPECT_EQ(cin::HorizontalLaunchSolution(100, 20), "&SP=10:&+Ba)&-B& 2&.02 s      &+Bb)&-B& 202 m      &+Bc)&-B& 101&.94 m/s.&LF");
   EXPECT_DOUBLE_EQ(cin::CurvatureRadius(1, 1, 1), 7.81);
 }
 
@@ -429,9 +459,6 @@ TEST_F(KinematicsTest, RockInAWell) {
     const std::string ending = "& m/s and the gravitational acceleration is 9&.8& m/s^2.&LF";
     EXPECT_EQ(statement.substr(statement.size() - ending.size()), ending);
   }
-  // h = 20 m, vs = 340 m/s: T = 2.0791 s, stated as 2&.079.
-  const double t = std::sqrt(40 / 9.8) + 20.0 / 340;
-  EXPECT_EQ(NumberValue("2&.079"), std::round(t * 1000) / 1000);
 }
 
 }  // namespace
