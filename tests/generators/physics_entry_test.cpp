@@ -13,6 +13,7 @@
 #include "core/generation/module_registry.h"
 #include "core/generation/problem_record.h"
 #include "core/generation/recreate.h"
+#include "core/generation/type_declaration.h"
 #include "core/text/education_system.h"
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
@@ -92,6 +93,14 @@ TEST_F(PhysicsEntryTest, WithoutAnEducationSystemEveryDeclaredTypeIsListedOnce) 
   EXPECT_EQ(Records("ANEU_FISI_CIN").size(), 14u);  // and two headers
   EXPECT_EQ(ListedTypes("ANEU_FISI_TEP"), (std::vector<int>{8, 9}));  // 1-3 have no routine
   EXPECT_EQ(ListedTypes("ANEU_FISI_GRA"), (std::vector<int>{5}));
+  // A type that declares no maximum carries the one the type before it declared.
+  {
+    testing_support::ScopedRoutines routines;
+    routines.Install("ANEU_FISI_CIN", 4, [] { DeclareType("3", 8); });
+    BuildProbCatalog();
+    for (const std::string& r : Records("ANEU_FISI_CIN"))
+      if (txt::Mid(r, 232, 1) == "3" && std::stoi(txt::Mid(r, 233, 3)) > 4) EXPECT_EQ(txt::Mid(r, 236, 3), "008") << r;
+  }
   // The entry's own text: the module name, its colon, whole records.
   std::string statement, solution;
   const std::string text = CreateProbNewer(*Registry().FindNewer("ANEU_FISI_CIN"), "", statement, solution, true);

@@ -138,13 +138,14 @@ TEST_F(RegistrySweepTest, EveryBuiltTypeMakesACleanList) {
             ExpectBalanced(*text, where);
             ExpectPicturesExist(*text, where);
           }
+          // A physics problem answers its lettered questions on one answer line ("&SP=10:" once).
+          if (t.Kind == "3" && txt::StartsWith(p.Solution, "&SP=10:") && p.Solution.find("&SP=", 1) == std::string::npos)
+            continue;
           // Every statement item has its answer; a list's count is clamped to 2..26 and its maximum.
-          // (A problem answers its questions on one line that the list entries do not describe.)
-          if (t.Kind == "3") continue;
           const auto given = Entries(p.Statement);
           const auto answers = Entries(p.Solution);
           ASSERT_EQ(answers.size(), given.size()) << where;
-          ASSERT_EQ(given.size(), ExpectedItems(t, items)) << where;
+          if (t.Kind != "3") ASSERT_EQ(given.size(), ExpectedItems(t, items)) << where;
           for (size_t k = 0; k < given.size(); ++k) {
             EXPECT_EQ(given[k].Letter, static_cast<char>('a' + k)) << where;
             EXPECT_EQ(answers[k].Letter, static_cast<char>('a' + k)) << where;
