@@ -13,6 +13,7 @@
 #include "generators/kit/sub_kind.h"
 #include "generators/kit/unit_prefix.h"
 #include "core/generation/generator_failure.h"
+#include "tests/generators/common/markup_evaluator.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ TEST(PhysicsFillerTest, EveryOccurrenceExactCaseAndArticles) {
       .SetTextWithArticle("UAAN_Q", 0.5, true, "500& mC");
   EXPECT_EQ(fill.Apply("%UOBJ% at %V0%; %OBJ% again at %V0%; %obj% stays; %AAN_E% and %UAAN_Q%."),
             "A stone at 2&.5& m/s; a stone again at 2&.5& m/s; %obj% stays; an 8&.000& J and A 500& mC.");
+  // The case comes from the type's table, not from the name: "%AAN_M1%" may be capitalised.
+  EXPECT_EQ(PlaceholderFiller().SetNumberWithArticle("AAN_M1", 8, true, "-kg").Apply("%AAN_M1% block"), "An 8-kg block");
   // "an" before the numbers read with a vowel sound, "a" below 1.
   for (double x : {8.0, 11.0, 18.0, 80.0, 85.0, 89.0, 100.0, 150.0, 199.0})
     EXPECT_EQ(PlaceholderFiller().SetNumberWithArticle("AAN_M", x, false).Apply("%AAN_M%"), "an " + NumberMarkup(x))
@@ -139,6 +142,14 @@ TEST(RedrawTest, ALoopThatNeverSucceedsFails) {
   tries = 0;
   RedrawUntil([&] { return ++tries == 3; });
   EXPECT_EQ(tries, 3);
+}
+
+TEST(NumberReaderTest, ReadsNumberMarkupBeforeItsUnit) {
+  const std::pair<const char*, double> cases[] = {
+      {"1&.5&E-7", 1.5e-7}, {"1&.5&E+20& C", 1.5e20}, {"12_ 345& m", 12345}, {"-2&.5 m/s", -2.5},
+      {"0&.51& s", 0.51},   {"30°", 30},               {"2&.079", 2.079},     {"7&.0&E6& J", 7e6},
+  };
+  for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(gen_test::NumberValue(text), value) << text;
 }
 
 }  // namespace
