@@ -11,6 +11,7 @@
 #include "core/generation/catalogue.h"
 #include "core/generation/module_entry.h"
 #include "core/generation/module_registry.h"
+#include "core/generation/problem_context.h"
 #include "core/generation/problem_record.h"
 #include "core/generation/recreate.h"
 #include "core/generation/type_declaration.h"
@@ -173,10 +174,23 @@ TEST_F(PhysicsEntryTest, AMissingShortTitleHandsTheProblemToTheOlderModule) {
   std::string statement, solution;
   RecreateProblem(r, BuildProblemCode(r), statement, solution);
   EXPECT_NE(statement.find("ATEM__FISI__CIN:"), std::string::npos) << statement;
+  // Called directly, the entry still runs the routine but leaves the lookup's miss behind.
+  Ctx().ProbRoutineFound = true;
+  std::string direct, directSolution;
+  CreateProbNewer(*Registry().FindNewer("ANEU_FISI_CIN"), "0010000000000101", direct, directSolution, false);
+  EXPECT_TRUE(txt::StartsWith(directSolution, "&SP=10:")) << directSolution;
+  EXPECT_FALSE(Ctx().ProbRoutineFound);
   // A placeholder generates nothing, so the older module is asked too.
   std::string s = "old", sol = "old";
   CreateProbNewer(*Registry().FindNewer("ANEU_FISI_CIN"), "0040000000000101", s, sol, false);
   EXPECT_EQ(s, "");
+}
+
+TEST_F(PhysicsEntryTest, WithoutTheSubjectTextAModuleListsNothing) {
+  const std::string module = FixtureModule("Physics");
+  Write("lang/ENG_MGE_FIS.lmo", module.substr(module.find("\r\n") + 2));
+  BuildProbCatalog();
+  EXPECT_TRUE(Records("ANEU_FISI_CIN").empty());
 }
 
 TEST_F(PhysicsEntryTest, TheShippedModuleListsOnlyWhatGenerates) {
