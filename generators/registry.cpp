@@ -6,7 +6,9 @@
 #include "core/text/window_texts.h"
 #include "generators/roviv/alg/alg_routines.h"
 #include "generators/roviv/ga3/ga3_routines.h"
+#include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
+#include "generators/zuvovur/cin/cin_routines.h"
 
 void RegisterAllGenerators() {
   static bool done = false;
@@ -16,6 +18,8 @@ void RegisterAllGenerators() {
   alg::RegisterTypes();
   ga3::RegisterTypes();
   nrp::RegisterTypes();
+  ecu::RegisterTypes();
+  cin::RegisterTypes();
 }
 
 void PrepareGenerators() {

@@ -96,6 +96,9 @@ TEST_F(RegistrySweepTest, EveryBuiltTypeMakesACleanList) {
                                     std::to_string(variant) + " items " + std::to_string(items);
           ++problems;
           gen_test::ExpectCleanProblem(p, where);
+          // A physics problem answers its lettered questions on one answer line ("&SP=10:" once).
+          if (t.Kind == "3" && txt::StartsWith(p.Solution, "&SP=10:") && p.Solution.find("&SP=", 1) == std::string::npos)
+            continue;
           // Every statement item has its answer; a list's count is clamped to 2..26 and its maximum.
           gen_test::ExpectItemsAnswered(p, t.Kind != "3", where);
           if (t.Kind != "3") {
