@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/recreate_records.h"
 #include "core/generation/problem_record.h"
-#include "core/generation/recreate.h"
 #include "generators/registry.h"
 #include "platform/random.h"
 
@@ -29,13 +29,7 @@ std::vector<ProblemRecord> Records(const std::vector<int>& types, int count) {
 void Generate(benchmark::State& state, std::vector<ProblemRecord> records) {
   PrepareGenerators();
   platform::SeedRandom(2024);
-  std::vector<std::string> codes;
-  for (const ProblemRecord& r : records) codes.push_back(BuildProblemCode(r));
-  for (auto _ : state) {
-    for (size_t i = 0; i < records.size(); ++i)
-      RecreateProblem(records[i], codes[i], records[i].Statement, records[i].Solution);
-    benchmark::DoNotOptimize(records.back().Statement);
-  }
+  RecreateEveryIteration(state, records);
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(records.size()));
 }
 
