@@ -16,7 +16,6 @@
 #include "document/recent_files.h"
 #include "platform/messages.h"
 #include "platform/random.h"
-#include "render/page_frame.h"
 
 namespace fs = std::filesystem;
 
@@ -94,13 +93,11 @@ struct TeacherCollection {
   bool Modified = false;
   CollectionSnapshot Undo, Redo;
   int CurrentPage = 1;
-  double Zoom = 1;
 };
 
 TeacherCollection Remember() {
   const DocumentState& d = Doc();
-  return {d.Header, d.CollectionProblems, d.CollectionPath, d.CollectionModified, d.Undo, d.Redo, d.CurrentPage,
-          PageZoom()};
+  return {d.Header, d.CollectionProblems, d.CollectionPath, d.CollectionModified, d.Undo, d.Redo, d.CurrentPage};
 }
 
 void PutBack(TeacherCollection t) {
@@ -109,12 +106,10 @@ void PutBack(TeacherCollection t) {
   d.CollectionProblems = std::move(t.Problems);
   d.CollectionPath = t.Path;
   d.CurrentPage = t.CurrentPage;
-  PageZoom() = t.Zoom;
   d.LastFolder = FolderOf(t.Path);
   if (!t.Path.empty()) PutRecentFileFirst(t.Path);
   Host().SetCaption(CaptionForFile(t.Path));
   Host().ActualizaMenusCheckeados();
-  Host().LayOutWindow();
   Host().BuildCollectionItems(0);
   d.CollectionModified = t.Modified;
   d.Undo = std::move(t.Undo);

@@ -11,7 +11,6 @@
 #include "document/undo.h"
 #include "platform/events.h"
 #include "platform/messages.h"
-#include "render/page_frame.h"
 
 namespace {
 
@@ -37,12 +36,10 @@ bool EndJob(platform::PrintJob& job) {
   return false;
 }
 
-// The window shows the page and zoom it showed before printing.
-void ShowPageAgain(int page, double zoom) {
+// The window shows again the page it showed before printing.
+void ShowPageAgain(int page) {
   DocumentState& d = Doc();
   d.CurrentPage = std::clamp(page, 1, std::max(d.PageCount, 1));
-  PageZoom() = zoom;
-  Host().LayOutWindow();
   Host().DrawCurrentPage();
 }
 
@@ -56,15 +53,12 @@ void PrintChosenPages(platform::PrintJob& job, const PrintChoices& choices, bool
   const int outer = choices.PrintCollate ? copies : 1;
   const int inner = choices.PrintCollate ? 1 : copies;
   const int pages = std::min(d.PageCount, static_cast<int>(choices.PrintPages.size()));
-  const double zoom = PageZoom();
   for (int o = 0; o < outer; ++o) {
     for (int page = 1; page <= pages; ++page) {
       if (!choices.PrintPages[static_cast<size_t>(page - 1)]) continue;
       d.CurrentPage = page;
-      PageZoom() = zoom;
-      Host().LayOutWindow();
       for (int i = 0; i < inner; ++i) {
-        PageZoom() = zoom;
+        // The window shows the page going to the printer, at its own zoom.
         Host().DrawCurrentPage();
         if (letEventsRun) LetEventsRunBusy();
         PrintPage(job, page);
@@ -72,7 +66,6 @@ void PrintChosenPages(platform::PrintJob& job, const PrintChoices& choices, bool
       }
     }
   }
-  PageZoom() = zoom;
 }
 
 bool PrintCollection() {
@@ -86,7 +79,6 @@ bool ImprimirCarpeta() {
   PrintChoices& c = PrintDialog();
   if (!c.PrintConfirmed || c.ColFolderCount() == 0) return false;
   DocumentState& d = Doc();
-  const double zoom = PageZoom();
   std::vector<std::string> chosen;
   for (int k = 0; k < c.ColFolderCount(); ++k)
     if (k < static_cast<int>(c.ColFolderSelected.size()) && c.ColFolderSelected[static_cast<size_t>(k)])
@@ -109,7 +101,6 @@ bool ImprimirCarpeta() {
       continue;
     }
     Host().ShowFolderProgress(counter, SharedText("Printing") + " ... " + name, (i - 0.5) / n);
-    PageZoom() = zoom;
     PrintChosenPages(*job, c, false);
   }
   const bool ended = EndJob(*job);
@@ -131,9 +122,6 @@ bool PrintFolderAsChosen() {
   if (!c.PrintConfirmed) return false;
   DocumentState& d = Doc();
   d.AppBusy = true;
-  PageZoom() = 1.0;
-  Host().LayOutWindow();
-  Host().DrawCurrentPage();
   Host().SetCommandsEnabled(false);
   ImprimirCarpeta();
   d.AppBusy = false;
@@ -145,7 +133,6 @@ void PrintCommand() {
   DocumentState& d = Doc();
   Host().SuppressStartWindow();
   if (d.AppBusy || d.LayoutItemCount == 0 || ProblemCount() == 0) return;
-  const double zoom = PageZoom();
   const int page = d.CurrentPage;
   PrintChoices& c = PrintDialog();
   c.ColFolderFiles.clear();
@@ -158,7 +145,7 @@ void PrintCommand() {
   d.AppBusy = true;
   PrintCollection();
   Host().SetCommandsEnabled(true);
-  ShowPageAgain(page, zoom);
+  ShowPageAgain(page);
   d.AppBusy = false;
 }
 
@@ -174,7 +161,6 @@ void PrintFolderCommand() {
   c.ColFolderSelected.clear();
   Host().ShowFolderPicker();
   if (!c.FolderPicked || c.ColFolderCount() == 0) return;
-  const double zoom = PageZoom();
   const int page = d.CurrentPage;
   if (!PrintFolderAsChosen()) return;
 
@@ -182,5 +168,5 @@ void PrintFolderCommand() {
   Host().ActualizarBotones();
   c.ColFolderFiles.clear();
   c.ColFolderSelected.clear();
-  ShowPageAgain(page, zoom);
+  ShowPageAgain(page);
 }

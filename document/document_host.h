@@ -22,11 +22,9 @@ class DocumentHost {
   virtual void PaginationStarted() {}
   virtual void PaginationProgress(int pagesFound) {}
   virtual void PaginationFinished() {}
-  // Draws page CurrentPage on the page canvas at PageZoom (DrawPage) and
-  // updates the page labels.
+  // Shows page CurrentPage (the page being printed, or the page shown again
+  // afterwards): the window draws it at its own zoom and updates the page labels.
   virtual void DrawCurrentPage() {}
-  // Lays the window out after PageZoom changed.
-  virtual void LayOutWindow() {}
   // Print commands: the toolbar, the menus and the page arrows off and on.
   virtual void SetCommandsEnabled(bool enabled) {}
   // The print dialog, the folder picker and the class collections dialog read

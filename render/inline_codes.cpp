@@ -28,8 +28,7 @@ bool Upright(std::string_view c) {
 void FontSizeCode(LineWalk& w, std::string_view arg) {
   RenderState& st = w.st;
   const double v = Clamp(ReadMarkupNumber(arg), kMinFontPoints, kMaxFontPoints);
-  const double screenFactor = st.OnScreen() ? platform::ScreenTwipsPerPixelX() / 15.0 : 1.0;
-  st.canvas.SetFontSize(v * screenFactor * PageZoom());
+  st.canvas.SetFontSize(v * st.ScreenFactor() * st.Zoom());
   w.currentSize = st.canvas.FontSize();
   w.TakeFontMetrics();
   w.AlignToStartBaseline();
@@ -46,7 +45,8 @@ void FilledBoxCode(LineWalk& w, std::string_view arg) {
   hmm = Clamp(hmm, 0, kMaxBoxMillimetres);
   const double keepX = c.CurrentX(), keepY = c.CurrentY();
   double x = keepX, y = keepY;
-  double width = wmm / 25.4 * 1440 * PageZoom(), height = hmm / 25.4 * 1440 * PageZoom();
+  const double zoom = w.st.Zoom();
+  double width = wmm / 25.4 * 1440 * zoom, height = hmm / 25.4 * 1440 * zoom;
   if (wmm == 0) {
     x = 0;
     width = c.Width();
@@ -95,7 +95,7 @@ void DrawnSign(LineWalk& w, char which) {
     w.runWidth += c.TextWidth(room);
     return;
   }
-  const double x = c.CurrentX(), y = c.CurrentY(), z = PageZoom(), H = w.H;
+  const double x = c.CurrentX(), y = c.CurrentY(), z = w.st.Zoom(), H = w.H;
   w.st.SetPenTwips(0.05 * H);
   if (which == '=') {
     for (double f : {0.351, 0.588}) c.Line(x + 20 * z, y + f * H, x + 150 * z, y + f * H);

@@ -51,7 +51,6 @@ TEST(CheckSheet, RendersOnScreenAndPaperWithEveryGlyph) {
   const RenderEnv env = EnglishRenderEnv();
   for (double zoom : {1.0, 2.5}) {
     SCOPED_TRACE(zoom);
-    PageZoom() = zoom;
     const int w = static_cast<int>(210 / 25.4 * 96 * zoom), h = static_cast<int>(297 / 25.4 * 96 * zoom);
     const std::string suffix = zoom == 1.0 ? "_zoom1" : "_zoom2.5";
     // The paper copy holds the pages one after the other in one file.
@@ -64,12 +63,12 @@ TEST(CheckSheet, RendersOnScreenAndPaperWithEveryGlyph) {
       ASSERT_FALSE(markup.empty());
 
       auto screen = platform::ImageCanvas::Create(w, h);
-      Page().ScreenTarget = screen.get();
       double size = 12 * zoom;
       std::vector<OutputLine> lines;
-      ASSERT_TRUE(RenderMarkup(markup, size, *screen, env, &lines));
-      EXPECT_FALSE(Page().Overflowed);
-      EXPECT_EQ(Page().MarkCount(), page.marks);
+      PageFrame frame;
+      ASSERT_TRUE(RenderMarkup(markup, size, RenderTarget::Screen(*screen, zoom), frame, env, &lines));
+      EXPECT_FALSE(frame.Overflowed);
+      EXPECT_EQ(frame.MarkCount(), page.marks);
       EXPECT_EQ(screen->MissingGlyphs(), 0);
       EXPECT_TRUE(screen->SavePng(out / (page.name + suffix + ".png")));
       // Lines follow one another down the page without overlapping.
@@ -79,17 +78,16 @@ TEST(CheckSheet, RendersOnScreenAndPaperWithEveryGlyph) {
       if (&page != &kPages[0]) {
         EXPECT_TRUE(paper->NewPage());
       }
-      Page().PrinterTarget = paper.get();
+      RenderTarget sheet = RenderTarget::Paper(*paper);
+      sheet.PageZoom = zoom;
       size = 12 * zoom;
-      ASSERT_TRUE(RenderMarkup(markup, size, *paper, env));
-      EXPECT_FALSE(Page().Overflowed);
+      ASSERT_TRUE(RenderMarkup(markup, size, sheet, frame, env));
+      EXPECT_FALSE(frame.Overflowed);
       EXPECT_EQ(paper->MissingGlyphs(), 0);
-      Page().ScreenTarget = Page().PrinterTarget = nullptr;
     }
     EXPECT_TRUE(paper->Finish());
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
   }
-  PageZoom() = 1.0;
 }
 
 TEST(CheckSheet, ScreenAndPaperMeasureTextAlike) {

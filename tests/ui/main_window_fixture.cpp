@@ -43,12 +43,10 @@ void MainWindowTest::SetUp() {
   Page().MarkTable.clear();
   Hooks() = WindowHooks{};
   Hooks().PageCount = [] { return (ProblemCount() + kProblemsPerPage - 1) / kProblemsPerPage; };
-  Hooks().DrawPage = [this](platform::Canvas& canvas) {
+  Hooks().DrawPage = [this](const RenderTarget& target, PageFrame& frame) {
     ++pagesShown;
-    Page().ScreenTarget = &canvas;
-    Page().PrinterTarget = nullptr;
     double size = 0;
-    RenderMarkup(PageMarkup(Doc().CurrentPage), size, canvas);
+    RenderMarkup(PageMarkup(Doc().CurrentPage), size, target, frame);
   };
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/generation/problem_record.h"
+#include "render/page_frame.h"
 
 class QComboBox;
 class QLineEdit;
@@ -189,6 +190,7 @@ class EditPanel : public QWidget {
   std::array<QAction*, 8> cmnu_zoomFixed_{};
 
   ProblemRecord previewCandidate_;
+  PageFrame previewFrame_;  // what the preview's last render left
   double previewZoom_ = 1.0;
   bool previewShowsStatement_ = true;
   bool previewAutoCreate_ = true;

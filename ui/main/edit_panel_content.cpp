@@ -309,24 +309,16 @@ void EditPanel::PreviewCreateProb() {
   }
 }
 
-// Drawn off the page: the page's zoom, marks and margins are put back, so the
-// page's selection survives the preview.
+// Drawn into the preview's own frame: the page's marks and selection are
+// not touched.
 void EditPanel::PreviewShowProbONPrevie(bool solution) {
   ClearPreview();
   if (comboTipo_->currentIndex() < 0) return;
-  const double savedZoom = ::PageZoom();
-  const PageFrame savedFrame = Page();
-  ::PageZoom() = previewZoom_;
-  platform::ImageCanvas& canvas = picture4_->Picture();
-  Page().ScreenTarget = &canvas;
-  Page().PrinterTarget = nullptr;
   const std::string box = NumberBox(Doc().Header, Current(comboPos_));
   const std::string text = solution ? "#MARK=001&+B" + SharedText("Answer") + "&-B:&LF" + box + previewCandidate_.Solution
                                     : "#MARK=001" + box + previewCandidate_.Statement;
   double size = previewZoom_ * 12;
-  RenderMarkup(text, size, canvas);
-  ::PageZoom() = savedZoom;
-  Page() = savedFrame;
+  RenderMarkup(text, size, RenderTarget::Screen(picture4_->Picture(), previewZoom_), previewFrame_);
   picture4_->update();
 }
 

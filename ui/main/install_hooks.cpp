@@ -14,7 +14,7 @@
 void InstallWindowHooks() {
   WindowHooks& h = Hooks();
   h.PageCount = [] { return Doc().PageCount; };
-  h.DrawPage = [](platform::Canvas& canvas) { DrawPage(canvas, Doc().CurrentPage); };
+  h.DrawPage = [](const RenderTarget& target, PageFrame& frame) { DrawPage(target, Doc().CurrentPage, frame); };
   h.ProblemOfMark = [](long markId) { return ProblemOfMark(Doc().CurrentPage, markId); };
   h.ShowWizard = [](std::vector<ArbolItem>& tree) { return RunCollectionWizard(QApplication::activeWindow(), tree); };
   h.Print = [] { PrintCommand(); };

@@ -6,6 +6,7 @@
 #include "core/text/text_util.h"
 #include "document/collection.h"
 #include "render/page_frame.h"
+#include "render/render_target.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/edit_panel.h"
 #include "ui/main/form_main.h"
@@ -156,11 +157,11 @@ void FormMain::DrawCurrentPage() {
     imgLPage2_->show();
     imgRPage2_->show();
     picture1_->Clear();
-    const double margin = 16 / 25.4 * 1440 * pageZoom_;
-    Page().Margins = PageMargins{margin, margin, margin, margin};
-    ::PageZoom() = pageZoom_;
+    const RenderTarget target = RenderTarget::Screen(picture1_->Picture(), pageZoom_);
+    // A page left blank has no problem regions.
+    Page().Margins = target.Margins;
     Page().MarkTable.clear();
-    if (Hooks().DrawPage) Hooks().DrawPage(picture1_->Picture());
+    if (Hooks().DrawPage) Hooks().DrawPage(target, Page());
     SetBusyPointer(false);
   }
   picture1_->update();

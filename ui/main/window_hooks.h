@@ -10,18 +10,17 @@
 
 #include "document/selection_tree.h"
 
-namespace platform {
-class Canvas;
-}
+struct PageFrame;
+struct RenderTarget;
 
 struct WindowHooks {
   // Pages of the laid-out collection (0 without one). Empty: one page while
   // the collection holds problems.
   std::function<int()> PageCount;
-  // Renders page Doc().CurrentPage of the laid-out collection on the cleared
-  // page canvas at PageZoom(), with the page margins already set, so that the
-  // renderer's mark table describes that page. Empty: the page stays blank.
-  std::function<void(platform::Canvas& canvas)> DrawPage;
+  // Renders page Doc().CurrentPage of the laid-out collection on the target
+  // (the cleared page canvas at the window's zoom) into the frame, so that its
+  // mark table describes that page. Empty: the page stays blank.
+  std::function<void(const RenderTarget& target, PageFrame& frame)> DrawPage;
   // The problem that a "#MARK=" number of the page stands for. Empty: the
   // number itself.
   std::function<int(long markId)> ProblemOfMark;
