@@ -90,7 +90,7 @@ TEST_F(PrintingTest, CopiesComeOutCollatedOrPageByPageInOneJob) {
   }
 }
 
-TEST_F(PrintingTest, ThePrintCommandReturnsToThePageAndZoomShownBefore) {
+TEST_F(PrintingTest, ThePrintCommandReturnsToThePageShownBefore) {
   ThreePages();
   Doc().CurrentPage = 2;
   platform::SetCurrentPrinter(platform::kPdfPrinterName);

@@ -2,8 +2,10 @@
 #include <QMenuBar>
 #include <QActionGroup>
 
+#include "document/class_collections.h"
 #include "document/clipboard_commands.h"
 #include "document/collection.h"
+#include "document/collection_printing.h"
 #include "document/edit_commands.h"
 #include "document/file_commands.h"
 #include "document/undo.h"
@@ -45,21 +47,13 @@ void FormMain::BuildMenus() {
   m.mnu_File = bar->addMenu("&File");
   m.mnu_File_New = Item(m.mnu_File, [] { NewCommand(); });
   m.mnu_File_Open = Item(m.mnu_File, [] { OpenCommand(); });
-  m.mnu_File_MuliColPer = Item(m.mnu_File, [this] {
-    if (Hooks().PersonalisedCollections) Hooks().PersonalisedCollections(); else CommandLater();
-  });
+  m.mnu_File_MuliColPer = Item(m.mnu_File, [] { ClassCollectionsCommand(); });
   m.mnu_File->addSeparator();
   m.mnu_File_Save = Item(m.mnu_File, [] { SaveCommand(); });
   m.mnu_File_SaveAs = Item(m.mnu_File, [] { SaveAsCommand(); });
   m.mnu_File->addSeparator();
-  m.mnu_File_Print = Item(m.mnu_File, [this] {
-    SuppressStartWindow();
-    if (Hooks().Print) Hooks().Print(); else CommandLater();
-  });
-  m.mnu_File_Print_folder = Item(m.mnu_File, [this] {
-    SuppressStartWindow();
-    if (Hooks().PrintFolder) Hooks().PrintFolder(); else CommandLater();
-  });
+  m.mnu_File_Print = Item(m.mnu_File, [] { PrintCommand(); });
+  m.mnu_File_Print_folder = Item(m.mnu_File, [] { PrintFolderCommand(); });
   m.mnu_File->addSeparator();
   for (int n = 1; n <= 9; ++n) m.mnu_File_Reciente[static_cast<size_t>(n)] = Item(m.mnu_File, [n] { OpenRecentCommand(n); });
   m.zep04 = m.mnu_File->addSeparator();

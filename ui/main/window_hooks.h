@@ -1,5 +1,6 @@
 // What the main window calls of windows and page code that live elsewhere:
-// the page drawing, the wizard, the start window, the splash and the dialogs.
+// the page drawing (a seam for stand-in pages), the wizard, the start window,
+// the splash, the settings dialog and the other dialogs.
 // Each hook is set once at start by whoever provides it; an empty hook makes
 // its menu entry say that the command is not available yet.
 #pragma once
@@ -33,11 +34,6 @@ struct WindowHooks {
   std::function<std::string()> ShowStartWindow;
   // The splash window, shown once at the first activation. Empty: none.
   std::function<void()> ShowSplash;
-  // File > Print and File > Print a folder (the print dialog and printing).
-  std::function<void()> Print;
-  std::function<void()> PrintFolder;
-  // File > Personalised collections.
-  std::function<void()> PersonalisedCollections;
   // The settings dialog: collection properties (true on OK) and program settings.
   std::function<bool()> CollectionProperties;
   std::function<bool()> ProgramSettings;
