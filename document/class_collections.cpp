@@ -6,6 +6,8 @@
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "document/collection.h"
+#include "document/collection_layout.h"
+#include "document/command_scope.h"
 #include "document/collection_creation.h"
 #include "document/collection_file.h"
 #include "document/collection_printing.h"
@@ -110,14 +112,13 @@ void PutBack(TeacherCollection t) {
   if (!t.Path.empty()) PutRecentFileFirst(t.Path);
   Host().SetCaption(CaptionForFile(t.Path));
   Host().ActualizaMenusCheckeados();
-  Host().BuildCollectionItems(0);
+  LayOutCollection(0);
   d.CollectionModified = t.Modified;
   d.Undo = std::move(t.Undo);
   d.Redo = std::move(t.Redo);
-  d.ToolbarEnabled[4] = d.Undo.Available;
-  d.ToolbarEnabled[5] = d.Redo.Available;
+  d.ToolbarEnabled[Toolbar::Undo] = d.Undo.Available;
+  d.ToolbarEnabled[Toolbar::Redo] = d.Redo.Available;
   EnterCollectionState();
-  Host().ActualizarBotones();
 }
 
 // Writes one collection per student into the target folder.
@@ -186,12 +187,12 @@ void ClassCollectionsCommand() {
   const fs::path target = fs::path(c.ColFolderPath) / c.NewFolderName;
   if (!MakeTargetFolder(target)) return;
 
+  CommandScope command;
   TeacherCollection teacher = Remember();
-  d.AppBusy = true;
-  Host().SetBusyPointer(true);
-  WriteStudentCollections(target, c);
-  Host().SetBusyPointer(false);
-  d.AppBusy = false;
+  {
+    CommandScope writing(CommandScope::Busy | CommandScope::Pointer);
+    WriteStudentCollections(target, c);
+  }
 
   const std::string folder = c.ColFolderPath;
   c.ColFolderPath = target.string();

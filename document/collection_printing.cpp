@@ -5,6 +5,7 @@
 #include "core/text/shared_texts.h"
 #include "document/collection.h"
 #include "document/collection_file.h"
+#include "document/command_scope.h"
 #include "document/document_host.h"
 #include "document/file_commands.h"
 #include "document/page_drawing.h"
@@ -19,9 +20,8 @@ void Warn(const std::string& text) {
 }
 
 void LetEventsRunBusy() {
-  Doc().AppBusy = true;
+  CommandScope busy(CommandScope::Busy);
   platform::LetEventsRun();
-  Doc().AppBusy = true;
 }
 
 std::unique_ptr<platform::PrintJob> StartJob() {
@@ -89,7 +89,7 @@ bool ImprimirCarpeta() {
 
   const int n = static_cast<int>(chosen.size());
   std::vector<std::string> unread;
-  Host().SetBusyPointer(true);
+  CommandScope printing(CommandScope::Pointer);
   for (int i = 1; i <= n; ++i) {
     const std::string& name = chosen[static_cast<size_t>(i - 1)];
     const std::string counter = SharedText("File0") + " " + std::to_string(i) + " / " + std::to_string(n);
@@ -105,7 +105,7 @@ bool ImprimirCarpeta() {
   }
   const bool ended = EndJob(*job);
   Host().HideFolderProgress();
-  Host().SetBusyPointer(false);
+  Host().SetBusyPointer(false);  // the message shows the usual pointer
   if (!unread.empty()) {
     std::string text = SharedText("FilesNotPrinted");
     for (const std::string& name : unread) text += "\r\n" + name;
@@ -120,12 +120,8 @@ bool PrintFolderAsChosen() {
   Host().ShowPrintDialog();
   Host().SetPrintTooltip(PrintTooltip());
   if (!c.PrintConfirmed) return false;
-  DocumentState& d = Doc();
-  d.AppBusy = true;
-  Host().SetCommandsEnabled(false);
+  CommandScope printing(CommandScope::Busy | CommandScope::Commands);
   ImprimirCarpeta();
-  d.AppBusy = false;
-  Host().SetCommandsEnabled(true);
   return true;
 }
 
@@ -141,12 +137,9 @@ void PrintCommand() {
   Host().ShowPrintDialog();
   Host().SetPrintTooltip(PrintTooltip());
   if (!c.PrintConfirmed) return;
-  Host().SetCommandsEnabled(false);
-  d.AppBusy = true;
+  CommandScope printing(CommandScope::Busy | CommandScope::Commands);
   PrintCollection();
-  Host().SetCommandsEnabled(true);
   ShowPageAgain(page);
-  d.AppBusy = false;
 }
 
 void PrintFolderCommand() {
@@ -162,10 +155,10 @@ void PrintFolderCommand() {
   Host().ShowFolderPicker();
   if (!c.FolderPicked || c.ColFolderCount() == 0) return;
   const int page = d.CurrentPage;
+  CommandScope command;
   if (!PrintFolderAsChosen()) return;
 
   SetUNDO("");
-  Host().ActualizarBotones();
   c.ColFolderFiles.clear();
   c.ColFolderSelected.clear();
   ShowPageAgain(page);

@@ -1,5 +1,6 @@
-// What the document commands need of the main window: the layout, the window
-// states, the selection on the page, the wizard and the properties dialog.
+// What the document commands need of the main window: notices of what they
+// did (a new layout, the page being printed, the window states), the selection
+// on the page, the wizard and the dialogs.
 // The window installs its own host; without one, a headless host stands in
 // (tools, tests, benchmarks).
 #pragma once
@@ -13,15 +14,15 @@ class DocumentHost {
  public:
   virtual ~DocumentHost() = default;
 
-  // Lays the collection out and shows the page of problem showProblem (0
-  // keeps the current page); sets CollectionModified and LayoutItemCount.
-  virtual void BuildCollectionItems(int showProblem);
-  // Pagination: the window hides its page and holds its commands off; the
-  // progress tells each page filled; at the end the window gives its commands
-  // back and shows the current page.
+  // The document tells the window what it did; it never asks the window to
+  // do document work.
+
+  // Pagination began; the progress tells each page filled.
   virtual void PaginationStarted() {}
   virtual void PaginationProgress(int pagesFound) {}
-  virtual void PaginationFinished() {}
+  // The collection was laid out anew and `page` (Doc().CurrentPage) is the
+  // page to show: the window gives its commands back and shows it.
+  virtual void CollectionLaidOut(int page) {}
   // Shows page CurrentPage (the page being printed, or the page shown again
   // afterwards): the window draws it at its own zoom and updates the page labels.
   virtual void DrawCurrentPage() {}

@@ -203,7 +203,7 @@ TEST_F(CollectionPagination, EveryRebuildMakesTheItemTableAnewAndKeepsThePageSho
   Doc().CurrentPage = 2;
   Doc().Header.POSSOL = 0;
   Doc().CollectionModified = false;
-  host.BuildCollectionItems(0);
+  LayOutCollection(0);
   EXPECT_EQ(Doc().LayoutItemCount, 40);
   EXPECT_LT(Doc().LayoutItemCount, items);
   EXPECT_EQ(Doc().LayoutItems.size(), 40u);
@@ -212,9 +212,9 @@ TEST_F(CollectionPagination, EveryRebuildMakesTheItemTableAnewAndKeepsThePageSho
   EXPECT_FALSE(Doc().AppBusy);
   // A page that no longer exists gives way to the first.
   Doc().CurrentPage = 40;
-  host.BuildCollectionItems(0);
+  LayOutCollection(0);
   EXPECT_EQ(Doc().CurrentPage, 1);
-  host.BuildCollectionItems(40);
+  LayOutCollection(40);
   EXPECT_EQ(Doc().CurrentPage, PageOfProblem(40));
   EXPECT_GT(Doc().CurrentPage, 1);
 }
@@ -224,7 +224,7 @@ TEST_F(CollectionPagination, MarksPastTheThousandthItemFindTheirProblem) {
   DocumentState& d = Doc();
   // Two items per problem: long solutions.
   for (int i = 1; i <= 500; ++i) Problem(i).Solution = std::string(600, 'x') + "&LF";
-  host.BuildCollectionItems(0);
+  LayOutCollection(0);
   ASSERT_EQ(d.LayoutItemCount, 1000);
   const int last = d.LayoutItems.back().Page;
   EXPECT_EQ(d.PageCount, last);

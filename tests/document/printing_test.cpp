@@ -53,7 +53,7 @@ class PrintingTest : public PageTest {
       for (int k = 0; k < 9; ++k) s += "more text of the problem&LF";
       Problem(i).Statement = s;
     }
-    host.BuildCollectionItems(1);
+    LayOutCollection(1);
     ASSERT_EQ(Doc().PageCount, 3);
   }
   // The page numbers printed on the recorded sheets (the label is the first text).
@@ -116,7 +116,7 @@ TEST_F(PrintingTest, ColcheckPrintsEveryProblemOfACollectionToPdf) {
   Doc().Header.PRETIT = "Year 9";
   const fs::path col = Folder() / "thirty.col";
   ASSERT_TRUE(SaveCollection(col.string()));
-  host.BuildCollectionItems(1);
+  LayOutCollection(1);
   const int pages = Doc().PageCount;
   ASSERT_GT(pages, 2);
 
@@ -194,7 +194,7 @@ TEST_F(FolderPrintingTest, UnreadableFilesAreSkippedAndReportedAfterTheJob) {
   MakeFolder();
   GenerateCollection(2, 0, 0);
   Problem(1).Statement = "The collection in memory&LF";
-  host.BuildCollectionItems(1);
+  LayOutCollection(1);
   Doc().CollectionModified = false;
   const fs::path pdf = Folder() / "folder.pdf";
   platform::SetCurrentPrinter(platform::kPdfPrinterName);

@@ -1,3 +1,4 @@
+#include "document/collection_layout.h"
 #include "tests/ui/main_window_fixture.h"
 
 #include <QApplication>
@@ -83,7 +84,7 @@ void MainWindowTest::MakeCollection(int n) {
     r.Solution = "&LF";
   }
   Doc().Header.ProblemCount = n;
-  window->BuildCollectionItems(1);
+  LayOutCollection(1);
   EnterCollectionState();
   SetUNDO("");
 }

@@ -41,13 +41,13 @@ TEST_F(Selection, ClickInvertsTheProblemAndASecondClickRestoresThePage) {
   EXPECT_EQ(selected.pixel(400, PixelY(Page().MarkTable[0].MarkTop) + 2),
             before.pixel(400, PixelY(Page().MarkTable[0].MarkTop) + 2));
   EXPECT_TRUE(w.ContextPanelWidget()->isVisible());
-  EXPECT_TRUE(Doc().ToolbarEnabled[6] && Doc().ToolbarEnabled[7]);
+  EXPECT_TRUE(Doc().ToolbarEnabled[Toolbar::Cut] && Doc().ToolbarEnabled[Toolbar::Copy]);
 
   ClickCanvas(PixelY(Page().MarkTable[0].MarkTop) + 3);  // anywhere: only removes the selection
   EXPECT_EQ(w.Canvas()->Snapshot(), before) << "the second inversion restores every pixel";
   EXPECT_TRUE(w.SelectedProblems().empty());
   EXPECT_FALSE(w.ContextPanelWidget()->isVisible());
-  EXPECT_FALSE(Doc().ToolbarEnabled[6] || Doc().ToolbarEnabled[7]);
+  EXPECT_FALSE(Doc().ToolbarEnabled[Toolbar::Cut] || Doc().ToolbarEnabled[Toolbar::Copy]);
 
   ClickCanvas(PixelY(Page().MarkTable[0].MarkTop) + 3);
   EXPECT_EQ(w.SelectedProblems(), std::vector<int>{1});
@@ -85,7 +85,7 @@ TEST_F(Selection, ContextPanelCopyStaysOpenAndPasteInsertsAtTheSelection) {
   w.LblCtx_Click(0);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_TRUE(ClipboardHoldsProblem());
-  EXPECT_TRUE(Doc().ToolbarEnabled[8]);
+  EXPECT_TRUE(Doc().ToolbarEnabled[Toolbar::Paste]);
   w.LblCtx_Click(1);
   EXPECT_FALSE(panel->isVisible());
   EXPECT_EQ(ProblemCount(), 4);
@@ -139,7 +139,7 @@ TEST_F(WindowStates, MenusAndButtonsOfTheTwoStates) {
 
   MakeCollection(3);
   check({true, true, true});
-  EXPECT_FALSE(Doc().ToolbarEnabled[6] || Doc().ToolbarEnabled[7]);
+  EXPECT_FALSE(Doc().ToolbarEnabled[Toolbar::Cut] || Doc().ToolbarEnabled[Toolbar::Copy]);
 
   // Undo snapshot with a caption, then cleared; both survive the empty state.
   w.mnu_setup_BotEdic_Click();
@@ -149,7 +149,7 @@ TEST_F(WindowStates, MenusAndButtonsOfTheTwoStates) {
   EXPECT_FALSE(w.ToolButton(5)->isEnabled());
   EmptyCollection(true);
   check({false, false, false});
-  EXPECT_TRUE(Doc().ToolbarEnabled[4]) << "undo keeps its flag";
+  EXPECT_TRUE(Doc().ToolbarEnabled[Toolbar::Undo]) << "undo keeps its flag";
   EXPECT_TRUE(w.ToolButton(4)->isHidden());
 }
 

@@ -13,7 +13,7 @@
 #include "core/text/text_util.h"
 #include "document/collection.h"
 #include "document/document_host.h"
-#include "document/undo.h"
+#include "document/edit_commands.h"
 #include "platform/canvas.h"
 #include "platform/qt_canvas.h"
 #include "platform/random.h"
@@ -325,19 +325,9 @@ void EditPanel::PreviewShowProbONPrevie(bool solution) {
 // ---- insert and replace
 
 void EditPanel::PreviewInsertarProb2Main(bool replace) {
-  DocumentState& d = Doc();
-  const int count = ProblemCount();
-  if (d.LayoutItemCount == 0 || count == 0 || count >= kMaxProblems || d.AppBusy) return;
-  if (comboTipo_->currentIndex() < 0 || previewCandidate_.ModuleName.empty()) return;
-  const int p = static_cast<int>(txt::RoundToLong(txt::Val(Current(comboPos_)))) - d.Header.PROINI + 1;
-  if (p < 1 || p > count + 1) return;
-  SetUNDO(SharedText("Edit_Paste"));
-  if (!replace) OpenGapAt(p);
-  Problem(p) = previewCandidate_;
-  d.ToolbarEnabled[6] = false;
-  d.ToolbarEnabled[7] = false;
-  Host().ActualizarBotones();
-  Host().BuildCollectionItems(p);
+  if (comboTipo_->currentIndex() < 0) return;
+  const int p = static_cast<int>(txt::RoundToLong(txt::Val(Current(comboPos_)))) - Doc().Header.PROINI + 1;
+  InsertProblemCommand(previewCandidate_, p, replace);
 }
 
 void EditPanel::CmdInsert_Click() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/text/window_texts.h"
+#include "document/collection.h"
 #include "document/collection_layout.h"
 #include "document/document_host.h"
 #include "ui/main/main_menus.h"
@@ -26,7 +27,7 @@ class EditPanel;
 class UpdateCheck;
 struct UpdateInfo;
 
-constexpr int kToolButtons = 12;
+constexpr int kToolButtons = Toolbar::ButtonCount;
 
 class FormMain : public QMainWindow, public DocumentHost {
   Q_OBJECT
@@ -73,7 +74,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   void mnu_setup_zoomANCHO_Click();
   void ImgLPage2_Click();
   void ImgRPage2_Click();
-  void DrawCurrentPage();
+  void DrawCurrentPage() override;
   // True when the key was consumed.
   bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
   void MouseWheel(int mouseKeys, int rotation, int x, int y);
@@ -109,7 +110,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   void DeveloperListing_Click(int item);
 
   // ---- the document's host (main_host.cpp)
-  void BuildCollectionItems(int showProblem) override;
+  void CollectionLaidOut(int page) override;
   void EnterGeneratingState() override;
   void SetCaption(const std::string& caption) override;
   void SetBusyPointer(bool busy) override;

@@ -29,7 +29,7 @@ void FormMain::ShowClassCollectionsDialog() {
   dialog.exec();
 }
 
-void FormMain::SetPrintTooltip(const std::string& text) { picToolB_[9]->setToolTip(QString::fromStdString(text)); }
+void FormMain::SetPrintTooltip(const std::string& text) { picToolB_[Toolbar::Print]->setToolTip(QString::fromStdString(text)); }
 
 void FormMain::SetCommandsEnabled(bool enabled) {
   tbToolbar1_->setEnabled(enabled);

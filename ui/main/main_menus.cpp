@@ -171,8 +171,8 @@ void FormMain::UpdateEditMenu() {
   const DocumentState& d = Doc();
   m.mnu_Edicion_Undo->setText(QString::fromStdString(UndoMenuText()));
   m.mnu_Edicion_Redo->setText(QString::fromStdString(RedoMenuText()));
-  m.mnu_Edicion_Undo->setEnabled(d.ToolbarEnabled[4]);
-  m.mnu_Edicion_Redo->setEnabled(d.ToolbarEnabled[5]);
+  m.mnu_Edicion_Undo->setEnabled(d.ToolbarEnabled[Toolbar::Undo]);
+  m.mnu_Edicion_Redo->setEnabled(d.ToolbarEnabled[Toolbar::Redo]);
   m.mnu_Edicion_Paste->setEnabled(d.PasteEnabled);
   if (ProblemCount() != 0) {
     const bool e = s.SelectionItems;

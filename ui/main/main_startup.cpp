@@ -58,7 +58,7 @@ void FormMain::Form_Load() {
 
   toolbarVisible_.fill(true);
   Doc().ToolbarEnabled.fill(true);
-  for (int i = 2; i <= 7; ++i) Doc().ToolbarEnabled[static_cast<size_t>(i)] = false;
+  for (size_t b = Toolbar::Save; b <= Toolbar::Copy; ++b) Doc().ToolbarEnabled[b] = false;
 
   // Stored "N" (or nothing readable) hides the edit buttons; the toggle turns
   // the opposite start value into the stored state.
@@ -76,7 +76,7 @@ void FormMain::Form_Load() {
   // that a print job goes to first.
   printerName_ = QPrinterInfo::defaultPrinterName().toStdString();
   if (printerName_.empty()) printerName_ = GetL_win("PDFPrinter");
-  picToolB_[9]->setToolTip(QString::fromStdString(GetL_win("File_Print", true) + " (" + printerName_ + ")"));
+  picToolB_[Toolbar::Print]->setToolTip(QString::fromStdString(GetL_win("File_Print", true) + " (" + printerName_ + ")"));
 
   Doc().CollectionPath.clear();
   resizeInProgress_ = 0;
@@ -92,7 +92,7 @@ void FormMain::Form_Load() {
 
   const bool problemOnClipboard = ClipboardHoldsProblem();
   Doc().PasteEnabled = problemOnClipboard;
-  if (problemOnClipboard) Doc().ToolbarEnabled[8] = true;
+  if (problemOnClipboard) Doc().ToolbarEnabled[Toolbar::Paste] = true;
 
   EmptyCollection(false);
   vScroll1_->SetShown(false);

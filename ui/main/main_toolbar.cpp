@@ -25,7 +25,7 @@ constexpr int kCaptionTop = 39;
 const char* const kTags[kToolButtons] = {"Abrir",   "Nueva",  "Guardar", "Regenerar", "Deshacer", "Rehacer",
                                          "Cortar",  "Copiar", "Pegar",   "Imprimir",  "Zoom",     "Ayuda"};
 
-bool HasDisabledPicture(int i) { return i >= 2 && i <= 9; }
+bool HasDisabledPicture(int i) { return i >= Toolbar::Save && i <= Toolbar::Print; }
 
 QImage Named(const char* look, int i) { return LoadUiPicture(std::string(look) + std::to_string(i)); }
 
@@ -77,7 +77,7 @@ void FormMain::BuildToolbar() {
 
 void FormMain::ActualizarBotones() {
   const DocumentState& d = Doc();
-  for (int i = 4; i <= 8; ++i) toolbarVisible_[static_cast<size_t>(i)] = ProblemCount() != 0 && showEditButtons_;
+  for (size_t b = Toolbar::Undo; b <= Toolbar::Paste; ++b) toolbarVisible_[b] = ProblemCount() != 0 && showEditButtons_;
   int x = 0;
   for (int i = 0; i < kToolButtons; ++i) {
     PictureButton* b = picToolB_[static_cast<size_t>(i)];
@@ -92,8 +92,8 @@ void FormMain::ActualizarBotones() {
     }
     b->setVisible(shown);
   }
-  picToolB_[4]->setToolTip(QString::fromStdString(UndoMenuText()).remove('&'));
-  picToolB_[5]->setToolTip(QString::fromStdString(RedoMenuText()).remove('&'));
+  picToolB_[Toolbar::Undo]->setToolTip(QString::fromStdString(UndoMenuText()).remove('&'));
+  picToolB_[Toolbar::Redo]->setToolTip(QString::fromStdString(RedoMenuText()).remove('&'));
   imgLPage2_->move(x + 30, imgLPage2_->y());
   lbPage2_->move(imgLPage2_->x() + imgLPage2_->width() + 2, lbPage2_->y());
   lbPageTIT_->move(lbPage2_->x(), lbPageTIT_->y());

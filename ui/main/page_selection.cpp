@@ -41,7 +41,7 @@ void FormMain::Picture1_MouseDown(Qt::MouseButton button, double x, double y) {
     if (!marks[i].MarkSelected) continue;
     InvertRegion(static_cast<int>(i));
     marks[i].MarkSelected = false;
-    Doc().ToolbarEnabled[6] = Doc().ToolbarEnabled[7] = false;
+    Doc().ToolbarEnabled[Toolbar::Cut] = Doc().ToolbarEnabled[Toolbar::Copy] = false;
     ActualizarBotones();
     return;
   }
@@ -52,7 +52,7 @@ void FormMain::Picture1_MouseDown(Qt::MouseButton button, double x, double y) {
     marks[i].MarkSelected = true;
     const platform::ImageCanvas& c = picture1_->Picture();
     LoadContextEditDialog(Page().Margins.MarginLeft, marks[i].MarkTop, c.Width() - Page().Margins.MarginRight);
-    Doc().ToolbarEnabled[6] = Doc().ToolbarEnabled[7] = true;
+    Doc().ToolbarEnabled[Toolbar::Cut] = Doc().ToolbarEnabled[Toolbar::Copy] = true;
     ActualizarBotones();
     return;
   }

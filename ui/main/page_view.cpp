@@ -5,6 +5,7 @@
 
 #include "core/text/text_util.h"
 #include "document/collection.h"
+#include "document/command_scope.h"
 #include "render/page_frame.h"
 #include "render/render_target.h"
 #include "ui/main/context_panel.h"
@@ -151,7 +152,7 @@ void FormMain::DrawCurrentPage() {
   imgLPage2_->hide();
   imgRPage2_->hide();
   if (ProblemCount() != 0) {
-    SetBusyPointer(true);
+    CommandScope drawing(CommandScope::Pointer);
     lbPageTIT_->setText(lbPageTIT_->property("pageWord").toString());
     lbPage2_->setText(QString("%1 / %2").arg(Doc().CurrentPage).arg(PageCount()));
     imgLPage2_->show();
@@ -162,7 +163,6 @@ void FormMain::DrawCurrentPage() {
     Page().Margins = target.Margins;
     Page().MarkTable.clear();
     if (Hooks().DrawPage) Hooks().DrawPage(target, Page());
-    SetBusyPointer(false);
   }
   picture1_->update();
 }
@@ -175,13 +175,14 @@ void FormMain::TurnPage(int delta) {
   if (delta > 0 && d.CurrentPage >= PageCount()) return;
   d.CurrentPage += delta;
   vScroll1_->SetValue(vScroll1_->Minimum());
-  d.AppBusy = true;
-  SetShadowColour(shapeShadow_, Qt::white);
-  picture1_->hide();
-  DrawCurrentPage();
-  SetShadowColour(shapeShadow_, QColor(64, 64, 64));
-  picture1_->show();
-  d.AppBusy = false;
+  {
+    CommandScope turning(CommandScope::Busy);
+    SetShadowColour(shapeShadow_, Qt::white);
+    picture1_->hide();
+    DrawCurrentPage();
+    SetShadowColour(shapeShadow_, QColor(64, 64, 64));
+    picture1_->show();
+  }
   if (isVisible()) picture1_->setFocus();
 }
 
