@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/text/cp1252.h"
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "document/collection.h"
@@ -121,10 +122,13 @@ void PutBack(TeacherCollection t) {
   EnterCollectionState();
 }
 
-// Writes one collection per student into the target folder.
+// Writes one collection per student into the target folder; a student whose
+// collection could not be written does not stop the others, and the count of
+// them is told at the end.
 void WriteStudentCollections(const fs::path& target, const PrintChoices& c) {
   DocumentState& d = Doc();
   const std::string post1 = d.Header.POSTI1, post2 = d.Header.POSTI2;
+  int notWritten = 0;
   for (const std::string& student : c.StudentNames) {
     const std::string line = StudentNameLine(student);
     if (post1.empty()) d.Header.POSTI1 = line;
@@ -139,10 +143,22 @@ void WriteStudentCollections(const fs::path& target, const PrintChoices& c) {
       RegenerateProblem(r, 0, false);
     }
     const fs::path file = StudentFile(target, student);
-    if (file.empty()) continue;
+    std::string encoded, unmappable;
+    if (file.empty()) {
+      ++notWritten;
+      continue;
+    }
+    if (!txt::Utf8ToCp1252(line, encoded, &unmappable)) {
+      // Named here, with the student and the file, rather than by the save.
+      Warn(SharedText("StudentNameNotInFile") + "\r\n" + student + "\r\n" + file.string() + "\r\n\"" + unmappable +
+           "\"");
+      ++notWritten;
+      continue;
+    }
     d.CollectionPath = file.string();
-    SaveCollection(d.CollectionPath);
+    if (!SaveCollection(d.CollectionPath)) ++notWritten;
   }
+  if (notWritten > 0) Warn(SharedText("CollectionsNotWritten") + " " + std::to_string(notWritten));
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ class Reader {
     return ReadProblems(col::TrimBlanks(bytes_.substr(bodyStart, textEnd - bodyStart)));
   }
 
+  // Blanks, tabs and line ends: what an editor may leave after the last block.
+  static bool OnlySpacing(string_view s) {
+    for (char c : s)
+      if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    return true;
+  }
+
  private:
   bool Fail(const char* why) {
     if (reason_) *reason_ = why;
@@ -133,12 +140,14 @@ class Reader {
     string_view bindir;
     bool found;
     if (!Tag(rest, "BINDIR", false, bindir, found)) return false;
+    if (!rest.empty()) return Fail("the header holds more than its tags");
     directory_ = found ? txt::Trim(std::string(bindir)) : std::string();
     return true;
   }
 
   // The picture directory: positions inside the file, whole entries, bare
-  // names, lengths inside the picture data. textEnd becomes the directory's start.
+  // names, each picture starting where the one before ended and the last one
+  // ending with the file. textEnd becomes the directory's start.
   bool ReadPictures(size_t bodyStart, size_t& textEnd) {
     if (directory_.empty()) return true;
     if (!AllDigits(directory_)) return Fail("the picture directory's position is not a number");
@@ -159,13 +168,16 @@ class Reader {
       const std::string name = txt::Trim(txt::Cp1252ToUtf8(entry.substr(0, 32)));
       const string_view length = col::TrimBlanks(entry.substr(40, 8));
       if (!IsBarePictureName(name)) return Fail("a picture name is not a bare file name");
-      if (!AllDigits(length) || !AllDigits(col::TrimBlanks(entry.substr(32, 8))))
-        return Fail("a picture length is not a number");
+      const string_view position = col::TrimBlanks(entry.substr(32, 8));
+      if (!AllDigits(length) || !AllDigits(position)) return Fail("a picture length is not a number");
+      if (txt::Val(position) != static_cast<double>(next) + 1)
+        return Fail("a picture does not start where the one before it ends");
       const size_t size = static_cast<size_t>(txt::Val(length));
       if (size > bytes_.size() - next) return Fail("a picture runs past the end of the file");
       out_.Pictures.push_back({name, std::string(bytes_.substr(next, size))});
       next += size;
     }
+    if (next != bytes_.size()) return Fail("bytes follow the last picture");
     textEnd = start;
     return true;
   }
@@ -195,6 +207,7 @@ class Reader {
       r.Statement = txt::Cp1252ToUtf8(statement);
       r.Solution = txt::Cp1252ToUtf8(solution);
     }
+    if (!OnlySpacing(rest)) return Fail("text follows the last problem block");
     return true;
   }
 

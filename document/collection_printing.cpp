@@ -79,10 +79,10 @@ bool ImprimirCarpeta() {
   PrintChoices& c = PrintDialog();
   if (!c.PrintConfirmed || c.ColFolderCount() == 0) return false;
   DocumentState& d = Doc();
+  // The chosen files in the order the print dialog lists them.
   std::vector<std::string> chosen;
-  for (int k = 0; k < c.ColFolderCount(); ++k)
-    if (k < static_cast<int>(c.ColFolderSelected.size()) && c.ColFolderSelected[static_cast<size_t>(k)])
-      chosen.push_back(c.ColFolderFiles[static_cast<size_t>(k)]);
+  for (size_t k : FolderListOrder(c.ColFolderFiles, c.ColFolderFiles.size()))
+    if (k < c.ColFolderSelected.size() && c.ColFolderSelected[k]) chosen.push_back(c.ColFolderFiles[k]);
   if (chosen.empty()) return false;
   auto job = StartJob();
   if (!job) return false;

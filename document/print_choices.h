@@ -33,5 +33,10 @@ struct PrintChoices {
 
 PrintChoices& PrintDialog();
 
+// The order in which a folder's collections are listed and printed: their
+// names sorted without regard to case, names that compare equal in slot order.
+// Holds the slot indices (from 0) of the first `count` names.
+std::vector<size_t> FolderListOrder(const std::vector<std::string>& names, size_t count);
+
 // Every page from 1 to pageCount chosen.
 std::vector<bool> AllPages(int pageCount);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -12,6 +13,11 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path& ProgramFolderSlot() {
+  static fs::path folder;
+  return folder;
+}
+
+fs::path& DocumentsSlot() {
   static fs::path folder;
   return folder;
 }
@@ -86,5 +92,15 @@ void KeepTempFolder() {
   TempFolder();
   if (TempDirSlot()) TempDirSlot()->setAutoRemove(false);
 }
+
+fs::path UserDocumentsFolder() {
+  if (!DocumentsSlot().empty()) return DocumentsSlot();
+  const fs::path documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+  std::error_code ec;
+  if (!documents.empty() && fs::is_directory(documents, ec)) return documents;
+  return fs::path(QDir::homePath().toStdString());
+}
+
+void SetUserDocumentsFolder(const fs::path& folder) { DocumentsSlot() = folder; }
 
 }  // namespace platform

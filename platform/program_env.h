@@ -29,4 +29,9 @@ void CleanupTempFolder();
 // prints the paths of the figures it made keeps them for its caller).
 void KeepTempFolder();
 
+// The user's documents folder, or the home folder when there is none: a place
+// whose files outlive the program. Tests point it at a folder of their own.
+std::filesystem::path UserDocumentsFolder();
+void SetUserDocumentsFolder(const std::filesystem::path& folder);
+
 }  // namespace platform

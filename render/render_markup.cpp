@@ -106,6 +106,7 @@ bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget&
       const platform::Colour colour = c.ForeColor();
       hH = c.TextHeight("H");
       st.pass = Pass::Measure;
+      st.hangBelow = 0;
       LayoutMarkupLine(st, line, &fitted);
 
       st.boxCounter = 1;
@@ -116,7 +117,9 @@ bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget&
       const BoxRecord box = st.Box(1);
       const double penX = box.Lead + frame.LineIndent + m.MarginLeft;
       const double penY = y + box.Above + m.MarginTop;
-      if (penY >= frame.PageHeight - m.MarginBottom - (box.Below + box.Above)) {
+      // The line must fit, and so must every picture hanging from it.
+      const double reach = std::max(box.Below + box.Above, st.hangBelow);
+      if (penY >= frame.PageHeight - m.MarginBottom - reach) {
         frame.CurrentMark = -frame.CurrentMark;
         frame.Overflowed = true;
         break;

@@ -45,6 +45,9 @@ struct RenderState {
   int scriptDepth = 0;  // smaller texts
   int nesting = 0;      // line layouts in progress (1 = the output line)
   platform::Colour lineColour = 0;
+  // How far the pictures hanging from the output line reach below its top
+  // (measure pass); the line itself gives them no height.
+  double hangBelow = 0;
 
   bool Measuring() const { return pass == Pass::Measure; }
   bool Drawing() const { return pass == Pass::Draw; }

@@ -1,9 +1,11 @@
 // Entry of every test program: an offscreen application object, the built
-// program folder, a private settings file and a message sink that never blocks.
+// program folder, a private settings file and documents folder, and a message
+// sink that never blocks.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/program_env.h"
 #include "platform/random.h"
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::SetProgramFolder(testing_support::BuiltProgramFolder());
   platform::SetSettingsFile(platform::TempFolder() / "settings" / "settings.ini");
+  std::filesystem::create_directories(platform::TempFolder() / "documents");
+  platform::SetUserDocumentsFolder(platform::TempFolder() / "documents");
   platform::SetMessageSink(&testing_support::Messages());
   platform::SeedRandom(12345);
   ::testing::InitGoogleTest(&argc, argv);

@@ -56,6 +56,8 @@ const std::vector<SharedTextKey>& SharedTextKeys() {
       {"TargetFolderAlreadyExits", false},
       {"CannotCreateTargetFolder", false},
       {"Student", true},
+      {"StudentNameNotInFile", false},
+      {"CollectionsNotWritten", false},
   };
   return keys;
 }

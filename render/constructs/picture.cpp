@@ -1,6 +1,7 @@
 // "#IMG('" name "'DXmm=" w ":DYmm=" h ":" ["DIST"] ["MARCO"] "#IMG)": a picture
 // from the img folder or the generated figures, standing on the line (h > 0)
 // or hanging from it (h < 0); a grey box with a red cross when it cannot be read.
+#include <algorithm>
 #include <cmath>
 
 #include "core/pictures/picture_files.h"
@@ -109,5 +110,8 @@ void DrawPicture(RenderState& st, const std::string& construct) {
     return;
   }
   if (loaded && !req.marco) m = 0;
+  // A hanging picture reaches |DY| below the top of its text (a picture that
+  // loads is painted one text height higher); pagination must see that much.
+  if (DY < 0) st.hangBelow = std::max(st.hangBelow, -DY - (loaded ? H : 0) + m);
   SetBox(st, b, m, DX + m, DY - H + m, 0.574 * H, f + m, construct);
 }

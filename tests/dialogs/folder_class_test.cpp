@@ -1,6 +1,8 @@
 // The folder picker in both modes, the class list reader, and the
 // personalised-collections dialog down to one written file per student.
+#include <QFileSystemModel>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -84,6 +86,35 @@ TEST_F(FolderPickerTest, ModeOneRefusesATakenNameAndCancelKeepsThePath) {
   EXPECT_EQ(choices.ColFolderCount(), 0);
 }
 
+// The stored folder is the tree's current folder: selected and in view, deep
+// in a tree with many folders above it.
+TEST_F(FolderPickerTest, OpensOnTheStoredFolderSelectedAndInView) {
+  for (int k = 0; k < 40; ++k) fs::create_directories(folder / "deep" / ("a" + std::to_string(100 + k)));
+  const fs::path stored = folder / "deep" / "a139" / "saved";
+  fs::create_directories(stored);
+  platform::SaveSetting("Colfolder", "path", stored.string());
+  FormBuscaCarpeta picker(nullptr, choices);
+  QTreeView* tree = picker.FolderTree();
+  auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+  ASSERT_TRUE(model);
+  QStringList loaded;
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, [&loaded](const QString& path) { loaded << path; });
+  picker.show();
+  const auto shown = [&] {
+    const QModelIndex current = tree->currentIndex();
+    if (!current.isValid() || current.data(QFileSystemModel::FilePathRole).toString().toStdString() != stored.string())
+      return false;
+    const QRect r = tree->visualRect(current);
+    return tree->selectionModel()->isSelected(current) && r.isValid() && tree->viewport()->rect().contains(r);
+  };
+  // Judged once the folders above it have been read and filled in.
+  for (const fs::path& above : {folder / "deep", folder / "deep" / "a139"})
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains(QString::fromStdString(above.string())); }, 5000));
+  QTest::qWait(100);
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(picker.CurrentFolder(), stored.string());
+}
+
 TEST(ClassList, NamesAreTheTrimmedNonBlankLines) {
   const fs::path dir = testing_support::FreshFolder("classlists");
   struct Case {
@@ -130,9 +161,10 @@ TEST_F(ClassDialogTest, OpensWithNumberedTickedProblemsAndATimeStampedTarget) {
   ASSERT_EQ(d.ProblemList()->count(), 3);
   EXPECT_EQ(d.ProblemList()->item(0)->text(), "10)");
   EXPECT_EQ(d.ProblemList()->item(2)->text(), "12)");
-  EXPECT_EQ(choices.ColFolderPath, platform::QlTempFolder().string());
+  // A folder that outlives the program, never its temporary folder.
+  EXPECT_EQ(choices.ColFolderPath, platform::UserDocumentsFolder().string());
   EXPECT_EQ(choices.NewFolderName.size(), 15u);
-  EXPECT_EQ(d.TargetLabel()->text().toStdString(), (platform::QlTempFolder() / choices.NewFolderName).string());
+  EXPECT_EQ(d.TargetLabel()->text().toStdString(), (platform::UserDocumentsFolder() / choices.NewFolderName).string());
   d.Timer1_Timer();
   EXPECT_FALSE(d.Button(0)->Enabled()) << "no class list yet";
   EXPECT_EQ(d.NoticeLine(0)->text(), "Every problem gets new numbers:");
@@ -216,6 +248,34 @@ TEST_F(ClassDialogTest, WritesOneCollectionPerStudent) {
   EXPECT_EQ(Doc().CollectionPath, (folder / "teacher.col").string());
   EXPECT_EQ(Problem(2).Statement, second);
   EXPECT_EQ(PrintDialog().ColFolderPath, parent.string());
+}
+
+// The proposed place of the students' folder outlives the program: the files
+// are still there once the program's temporary folder has gone.
+TEST_F(ClassDialogTest, CollectionsWrittenToTheProposedFolderOutliveTheProgram) {
+  QTemporaryDir documents;
+  ASSERT_TRUE(documents.isValid());
+  const fs::path before = platform::UserDocumentsFolder();
+  platform::SetUserDocumentsFolder(documents.path().toStdString());
+  ASSERT_TRUE(SaveCollection((folder / "teacher.col").string()));
+  Doc().CollectionPath = (folder / "teacher.col").string();
+  testing_support::WriteFile(folder / "class.txt", "Ann\r\nBob\r\n");
+  PrintDialog().ColFolderPath.clear();
+  Answer<FormMultiColPer>([&](FormMultiColPer& d) {
+    dialogs.answers.push_back((folder / "class.txt").string());
+    d.Command1_Click();
+    d.OkCommand();
+  });
+  Answer<FrmImprimir>([](FrmImprimir& p) { p.CancelCommand(); });
+  Window().Menus().mnu_File_MuliColPer->trigger();
+
+  const fs::path target = fs::path(documents.path().toStdString()) / PrintDialog().NewFolderName;
+  const std::string temp = platform::TempFolder().string();
+  EXPECT_NE(target.string().substr(0, temp.size()), temp);
+  platform::CleanupTempFolder();
+  EXPECT_FALSE(fs::exists(temp));
+  EXPECT_EQ(CollectionFilesOf(target.string()), (Names{"Ann.col", "Bob.col"}));
+  platform::SetUserDocumentsFolder(before);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "document/collection_file.h"
 #include "document/col_format.h"
 #include "document/print_choices.h"
+#include "platform/printer.h"
 #include "tests/document/page_fixture.h"
 
 namespace {
@@ -122,6 +123,42 @@ TEST_F(ClassCollectionsTest, HostileNamesGiveOneSafeFileEachAndTheTeachersCollec
   }
   EXPECT_FALSE(Doc().AppBusy);
   EXPECT_GT(Doc().LayoutItemCount, 0);
+}
+
+// A name a collection file cannot hold: that student is named with the file in
+// the message, the others are written, and the count comes at the end. The
+// files print in the order the print dialog lists them (without regard to case).
+TEST_F(ClassCollectionsTest, AnUnstorableNameIsReportedAndTheRestPrintInTheListedOrder) {
+  GenerateCollection(3, 3, 11);
+  const fs::path teacherFile = Folder() / "teacher.col";
+  ASSERT_TRUE(SaveCollection(teacherFile.string()));
+  Doc().CollectionPath = teacherFile.string();
+  platform::SetCurrentPrinter(platform::kPdfPrinterName);
+  platform::SetPdfPrinterFile(Folder() / "class.pdf");
+  struct Printing : Dialogs {
+    std::vector<std::string> opened;
+    void ShowFolderProgress(const std::string&, const std::string& file, double) override {
+      if (file.rfind(SharedText("Opening"), 0) == 0) opened.push_back(file.substr(file.rfind(' ') + 1));
+    }
+  } dialogs;
+  dialogs.folder = Folder();
+  dialogs.print = true;
+  dialogs.names = {"bob", "\xE5\x90\x8D\xE5\x89\x8D", "Dave", "Ann", "carl", "Zo\xC3\xA9 \xE2\x82\xAC\xC5\x93"};
+  ScopedDocumentHost installed(&dialogs);
+  Messages().clear();
+  ClassCollectionsCommand();
+
+  const fs::path target = Folder() / "Class 3B";
+  ASSERT_EQ(Messages().size(), 2u);
+  const std::string& named = Messages()[0];
+  const std::string student = "\xE5\x90\x8D\xE5\x89\x8D";
+  EXPECT_EQ(named.rfind(SharedText("StudentNameNotInFile") + "\r\n" + student + "\r\n" + target.string(), 0), 0u)
+      << named;
+  EXPECT_NE(named.find(".col\r\n\"\xE5\x90\x8D\""), std::string::npos) << named;
+  EXPECT_EQ(Messages()[1], SharedText("CollectionsNotWritten") + " 1");
+  // The euro sign and the oe ligature are Windows-1252 characters: that name is written.
+  EXPECT_EQ(dialogs.opened,
+            (std::vector<std::string>{"Ann.col", "bob.col", "carl.col", "Dave.col", "Zo\xC3\xA9.col"}));
 }
 
 TEST_F(ClassCollectionsTest, AnExistingOrUnsafeTargetFolderWritesNothing) {

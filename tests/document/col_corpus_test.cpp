@@ -1,5 +1,6 @@
 // Replays the fuzzing corpus of the collection reader: samples named good_*
-// read and write back unchanged in their texts, bad_* are refused, none crashes.
+// read and write back unchanged, open_* read (files other tools touched, which
+// the program writes back in its own form), bad_* are refused, none crashes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,11 +33,13 @@ TEST(ColCorpus, EverySampleReadsAsItsNameSays) {
       });
       ASSERT_EQ(w.kind, ColWriteResult::Ok) << name;
       EXPECT_EQ(w.Bytes, bytes) << name;
+    } else if (name.rfind("open_", 0) == 0) {
+      EXPECT_TRUE(read) << name;
     } else if (name.rfind("bad_", 0) == 0) {
       EXPECT_FALSE(read) << name;
     }
   }
-  EXPECT_GE(seen, 10);
+  EXPECT_GE(seen, 27);
 }
 
 }  // namespace

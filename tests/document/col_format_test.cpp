@@ -197,12 +197,55 @@ TEST_F(ColFormatTest, HostileFilesAreRefused) {
   pastEnd.replace(entry + 40, 8, "999     ");
   cases["picture length past the end"] = pastEnd;
 
+  // The directory must account for the picture data exactly.
+  auto lengthOf = [&good](const std::string& picture, const std::string& length) {
+    std::string bytes = good;
+    bytes.replace(bytes.find(picture) + 40, 8, length);
+    return bytes;
+  };
+  cases["first picture's length 0, shifting the next"] = lengthOf("Alpha.gif", "0       ");
+  cases["first picture's length too long"] = lengthOf("Alpha.gif", "13      ");
+  cases["last picture's length 0"] = lengthOf("zeta.jpg", "0       ");
+  cases["bytes after the picture data"] = good + "trailing";
+  cases["junk after the directory tag"] = with([](HandFile& f) { f.settings += "junk"; });
+  cases["text after the last block"] = with([](HandFile& f) { f.blocks += "#ENU(stray#ENU)"; });
+  cases["an extra problem block"] = with([](HandFile& f) { f.blocks += "#PRO003(#ENU(x#ENU)#SOL(y#SOL)#PRO003)"; });
+  std::string noPictures = with([](HandFile& f) { f.pictures.clear(); });
+  cases["text after the last block, no pictures"] = noPictures + "x";
+
   for (const auto& [what, bytes] : cases) {
     ParsedCollection out;
     std::string why;
     EXPECT_FALSE(ParseCollectionBytes(bytes, out, &why)) << what;
     EXPECT_FALSE(why.empty()) << what;
   }
+}
+
+// What other programs leave in a file that the program wrote still opens.
+TEST_F(ColFormatTest, SpacingAfterTheBlocksAndUndecodablePictureBytesAreKept) {
+  HandFile spaced = Sample();
+  spaced.blocks += "\r\n  \r\n\t";
+  HandFile noPictures = Sample();
+  noPictures.pictures.clear();
+  HandFile garbled = Sample();
+  garbled.pictures[0].bytes = "no picture";
+  const std::pair<const char*, std::string> cases[] = {
+      {"spacing before the directory", spaced.Build()},
+      {"spacing at the end, no pictures", noPictures.Build() + "\r\n \r\n"},
+      {"picture bytes no loader reads", garbled.Build()},
+  };
+  for (const auto& [what, bytes] : cases) {
+    ParsedCollection c;
+    std::string why;
+    ASSERT_TRUE(ParseCollectionBytes(bytes, c, &why)) << what << ": " << why;
+    EXPECT_EQ(c.Problems.size(), 2u) << what;
+    EXPECT_EQ(c.Problems[1].Solution, "6&LF") << what;
+  }
+  ParsedCollection c;
+  ASSERT_TRUE(ParseCollectionBytes(garbled.Build(), c));
+  ASSERT_EQ(c.Pictures.size(), 2u);
+  EXPECT_EQ(c.Pictures[0].Bytes, "no picture");
+  EXPECT_EQ(c.Pictures[1].Bytes, Sample().pictures[1].bytes);
 }
 
 TEST_F(ColFormatTest, HeaderValuesOutsideTheirRangesAreClamped) {

@@ -67,8 +67,12 @@ TEST_F(CollectionFileTest, ABadFileLeavesTheOpenCollectionAsItWas) {
   evil.pictures[0].name = "../escaped.gif";
   HandFile many = Sample();
   many.paramLines.assign(501, ParamLine("ANEU_MATE_NRP", "0010120345040101", 1));
+  // A directory whose first length reads 0: the pictures after it would shift.
+  std::string shifted = Sample().Build();
+  shifted.replace(shifted.find("Alpha.gif") + 40, 8, "0       ");
   const std::string files[] = {
       WriteSample("evil.col", evil.Build()), WriteSample("many.col", many.Build()),
+      WriteSample("shifted.col", shifted), WriteSample("tail.col", Sample().Build() + "\r\n"),
       WriteSample("short.col", Sample().Build().substr(0, 300)), WriteSample("wrong.txt", Sample().Build()),
       (Folder() / "missing.col").string(),
   };

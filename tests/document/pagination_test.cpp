@@ -107,6 +107,39 @@ TEST(Pagination, AnItemTallerThanAPageStandsAloneOnItsPage) {
   ExpectPages(items, {1, 2});
 }
 
+// A picture hanging below its line has no height in the line; an item that
+// ends with one near the foot of the page goes to the next page whole, and
+// fits there. Whether the picture can be read does not matter.
+TEST(Pagination, AHangingPictureNearThePageEndMovesItsItemToTheNextPage) {
+  const int perPage = ItemsPerPage("line&LF", CollectionHeader{});
+  ASSERT_GT(perPage, 20);
+  const std::string figures[] = {"#IMG('missing.gif'DXmm=40:DYmm=-60:#IMG)",
+                                 "#IMG('m_fra_cir_1_4.gif'DXmm=40:DYmm=-60:#IMG)"};
+  for (const std::string& figure : figures) {
+    SCOPED_TRACE(figure);
+    struct Case {
+      int fillers, figurePage;
+    } cases[] = {{perPage - 1, 2}, {perPage - 3, 2}, {perPage / 2, 1}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.fillers);
+      std::vector<LayoutItem> items = Items(c.fillers + 2, "line&LF");
+      items[static_cast<size_t>(c.fillers)].Markup = "#MARK=" + MarkNumber(c.fillers + 1) + "Figure: " + figure + "&LF";
+      RecordingCanvas page = ScreenPage();
+      PaginateItems(items, CollectionHeader{}, page, Env());
+      for (int k = 0; k < c.fillers; ++k) EXPECT_EQ(items[static_cast<size_t>(k)].Page, 1) << k;
+      EXPECT_EQ(items[static_cast<size_t>(c.fillers)].Page, c.figurePage);
+      // The page that holds the figure draws it whole above the bottom margin.
+      std::string text;
+      for (const LayoutItem& item : items)
+        if (item.Page == c.figurePage) text += item.Markup;
+      double size = 12;
+      PageFrame frame;
+      RenderMarkup(PageText(CollectionHeader{}, text), size, RenderTarget::Screen(page, 1.0), frame, Env());
+      EXPECT_FALSE(frame.Overflowed);
+    }
+  }
+}
+
 TEST(Pagination, SolutionsOnASeparatePageStartAPageOfTheirOwn) {
   CollectionHeader h;
   h.POSSOL = 3;

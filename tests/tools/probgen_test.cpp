@@ -1,38 +1,121 @@
-// probgen runs as a separate program: its output is what scripts rely on.
+// The tools run as separate programs: their output is what scripts rely on.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <filesystem>
 
 #include "core/text/text_util.h"
+#include "platform/files.h"
 #include "tests/test_support.h"
 
 namespace {
 
 struct ToolRun {
   int exitCode;
-  std::string out;
+  std::string out, err;
 };
 
-ToolRun Probgen(const QStringList& args) {
+ToolRun RunProgram(const std::string& tool, const QStringList& args, const QString& tempFolder = QString()) {
   QProcess p;
-  p.start(QString::fromStdString((testing_support::BuiltProgramFolder() / "probgen").string()), args);
+  QTemporaryDir runtime;  // Qt's runtime folder, kept out of the temporary folder watched
+  if (!tempFolder.isEmpty()) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", tempFolder);
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    p.setProcessEnvironment(env);
+  }
+  p.start(QString::fromStdString((testing_support::BuiltProgramFolder() / tool).string()), args);
   p.waitForFinished(60000);
-  return {p.exitCode(), p.readAllStandardOutput().toStdString()};
+  // Qt's own notes about the machine (no runtime folder) are not the tool's.
+  std::string err;
+  for (const std::string& line : txt::Split(p.readAllStandardError().toStdString(), "\n"))
+    if (!line.empty() && !txt::StartsWith(line, "QStandardPaths: ")) err += line + "\n";
+  return {p.exitCode(), p.readAllStandardOutput().toStdString(), err};
+}
+
+std::string Read(const std::filesystem::path& file) {
+  std::string bytes;
+  platform::ReadWholeFile(file, bytes);
+  return bytes;
+}
+
+ToolRun Probgen(const QStringList& args, const QString& tempFolder = QString()) {
+  return RunProgram("probgen", args, tempFolder);
+}
+
+// Bad input is refused: a failing exit code, one line on stderr, nothing on stdout.
+TEST(Probgen, BadInputFailsWithOneLineOnStderr) {
+  const QString code = "0010120345040101";
+  const struct {
+    const char* what;
+    QStringList args;
+  } cases[] = {
+      {"seed not a number", {"generate", "ANEU_MATE_NRP", code, "--seed", "abc"}},
+      {"seed with trailing letters", {"generate", "ANEU_MATE_NRP", code, "--seed", "12x"}},
+      {"negative seed", {"generate", "ANEU_MATE_NRP", code, "--seed", "-1"}},
+      {"seed past 64 bits", {"generate", "ANEU_MATE_NRP", code, "--seed", "18446744073709551616"}},
+      {"seed without a value", {"generate", "ANEU_MATE_NRP", code, "--seed"}},
+      {"unknown module", {"generate", "AMGP_CHEM_XYZ", code, "--seed", "3"}},
+      {"missing program folder", {"generate", "ANEU_MATE_NRP", code, "--program-folder", "/no/such/folder"}},
+      {"program folder without a value", {"catalogue", "--program-folder"}},
+      {"missing education-system file", {"catalogue", "--sysedu", "Nowhere.sed"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ToolRun r = Probgen(c.args);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(txt::StartsWith(r.err, "probgen: ")) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+  const ToolRun biggest = Probgen({"generate", "ANEU_MATE_NRP", code, "--seed", "18446744073709551615"});
+  EXPECT_EQ(biggest.exitCode, 0) << biggest.err;
+}
+
+// A run leaves no temporary folder behind unless it made figures whose paths it printed.
+TEST(Probgen, NothingIsLeftInTheTemporaryFolder) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const QStringList codes[] = {{"0407470003300202", "12"}, {"0412230223060101", "5"}, {"0010120345040101", "3"}};
+  for (const QStringList& c : codes) {
+    const ToolRun r = Probgen({"generate", "ANEU_MATE_NRP", c[0], "--seed", c[1]}, temp.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << c[0].toStdString() << ": " << r.out;
+  }
+}
+
+// markup-render finds pictures in the folders it is given and reports the
+// ones it finds nowhere, on stderr and in the dump.
+TEST(MarkupRender, PictureFoldersAndMissingPictures) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::filesystem::path folder = dir.path().toStdString();
+  const std::string gif = Read(testing_support::BuiltProgramFolder() / "img" / "M_FRA_CIR_1_4.gif");
+  ASSERT_FALSE(gif.empty());
+  testing_support::WriteFile(folder / "figures" / "Made.gif", gif);
+  testing_support::WriteFile(folder / "page.mkp",
+                             "#IMG('made.gif'DXmm=20:DYmm=20:#IMG) #IMG('absent.gif'DXmm=20:DYmm=20:#IMG)&LF");
+  const QString page = QString::fromStdString((folder / "page.mkp").string());
+  const QString dump = QString::fromStdString((folder / "dump.json").string());
+  const ToolRun r = RunProgram("markup-render", {page, "--dump", dump, "--picture-folder", dir.path() + "/none",
+                                          "--picture-folder", dir.path() + "/figures"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "markup-render: picture not found: absent.gif\n");
+  const QJsonObject o =
+      QJsonDocument::fromJson(QByteArray::fromStdString(Read(folder / "dump.json"))).object();
+  EXPECT_EQ(o["missing_pictures"].toArray(), QJsonArray({"absent.gif"}));
 }
 
 TEST(Probgen, GenerateAnswersWithOneJsonObject) {
-  const ToolRun unknown = Probgen({"generate", "AMGP_CHEM_XYZ", "0010000000000101", "--seed", "3"});
-  EXPECT_EQ(unknown.exitCode, 0);
-  EXPECT_EQ(unknown.out,
-            "{\"module\":\"AMGP_CHEM_XYZ\",\"code\":\"0010000000000101\",\"statement\":\"<ERROR: Cannot re-create "
-            "the problem.>&LFRequested module=AMGP__CHEM__XYZ alias ANEU__QUIM__XYZ&LF\",\"solution\":\"<ERROR>&LF\","
-            "\"routine_found\":true,\"missed_keys\":[],\"pictures\":[]}\n");
-
   const ToolRun noRoutine = Probgen({"generate", "ANEU_FISI_TEP", "0020000000000101"});
   EXPECT_EQ(noRoutine.exitCode, 0);
   EXPECT_NE(noRoutine.out.find("No routine for problem type 002>&LF"), std::string::npos) << noRoutine.out;

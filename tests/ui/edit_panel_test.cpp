@@ -253,6 +253,31 @@ TEST_F(EditPanelTest, FiveQuickSpinnerChangesRegenerateOnce) {
   EXPECT_FALSE(p.RegenerationTimer()->isActive());
 }
 
+// The spinner's upper arrow raises the question count, the lower one lowers
+// it, and the high count stands at the top of the bar.
+TEST_F(EditPanelTest, SpinnerUpperArrowRaisesTheCount) {
+  FormMain& w = Open();
+  Doc().Header.PROINI = 1;
+  MakeCollection(3);
+  SelectProblem(2);
+  w.PreviewLoadDialog();
+  EditPanel& p = *w.EditPanelWidget();
+  QScrollBar* bar = p.Spinner();
+  ASSERT_TRUE(bar->isVisible());
+  bar->setValue(6);
+  const QPoint upper(bar->width() / 2, 2), lower(bar->width() / 2, bar->height() - 3);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, upper);
+  EXPECT_EQ(p.CountBox()->text(), "7");
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, lower);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, lower);
+  EXPECT_EQ(p.CountBox()->text(), "5");
+  EXPECT_EQ(p.Candidate().ItemCount, 5);
+  bar->setFocus();
+  QTest::keyClick(bar, Qt::Key_Up);
+  EXPECT_EQ(p.CountBox()->text(), "6") << "the up key raises it too";
+  EXPECT_TRUE(bar->invertedAppearance()) << "the high count at the top";
+}
+
 TEST_F(EditPanelTest, InsertAndReplaceWithUndo) {
   FormMain& w = Open();
   Doc().Header.PROINI = 1;

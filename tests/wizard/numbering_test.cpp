@@ -20,16 +20,18 @@ class NumberingTest : public WizardTest {
   }
 };
 
+struct PageCodeCase {
+  int position;   // 0 top, 1 bottom
+  int alignment;  // 0 left, 1 centre, 2 right, 3 inside, 4 outside
+  int code;
+  bool facingPage;
+};
+const PageCodeCase kPageCodes[] = {{0, 0, 2, false}, {0, 1, 3, false}, {0, 2, 1, false}, {0, 3, 4, true},
+                                   {0, 4, 5, true},  {1, 0, 10, false}, {1, 1, 11, false}, {1, 2, 9, false},
+                                   {1, 3, 12, true}, {1, 4, 13, true}};
+
 TEST_F(NumberingTest, PositionAndAlignmentGiveThePageNumberCode) {
-  struct Case {
-    int position;   // 0 top, 1 bottom
-    int alignment;  // 0 left, 1 centre, 2 right, 3 inside, 4 outside
-    int code;
-    bool facingPage;
-  };
-  const Case cases[] = {{0, 0, 2, false}, {0, 1, 3, false}, {0, 2, 1, false}, {0, 3, 4, true}, {0, 4, 5, true},
-                        {1, 0, 10, false}, {1, 1, 11, false}, {1, 2, 9, false}, {1, 3, 12, true}, {1, 4, 13, true}};
-  for (const Case& c : cases) {
+  for (const PageCodeCase& c : kPageCodes) {
     wizard_->Combo1()->setCurrentIndex(c.position);
     wizard_->Combo2()->setCurrentIndex(c.alignment);
     EXPECT_EQ(Doc().Header.POSNUMPAG, c.code) << c.position << c.alignment;
@@ -42,6 +44,25 @@ TEST_F(NumberingTest, PositionAndAlignmentGiveThePageNumberCode) {
   EXPECT_EQ(Doc().Header.POSNUMPAG, 0);
   wizard_->Check1()->setChecked(true);
   EXPECT_EQ(Doc().Header.POSNUMPAG, 10);
+}
+
+// The code comes from the chosen entries, not from their texts: a language
+// file with missing or equal position texts still gives every code, and a
+// stored code opens on the entries that give it back.
+TEST_F(NumberingTest, PageNumberCodeFollowsTheEntriesWhateverTheirTexts) {
+  for (QComboBox* list : {wizard_->Combo1(), wizard_->Combo2()})
+    for (int i = 0; i < list->count(); ++i) list->setItemText(i, i == 0 ? "" : "Same");
+  for (const PageCodeCase& c : kPageCodes) {
+    wizard_->Combo1()->setCurrentIndex(c.position);
+    wizard_->Combo2()->setCurrentIndex(c.alignment);
+    EXPECT_EQ(Doc().Header.POSNUMPAG, c.code) << c.position << c.alignment;
+    EXPECT_EQ(!wizard_->Image4(1)->isHidden(), c.facingPage) << c.position << c.alignment;
+    const PageListIndexes back = DecodePageCode(c.code);
+    EXPECT_EQ(back.Position, c.position);
+    EXPECT_EQ(back.Alignment, c.alignment);
+  }
+  EXPECT_FALSE(PageCodeOfLists(-1, 0));
+  EXPECT_FALSE(PageCodeOfLists(0, 5));
 }
 
 TEST_F(NumberingTest, FirstNumberBoxes) {

@@ -1,16 +1,19 @@
 // markup-render: draws a markup file as one page and shows what the renderer
 // decided.
 //   markup-render FILE [--zoom Z] [--width PX] [--height PX] [--png OUT] [--pdf OUT] [--dump OUT.json]
+//                 [--picture-folder DIR]...
 #include <QGuiApplication>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/generation/notation.h"
+#include "core/pictures/picture_files.h"
 #include "core/text/shared_texts.h"
 #include "core/text/text_file.h"
 #include "core/text/window_texts.h"
@@ -23,11 +26,34 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 int Usage() {
   std::fprintf(stderr,
                "usage: markup-render FILE [--zoom Z] [--width PX] [--height PX] [--png OUT] [--pdf OUT] "
-               "[--dump OUT.json]\n");
+               "[--dump OUT.json] [--picture-folder DIR]...\n");
   return 2;
+}
+
+// Makes the pictures the markup names that the program's own folders do not
+// hold visible to the renderer, from the folders given (a copy in this run's
+// qltemp, which ends with the run). Returns the names found nowhere.
+std::vector<std::string> GatherPictures(const std::string& markup, const std::vector<fs::path>& folders) {
+  std::vector<std::string> missing;
+  for (const std::string& name : MarkupPictureNames(markup)) {
+    if (!FindPictureFile(name).empty()) continue;
+    bool found = false;
+    for (const fs::path& folder : folders) {
+      const fs::path source = FindPictureIn(folder, name);
+      std::error_code ec;
+      if (!source.empty() && fs::copy_file(source, platform::QlTempFolder() / name, ec)) {
+        found = true;
+        break;
+      }
+    }
+    if (!found) missing.push_back(name);
+  }
+  return missing;
 }
 
 std::string Num(double v) {
@@ -38,7 +64,7 @@ std::string Num(double v) {
 }
 
 std::string Dump(const char* target, double zoom, const PageFrame& p, const std::vector<OutputLine>& lines,
-                 int missing) {
+                 int missing, const std::vector<std::string>& missingPictures) {
   std::string j = "{\"target\":" + JsonString(target) + ",\"zoom\":" + Num(zoom);
   j += ",\"page\":{\"width\":" + Num(p.PageWidth) + ",\"height\":" + Num(p.PageHeight) +
        ",\"margins\":{\"top\":" + Num(p.Margins.MarginTop) + ",\"bottom\":" + Num(p.Margins.MarginBottom) +
@@ -57,7 +83,8 @@ std::string Dump(const char* target, double zoom, const PageFrame& p, const std:
          ",\"bottom\":" + Num(m.MarkBottom) + ",\"selected\":" + (m.MarkSelected ? "true" : "false") + "}";
   }
   j += "],\"current_mark\":" + std::to_string(p.CurrentMark) + ",\"overflow\":" + (p.Overflowed ? "true" : "false") +
-       ",\"missing_glyphs\":" + std::to_string(missing) + "}\n";
+       ",\"missing_glyphs\":" + std::to_string(missing) + ",\"missing_pictures\":" + JsonStringArray(missingPictures) +
+       "}\n";
   return j;
 }
 
@@ -68,6 +95,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   platform::InitProgramFolderFromExecutable(argv[0]);
   std::string file, png, pdf, dump;
+  std::vector<fs::path> pictureFolders;
   double zoom = 1;
   int width = 0, height = 0;
   for (int i = 1; i < argc; ++i) {
@@ -79,6 +107,7 @@ int main(int argc, char** argv) {
     else if (a == "--png" && hasValue) png = argv[++i];
     else if (a == "--pdf" && hasValue) pdf = argv[++i];
     else if (a == "--dump" && hasValue) dump = argv[++i];
+    else if (a == "--picture-folder" && hasValue) pictureFolders.emplace_back(argv[++i]);
     else if (file.empty() && a.rfind("--", 0) != 0) file = a;
     else return Usage();
   }
@@ -96,6 +125,9 @@ int main(int argc, char** argv) {
   ApplyMainWindowTexts(mainTexts);
   InitMarkupTables();
   const RenderEnv env = CurrentRenderEnv();
+  const std::vector<std::string> missingPictures = GatherPictures(markup, pictureFolders);
+  for (const std::string& name : missingPictures)
+    std::fprintf(stderr, "markup-render: picture not found: %s\n", name.c_str());
 
   std::string json;
   int status = 0;
@@ -105,7 +137,7 @@ int main(int argc, char** argv) {
     double size = 12 * zoom;
     PageFrame frame;
     RenderMarkup(markup, size, RenderTarget::Screen(*canvas, zoom), frame, env, &lines);
-    json = Dump("screen", zoom, frame, lines, canvas->MissingGlyphs());
+    json = Dump("screen", zoom, frame, lines, canvas->MissingGlyphs(), missingPictures);
     if (!png.empty() && !canvas->SavePng(png)) {
       std::fprintf(stderr, "markup-render: cannot write %s\n", png.c_str());
       status = 1;
@@ -125,7 +157,7 @@ int main(int argc, char** argv) {
     double size = 12 * zoom;
     PageFrame frame;
     RenderMarkup(markup, size, sheet, frame, env, &lines);
-    if (json.empty()) json = Dump("pdf", zoom, frame, lines, paper->MissingGlyphs());
+    if (json.empty()) json = Dump("pdf", zoom, frame, lines, paper->MissingGlyphs(), missingPictures);
     if (!paper->Finish()) {
       std::fprintf(stderr, "markup-render: cannot write %s\n", pdf.c_str());
       status = 1;

@@ -2,13 +2,17 @@
 //   probgen catalogue [--program-folder DIR] [--sysedu FILE]
 //   probgen generate MODULE CODE [--seed N] [--program-folder DIR]
 #include <QGuiApplication>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/generation/catalogue.h"
+#include "core/generation/module_registry.h"
 #include "core/generation/problem_context.h"
 #include "core/generation/recreate.h"
 #include "core/pictures/picture_files.h"
@@ -17,9 +21,12 @@
 #include "generators/registry.h"
 #include "platform/program_env.h"
 #include "platform/random.h"
+#include "platform/files.h"
 #include "tools/common/json_text.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 int Usage() {
   std::fprintf(stderr,
@@ -28,11 +35,30 @@ int Usage() {
   return 2;
 }
 
+// Bad input: one line on stderr and a failing exit code.
+int Refuse(const std::string& message) {
+  std::fprintf(stderr, "probgen: %s\n", message.c_str());
+  return 1;
+}
+
+// A seed is a whole number from 0 to the largest 64-bit value, digits only.
+std::optional<std::uint64_t> ReadSeed(const std::string& text) {
+  std::uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  const auto r = std::from_chars(text.data(), end, seed);
+  if (text.empty() || r.ec != std::errc() || r.ptr != end || text[0] < '0' || text[0] > '9') return std::nullopt;
+  return seed;
+}
+
 int ListCatalogue(const std::string& sysedu) {
   if (!sysedu.empty()) {
+    std::error_code ec;
+    if (!fs::is_regular_file(platform::ProgramFolder() / platform::StoredPath(sysedu), ec))
+      return Refuse("no education-system file " + sysedu);
     SysEdu().SysEduKey = sysedu;
     LoadSubjectCatalogue();
-    if (SysEdu().SysEduSubjectCount != 0) LoadSubjectModules();
+    if (SysEdu().SysEduSubjectCount == 0) return Refuse("the education-system file " + sysedu + " holds no subject");
+    LoadSubjectModules();
   }
   BuildProbCatalog();
   const CatalogueState& cat = Catalogue();
@@ -45,6 +71,7 @@ int ListCatalogue(const std::string& sysedu) {
 }
 
 int Generate(const std::string& module, const std::string& code) {
+  if (!Registry().FindNewer(MapModuleAlias(module))) return Refuse("unknown module " + module);
   ProblemRecord record;
   record.ModuleName = module;
   MissedKeys().Start();
@@ -56,8 +83,11 @@ int Generate(const std::string& module, const std::string& code) {
       const auto path = FindPictureFile(name);
       pictures.push_back(path.empty() ? name : path.string());
     }
-  // The figures stay on disk for the caller that reads their paths.
-  if (!pictures.empty()) platform::KeepTempFolder();
+  // Figures made for this problem stay on disk for the caller that reads their
+  // paths; stock pictures live in the program folder and need nothing kept.
+  const fs::path temp = platform::TempFolder();
+  for (const std::string& p : pictures)
+    if (fs::path(p).parent_path().parent_path() == temp) platform::KeepTempFolder();
   std::cout << "{\"module\":" << JsonString(module) << ",\"code\":" << JsonString(code)
             << ",\"statement\":" << JsonString(record.Statement) << ",\"solution\":" << JsonString(record.Solution)
             << ",\"routine_found\":" << (Ctx().ProbRoutineFound ? "true" : "false")
@@ -77,11 +107,24 @@ int main(int argc, char** argv) {
   std::string sysedu;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-    if (arg == "--program-folder") platform::SetProgramFolder(value());
-    else if (arg == "--sysedu") sysedu = value();
-    else if (arg == "--seed") platform::SeedRandom(std::strtoull(value().c_str(), nullptr, 10));
-    else positional.push_back(arg);
+    const bool option = arg == "--program-folder" || arg == "--sysedu" || arg == "--seed";
+    if (!option) {
+      positional.push_back(arg);
+      continue;
+    }
+    if (i + 1 >= argc) return Refuse(arg + " needs a value");
+    const std::string value = argv[++i];
+    if (arg == "--program-folder") {
+      std::error_code ec;
+      if (!fs::is_directory(value, ec)) return Refuse("no program folder " + value);
+      platform::SetProgramFolder(value);
+    } else if (arg == "--sysedu") {
+      sysedu = value;
+    } else {
+      const std::optional<std::uint64_t> seed = ReadSeed(value);
+      if (!seed) return Refuse("the seed must be a whole number from 0 up: " + value);
+      platform::SeedRandom(*seed);
+    }
   }
   if (positional.empty()) return Usage();
   PrepareGenerators();

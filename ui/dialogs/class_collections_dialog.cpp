@@ -124,7 +124,8 @@ void FormMultiColPer::Form_Load() {
       studentListFile_ = (platform::ProgramFolder() / name).string();
   }
   lblAlumFile_->setText(Q(studentListFile_));
-  if (choices_.ColFolderPath.empty()) choices_.ColFolderPath = platform::QlTempFolder().string();
+  // The students' collections must outlive the program: never its temporary folder.
+  if (choices_.ColFolderPath.empty()) choices_.ColFolderPath = platform::UserDocumentsFolder().string();
   const std::tm now = platform::LocalNow();
   choices_.NewFolderName = TimeStampFolderName(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour,
                                                now.tm_min, now.tm_sec);

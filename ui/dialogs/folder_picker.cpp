@@ -1,11 +1,14 @@
 #include "ui/dialogs/folder_picker.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QStorageInfo>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 #include <filesystem>
@@ -96,6 +99,13 @@ void FormBuscaCarpeta::BuildControls() {
   dir1_->setFont(WizardFont(10));
   dir1_->setHeaderHidden(true);
   for (int c = 1; c < model_->columnCount(); ++c) dir1_->hideColumn(c);
+  // The tree fills in and sorts as the folders are read: until the user
+  // takes the tree in hand, each change brings the current folder into view.
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(model_, signal, this, [this] { KeepCurrentInView(); });
+  connect(model_, &QAbstractItemModel::layoutChanged, this, [this] { KeepCurrentInView(); });
+  connect(dir1_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { followCurrent_ = false; });
+  dir1_->viewport()->installEventFilter(this);
   connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
     if (!index.isValid()) return;
     currentFolder_ = WithoutTrailingSeparator(model_->filePath(index).toStdString());
@@ -205,8 +215,7 @@ void FormBuscaCarpeta::Drive1_Change() {
 void FormBuscaCarpeta::OpenFolder(const std::string& folder) {
   const QModelIndex index = model_->index(Q(folder));
   if (index.isValid()) {
-    dir1_->setCurrentIndex(index);
-    dir1_->scrollTo(index);
+    dir1_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     dir1_->expand(index);
   }
   const std::string opened = WithoutTrailingSeparator(folder);
@@ -214,6 +223,41 @@ void FormBuscaCarpeta::OpenFolder(const std::string& folder) {
     currentFolder_ = opened;
     Dir1_Change();
   }
+  ShowCurrentFolder();
+}
+
+// The current folder selected and scrolled into view (its parents opened).
+void FormBuscaCarpeta::ShowCurrentFolder() {
+  const QModelIndex index = dir1_->currentIndex();
+  if (!index.isValid()) return;
+  if (!dir1_->selectionModel()->isSelected(index))
+    dir1_->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+  dir1_->scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+void FormBuscaCarpeta::KeepCurrentInView() {
+  if (!followCurrent_ || showPending_) return;
+  showPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    showPending_ = false;
+    if (followCurrent_) ShowCurrentFolder();
+  });
+}
+
+void FormBuscaCarpeta::showEvent(QShowEvent* event) {
+  SkinDialog::showEvent(event);
+  KeepCurrentInView();  // the tree has its size only now
+}
+
+bool FormBuscaCarpeta::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == dir1_->viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel))
+    followCurrent_ = false;
+  return SkinDialog::eventFilter(watched, event);
+}
+
+bool FormBuscaCarpeta::KeyPreview(QKeyEvent* event) {
+  followCurrent_ = false;
+  return SkinDialog::KeyPreview(event);
 }
 
 void FormBuscaCarpeta::Dir1_Change() {

@@ -47,10 +47,17 @@ class FormBuscaCarpeta : public SkinDialog {
   SkinButton* Button(int i) const { return buttons_[static_cast<size_t>(i)]; }
   bool OkAvailable() const { return okAvailable_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool KeyPreview(QKeyEvent* event) override;
+
  private:
   void BuildControls();
   void Form_Load();
   void Dir1_Change();
+  void ShowCurrentFolder();
+  void KeepCurrentInView();
   void PaintFrames(const std::string& leftTitle, const std::string& rightTitle);
 
   PrintChoices& choices_;
@@ -59,6 +66,8 @@ class FormBuscaCarpeta : public SkinDialog {
   MainWindowTexts mainTexts_;
   std::string currentFolder_;
   bool okAvailable_ = true;
+  bool followCurrent_ = true;  // until the user takes the tree in hand
+  bool showPending_ = false;
 
   PaintedSurface* surface_ = nullptr;
   QWidget* leftPanel_ = nullptr;

@@ -199,17 +199,12 @@ void FrmImprimir::PlaceFilePanel() {
 void FrmImprimir::FillFileList() {
   txtPath_->setText(Q(choices_.ColFolderPath));
   list1_->clear();
-  const int count = std::min(choices_.ColFolderCount(), kMaxListedFiles);
-  // The list shows the names sorted without regard to case; each entry
+  // The list shows the names in the order they are printed; each entry
   // stands for its own slot of the file names.
-  std::vector<int> order;
-  for (int k = 1; k <= count; ++k) order.push_back(k);
-  auto name = [this](int k) { return choices_.ColFolderFiles[static_cast<size_t>(k - 1)]; };
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return txt::Upper(name(a)) < txt::Upper(name(b)); });
-  for (int k : order) {
-    auto* item = new QListWidgetItem(Q(name(k)), list1_);
+  for (size_t slot : FolderListOrder(choices_.ColFolderFiles, kMaxListedFiles)) {
+    auto* item = new QListWidgetItem(Q(choices_.ColFolderFiles[slot]), list1_);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setData(Qt::UserRole, k);
+    item->setData(Qt::UserRole, static_cast<int>(slot) + 1);
     item->setCheckState(Qt::Checked);
   }
 }

@@ -126,8 +126,22 @@ void EditPanel::BuildControls() {
   txCan_->setReadOnly(true);
   txCan_->setAlignment(Qt::AlignCenter);
   vScroll3_ = new QScrollBar(Qt::Vertical, picCtrl2_);
-  // The upper arrow raises the count.
+  // The high count is at the top and the upper arrow raises it. The bar's
+  // value is the count, so the arrows' steps are turned round: a plain bar
+  // lowers its value with the upper arrow, also when drawn upside down.
   vScroll3_->setInvertedAppearance(true);
+  connect(vScroll3_, &QAbstractSlider::actionTriggered, this, [this](int action) {
+    switch (action) {
+      case QAbstractSlider::SliderSingleStepAdd:
+      case QAbstractSlider::SliderSingleStepSub:
+      case QAbstractSlider::SliderPageStepAdd:
+      case QAbstractSlider::SliderPageStepSub:
+        vScroll3_->setSliderPosition(2 * vScroll3_->value() - vScroll3_->sliderPosition());
+        break;
+      default:
+        break;
+    }
+  });
   vScroll3_->setRange(2, kSpinnerTop);
   vScroll3_->setValue(kSpinnerTop);
   connect(vScroll3_, &QScrollBar::valueChanged, this, [this](int v) { VScroll3_Change(v); });

@@ -189,6 +189,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   double PageWidthZoom() const;
   void InvertRegion(int i);
   void UpdateEditMenu();
+  void RefreshCommandItems();
   void CommandLater();
   void HideFloatingPanels();
   void ShowVersionNotice();

@@ -99,7 +99,7 @@ void FormMain::ActualizarBotones() {
   lbPageTIT_->move(lbPage2_->x(), lbPageTIT_->y());
   imgRPage2_->move(lbPage2_->x() + lbPage2_->width() + 2, imgRPage2_->y());
   // The menu items follow the same state.
-  menus_.mnu_Edicion_Paste->setEnabled(d.PasteEnabled);
+  RefreshCommandItems();
 }
 
 void FormMain::FijarTextoLabelsPicTool() {

@@ -82,7 +82,8 @@ void FormMain::LoadContextEditDialog(double x, double y, double rightEnd) {
   int left = picture1_->x() + static_cast<int>(std::lround(rightEnd / tpp)) - kWidth - 8;
   left = std::min(left, InnerWidth() - kWidth - 24);
   int top = static_cast<int>(std::lround(y / platform::ScreenTwipsPerPixelY())) + picture1_->y() + 5;
-  top = std::min(top, InnerHeight() - kHeight - 22);
+  // Wholly inside the page view: clear of the bottom strip too.
+  top = std::min(top, std::min(InnerHeight() - 22, picture2_->y() - 2) - kHeight);
   top = std::max(top, 75);
   picContex_->LayOut(tpp / 15);
   picContex_->move(left, top);

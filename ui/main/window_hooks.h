@@ -34,6 +34,8 @@ struct WindowHooks {
   std::function<std::string()> ShowStartWindow;
   // The splash window, shown once at the first activation. Empty: none.
   std::function<void()> ShowSplash;
+  // Stands in for File > Print (tests). Empty: the print command runs.
+  std::function<void()> Print;
   // The settings dialog: collection properties (true on OK) and program settings.
   std::function<bool()> CollectionProperties;
   std::function<bool()> ProgramSettings;

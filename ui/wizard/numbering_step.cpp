@@ -42,9 +42,9 @@ void FrmWizard::Check1Click() {
 
 void FrmWizard::Combo1Click() {
   if (ignoreControlEvents_) return;
-  const std::string alignment = combo2_->currentText().toStdString();
-  image4_[1]->setVisible(alignment == pageTexts_.Outside || alignment == pageTexts_.Inside);
-  if (const auto choice = EncodePagePosition(combo1_->currentText().toStdString(), alignment, pageTexts_)) {
+  const int alignment = combo2_->currentIndex();
+  image4_[1]->setVisible(alignment == 3 || alignment == 4);  // inside, outside: both pages
+  if (const auto choice = PageCodeOfLists(combo1_->currentIndex(), alignment)) {
     image4_[0]->setPixmap(sketches_[static_cast<size_t>(choice->FirstSketch)]);
     if (choice->SecondSketch != 0) image4_[1]->setPixmap(sketches_[static_cast<size_t>(choice->SecondSketch)]);
     Doc().Header.POSNUMPAG = choice->Code;

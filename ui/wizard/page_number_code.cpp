@@ -2,29 +2,14 @@
 
 #include <array>
 
-std::optional<PageCodeChoice> EncodePagePosition(const std::string& position, const std::string& alignment,
-                                                 const PagePositionTexts& t) {
-  struct Row {
-    const std::string* Position;
-    const std::string* Alignment;
-    PageCodeChoice Choice;
-  };
-  const std::array<Row, 10> rows = {{
-      {&t.Up, &t.Left, {2, 5, 7}},
-      {&t.Up, &t.Outside, {5, 5, 7}},
-      {&t.Up, &t.Centre, {3, 6, 0}},
-      {&t.Up, &t.Right, {1, 7, 5}},
-      {&t.Up, &t.Inside, {4, 7, 5}},
-      {&t.Down, &t.Outside, {13, 8, 10}},
-      {&t.Down, &t.Left, {10, 8, 10}},
-      {&t.Down, &t.Centre, {11, 9, 0}},
-      {&t.Down, &t.Inside, {12, 10, 8}},
-      {&t.Down, &t.Right, {9, 10, 8}},
+std::optional<PageCodeChoice> PageCodeOfLists(int positionIndex, int alignmentIndex) {
+  // [position][alignment]: code, sketch of this page, sketch of the facing page.
+  static constexpr std::array<std::array<PageCodeChoice, 5>, 2> kChoices = {{
+      {{{2, 5, 7}, {3, 6, 0}, {1, 7, 5}, {4, 7, 5}, {5, 5, 7}}},
+      {{{10, 8, 10}, {11, 9, 0}, {9, 10, 8}, {12, 10, 8}, {13, 8, 10}}},
   }};
-  const std::string joined = position + " " + alignment;
-  for (const Row& r : rows)
-    if (joined == *r.Position + " " + *r.Alignment) return r.Choice;
-  return std::nullopt;
+  if (positionIndex < 0 || positionIndex > 1 || alignmentIndex < 0 || alignmentIndex > 4) return std::nullopt;
+  return kChoices[static_cast<size_t>(positionIndex)][static_cast<size_t>(alignmentIndex)];
 }
 
 PageListIndexes DecodePageCode(int code) {

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-// The texts of the two lists of the numbering step, in list order.
+// The texts of the two lists of the numbering step (the wizard's and the
+// settings dialog's), in list order.
 struct PagePositionTexts {
   std::string Up, Down;                         // position list: 0 top, 1 bottom
   std::string Left, Centre, Right, Inside, Outside;  // alignment list, indexes 0..4
@@ -20,11 +21,12 @@ struct PageCodeChoice {
   int SecondSketch = 0;
 };
 
-// The code of the selected list texts (position and alignment), compared as
-// "position alignment" with the ten combinations in order; nullopt when none
-// matches.
-std::optional<PageCodeChoice> EncodePagePosition(const std::string& position, const std::string& alignment,
-                                                 const PagePositionTexts& texts);
+// The code of the entries chosen in the two lists, by their indexes:
+// position 0 top, 1 bottom; alignment 0 left, 1 centre, 2 right, 3 inside,
+// 4 outside (the order of the texts above). The entries' texts play no part,
+// so lists with missing or equal texts still give the right code. nullopt
+// when an index is out of range (a list with nothing chosen).
+std::optional<PageCodeChoice> PageCodeOfLists(int positionIndex, int alignmentIndex);
 
 // The list entries that a stored code names: position index (0 top, 1 bottom)
 // and alignment index (0 left, 1 centre, 2 right, 3 inside, 4 outside).
