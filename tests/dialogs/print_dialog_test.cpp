@@ -10,7 +10,7 @@
 #include "platform/printer.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "ui/dialogs/print_dialog.h"
-#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/reversed_scroll_bar.h"
 #include "ui/wizard/wizard_widgets.h"
 
 namespace {

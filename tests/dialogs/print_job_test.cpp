@@ -12,13 +12,13 @@
 #include "document/collection_file.h"
 #include "platform/printer.h"
 #include "render/render_target.h"
-#include "ui/main/page_canvas.h"
+#include "ui/common/page_canvas.h"
 #include "ui/main/window_hooks.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/print_dialog.h"
 #include "ui/main/main_menus.h"
-#include "ui/main/picture_button.h"
+#include "ui/common/picture_button.h"
 
 namespace {
 

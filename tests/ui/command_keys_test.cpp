@@ -15,9 +15,9 @@
 #include "tests/ui/main_window_fixture.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/edit_panel.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
-#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/picture_button.h"
+#include "ui/common/reversed_scroll_bar.h"
 #include "ui/main/window_hooks.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // regeneration of the question spinner, and inserting and replacing problems
 // with undo on real problems of the numbers module.
 #include <QComboBox>
+#include <QMenu>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -16,9 +17,10 @@
 #include "tests/ui/main_window_fixture.h"
 #include "ui/main/catalogue_lists.h"
 #include "ui/main/edit_panel.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
-#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/page_viewer.h"
+#include "ui/common/picture_button.h"
+#include "ui/common/reversed_scroll_bar.h"
 
 namespace {
 
@@ -100,6 +102,41 @@ TEST_F(EditPanelTest, PreviewZoomPlacesThePageAndItsScrollBars) {
   p.HScroll2()->SetValue(p.HScroll2()->Maximum());
   EXPECT_EQ(p.Preview()->x() + p.Preview()->width(), p.Back()->width() - 4);
   EXPECT_EQ(p.PreviewShadow()->x(), p.Preview()->x() + 2);
+}
+
+TEST_F(EditPanelTest, ThePreviewAndTheMainWindowZoomAlike) {
+  EditPanel& p = OpenPanel();
+  FormMain& w = *window;
+  PageViewer& page = *w.Viewer();
+  PageViewer& preview = *p.Back();
+  // The same zoom items, in the same order, in both menus.
+  const QList<QAction*> items = w.Menus().mnu_setup_zoom->actions();
+  const QList<QAction*> previewItems = p.ZoomMenu()->actions();
+  ASSERT_EQ(items.size(), previewItems.size());
+  for (int k = 1; k < items.size(); ++k) EXPECT_EQ(items[k]->text(), previewItems[k]->text()) << k;
+
+  for (int item = 0; item < 8; ++item) {
+    SCOPED_TRACE(item);
+    w.mnu_setup_zoom_Click(item);
+    p.cmnu_zoom_Click(item);
+    EXPECT_DOUBLE_EQ(w.PageZoom(), PageViewer::kFixedZooms[static_cast<size_t>(item)]);
+    EXPECT_DOUBLE_EQ(p.PreviewZoom(), w.PageZoom());
+    EXPECT_EQ(p.Preview()->size(), w.Canvas()->size());
+    EXPECT_EQ(p.Preview()->Picture().WidthPixels(), w.Canvas()->Picture().WidthPixels());
+    EXPECT_EQ(page.CheckedZoomItem(), item);
+    EXPECT_EQ(preview.CheckedZoomItem(), item);
+    EXPECT_EQ(p.PreviewShadow()->geometry(), p.Preview()->geometry().translated(2, 2));
+    EXPECT_EQ(w.Shadow()->geometry(), w.Canvas()->geometry().translated(2, 2));
+  }
+  // Page width: each page fills the width its viewer gives it.
+  w.mnu_setup_zoomANCHO_Click();
+  p.cmnu_zoomANCHO_Click();
+  EXPECT_EQ(w.Canvas()->width(), w.frameGeometry().width() - 20 - 28);
+  EXPECT_EQ(p.Preview()->width(), preview.width() - 4);
+  EXPECT_DOUBLE_EQ(w.PageZoom(), w.Canvas()->width() / 796.0);
+  EXPECT_DOUBLE_EQ(p.PreviewZoom(), p.Preview()->width() / 796.0);
+  EXPECT_TRUE(w.Menus().mnu_setup_zoomANCHO->isChecked());
+  EXPECT_TRUE(p.PageWidthChecked());
 }
 
 TEST_F(EditPanelTest, TheWheelScrollsThePreviewWhileThePanelHasIt) {

@@ -12,7 +12,7 @@
 #include "render/page_frame.h"
 #include "render/render_markup.h"
 #include "tests/test_support.h"
-#include "ui/main/page_canvas.h"
+#include "ui/common/page_canvas.h"
 #include "ui/main/window_hooks.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "document/collection.h"
 #include "tests/ui/main_window_fixture.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
-#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/picture_button.h"
+#include "ui/common/reversed_scroll_bar.h"
 
 namespace {
 

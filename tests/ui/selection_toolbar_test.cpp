@@ -11,8 +11,8 @@
 #include "render/page_frame.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/main/context_panel.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/picture_button.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/printer.h"
 #include "ui/common/skin_frame.h"
-#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/reversed_scroll_bar.h"
 #include "ui/wizard/wizard_widgets.h"
 
 namespace {

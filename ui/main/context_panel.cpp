@@ -3,20 +3,15 @@
 #include <QMouseEvent>
 
 #include "platform/canvas.h"
-#include "ui/main/picture_button.h"
+#include "ui/common/picture_button.h"
 #include "ui/common/ui_pictures.h"
+#include "ui/common/widget_colours.h"
 
 namespace {
 
 constexpr int kPanelWidth = 220;
 constexpr int kPanelHeight = 148;
 
-void Fill(QWidget* w, const QColor& c) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, c);
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
-}
 
 }  // namespace
 
@@ -40,9 +35,9 @@ void ActionLabel::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 ContextPanel::ContextPanel(QWidget* parent) : QWidget(parent) {
-  Fill(this, QColor(224, 224, 224));
+  FillBackground(this, QColor(224, 224, 224));
   label11_ = new QLabel(this);
-  Fill(label11_, QColor(3, 155, 237));
+  FillBackground(label11_, QColor(3, 155, 237));
   label11_->setCursor(Qt::SizeAllCursor);
   label11_->installEventFilter(this);
   imgCloseCtx_ = new PictureButton(this);

@@ -20,6 +20,7 @@ class QLabel;
 class QTimer;
 class QWidget;
 class PageCanvas;
+class PageViewer;
 class PictureButton;
 class ContextPanel;
 class ReversedScrollBar;
@@ -136,7 +137,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   void ShowSplashWindow();
 
   // ---- state the Parts name, readable by tests
-  double PageZoom() const { return pageZoom_; }
+  double PageZoom() const;
   int PageCount() const;
   int WheelTarget() const { return wheelTarget_; }
   bool ShowEditButtons() const { return showEditButtons_; }
@@ -148,13 +149,14 @@ class FormMain : public QMainWindow, public DocumentHost {
   PictureButton* NextPageButton() const { return imgRPage2_; }
   QLabel* PageLabel() const { return lbPage2_; }
   PageCanvas* Canvas() const { return picture1_; }
-  QWidget* Shadow() const { return shapeShadow_; }
+  QWidget* Shadow() const;
+  PageViewer* Viewer() const { return pageView_; }
   QWidget* Desk() const { return desk_; }
   ContextPanel* ContextPanelWidget() const { return picContex_; }
   EditPanel* EditPanelWidget() const { return picEdiPro_; }
   QTimer* TimerUPD() const { return timerUPD_; }
-  ReversedScrollBar* VScroll1() const { return vScroll1_.get(); }
-  ReversedScrollBar* HScroll1() const { return hScroll1_.get(); }
+  ReversedScrollBar* VScroll1() const { return vScroll1_; }
+  ReversedScrollBar* HScroll1() const { return hScroll1_; }
   QTimer* RefitTimer() const { return timeRefreshAfterRSize_; }
   QTimer* Timer1() const { return timer1_; }
   MainMenus& Menus() { return menus_; }
@@ -186,7 +188,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   void TurnPage(int delta);
   void ApplyZoom(double zoom);
   void CheckZoomItem(int item);
-  double PageWidthZoom() const;
+  int PageWidth() const;
   void InvertRegion(int i);
   void UpdateEditMenu();
   void RefreshCommandItems();
@@ -213,10 +215,11 @@ class FormMain : public QMainWindow, public DocumentHost {
   QLabel* lbPage2_ = nullptr;
   QWidget* picture2_ = nullptr;  // bottom strip
   QWidget* picture3_ = nullptr;  // right strip
-  std::unique_ptr<ReversedScrollBar> hScroll1_;
-  std::unique_ptr<ReversedScrollBar> vScroll1_;
+  // The page view, and its page and bars under their names in the window.
+  PageViewer* pageView_ = nullptr;
+  ReversedScrollBar* hScroll1_ = nullptr;
+  ReversedScrollBar* vScroll1_ = nullptr;
   PageCanvas* picture1_ = nullptr;
-  QWidget* shapeShadow_ = nullptr;
   ContextPanel* picContex_ = nullptr;
   EditPanel* picEdiPro_ = nullptr;
   MainMenus menus_;
@@ -231,8 +234,6 @@ class FormMain : public QMainWindow, public DocumentHost {
   QTimer* timerUPD_ = nullptr;
 
   // state
-  double pageZoom_ = 1.0;
-  int zoomItem_ = 2;  // the checked zoom item: -1 page width, 0..7 the fixed items
   bool fitWidthPending_ = true;
   int wheelTarget_ = 1;
   int resizeInProgress_ = 0;

@@ -15,7 +15,7 @@
 #include "ui/dialogs/version_notice.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_dialogs.h"
-#include "ui/main/picture_button.h"
+#include "ui/common/picture_button.h"
 
 void FormMain::ShowPrintDialog() {
   FrmImprimir dialog(this, PrintDialog(), Doc().CurrentPage);

@@ -6,9 +6,9 @@
 #include "document/collection.h"
 #include "ui/common/mouse_wheel.h"
 #include "ui/main/form_main.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
-#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/picture_button.h"
+#include "ui/common/reversed_scroll_bar.h"
 #include "ui/main/window_hooks.h"
 
 void FormMain::CollectionLaidOut(int page) {

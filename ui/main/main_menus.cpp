@@ -9,6 +9,7 @@
 #include "document/edit_commands.h"
 #include "document/file_commands.h"
 #include "document/undo.h"
+#include "ui/common/page_viewer.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/edit_panel.h"
 #include "ui/main/form_main.h"
@@ -131,15 +132,12 @@ void FormMain::BuildMenus() {
   m.mnu_setup = bar->addMenu("&Settings");
   m.mnu_setup_BotEdic = Checkable(m.mnu_setup, [this] { mnu_setup_BotEdic_Click(); });
   m.mnu_setup_zoom = m.mnu_setup->addMenu("&Zoom");
-  m.mnu_setup_zoomANCHO = Checkable(m.mnu_setup_zoom, [this] { mnu_setup_zoomANCHO_Click(); });
-  m.mnu_setup_zoom->addSeparator();
-  static const char* zoomCaptions[] = {"&50 %", "&75 %", "&100 %", "&125 %", "&150 %", "&175 %", "&200 %", "&250 %"};
-  for (int k = 0; k < 8; ++k) {
-    QAction* a = Checkable(m.mnu_setup_zoom, [this, k] { mnu_setup_zoom_Click(k); });
-    a->setText(zoomCaptions[k]);
-    m.mnu_setup_zoomFixed[static_cast<size_t>(k)] = a;
-  }
-  m.mnu_setup_zoomFixed[2]->setChecked(true);
+  pageView_->AddZoomItems(m.mnu_setup_zoom, [this](int item) {
+    if (item == PageViewer::kPageWidthItem) mnu_setup_zoomANCHO_Click();
+    else mnu_setup_zoom_Click(item);
+  });
+  m.mnu_setup_zoomANCHO = pageView_->PageWidthAction();
+  for (int k = 0; k < 8; ++k) m.mnu_setup_zoomFixed[static_cast<size_t>(k)] = pageView_->FixedZoomAction(k);
   m.mnu_setup_WIN_INI = Checkable(m.mnu_setup, [this] { mnu_setup_WIN_INI_Click(); });
   m.mnu_setup_SYSEDU = m.mnu_setup->addMenu(QString());
   m.mnu_setup->addSeparator();

@@ -20,12 +20,13 @@
 #include "platform/messages.h"
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
+#include "ui/common/page_viewer.h"
 #include "ui/common/mouse_wheel.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/form_main.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
-#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/picture_button.h"
+#include "ui/common/reversed_scroll_bar.h"
 #include "ui/main/window_hooks.h"
 
 
@@ -53,7 +54,7 @@ void FormMain::Form_Load() {
 
   Doc().LayoutItemCount = 0;
   Doc().Header.ProblemCount = 0;
-  pageZoom_ = 1.0;
+  pageView_->SetZoom(1.0);
   fitWidthPending_ = true;
 
   toolbarVisible_.fill(true);
@@ -67,7 +68,6 @@ void FormMain::Form_Load() {
 
   setWindowTitle(QString::fromStdString(Doc().WindowTitle));
   lastWindowState_ = windowState();
-  picture1_->SetPictureSize(kPageWidthPixels, kPageHeightPixels);
   menus_.mnu_Edicion->menuAction()->setVisible(false);
   menus_.mnu_COLEC->menuAction()->setVisible(false);
   menus_.mnu_setup_Colecc->setEnabled(false);

@@ -12,8 +12,8 @@
 #include "render/page_frame.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/form_main.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/picture_button.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "render/page_frame.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/form_main.h"
-#include "ui/main/picture_button.h"
+#include "ui/common/picture_button.h"
 #include "ui/common/ui_pictures.h"
 #include "ui/main/window_hooks.h"
 

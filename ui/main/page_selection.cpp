@@ -8,7 +8,7 @@
 #include "ui/main/context_panel.h"
 #include "ui/main/edit_panel.h"
 #include "ui/main/form_main.h"
-#include "ui/main/page_canvas.h"
+#include "ui/common/page_canvas.h"
 #include "ui/main/window_hooks.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/main/picture_button.h"
+#include "ui/common/picture_button.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
