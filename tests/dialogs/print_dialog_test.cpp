@@ -11,7 +11,7 @@
 #include "tests/dialogs/dialog_fixture.h"
 #include "ui/dialogs/print_dialog.h"
 #include "ui/common/reversed_scroll_bar.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QTimer>
 
 #include "tests/dialogs/dialog_fixture.h"
-#include "ui/main/product_identity.h"
+#include "ui/common/product_identity.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/dialogs/version_notice.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 

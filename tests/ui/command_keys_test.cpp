@@ -18,6 +18,7 @@
 #include "ui/common/page_canvas.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/reversed_scroll_bar.h"
+#include "ui/common/skin_widgets.h"
 #include "ui/main/window_hooks.h"
 
 namespace {
@@ -229,7 +230,7 @@ TEST_F(CommandsTest, PanelMenuKeyAndToolbarRunTheCommandAfterAClick) {
     Command command;
     std::function<void(FormMain&)> run;
   };
-  const auto panel = [](int i) { return [i](FormMain& w) { w.ContextPanelWidget()->Action(i)->Clicked(); }; };
+  const auto panel = [](int i) { return [i](FormMain& w) { emit w.ContextPanelWidget()->Action(i)->clicked(); }; };
   const auto item = [](QAction* MainMenus::*a) { return [a](FormMain& w) { (w.Menus().*a)->trigger(); }; };
   const auto key = [this](const char* k) { return [this, k](FormMain&) { Press(QKeySequence(k)); }; };
   const auto button = [](int i) {

@@ -21,6 +21,7 @@
 #include "ui/common/page_viewer.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/reversed_scroll_bar.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/shell.h"
 #include "tests/test_support.h"
 #include "tests/ui/main_window_fixture.h"
-#include "ui/main/product_identity.h"
+#include "ui/common/product_identity.h"
 #include "ui/main/update_check.h"
 #include "ui/main/window_hooks.h"
 

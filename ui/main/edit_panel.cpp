@@ -21,6 +21,7 @@
 #include "ui/common/page_viewer.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/reversed_scroll_bar.h"
+#include "ui/common/skin_widgets.h"
 #include "ui/common/widget_colours.h"
 
 namespace {
@@ -53,16 +54,6 @@ QImage PictureOr(const std::string& name, QSize size, const QColor& colour) {
 }
 
 }  // namespace
-
-void TabLabel::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && Pressed) Pressed();
-}
-
-void TabLabel::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return;
-  if (Released) Released();
-  if (rect().contains(e->position().toPoint()) && Clicked) Clicked();
-}
 
 EditPanel::EditPanel(QWidget* parent) : FloatingPanel(parent, kMinWidth, kMinHeight) {
   BuildControls();
@@ -136,19 +127,27 @@ void EditPanel::BuildControls() {
     connect(b, &PictureButton::clicked, this, [this, i] { PicToolB2_Click(static_cast<int>(i)); });
     picToolB2_[i] = b;
   }
-  labelProb_ = new TabLabel(pictureTool_);
-  labelSol_ = new TabLabel(pictureTool_);
-  for (TabLabel* t : {labelProb_, labelSol_}) {
+  labelProb_ = new ClickLabel(pictureTool_);
+  labelSol_ = new ClickLabel(pictureTool_);
+  for (ClickLabel* t : {labelProb_, labelSol_}) {
     t->setAlignment(Qt::AlignCenter);
     t->setCursor(Qt::PointingHandCursor);
   }
-  labelProb_->Clicked = [this] { LabelProb_Click(); };
-  labelSol_->Clicked = [this] { LabelSol_Click(); };
+  connect(labelProb_, &ClickLabel::clicked, this, [this] { LabelProb_Click(); });
+  connect(labelSol_, &ClickLabel::clicked, this, [this] { LabelSol_Click(); });
   // Only the view not shown takes the pressed look.
-  labelProb_->Pressed = [this] { if (!previewShowsStatement_) PaintTab(labelProb_, kPressedTab, false); };
-  labelProb_->Released = [this] { if (!previewShowsStatement_) PaintTab(labelProb_, kIdleTab, false); };
-  labelSol_->Pressed = [this] { if (previewShowsStatement_) PaintTab(labelSol_, kPressedTab, false); };
-  labelSol_->Released = [this] { if (previewShowsStatement_) PaintTab(labelSol_, kIdleTab, false); };
+  connect(labelProb_, &ClickLabel::pressed, this, [this](Qt::MouseButton b) {
+    if (b == Qt::LeftButton && !previewShowsStatement_) PaintTab(labelProb_, kPressedTab, false);
+  });
+  connect(labelProb_, &ClickLabel::released, this, [this] {
+    if (!previewShowsStatement_) PaintTab(labelProb_, kIdleTab, false);
+  });
+  connect(labelSol_, &ClickLabel::pressed, this, [this](Qt::MouseButton b) {
+    if (b == Qt::LeftButton && previewShowsStatement_) PaintTab(labelSol_, kPressedTab, false);
+  });
+  connect(labelSol_, &ClickLabel::released, this, [this] {
+    if (previewShowsStatement_) PaintTab(labelSol_, kIdleTab, false);
+  });
 
   pictBack_ = new PageViewer(this, QColor(128, 128, 128), this, {60, 180}, this, {40, 120});
   picture4_ = pictBack_->Page();

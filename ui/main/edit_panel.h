@@ -24,23 +24,11 @@ class QAction;
 class QPushButton;
 class QScrollBar;
 class QTimer;
+class ClickLabel;
 class PageCanvas;
 class PageViewer;
 class PictureButton;
 class ReversedScrollBar;
-
-// A label that reports press, release and click (the preview's view switches).
-class TabLabel : public QLabel {
-  Q_OBJECT
-
- public:
-  explicit TabLabel(QWidget* parent) : QLabel(parent) {}
-  std::function<void()> Pressed, Released, Clicked;
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-};
 
 class EditPanel : public FloatingPanel {
   Q_OBJECT
@@ -101,8 +89,8 @@ class EditPanel : public FloatingPanel {
   QWidget* Controls2() const { return picCtrl2_; }
   QWidget* Toolbar() const { return pictureTool_; }
   PictureButton* ToolButton(int i) const { return picToolB2_[static_cast<size_t>(i)]; }
-  TabLabel* ProblemTab() const { return labelProb_; }
-  TabLabel* SolutionTab() const { return labelSol_; }
+  ClickLabel* ProblemTab() const { return labelProb_; }
+  ClickLabel* SolutionTab() const { return labelSol_; }
   PageViewer* Back() const { return pictBack_; }
   PageCanvas* Preview() const { return picture4_; }
   QWidget* PreviewShadow() const;
@@ -162,8 +150,8 @@ class EditPanel : public FloatingPanel {
   QPushButton* cmdInsert_ = nullptr;
   QWidget* pictureTool_ = nullptr;
   std::array<PictureButton*, 2> picToolB2_{};
-  TabLabel* labelProb_ = nullptr;
-  TabLabel* labelSol_ = nullptr;
+  ClickLabel* labelProb_ = nullptr;
+  ClickLabel* labelSol_ = nullptr;
   // The preview: its page, and the page and bars under their names here.
   PageViewer* pictBack_ = nullptr;
   PageCanvas* picture4_ = nullptr;

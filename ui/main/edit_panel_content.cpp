@@ -26,19 +26,13 @@
 #include "ui/common/page_viewer.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/reversed_scroll_bar.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 
 constexpr int kListLimit = 100;
 constexpr int kMaxQuestions = 26;
 constexpr int kSpinnerTop = 28;
-
-QFont ScaledFont(double points, bool bold) {
-  QFont f("Arial");
-  f.setPointSizeF(points * platform::ScreenTwipsPerPixelX() / 15);
-  f.setBold(bold);
-  return f;
-}
 
 std::string Signed(long long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
 
@@ -77,13 +71,13 @@ std::string WithoutDifficulty(const std::string& description) {
 // ---- placement and opening
 
 void EditPanel::PosicionarPicEdiPro() {
-  lblTIT_->setFont(ScaledFont(12, false));
+  lblTIT_->setFont(ScreenFont(12, false));
   for (QWidget* w : std::initializer_list<QWidget*>{labelAsig_, labelTema_, labelTipo_, labelPos_, labelTipoDoc_,
                                                     labelNCues_, comboAsig_, comboTema_, comboTipo_, comboPos_})
-    w->setFont(ScaledFont(11, false));
+    w->setFont(ScreenFont(11, false));
   for (QWidget* w : std::initializer_list<QWidget*>{labelDesc_, cmdInsert_, cmdReplace_, labelProb_, labelSol_})
-    w->setFont(ScaledFont(10, false));
-  txCan_->setFont(ScaledFont(12, true));
+    w->setFont(ScreenFont(10, false));
+  txCan_->setFont(ScreenFont(12, true));
 
   const int left = static_cast<int>(txt::RoundToLong((InnerWidth() - kMinWidth) / 2.0));
   setGeometry(left, 80, kMinWidth, kMinHeight);

@@ -66,4 +66,4 @@ class StepPanel : public QWidget {
 };
 
 // Arial at a design size in points, scaled for the screen (twips per pixel / 15).
-QFont WizardFont(double designPoints, bool bold = false);
+QFont ScreenFont(double designPoints, bool bold = false);
