@@ -4,14 +4,14 @@
 #include "core/generation/notation_settings.h"
 #include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
-#include "generators/roviv/nrp/nrp_generators.h"
+#include "generators/roviv/nrp/nrp_routines.h"
 
 void RegisterAllGenerators() {
   static bool done = false;
   if (done) return;
   done = true;
   // Each module folder adds its registration call here as its routines land.
-  RegisterNumbersModule();
+  nrp::RegisterTypes();
 }
 
 void PrepareGenerators() {

@@ -153,3 +153,5 @@ bool DeclareType(const std::string& kind, const std::string& maxItems) {
   }
   return true;
 }
+
+bool DeclareType(const std::string& kind, int maxItems) { return DeclareType(kind, std::to_string(maxItems)); }

@@ -9,3 +9,6 @@
 // true in catalogue mode, and the routine then returns at once:
 //   if (DeclareType("2", "020")) return;
 bool DeclareType(const std::string& kind, const std::string& maxItems = "");
+// The same with the most items as a whole number; the catalogue record writes
+// it in three digits.
+bool DeclareType(const std::string& kind, int maxItems);

@@ -40,3 +40,15 @@ std::string DegreesToDms(double a) {
                            StandardNumberText(minutes) + "' " + secondsText + "\"";
   return txt::ReplaceAll(text, ".", "&.");
 }
+
+std::string WriteAngleDms(double s) {
+  const double total = std::fabs(s);
+  const double d = std::floor(total / 3600);
+  const double r = total - 3600 * d;
+  const double m = std::floor(r / 60);
+  const double sec = r - 60 * m;
+  std::string text = NumberMarkup(d) + "°& ";
+  if (m != 0) text += NumberMarkup(m) + "'& ";
+  if (sec != 0) text += NumberMarkup(sec) + "\"";
+  return s < 0 ? "-" + text : text;
+}

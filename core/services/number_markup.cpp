@@ -4,8 +4,10 @@
 
 #include "core/generation/generator_failure.h"
 #include "core/services/checked_math.h"
+#include "core/services/exact_integers.h"
 #include "core/services/number_text.h"
 #include "core/services/random_values.h"
+#include "core/services/real_fractions.h"
 #include "core/text/text_util.h"
 
 namespace {
@@ -104,4 +106,9 @@ std::string GroupedNumberMarkup(double x, const std::string& text) {
   if (hasFraction) out += "&." + GroupDigits(fraction, false);
   out += exponent;
   return txt::ReplaceAll(out, " ", "_ ");
+}
+
+std::string SquareRootMarkup(double x) {
+  const bool exact = IsWhole(x) ? IsPerfectSquare(x) : FractionalPart(std::sqrt(x)) == 0;
+  return exact ? NumberMarkup(std::sqrt(x)) : "#SQR(" + NumberMarkup(x) + "#SQR)";
 }

@@ -17,3 +17,7 @@ std::string SignificantMarkup(double x, double n);
 // ("1_ 234_ 567&.891"). With text given, the digits are taken from the text
 // ("," or "&." as its decimal point); with text "", from x.
 std::string GroupedNumberMarkup(double x, const std::string& text);
+
+// The square root of x (not negative): the whole number when x is its square
+// ("5" for 25), otherwise the root sign over x ("#SQR(2#SQR)", "#SQR(2&.25#SQR)").
+std::string SquareRootMarkup(double x);

@@ -3,6 +3,7 @@
 
 #include "core/services/angles.h"
 #include "core/services/checked_math.h"
+#include "core/services/complex_markup.h"
 #include "core/services/conic_markup.h"
 #include "core/services/determinants.h"
 #include "core/services/exact_integers.h"

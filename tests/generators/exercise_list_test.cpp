@@ -4,11 +4,22 @@
 
 #include "core/generation/problem_context.h"
 #include "core/generation/type_declaration.h"
-#include "generators/common/exercise_list.h"
-#include "generators/common/placeholder_filler.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/placeholder_filler.h"
 #include "tests/test_support.h"
 
 namespace {
+
+using namespace kit;
+
+ListItem Item(const std::string& key, const std::string& given, const std::string& answer) {
+  ListItem item;
+  item.Key = key;
+  item.Given = given;
+  item.Answer = answer;
+  return item;
+}
 
 class ExerciseListTest : public ::testing::Test {
  protected:
@@ -67,7 +78,7 @@ TEST_F(ExerciseListTest, RedrawsRepeatedKeysAndEndsTheListAtTheBound) {
       [&](int, int) -> std::optional<ListItem> {
         ++calls;
         const std::string k = std::to_string(calls % 3);
-        return ListItem{k, "given " + k, "answer " + k};
+        return Item(k, "given " + k, "answer " + k);
       },
       50);
   ASSERT_EQ(items.size(), 3u);
@@ -81,7 +92,7 @@ TEST_F(ExerciseListTest, RedrawsRepeatedKeysAndEndsTheListAtTheBound) {
   const auto one = DrawDistinctItems(1, [&](int i, int attempt) -> std::optional<ListItem> {
     attempts.push_back(attempt);
     if (attempt < 2) return std::nullopt;
-    return ListItem{"k", std::to_string(i), ""};
+    return Item("k", std::to_string(i), "");
   });
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(attempts, (std::vector<int>{0, 1, 2}));

@@ -1,45 +1,13 @@
-// Complex numbers, angles and polynomial arithmetic of the numbers module.
+// Polynomial arithmetic of the numbers module.
 #include <gtest/gtest.h>
 
 #include "core/services/polynomial_markup.h"
-#include "generators/roviv/nrp/nrp_helpers.h"
+#include "generators/roviv/nrp/polynomial_operations.h"
 #include "tests/test_support.h"
 
 namespace {
 
-TEST(NumbersHelpers, ComplexNumbersInBinomialForm) {
-  struct Case {
-    double re, im;
-    const char* text;
-  } cases[] = {{0, 0, "0"},
-               {5, 0, "5"},
-               {0, 1, "&+I& i&-I"},
-               {0, -3, "& -& 3&+I& i&-I"},
-               {3, -2, "3& -& 2&+I& i&-I"},
-               {0, -1, "& -& &+I& i&-I"},
-               {-1, 1, "-1& +& &+I& i&-I"},
-               {0.5, 4, "#COC(1#N)(2#COC)& +& 4&+I& i&-I"}};
-  for (const Case& c : cases) EXPECT_EQ(WriteComplex(c.re, c.im), c.text) << c.re << " " << c.im;
-}
-
-TEST(NumbersHelpers, PolarFormWithTheArgumentBelow) {
-  EXPECT_EQ(WritePolar(0, 0, 1), "0#SPB(L #T)(270°#SPB)");
-  EXPECT_EQ(WritePolar(-1, 0, 1), "1#SPB(L #T)(180°#SPB)");
-  EXPECT_EQ(WritePolar(1, -1, 1), "#SQR(2#SQR)#SPB(L #T)(315°#SPB)");
-  EXPECT_EQ(WritePolar(3, 4, 1), "5#SPB(L #T)(53&.1301°#SPB)");
-  const std::string radians = WritePolar(0, 2, 0);
-  EXPECT_EQ(radians.substr(0, 13), "2#SPB(L #T)(#");
-  EXPECT_NE(radians.find("&pi"), std::string::npos);
-  EXPECT_NE(radians.find(" rad#SPB)"), std::string::npos);
-  EXPECT_EQ(WritePolar(3, 4, 7), "5#SPB(L #T)(#SPB)");
-}
-
-TEST(NumbersHelpers, DegreesMinutesSecondsOnlyWhenNotZero) {
-  EXPECT_EQ(WriteAngleDms(3600), "1°& ");
-  EXPECT_EQ(WriteAngleDms(-3661), "-1°& 1'& 1\"");
-  EXPECT_EQ(WriteAngleDms(7230.5), "2°& 30&.5\"");
-  EXPECT_EQ(WriteAngleDms(0), "0°& ");
-}
+using namespace nrp;
 
 class PolynomialOperationsTest : public ::testing::Test {
  protected:

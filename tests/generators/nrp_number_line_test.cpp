@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace nrp;
+
 using platform::PicDIRU;
 using platform::Rgb;
 

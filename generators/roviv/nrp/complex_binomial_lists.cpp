@@ -5,13 +5,19 @@
 #include <cstdlib>
 
 #include "core/generation/problem_context.h"
+#include "core/services/complex_markup.h"
 #include "core/services/fraction_markup.h"
 #include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/random_values.h"
-#include "generators/common/exercise_list.h"
-#include "generators/roviv/nrp/nrp_generators.h"
-#include "generators/roviv/nrp/nrp_helpers.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/roviv/nrp/nrp_routines.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
@@ -40,8 +46,9 @@ int Operation(int i, double redrawAbove) {
 
 // The imaginary part |n|/d followed by the italic i (the i alone for 1).
 std::string ImaginaryText(double n, double d) {
-  if (std::fabs(n) == 1 && d == 1) return " &+Ii&-I";
-  return FractionMarkup(std::fabs(n), d, false) + " &+Ii&-I";
+  const std::string i = " " + markup::Italic("i");
+  if (std::fabs(n) == 1 && d == 1) return i;
+  return FractionMarkup(std::fabs(n), d, false) + i;
 }
 
 // A number of an operation: its real part, the sign and its imaginary part.
@@ -61,35 +68,33 @@ std::string ResultText(double re, double reD, double im, double imD) {
   return text;
 }
 
-const ColumnSet kOperationGivens = ColumnSet({5, 43}).LineEnd("&LF&LF");
-const ColumnSet kOperationAnswers = ColumnSet({10, 32, 54, 76});
+const ColumnSet kOperationGivens = Columns({5, 43}).Tall();
+const ColumnSet kOperationAnswers = Columns({10, 32, 54, 76});
 
 }  // namespace
 
-void NRP_ComplexForms(int mode) {
+void ComplexForms(ComplexGiven given) {
   ProblemContext& ctx = Ctx();
   ctx.Pi = 4 * std::atan(1.0);
-  ctx.ProbStatement = ListHeading(mode == 1 ? "Hallar_forma_Polar" : "Hallar_forma_Binomica");
-  const auto items = DrawDistinctItems(ListItemCount(), [mode](int i, int) -> std::optional<ListItem> {
+  const bool binomial = given == ComplexGiven::Binomial;
+  const std::string heading = ListHeading(binomial ? "Hallar_forma_Polar" : "Hallar_forma_Binomica");
+  const auto items = DrawDistinctItems(ListItemCount(), [binomial](int i, int) -> std::optional<ListItem> {
     double re = WholeInRange(-12, 28), im = WholeInRange(-12, 28);
     if (DrawAbove(0.8)) re = 0;
     re = (Ctx().ProbVariant + i) % 2 == 0 ? -std::fabs(re) : std::fabs(re);
     if (DrawAbove(0.8) && re != 0) im = 0;
-    const int unit = DrawAbove(0.4) ? 1 : 0;
+    const AngleUnit unit = DrawAbove(0.4) ? AngleUnit::Degrees : AngleUnit::Radians;
     ListItem item;
-    item.Key = ItemKey({static_cast<double>(mode), re, im});
     item.Given = WriteComplex(re, im);
     item.Answer = WritePolar(re, im, unit);
-    if (mode == 2) std::swap(item.Given, item.Answer);
+    if (!binomial) std::swap(item.Given, item.Answer);
     return item;
   });
-  ctx.ProbStatement += ListEntries(ColumnSet({5, 40, 72}).LineEnd("&LF&LF"), Givens(items));
-  ctx.ProbSolution += ListEntries(ColumnSet({10, 40, 72}), Answers(items));
+  WriteList(heading, items, Columns({5, 40, 72}).Tall(), Columns({10, 40, 72}));
 }
 
-void NRP_ComplexSumsDifferences() {
-  ProblemContext& ctx = Ctx();
-  ctx.ProbStatement = ListHeading("OperarSimplificar");
+void ComplexSumsDifferences() {
+  const std::string heading = ListHeading("OperarSimplificar");
   int op = 1;  // stays while the numbers of an item are redrawn
   const auto items = DrawDistinctItems(ListItemCount(), [&op](int i, int attempt) -> std::optional<ListItem> {
     if (attempt == 0) op = Operation(i, 0.7);
@@ -106,21 +111,18 @@ void NRP_ComplexSumsDifferences() {
     if (std::fabs(re) >= 150 || std::fabs(im) >= 150 || reD >= 90 || imD >= 90) return std::nullopt;
     const auto number = [](double a, double b, double c, double d) {
       const std::string text = OperandText(FractionMarkup(a, b, false), c, d);
-      return b == 1 && d == 1 ? "(" + text + ")" : "#NES(()" + text + "#NES)";
+      return b == 1 && d == 1 ? "(" + text + ")" : markup::Brackets(text);
     };
     ListItem item;
-    item.Key = ItemKey({static_cast<double>(op), re, reD, im, imD});
     item.Given = number(A, B, C, D) + (op == 1 ? "  +  " : "  -  ") + number(E, F, G, H);
     item.Answer = ResultText(re, reD, im, imD);
     return item;
   });
-  ctx.ProbStatement += ListEntries(kOperationGivens, Givens(items));
-  ctx.ProbSolution += ListEntries(kOperationAnswers, Answers(items));
+  WriteList(heading, items, kOperationGivens, kOperationAnswers);
 }
 
-void NRP_ComplexProductsQuotients() {
-  ProblemContext& ctx = Ctx();
-  ctx.ProbStatement = ListHeading("OperarSimplificar");
+void ComplexProductsQuotients() {
+  const std::string heading = ListHeading("OperarSimplificar");
   int op = 1;
   const auto items = DrawDistinctItems(ListItemCount(), [&op](int i, int attempt) -> std::optional<ListItem> {
     if (attempt == 0) op = Operation(i, 0.7);
@@ -143,12 +145,12 @@ void NRP_ComplexProductsQuotients() {
       if (std::fabs(v) >= 150) return std::nullopt;
     const auto number = [](double x, double y) { return OperandText(NumberMarkup(x), y, 1); };
     ListItem item;
-    item.Key = ItemKey({static_cast<double>(op), re, reD, im, imD});
-    item.Given = op == 1 ? "(" + number(a, b) + ") &+B &· &-B (" + number(c, d) + ")"
-                         : "#COC(" + number(a, b) + "#N)(" + number(c, d) + "#COC)";
+    item.Given = op == 1 ? "(" + number(a, b) + ") " + markup::Bold(" &· ") + " (" + number(c, d) + ")"
+                         : markup::Fraction(number(a, b), number(c, d));
     item.Answer = ResultText(re, reD, im, imD);
     return item;
   });
-  ctx.ProbStatement += ListEntries(kOperationGivens, Givens(items));
-  ctx.ProbSolution += ListEntries(kOperationAnswers, Answers(items));
+  WriteList(heading, items, kOperationGivens, kOperationAnswers);
 }
+
+}  // namespace nrp

@@ -3,32 +3,35 @@
 // origin of the complex plane.
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <vector>
 
+#include "core/figures/picture_markup.h"
 #include "core/figures/plot_graph.h"
 #include "core/figures/save_figure.h"
 #include "core/generation/problem_context.h"
 #include "core/services/exact_integers.h"
 #include "core/services/number_markup.h"
-#include "core/services/number_text.h"
 #include "core/services/polynomial_markup.h"
-#include "core/services/random_values.h"
-#include "core/text/text_util.h"
-#include "generators/common/exercise_list.h"
-#include "generators/roviv/nrp/nrp_generators.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/roviv/nrp/nrp_routines.h"
 #include "platform/figure_canvas.h"
 #include "platform/random.h"
 
+namespace nrp {
+
+using namespace kit;
+
 namespace {
 
-const std::string Z = "&+Iz&-I";
-const std::string kI = "_ &+Ii&-I";
+const std::string Z = markup::Italic("z");
+const std::string kI = "_ " + markup::Italic("i");
 
 std::string N(double x) { return NumberMarkup(x); }
 // A whole coefficient of i: the italic i alone for 1.
-std::string U(double b) { return b == 1 ? "&+Ii&-I" : N(b) + kI; }
-std::string Sqr(double x) { return "#SQR(" + N(x) + "#SQR)"; }
+std::string U(double b) { return b == 1 ? markup::Italic("i") : N(b) + kI; }
+std::string Sqr(double x) { return markup::SquareRoot(N(x)); }
 
 struct Root {
   double Re, Im;
@@ -72,9 +75,10 @@ Equation DrawEquation(int kind) {
     case 3: {
       const double P = DrawAbove(0.5) ? WholeInRange(6, 49) : WholeInRange(1, 5);
       const std::string twoP = N(2 * P);
-      e.Text = formB ? Z + "^2 - " + twoP + " - " + twoP + "#SQR(3#SQR)" + kI + " = 0"
-                     : Z + "^2 = " + twoP + " + " + twoP + "#SQR(3#SQR)" + kI;
-      const std::string R = IsPerfectSquare(3 * P) ? N(std::sqrt(3 * P)) : Sqr(3 * P);
+      const std::string rootThree = markup::SquareRoot("3");
+      e.Text = formB ? Z + "^2 - " + twoP + " - " + twoP + rootThree + kI + " = 0"
+                     : Z + "^2 = " + twoP + " + " + twoP + rootThree + kI;
+      const std::string R = SquareRootMarkup(3 * P);
       const std::string J = IsPerfectSquare(P) ? U(std::sqrt(P)) : Sqr(P) + kI;
       e.Roots = {{std::sqrt(3 * P), std::sqrt(P), R + " + " + J}, {-std::sqrt(3 * P), -std::sqrt(P), R + " - " + J, true}};
       break;
@@ -117,8 +121,8 @@ Equation DrawEquation(int kind) {
   return e;
 }
 
-// The roots as arrows from the origin on a square complex plane; the picture
-// markup of the saved figure.
+// The roots as arrows from the origin on a square complex plane, saved; the
+// figure's block under the item's answer.
 std::string RootFigure(const std::vector<Root>& roots) {
   double M = -99;
   for (const Root& r : roots) M = std::max({M, std::fabs(r.Re), std::fabs(r.Im)});
@@ -148,45 +152,35 @@ std::string RootFigure(const std::vector<Root>& roots) {
     c.Line(px, py, px - 1.5 * ux + uy, py - 1.5 * uy - ux, kArrow);
   }
   const std::string name = SaveFigureAsJpeg();
-  double width = RoundAtExponent(c.Width() * 51.0 / c.Height(), -2), height = 51;
-  if (width > 51) {
-    width = 51;
-    height = RoundAtExponent(c.Height() * 51.0 / c.Width(), -2);
-  }
-  return "&SP=13:#IMG('" + name + "'DXmm=" + StandardNumberText(width) + ":DYmm=" + StandardNumberText(height) +
-         ":#IMG)&LF";
+  return "&SP=13:" + FittedPictureMarkup(name, c.Width(), c.Height(), 51, 51);
 }
 
 }  // namespace
 
-void NRP_ComplexEquations(int figures) {
-  ProblemContext& ctx = Ctx();
-  const bool drawFigures = figures != 0;
-  ctx.ProbStatement = ListHeading(drawFigures ? "ResolEcuacionesComplejasGRAF" : "ResolEcuacionesComplejas");
+void ComplexEquations(RootFigures figures) {
+  const bool drawFigures = figures == RootFigures::With;
+  const std::string heading = ListHeading(drawFigures ? "ResolEcuacionesComplejasGRAF" : "ResolEcuacionesComplejas");
   const int n = ListItemCount();
   int kind = static_cast<int>(WholeInRange(1, 9));
-  std::set<std::string> equations;
-  for (int i = 1; i <= n; ++i) {
-    ++kind;
-    if (platform::Rnd() > 0.95) ++kind;
-    if (kind > 9) kind = 1;
-    Equation e;
-    bool fresh = false;
-    for (int attempt = 0; attempt < kItemDrawBound && !fresh; ++attempt) {
-      e = DrawEquation(kind);
-      fresh = equations.insert(e.Text).second;
+  const auto items = DrawDistinctItems(n, [&](int, int attempt) -> std::optional<ListItem> {
+    if (attempt == 0) {
+      ++kind;
+      if (platform::Rnd() > 0.95) ++kind;
+      if (kind > 9) kind = 1;
     }
-    if (!fresh) break;
-    std::string roots;
+    const Equation e = DrawEquation(kind);
+    ListItem item;
+    item.Given = e.Text;
     for (size_t k = 0; k < e.Roots.size(); ++k) {
-      if (k > 0) roots += ",   ";
-      roots += Z + "_" + std::to_string(k + 1) + (e.Roots[k].Minus ? " = -" : " = ") + e.Roots[k].Text;
+      if (k > 0) item.Answer += ",   ";
+      item.Answer += Z + "_" + std::to_string(k + 1) + (e.Roots[k].Minus ? " = -" : " = ") + e.Roots[k].Text;
     }
-    const std::string letter = ItemLetter(i);
-    ctx.ProbSolution += "&SP=10:&+B" + letter + ")&-B " + roots + "&LF";
-    if (drawFigures) ctx.ProbSolution += RootFigure(e.Roots);
-    ctx.ProbStatement += std::string(i % 2 == 1 ? "&SP=5:" : "&SP=50:") + "&+B" + letter + ")&-B " + e.Text;
-    if (i % 2 == 0 || i == n) ctx.ProbStatement += "&LF";
-  }
-  if (txt::Right(ctx.ProbStatement, 3) != "&LF") ctx.ProbStatement += "&LF";
+    if (drawFigures)
+      item.OnAccept = [roots = e.Roots](ListItem& accepted) { accepted.AnswerBlock = RootFigure(roots); };
+    return item;
+  });
+  WriteList(heading, items, Columns({5, 50}).Separator(" "),
+            Columns({10}).Separator(" ").Blocks(BlockPlace::AfterRow));
 }
+
+}  // namespace nrp

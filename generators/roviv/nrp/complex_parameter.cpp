@@ -5,19 +5,23 @@
 #include <cstdlib>
 
 #include "core/generation/problem_context.h"
-#include "core/services/exact_integers.h"
+#include "core/services/complex_markup.h"
 #include "core/services/fraction_markup.h"
 #include "core/services/number_markup.h"
-#include "generators/common/exercise_list.h"
-#include "generators/common/placeholder_filler.h"
-#include "generators/roviv/nrp/nrp_generators.h"
-#include "generators/roviv/nrp/nrp_helpers.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/placeholder_filler.h"
+#include "generators/roviv/nrp/nrp_routines.h"
 
-void NRP_ComplexParameter() {
+namespace nrp {
+
+using namespace kit;
+
+void ComplexParameter() {
   ProblemContext& ctx = Ctx();
   static const std::string kLetters = "bdghkpqt";
   const int j = static_cast<int>(WholeInRange(1, 8));
-  const std::string L = "&+I" + kLetters.substr(static_cast<size_t>(j - 1), 1) + "&-I";
+  const std::string L = markup::Italic(kLetters.substr(static_cast<size_t>(j - 1), 1));
   const int v = ctx.ProbVariant % 5 + 1;
 
   // p is the hidden value of the parameter; the product stays of modulus below sqrt(2000).
@@ -31,12 +35,12 @@ void NRP_ComplexParameter() {
     square = (r * p - s * q) * (r * p - s * q) + (r * q + s * p) * (r * q + s * p);
     if (++draws > kItemDrawBound) p = q = r = s = 1, square = 4;  // (1 + i)(1 + i) = 2i
   } while (square >= 2000);
-  const std::string M =
-      IsPerfectSquare(square) ? NumberMarkup(std::sqrt(square)) : "#SQR(" + NumberMarkup(square) + "#SQR)";
+  const std::string M = SquareRootMarkup(square);
 
   const std::string z = L + (q < 0 ? "& -& " : "& +& ") + (std::fabs(q) != 1 ? NumberMarkup(std::fabs(q)) : "") +
-                        "&+Ii&-I";
-  const std::string N = " &+Iz&-I& =& " + z + "  &and  &+Iw&-I& =& " + WriteComplex(r, s) + " ";
+                        markup::Italic("i");
+  const std::string N =
+      " " + markup::Italic("z") + "& =& " + z + "  &and  " + markup::Italic("w") + "& =& " + WriteComplex(r, s) + " ";
 
   static const char* const kKeys[] = {"Hallar_Param_PROD_IMAG", "Hallar_Param_COCI_REAL", "Hallar_Param_PROD_MODU",
                                       "Hallar_Param_COCI_IMAG", "Hallar_Param_PROD_REAL"};
@@ -57,3 +61,5 @@ void NRP_ComplexParameter() {
   else
     ctx.ProbSolution += "&SP=10: " + L + " = " + answer + "&LF";
 }
+
+}  // namespace nrp

@@ -3,13 +3,20 @@
 // parts, so that the answers come out in whole numbers and plain angles.
 #include <cmath>
 #include <complex>
+#include <functional>
+#include <vector>
 
 #include "core/generation/problem_context.h"
-#include "core/services/exact_integers.h"
+#include "core/services/complex_markup.h"
 #include "core/services/number_markup.h"
-#include "generators/common/exercise_list.h"
-#include "generators/roviv/nrp/nrp_generators.h"
-#include "generators/roviv/nrp/nrp_helpers.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/roviv/nrp/nrp_routines.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
@@ -30,7 +37,7 @@ Complex SmallComplex() {
 }
 
 std::string Binomial(Complex z) { return WriteComplex(z.real(), z.imag()); }
-std::string Polar(Complex z) { return WritePolar(z.real(), z.imag(), 1); }
+std::string Polar(Complex z) { return WritePolar(z.real(), z.imag(), AngleUnit::Degrees); }
 
 // z to the power n by n multiplications, whole parts kept exact.
 Complex Power(Complex z, int n) {
@@ -61,15 +68,9 @@ std::optional<PowerDraw> DrawPower() {
 // The n roots of z^n in polar form, z itself first.
 std::string RootList(Complex z, int n) {
   const double a = z.real(), b = z.imag();
-  const double square = a * a + b * b;
-  const std::string modulus =
-      IsPerfectSquare(square) ? NumberMarkup(std::sqrt(square)) : "#SQR(" + NumberMarkup(square) + "#SQR)";
+  const std::string modulus = SquareRootMarkup(a * a + b * b);
   const double pi = Ctx().Pi;
-  double u;
-  if (a != 0) u = std::atan(b / a) + (a < 0 ? pi : 0);
-  else u = b > 0 ? pi / 2 : 3 * pi / 2;
-  if (u < 0) u += 2 * pi;
-  if (u >= 2 * pi) u -= 2 * pi;
+  const double u = ComplexArgument(a, b);
   std::string list;
   for (int k = 0; k < n; ++k) {
     double theta = k * 360.0 / n + u * 180 / pi;
@@ -77,74 +78,68 @@ std::string RootList(Complex z, int n) {
     if (theta >= 360 - 1e-9) theta -= 360;
     if (std::fabs(theta) < 1e-9) theta = 0;
     if (k > 0) list += " ,   ";
-    list += modulus + "#SPB(L #T)(" + SignificantMarkup(theta, 6) + "°#SPB)";
+    list += modulus + markup::Scripts(" ", SignificantMarkup(theta, 6) + "°");
   }
   return list;
 }
 
+// The items of a list of powers or roots: the operation of each item drawn
+// once, a power drawn (again) for every try; `write` fills the item's texts.
+std::vector<ListItem> DrawPowerItems(const std::function<void(const PowerDraw&, int, ListItem&)>& write) {
+  int op = 1;
+  return DrawDistinctItems(ListItemCount(), [&](int i, int attempt) -> std::optional<ListItem> {
+    if (attempt == 0) op = Operation(i);
+    const auto d = DrawPower();
+    if (!d) return std::nullopt;
+    ListItem item;
+    write(*d, op, item);
+    return item;
+  });
+}
+
 }  // namespace
 
-void NRP_PolarProductsQuotients() {
-  ProblemContext& ctx = Ctx();
-  ctx.Pi = 4 * std::atan(1.0);
-  ctx.ProbStatement = ListHeading("Operar_Binom_y_Polar", ".&LF");
+void PolarProductsQuotients() {
+  Ctx().Pi = 4 * std::atan(1.0);
+  const std::string heading = ListHeading("Operar_Binom_y_Polar", ".&LF");
   int op = 1;
   const auto items = DrawDistinctItems(ListItemCount(), [&op](int i, int attempt) -> std::optional<ListItem> {
     if (attempt == 0) op = Operation(i);
     const Complex z1 = SmallComplex(), z2 = SmallComplex();
     const Complex w = z1 * z2;
     ListItem item;
-    item.Key = ItemKey({static_cast<double>(op), z1.real(), z1.imag(), z2.real(), z2.imag()});
     if (op == 1) {
-      item.Given = "#NES(()" + Polar(z1) + "#NES) &+B &· &-B #NES(()" + Polar(z2) + "#NES)";
+      item.Given = markup::Brackets(Polar(z1)) + " " + markup::Bold(" &· ") + " " + markup::Brackets(Polar(z2));
       item.Answer = Polar(w) + "  =  " + Binomial(w);
     } else {
-      item.Given = "#COC(" + Polar(w) + "#N)(" + Polar(z2) + "#COC)";
+      item.Given = markup::Fraction(Polar(w), Polar(z2));
       item.Answer = Polar(z1) + "  =  " + Binomial(z1);
     }
     return item;
   });
-  ctx.ProbStatement += ListEntries(ColumnSet({5, 50}).LineEnd("&LF&LF"), Givens(items));
-  ctx.ProbSolution += ListEntries(ColumnSet({10, 50}), Answers(items));
+  WriteList(heading, items, Columns({5, 50}).Tall(), Columns({10, 50}));
 }
 
-void NRP_ComplexPowers() {
-  ProblemContext& ctx = Ctx();
-  ctx.Pi = 4 * std::atan(1.0);
-  ctx.ProbStatement = ListHeading("Operar_Binom_y_Polar", ".&LF");
-  int op = 1;
-  const auto items = DrawDistinctItems(ListItemCount(), [&op](int i, int attempt) -> std::optional<ListItem> {
-    if (attempt == 0) op = Operation(i);
-    const auto d = DrawPower();
-    if (!d) return std::nullopt;
-    ListItem item;
-    item.Key = ItemKey({static_cast<double>(op), d->z.real(), d->z.imag(), static_cast<double>(d->n)});
-    const std::string exponent = NumberMarkup(d->n);
-    item.Given = op == 1 ? "(" + Binomial(d->z) + ")^" + exponent : "#NES(()" + Polar(d->z) + "#NES)^" + exponent;
-    item.Answer = Polar(d->w) + "  =  " + Binomial(d->w);
-    return item;
+void ComplexPowers() {
+  Ctx().Pi = 4 * std::atan(1.0);
+  const std::string heading = ListHeading("Operar_Binom_y_Polar", ".&LF");
+  const auto items = DrawPowerItems([](const PowerDraw& d, int op, ListItem& item) {
+    const std::string exponent = NumberMarkup(d.n);
+    item.Given = (op == 1 ? "(" + Binomial(d.z) + ")" : markup::Brackets(Polar(d.z))) + markup::Sup(exponent);
+    item.Answer = Polar(d.w) + "  =  " + Binomial(d.w);
   });
-  ctx.ProbStatement += ListEntries(ColumnSet({5, 40, 72}).LineEnd("&LF&LF"), Givens(items));
-  ctx.ProbSolution += ListEntries(ColumnSet({10, 50}), Answers(items));
+  WriteList(heading, items, Columns({5, 40, 72}).Tall(), Columns({10, 50}));
 }
 
-void NRP_ComplexRoots() {
-  ProblemContext& ctx = Ctx();
-  ctx.Pi = 4 * std::atan(1.0);
-  ctx.ProbStatement = ListHeading("Radicacion_todo_a_polar", ".&LF");
-  int op = 1;
-  const auto items = DrawDistinctItems(ListItemCount(), [&op](int i, int attempt) -> std::optional<ListItem> {
-    if (attempt == 0) op = Operation(i);
-    const auto d = DrawPower();
-    if (!d) return std::nullopt;
-    ListItem item;
-    // Keyed by the question: the n numbers whose n-th powers are equal ask the same root.
-    item.Key = ItemKey({static_cast<double>(op), d->w.real(), d->w.imag(), static_cast<double>(d->n)});
-    const std::string index = d->n == 2 ? "" : NumberMarkup(d->n);
-    item.Given = "#RAD(#RI(" + index + " #RI)" + (op == 1 ? Binomial(d->w) : Polar(d->w)) + "#RAD)";
-    item.Answer = RootList(d->z, d->n);
-    return item;
+void ComplexRoots() {
+  Ctx().Pi = 4 * std::atan(1.0);
+  const std::string heading = ListHeading("Radicacion_todo_a_polar", ".&LF");
+  const auto items = DrawPowerItems([](const PowerDraw& d, int op, ListItem& item) {
+    const std::string index = d.n == 2 ? "" : NumberMarkup(d.n);
+    item.Given = markup::Root(index + " ", op == 1 ? Binomial(d.w) : Polar(d.w));
+    item.Answer = RootList(d.z, d.n);
   });
-  ctx.ProbStatement += ListEntries(ColumnSet({5, 28, 52, 75}).LineEnd("&LF&LF"), Givens(items));
-  ctx.ProbSolution += ListEntries(ColumnSet({10}), Answers(items));
+  WriteList(heading, items, Columns({5, 28, 52, 75}).Tall(), Columns({10}));
 }
+
+}  // namespace nrp

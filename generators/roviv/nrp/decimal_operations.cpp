@@ -11,8 +11,14 @@
 #include "core/services/random_values.h"
 #include "core/services/swaps.h"
 #include "core/text/text_util.h"
-#include "generators/common/exercise_list.h"
-#include "generators/roviv/nrp/nrp_generators.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/roviv/nrp/nrp_routines.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
@@ -33,12 +39,11 @@ std::string HeadingWithBreak(const std::string& key) {
   return ListHeading(key) + (Notation().LanguageCode == "ENG" ? "&LF" : "");
 }
 
-const ColumnSet kItalicStatement3 = ColumnSet({5, 40, 75}).Separator("&+I ").ItemClose("&-I").LineEnd("&LF&LF");
+const ColumnSet kItalicStatement3 = ItalicColumns({5, 40, 75}).Tall();
 
 }  // namespace
 
-void NRP_DecimalProducts() {
-  ProblemContext& ctx = Ctx();
+void DecimalProducts() {
   const auto items = DrawDistinctItems(ListItemCount(), [](int, int) -> std::optional<ListItem> {
     double v = WholeInRange(1000, 9999), u = WholeInRange(1000, 9999);
     if (DrawAbove(0.6)) u = Int(u / 10);
@@ -52,18 +57,14 @@ void NRP_DecimalProducts() {
     MaybeShift(v);
     ListItem item;
     item.Given = NumberMarkup(u) + " &· " + NumberMarkup(v);
-    item.Key = item.Given;
     item.Answer = NumberMarkup(RoundAtExponent(u * v, -8));
     return item;
   });
-  static const ColumnSet kStatement = ColumnSet({5, 29, 53, 76}).Separator("&+I ").ItemClose("&-I").Closing("&LF");
-  static const ColumnSet kSolution = ColumnSet({10, 27, 44, 61, 78}).Label("&-I&+B").Separator(" ");
-  ctx.ProbSolution += ListEntries(kSolution, Answers(items));
-  ctx.ProbStatement = ListHeading("HallarSiguienteOperaciones") + ListEntries(kStatement, Givens(items));
+  WriteList(ListHeading("HallarSiguienteOperaciones"), items, ItalicColumns({5, 29, 53, 76}).Closing("&LF"),
+            PlainColumns({10, 27, 44, 61, 78}));
 }
 
-void NRP_DecimalDivisions() {
-  ProblemContext& ctx = Ctx();
+void DecimalDivisions() {
   const auto items = DrawDistinctItems(ListItemCount(), [](int, int) -> std::optional<ListItem> {
     double x = WholeInRange(1000, 9999), y = WholeInRange(1000, 9999);
     if (DrawAbove(0.6)) y = Int(y / 10);
@@ -80,18 +81,16 @@ void NRP_DecimalDivisions() {
       return std::nullopt;
     const std::string D = NumberMarkup(dividend), d = NumberMarkup(y);
     ListItem item;
-    item.Given = CornerLayout() ? D + "  #CDE(  " + d + "    #CDE)" : d + "  #CDI(  " + D + "    #CDI)";
-    item.Key = item.Given;
+    item.Given = CornerLayout() ? D + "  " + markup::DivisionCorner("  " + d + "    ")
+                                : d + "  " + markup::DivisionBracket("  " + D + "    ");
     item.Answer = NumberMarkup(x);
     return item;
   });
-  static const ColumnSet kSolution = ColumnSet({10, 21, 32, 43, 54, 65, 76, 87}).Label("&-I&+B").Separator(" ");
-  ctx.ProbSolution += ListEntries(kSolution, Answers(items));
-  ctx.ProbStatement = HeadingWithBreak("HallarSiguienteOperaciones") + ListEntries(kItalicStatement3, Givens(items));
+  WriteList(HeadingWithBreak("HallarSiguienteOperaciones"), items, kItalicStatement3,
+            PlainColumns({10, 21, 32, 43, 54, 65, 76, 87}));
 }
 
-void NRP_DivisionTwoDigitDivisor() {
-  ProblemContext& ctx = Ctx();
+void DivisionTwoDigitDivisor() {
   const auto items = DrawDistinctItems(ListItemCount(), [](int, int) -> std::optional<ListItem> {
     double D = WholeInRange(10000, 99999);
     const double d = WholeInRange(11, 99);
@@ -100,15 +99,15 @@ void NRP_DivisionTwoDigitDivisor() {
     const double q = Int(D / d), r = D - q * d;
     const std::string dividend = NumberMarkup(D), divisor = NumberMarkup(d);
     ListItem item;
-    item.Given = CornerLayout() ? "  " + dividend + "  #CDE(  " + divisor + "    #CDE)"
-                                : "  " + divisor + " #CDI(  " + dividend + "    #CDI)";
-    item.Key = item.Given;
-    item.Answer = "&+I " + ModuleText("SimboloCociente") + " = " + GroupedNumberMarkup(q, "") + ",  " +
-                  ModuleText("SimboloResto") + " = &-I" + GroupedNumberMarkup(r, "");
+    item.Given = CornerLayout() ? "  " + dividend + "  " + markup::DivisionCorner("  " + divisor + "    ")
+                                : "  " + divisor + " " + markup::DivisionBracket("  " + dividend + "    ");
+    item.Answer = markup::Italic(" " + ModuleText("SimboloCociente") + " = " + GroupedNumberMarkup(q, "") + ",  " +
+                                 ModuleText("SimboloResto") + " = ") +
+                  GroupedNumberMarkup(r, "");
     return item;
   });
-  static const ColumnSet kSolution = ColumnSet({10, 38, 66}).Label("&-I&+B").Separator("");
-  ctx.ProbSolution += ListEntries(kSolution, Answers(items));
-  ctx.ProbStatement =
-      HeadingWithBreak("HallarDivisionesCocienteResto") + ListEntries(kItalicStatement3, Givens(items));
+  WriteList(HeadingWithBreak("HallarDivisionesCocienteResto"), items, kItalicStatement3,
+            PlainColumns({10, 38, 66}).Separator(""));
 }
+
+}  // namespace nrp

@@ -5,8 +5,14 @@
 #include "core/generation/problem_context.h"
 #include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
-#include "generators/common/exercise_list.h"
-#include "generators/roviv/nrp/nrp_generators.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/roviv/nrp/nrp_routines.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
@@ -30,8 +36,8 @@ std::string SignOf(const Fraction& f) { return f.n < 0 ? " - " : " + "; }
 std::string Signed(const Fraction& f) { return SignOf(f) + Shown(f); }
 std::string LeadingMinus(const Fraction& f) { return f.n < 0 ? "- " : ""; }
 
-const char* const kTimes = " &· ";
-const char* const kDivided = "&+B &: &-B";
+const std::string kTimes = " &· ";
+const std::string kDivided = markup::Bold(" &: ");
 
 std::optional<ListItem> DrawItem(int form) {
   const Fraction a = DrawFraction(-12, 25, 12), c = DrawFraction(-12, 25, 10), e = DrawFraction(-12, 25, 12),
@@ -67,21 +73,19 @@ std::optional<ListItem> DrawItem(int form) {
     case 2:
     case 3:
       text += Signed(c) + (form == 2 ? kTimes : kDivided);
-      text += e.n < 0 ? "#NES(() - " + Shown(e) + "#NES)" : Shown(e);
+      text += e.n < 0 ? markup::Brackets(" - " + Shown(e)) : Shown(e);
       break;
     case 4:
     case 5:
-      text += std::string(form == 4 ? " &· #NES(() " : "&+B &: &-B#NES(() ") + LeadingMinus(c) + Shown(c) + Signed(e) +
-              " #NES)";
+      text += (form == 4 ? kTimes : kDivided) + markup::Brackets(" " + LeadingMinus(c) + Shown(c) + Signed(e) + " ");
       break;
     default:
-      text += Signed(c) + (form == 6 ? " &· #NES(() " : "&+B &: &-B#NES(() ") + LeadingMinus(e) + Shown(e) +
-              Signed(g) + " #NES)";
+      text += Signed(c) + (form == 6 ? kTimes : kDivided) +
+              markup::Brackets(" " + LeadingMinus(e) + Shown(e) + Signed(g) + " ");
       break;
   }
   const auto d = [](std::int64_t v) { return static_cast<double>(v); };
   ListItem item;
-  item.Key = ItemKey({d(form), d(a.n), d(a.d), d(c.n), d(c.d), d(e.n), d(e.d), d(value.Num()), d(value.Den())});
   item.Given = text;
   item.Answer = FractionMarkup(d(value.Num()), d(value.Den()), false);
   return item;
@@ -89,14 +93,12 @@ std::optional<ListItem> DrawItem(int form) {
 
 }  // namespace
 
-void NRP_FractionCombinedOperations() {
-  ProblemContext& ctx = Ctx();
-  const int variant = ctx.ProbVariant;
+void FractionCombinedOperations() {
+  const int variant = Ctx().ProbVariant;
   const auto items = DrawDistinctItems(ListItemCount(), [variant](int i, int) {
     return DrawItem((i + variant) % 7 + 1);
   });
-  static const ColumnSet kStatement = ColumnSet({5, 35, 65}).LineEnd("&LF&LF");
-  static const ColumnSet kSolution = ColumnSet({10, 27, 44, 61, 78});
-  ctx.ProbSolution += ListEntries(kSolution, Answers(items));
-  ctx.ProbStatement = ListHeading("OperarSimplificar") + ListEntries(kStatement, Givens(items));
+  WriteList(ListHeading("OperarSimplificar"), items, Columns({5, 35, 65}).Tall(), Columns({10, 27, 44, 61, 78}));
 }
+
+}  // namespace nrp

@@ -4,8 +4,14 @@
 #include "core/generation/problem_context.h"
 #include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
-#include "generators/common/exercise_list.h"
-#include "generators/roviv/nrp/nrp_generators.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/roviv/nrp/nrp_routines.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
@@ -19,12 +25,9 @@ std::optional<ListItem> DrawItem(bool product) {
   const Rational result = product ? Rational(a * c, b * d) : Rational(a * d, b * c);
   if (std::llabs(result.Num()) >= 200 || result.Den() >= 100) return std::nullopt;
 
-  // The key holds the fractions as shown (reduced), so that 2/4 and 1/2 count as the same.
-  const Rational first(a, b), second(c, d);
   const auto x = [](std::int64_t v) { return static_cast<double>(v); };
   ListItem item;
-  item.Key = ItemKey({product ? 1.0 : 2.0, x(first.Num()), x(first.Den()), x(second.Num()), x(second.Den())});
-  item.Given = FractionMarkup(x(a), x(b), false) + (product ? "&+B &· &-B" : "&+B &: &-B") +
+  item.Given = FractionMarkup(x(a), x(b), false) + markup::Bold(product ? " &· " : " &: ") +
                FractionMarkup(x(c), x(d), false);
   item.Answer = FractionMarkup(x(result.Num()), x(result.Den()), false);
   return item;
@@ -32,14 +35,12 @@ std::optional<ListItem> DrawItem(bool product) {
 
 }  // namespace
 
-void NRP_FractionProductsQuotients() {
-  ProblemContext& ctx = Ctx();
-  ctx.ProbStatement = ListHeading("OperarSimplificar");
-  const int variant = ctx.ProbVariant;
+void FractionProductsQuotients() {
+  const std::string heading = ListHeading("OperarSimplificar");
+  const int variant = Ctx().ProbVariant;
   const auto items =
       DrawDistinctItems(ListItemCount(), [variant](int i, int) { return DrawItem((i + variant) % 2 == 0); });
-  static const ColumnSet kStatement = ColumnSet({2, 18, 34, 50, 66, 82});
-  static const ColumnSet kSolution = ColumnSet({10, 21, 32, 43, 54, 65, 76, 87});
-  ctx.ProbStatement += ListEntries(kStatement, Givens(items));
-  ctx.ProbSolution += ListEntries(kSolution, Answers(items));
+  WriteList(heading, items, Columns({2, 18, 34, 50, 66, 82}), Columns({10, 21, 32, 43, 54, 65, 76, 87}));
 }
+
+}  // namespace nrp

@@ -7,8 +7,14 @@
 #include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
 #include "core/services/number_markup.h"
-#include "generators/common/exercise_list.h"
-#include "generators/roviv/nrp/nrp_generators.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/roviv/nrp/nrp_routines.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
@@ -49,7 +55,6 @@ std::optional<ListItem> DrawItem(int form, bool like, bool mixed) {
   if (std::llabs(sum.Num()) >= 200 || sum.Den() >= 100) return std::nullopt;
 
   ListItem item;
-  item.Key = ItemKey({D(form), D(N[0]), D(Dn[0]), D(N[1]), D(Dn[1]), D(N[2]), D(Dn[2]), D(sum.Num()), D(sum.Den())});
   if (form == 3) {
     item.Given = Mixed(N[0], Dn[0]) + " + " + Mixed(N[1], Dn[1]);
     item.Answer = Fraction(sum.Num(), sum.Den()) + " = " + Mixed(sum.Num(), sum.Den());
@@ -64,16 +69,16 @@ std::optional<ListItem> DrawItem(int form, bool like, bool mixed) {
 
 }  // namespace
 
-void NRP_FractionSums(bool likeDenominators, bool mixedNumbers) {
-  ProblemContext& ctx = Ctx();
-  ctx.ProbStatement = ListHeading("OperarSimplificar");
-  const int variant = ctx.ProbVariant;
+void FractionSums(FractionDenominators denominators, FractionForm fractionForm) {
+  const bool likeDenominators = denominators == FractionDenominators::Like;
+  const bool mixedNumbers = fractionForm == FractionForm::MixedNumbers;
+  const std::string heading = ListHeading("OperarSimplificar");
+  const int variant = Ctx().ProbVariant;
   const auto items = DrawDistinctItems(ListItemCount(), [=](int i, int) {
     const int form = mixedNumbers ? 3 : 1 + (i + variant) % 2;
     return DrawItem(form, likeDenominators, mixedNumbers);
   });
-  static const ColumnSet kStatement = ColumnSet({5, 28, 51, 74}).LineEnd("&LF&LF");
-  static const ColumnSet kSolution = ColumnSet({10, 32, 54, 76});
-  ctx.ProbStatement += ListEntries(kStatement, Givens(items));
-  ctx.ProbSolution += ListEntries(kSolution, Answers(items));
+  WriteList(heading, items, Columns({5, 28, 51, 74}).Tall(), Columns({10, 32, 54, 76}));
 }
+
+}  // namespace nrp

@@ -1,21 +1,26 @@
 // Intervals of the real line, given as interval notation, as an inequality or
 // as a drawing on a number line, and asked in the other two ways.
-#include <algorithm>
 #include <cmath>
 
+#include "core/figures/picture_markup.h"
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
-#include "core/services/number_text.h"
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
-#include "generators/common/exercise_list.h"
-#include "generators/roviv/nrp/nrp_generators.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/roviv/nrp/nrp_routines.h"
 #include "generators/roviv/nrp/number_line_figures.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
 constexpr double kInfinity = 1e99;
-const std::string kX = "&+Ix&-I";
+const std::string kX = markup::Italic("x");
 
 struct IntervalTexts {
   std::string Inequality;  // H
@@ -37,71 +42,58 @@ IntervalTexts FormTexts(int form, double L, double M) {
   }
 }
 
-std::string PictureMarkup(const SavedFigure& figure) {
-  double dy = 18, dx = RoundAtExponent(figure.Width * 18 / figure.Height, -2);
-  if (dx > 36) {
-    dx = 36;
-    dy = RoundAtExponent(figure.Height * 36 / figure.Width, -2);
-  }
-  return "#IMG('" + figure.Name + "'DXmm=" + StandardNumberText(dx) + ":DYmm=" + StandardNumberText(dy) + ":#IMG)";
+std::string PictureOf(const SavedFigure& figure) {
+  return FittedPictureMarkup(figure.Name, figure.Width, figure.Height, 36, 18);
 }
 
 }  // namespace
 
-void NRP_Intervals(const std::string& kindArgument) {
+void Intervals(IntervalGiven given) {
   ProblemContext& ctx = Ctx();
-  const std::string kind = txt::Upper(txt::Trim(kindArgument));
-  static const char* const kHeadings[][2] = {{"INT", "Intervalos_dado_INT"},
-                                             {"DES", "Intervalos_dado_DES"},
-                                             {"GRA", "Intervalos_dado_GRA"},
-                                             {"MIX", "Intervalos_dado_MIX"}};
-  std::string headingKey = "Intervalos_dado_MIX";
-  for (const auto& h : kHeadings)
-    if (kind == h[0]) headingKey = h[1];
-  ctx.ProbStatement = ListHeading(headingKey);
-
-  std::vector<std::string> givens, answers;
-  std::vector<std::string> taken;
-  const int n = ListItemCount();
-  for (int i = 1; i <= n; ++i) {
-    int form = 1 + (i + ctx.ProbVariant) % 8;
-    if (DrawAbove(0.7)) form = static_cast<int>(RandomInRange(1, 8, 1, false));
-    std::string itemKind = kind;
-    if (kind == "MIX") {
-      const int a = DrawAbove(0.9) ? static_cast<int>(RandomInRange(1, 5, 1, false)) : 0;
-      itemKind = std::vector<std::string>{"INT", "DES", "GRA"}[(i + ctx.ProbVariant + a) % 3];
+  static const char* const kHeadings[] = {"Intervalos_dado_INT", "Intervalos_dado_DES", "Intervalos_dado_GRA",
+                                          "Intervalos_dado_MIX"};
+  const std::string heading = ListHeading(kHeadings[static_cast<int>(given)]);
+  int form = 1;
+  IntervalGiven itemGiven = given;
+  const auto items = DrawDistinctItems(ListItemCount(), [&](int i, int attempt) -> std::optional<ListItem> {
+    if (attempt == 0) {
+      form = 1 + (i + ctx.ProbVariant) % 8;
+      if (DrawAbove(0.7)) form = static_cast<int>(RandomInRange(1, 8, 1, false));
+      if (given == IntervalGiven::Mixed) {
+        const int a = DrawAbove(0.9) ? static_cast<int>(RandomInRange(1, 5, 1, false)) : 0;
+        static const IntervalGiven kGivens[] = {IntervalGiven::Interval, IntervalGiven::Inequality,
+                                                IntervalGiven::Graph};
+        itemGiven = kGivens[(i + ctx.ProbVariant + a) % 3];
+      }
     }
     // New ends while the interval repeats an earlier one (form and kind stay).
-    double L = 0, M = 0;
-    IntervalTexts texts;
-    bool fresh = false;
-    for (int attempt = 0; attempt < kItemDrawBound && !fresh; ++attempt) {
-      L = WholeInRange(-9, 12);
-      M = L + WholeInRange(1, 12);
-      if (form == 5 || form == 6) L = -kInfinity;
-      if (form == 7 || form == 8) M = kInfinity;
-      texts = FormTexts(form, L, M);
-      fresh = std::find(taken.begin(), taken.end(), texts.Interval) == taken.end();
-    }
-    if (!fresh) break;
-    taken.push_back(texts.Interval);
-
-    static const char* const kBrackets[][2] = {{"(", ")"}, {"[", ")"}, {"(", "]"}, {"[", "]"},
-                                               {"(", ")"}, {"(", "]"}, {"(", ")"}, {"[", ")"}};
-    const std::string picture = PictureMarkup(DrawInterval(kBrackets[form - 1][0], L, M, kBrackets[form - 1][1]));
-    const std::string interval = txt::ReplaceAll(txt::ReplaceAll(texts.Interval, "(", "&("), ")", "&)");
-    const std::string set = "{_ " + kX + " &perte &real / " + texts.Inequality + "_ }";
-    if (itemKind == "INT") {
-      givens.push_back(interval);
-      answers.push_back(set + " &SP=40:" + picture);
-    } else if (itemKind == "DES") {
-      givens.push_back(set);
-      answers.push_back(interval + " &SP=40:" + picture);
-    } else {
-      givens.push_back(picture);
-      answers.push_back(set + " &SP=40:" + interval);
-    }
-  }
-  ctx.ProbStatement += ListEntries(ColumnSet({10, 45}).Label("&-I&+B").Separator(" "), givens);
-  ctx.ProbSolution += ListEntries(ColumnSet({10}).Label("&-I&+B").Separator(" "), answers);
+    double L = WholeInRange(-9, 12);
+    double M = L + WholeInRange(1, 12);
+    if (form == 5 || form == 6) L = -kInfinity;
+    if (form == 7 || form == 8) M = kInfinity;
+    const IntervalTexts texts = FormTexts(form, L, M);
+    ListItem item;
+    item.Key = texts.Interval;
+    item.OnAccept = [form = form, L, M, texts, shown = itemGiven](ListItem& accepted) {
+      static const char* const kBrackets[][2] = {{"(", ")"}, {"[", ")"}, {"(", "]"}, {"[", "]"},
+                                                 {"(", ")"}, {"(", "]"}, {"(", ")"}, {"[", ")"}};
+      const std::string picture = PictureOf(DrawInterval(kBrackets[form - 1][0], L, M, kBrackets[form - 1][1]));
+      const std::string interval = txt::ReplaceAll(txt::ReplaceAll(texts.Interval, "(", "&("), ")", "&)");
+      const std::string set = "{_ " + kX + " &perte &real / " + texts.Inequality + "_ }";
+      if (shown == IntervalGiven::Interval) {
+        accepted.Given = interval;
+        accepted.Answer = set + " &SP=40:" + picture;
+      } else if (shown == IntervalGiven::Inequality) {
+        accepted.Given = set;
+        accepted.Answer = interval + " &SP=40:" + picture;
+      } else {
+        accepted.Given = picture;
+        accepted.Answer = set + " &SP=40:" + interval;
+      }
+    };
+    return item;
+  });
+  WriteList(heading, items, PlainColumns({10, 45}), PlainColumns({10}));
 }
+
+}  // namespace nrp

@@ -5,8 +5,14 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
-#include "generators/common/exercise_list.h"
-#include "generators/roviv/nrp/nrp_generators.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/roviv/nrp/nrp_routines.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
@@ -36,9 +42,8 @@ std::array<double, 3> BuildNumbers() {
 
 }  // namespace
 
-void NRP_LcmGcd(const std::string& kind) {
-  ProblemContext& ctx = Ctx();
-  const bool lcm = kind == "mcm";
+void LcmGcd(Multiple kind) {
+  const bool lcm = kind == Multiple::Lcm;
   int count = 2;
   const auto items = DrawDistinctItems(ListItemCount(), [&](int, int attempt) -> std::optional<ListItem> {
     if (attempt == 0) count = DrawAbove(0.9) && !DrawAbove(0.5) ? 3 : 2;
@@ -54,12 +59,11 @@ void NRP_LcmGcd(const std::string& kind) {
     if (A > 900 || B > 900 || (count == 3 && C > 900) || L > 1200) return std::nullopt;
     ListItem item;
     item.Given = NumberMarkup(A) + ",  " + NumberMarkup(B) + (count == 3 ? ",  " + NumberMarkup(C) : "");
-    item.Key = item.Given;
     item.Answer = GroupedNumberMarkup(lcm ? L : G, "");
     return item;
   });
-  static const ColumnSet kSolution = ColumnSet({10, 25, 40, 55, 70, 85}).Label("&-I&+B").Separator(" ");
-  static const ColumnSet kStatement = ColumnSet({5, 29, 53, 76}).Separator("&+I ").ItemClose("&-I").Closing("&LF");
-  ctx.ProbSolution += ListEntries(kSolution, Answers(items));
-  ctx.ProbStatement = ListHeading(lcm ? "Hallar_MCM" : "Hallar_MCD") + ListEntries(kStatement, Givens(items));
+  WriteList(ListHeading(lcm ? "Hallar_MCM" : "Hallar_MCD"), items, ItalicColumns({5, 29, 53, 76}).Closing("&LF"),
+            PlainColumns({10, 25, 40, 55, 70, 85}));
 }
+
+}  // namespace nrp

@@ -3,14 +3,20 @@
 #include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/swaps.h"
-#include "generators/common/exercise_list.h"
-#include "generators/roviv/nrp/nrp_generators.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/roviv/nrp/nrp_routines.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
-std::string Stacked(double n, double d) { return "#COC(" + NumberMarkup(n) + "#N)(" + NumberMarkup(d) + "#COC)"; }
+std::string Stacked(double n, double d) { return markup::Fraction(NumberMarkup(n), NumberMarkup(d)); }
 
-std::optional<ListItem> DrawItem(int direction) {
+std::optional<ListItem> DrawItem(MixedGiven given) {
   double W = WholeInRange(1, 6);
   if (DrawAbove(0.7)) W = 1;
   double R = WholeInRange(1, 20), D = WholeInRange(1, 20);
@@ -23,18 +29,18 @@ std::optional<ListItem> DrawItem(int direction) {
   ListItem item;
   item.Given = Stacked(N, D);
   item.Answer = NumberMarkup(W) + Stacked(R, D);
-  item.Key = item.Given;
-  if (direction == 1) SwapString(item.Given, item.Answer);
+  if (given == MixedGiven::Mixed) SwapString(item.Given, item.Answer);
   return item;
 }
 
 }  // namespace
 
-void NRP_MixedNumbers(int direction) {
-  ProblemContext& ctx = Ctx();
-  ctx.ProbStatement = ListHeading(direction == 1 ? "Num_Mixto>Frac_improp" : "Frac_improp>Num_Mixto");
-  const auto items = DrawDistinctItems(ListItemCount(), [direction](int, int) { return DrawItem(direction); });
-  static const ColumnSet kColumns = ColumnSet({10, 28, 46, 64, 82}).Label("&-I&+B");
-  ctx.ProbStatement += ListEntries(kColumns, Givens(items));
-  ctx.ProbSolution += ListEntries(kColumns, Answers(items));
+void MixedNumbers(MixedGiven given) {
+  const std::string heading =
+      ListHeading(given == MixedGiven::Mixed ? "Num_Mixto>Frac_improp" : "Frac_improp>Num_Mixto");
+  const auto items = DrawDistinctItems(ListItemCount(), [given](int, int) { return DrawItem(given); });
+  const ColumnSet columns = Columns({10, 28, 46, 64, 82}).AfterItalics();
+  WriteList(heading, items, columns, columns);
 }
+
+}  // namespace nrp

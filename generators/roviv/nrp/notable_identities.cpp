@@ -3,12 +3,18 @@
 #include "core/generation/problem_context.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/swaps.h"
-#include "generators/common/exercise_list.h"
-#include "generators/roviv/nrp/nrp_generators.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/roviv/nrp/nrp_routines.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
-const char* const kX = "&+Ix&-I";
+const std::string kX = markup::Italic("x");
 
 void ClearValues() { PolyArrays().PolyValues.fill(0); }
 
@@ -48,7 +54,6 @@ std::optional<ListItem> DrawItem(int identity) {
     factored = "(_ " + Binomial(A, q, B, p) + "_ ) · (_ " + Binomial(A, q, -B, p) + "_ )";
   }
   ListItem item;
-  item.Key = expanded;
   item.Given = expanded;
   item.Answer = factored;
   return item;
@@ -56,16 +61,15 @@ std::optional<ListItem> DrawItem(int identity) {
 
 }  // namespace
 
-void NRP_NotableIdentities(int mode) {
-  ProblemContext& ctx = Ctx();
-  ctx.ProbStatement = ListHeading(mode == 0 ? "FactorizarConIdentNotab" : "HallarSiguienteOperaciones");
+void NotableIdentities(Identity mode) {
+  const std::string heading =
+      ListHeading(mode == Identity::Factor ? "FactorizarConIdentNotab" : "HallarSiguienteOperaciones");
   PolyArrays().PolyTermTexts.fill("");
-  const int variant = ctx.ProbVariant;
+  const int variant = Ctx().ProbVariant;
   auto items = DrawDistinctItems(ListItemCount(), [variant](int i, int) { return DrawItem(1 + (i + variant) % 3); });
-  if (mode == -1)
+  if (mode == Identity::Expand)
     for (ListItem& item : items) SwapString(item.Given, item.Answer);
-  static const ColumnSet kStatement = ColumnSet({5, 37, 69});
-  static const ColumnSet kSolution = ColumnSet({10, 39, 68});
-  ctx.ProbStatement += ListEntries(kStatement, Givens(items));
-  ctx.ProbSolution += ListEntries(kSolution, Answers(items));
+  WriteList(heading, items, Columns({5, 37, 69}), Columns({10, 39, 68}));
 }
+
+}  // namespace nrp

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "core/figures/fresh_canvas.h"
 #include "core/figures/save_figure.h"
 #include "core/services/number_markup.h"
 #include "core/services/number_text.h"
 #include "platform/figure_canvas.h"
+
+namespace nrp {
 
 namespace {
 
@@ -19,20 +22,6 @@ constexpr std::int32_t kBlack = 0;
 constexpr std::int32_t kMarkerRed = 255;
 constexpr std::int32_t kLabelRed = Rgb(192, 0, 0);
 constexpr double kInfinite = 1e98;
-
-FigureCanvas& PrepareCanvas(double width, double height, double pen) {
-  FigureCanvas& c = platform::PicDIRU();
-  c.Clear();
-  c.SetSize(width, height);
-  c.SetFontName("Arial");
-  c.SetFontSize(20);
-  c.SetFontBold(false);
-  c.SetFontItalic(false);
-  c.SetForeColor(kBlack);
-  c.SetFillStyle(FillStyle::Solid);
-  c.SetDrawWidth(pen);
-  return c;
-}
 
 // A box given by its corner, width and height, filled with the colour.
 void FilledBox(FigureCanvas& c, double x, double y, double w, double h, std::int32_t colour) {
@@ -62,7 +51,7 @@ SavedFigure DrawInterval(const std::string& leftBracket, double left, double rig
   constexpr double kWidth = 250, kHeight = 52;
   const double y0 = IntervalFigureGeometry::kAxisY;
   const double xl = IntervalFigureGeometry::kLeftX, xr = IntervalFigureGeometry::kRightX;
-  FigureCanvas& c = PrepareCanvas(kWidth, kHeight, 4);
+  FigureCanvas& c = FreshFigureCanvas(kWidth, kHeight, "Arial", 20, 4);
   c.Line(4, y0, 246, y0, kBlack);
   FilledBox(c, xl, y0 - 2, xr - xl, 4, kGreen);
 
@@ -89,7 +78,7 @@ SavedFigure DrawInterval(const std::string& leftBracket, double left, double rig
 SavedFigure DrawFractionLine(double p, double q, bool showLabel) {
   constexpr double kWidth = 300, kHeight = 90;
   constexpr double u = (kWidth - 24) / 5;
-  FigureCanvas& c = PrepareCanvas(kWidth, kHeight, 1);
+  FigureCanvas& c = FreshFigureCanvas(kWidth, kHeight, "Arial", 20, 1);
   const double a = p / q > 0 ? -1 : -4;
   const auto x = [&](double v) { return u * (v - a) + 16; };
 
@@ -130,3 +119,5 @@ SavedFigure DrawFractionLine(double p, double q, bool showLabel) {
   }
   return {SaveFigureAsJpeg(), kWidth, kHeight};
 }
+
+}  // namespace nrp

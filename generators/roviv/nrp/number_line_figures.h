@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace nrp {
+
 // A saved figure: its file name (for "#IMG(") and its size in pixels.
 struct SavedFigure {
   std::string Name;
@@ -31,3 +33,5 @@ struct IntervalFigureGeometry {
   static constexpr double kLeftX = 30;
   static constexpr double kRightX = 220;
 };
+
+}  // namespace nrp

@@ -1,7 +1,10 @@
+#include "generators/roviv/nrp/polynomial_operations.h"
+
 #include <cmath>
 
 #include "core/services/polynomial_markup.h"
-#include "generators/roviv/nrp/nrp_helpers.h"
+
+namespace nrp {
 
 PolynomialOperands& PolyOperands() {
   static PolynomialOperands operands;
@@ -76,3 +79,5 @@ void PolyFromFactors(int n) {
     w = LowPowers();
   }
 }
+
+}  // namespace nrp

@@ -6,9 +6,15 @@
 #include "core/generation/problem_context.h"
 #include "core/services/fraction_markup.h"
 #include "core/services/number_markup.h"
-#include "generators/common/exercise_list.h"
-#include "generators/roviv/nrp/nrp_generators.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/roviv/nrp/nrp_routines.h"
 #include "platform/random.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
@@ -18,9 +24,10 @@ constexpr int kTriesPerForm = 400;
 // Tries of each inner draw of a base and an exponent.
 constexpr int kInnerTries = 1000;
 
-std::string Power(double base, double exponent) { return NumberMarkup(base) + "^" + NumberMarkup(exponent); }
+// The exponents are single digits.
+std::string Power(double base, double exponent) { return NumberMarkup(base) + markup::Sup(NumberMarkup(exponent)); }
 std::string NegativePower(double base, double exponent) {
-  return NumberMarkup(base) + "#SPB(L-" + NumberMarkup(exponent) + "#T)( #SPB)";
+  return NumberMarkup(base) + markup::Scripts("-" + NumberMarkup(exponent), " ");
 }
 
 // A base 2..10 and an exponent 2..6 with base^exponent below 626.
@@ -33,13 +40,13 @@ bool DrawPower(double& base, double& exponent) {
   return false;
 }
 
-int DrawForm(int mode) {
-  if (mode == 2) return static_cast<int>(WholeInRange(5, 7));
+int DrawForm(PowerExponents exponents) {
+  if (exponents == PowerExponents::Negative) return static_cast<int>(WholeInRange(5, 7));
   const int form = static_cast<int>(WholeInRange(1, 4));
   return platform::Rnd() < 0.3 ? 1 : form;
 }
 
-std::optional<ListItem> DrawItem(int mode, int form) {
+std::optional<ListItem> DrawItem(PowerExponents exponents, int form) {
   double a = 0, m = 0, b = 0, n = 0;
   bool drawn = false;
   for (int k = 0; k < kInnerTries && !drawn; ++k) {
@@ -47,12 +54,11 @@ std::optional<ListItem> DrawItem(int mode, int form) {
     drawn = a != b && m < n;
   }
   if (!drawn) return std::nullopt;
-  if (mode == 2) {
+  if (exponents == PowerExponents::Negative) {
     b = 0;
     if (std::pow(a, n) > 625) return std::nullopt;
   }
   ListItem item;
-  item.Key = ItemKey({static_cast<double>(form), a, m, b, n});
   const double am = std::pow(a, m), bn = std::pow(b, n);
   switch (form) {
     case 1:
@@ -64,11 +70,11 @@ std::optional<ListItem> DrawItem(int mode, int form) {
       item.Answer = NumberMarkup(bn - am);
       break;
     case 3:
-      item.Given = "(-" + NumberMarkup(a) + ")^" + NumberMarkup(m) + " + " + Power(b, n);
+      item.Given = "(-" + NumberMarkup(a) + ")" + markup::Sup(NumberMarkup(m)) + " + " + Power(b, n);
       item.Answer = NumberMarkup(std::pow(-a, m) + bn);
       break;
     case 4:
-      item.Given = Power(a, m) + " - (-" + NumberMarkup(b) + ")^" + NumberMarkup(n);
+      item.Given = Power(a, m) + " - (-" + NumberMarkup(b) + ")" + markup::Sup(NumberMarkup(n));
       item.Answer = NumberMarkup(am - std::pow(-b, n));
       break;
     case 5:
@@ -89,16 +95,15 @@ std::optional<ListItem> DrawItem(int mode, int form) {
 
 }  // namespace
 
-void NRP_PowerSumsDifferences(int mode) {
-  ProblemContext& ctx = Ctx();
-  ctx.ProbStatement = ListHeading(mode == 1 ? "HallarSiguienteOperaciones" : "OperarSimplificar");
+void PowerSumsDifferences(PowerExponents exponents) {
+  const std::string heading =
+      ListHeading(exponents == PowerExponents::Whole ? "HallarSiguienteOperaciones" : "OperarSimplificar");
   int form = 1;
   const auto items = DrawDistinctItems(ListItemCount(), [&](int, int attempt) {
-    if (attempt % kTriesPerForm == 0) form = DrawForm(mode);
-    return DrawItem(mode, form);
+    if (attempt % kTriesPerForm == 0) form = DrawForm(exponents);
+    return DrawItem(exponents, form);
   });
-  static const ColumnSet kStatement = ColumnSet({2, 21, 40, 59, 78});
-  static const ColumnSet kSolution = ColumnSet({10, 25, 40, 55, 70, 85});
-  ctx.ProbStatement += ListEntries(kStatement, Givens(items));
-  ctx.ProbSolution += ListEntries(kSolution, Answers(items));
+  WriteList(heading, items, Columns({2, 21, 40, 59, 78}), Columns({10, 25, 40, 55, 70, 85}));
 }
+
+}  // namespace nrp

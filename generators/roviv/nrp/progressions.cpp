@@ -2,25 +2,28 @@
 // the general term and the n-th term or the sum of the first n terms.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/real_fractions.h"
-#include "generators/common/exercise_list.h"
-#include "generators/common/placeholder_filler.h"
-#include "generators/roviv/nrp/nrp_generators.h"
-#include "platform/random.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/placeholder_filler.h"
+#include "generators/roviv/nrp/nrp_routines.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
 std::string N(double x) { return NumberMarkup(x); }
 
-// The subscript of an index: one digit, or two one-character subscripts.
-std::string IndexDigits(int n) {
-  if (n < 10) return N(n);
-  return N(n / 10) + "_" + N(n % 10);
-}
+// The subscript of an index (one-character subscripts, one a digit).
+std::string Index(int n) { return markup::Sub(N(n)); }
 
 struct Symbols {
   std::string A;        // italics on and the letter of the terms
@@ -35,8 +38,8 @@ Symbols ReadSymbols(bool geometric, int n) {
   s.A = "&+I" + ModuleText("Progresion_termi_simb");
   s.D = ModuleText(geometric ? "Progresion_razon_simb" : "Progresion_difer_simb");
   s.General = s.A + "_n&-I";
-  s.Nth = s.A + "_" + IndexDigits(n) + "&-I";
-  s.Sum = "&+IS_" + IndexDigits(n) + "&-I";
+  s.Nth = s.A + Index(n) + "&-I";
+  s.Sum = markup::Italic("S" + Index(n));
   return s;
 }
 
@@ -50,8 +53,7 @@ struct Progression {
 };
 
 std::string TermText(const Symbols& s, const Progression& p, int j) {
-  const std::string index = j == 1 ? "_1 = " : j == 2 ? "_2 = " : "_" + IndexDigits(j) + " = ";
-  return s.A + index + N(p.Term(j));
+  return s.A + Index(j) + " = " + N(p.Term(j));
 }
 
 std::string GivenText(const Symbols& s, const Progression& p, int kind) {
@@ -75,12 +77,13 @@ bool RatioSignOpen(const Progression& p, int kind) {
 }
 
 std::string GeneralTermFormula(const Progression& p) {
-  if (!p.geometric) return PolynomialMarkup(0, 0, 0, p.step, p.a1 - p.step, "&+In&-I");
+  if (!p.geometric) return PolynomialMarkup(0, 0, 0, p.step, p.a1 - p.step, markup::Italic("n"));
   const double r = p.step;
-  if (r < 0) return N(p.a1) + " · (" + N(r) + ")&+I^n^-^1&-I";
+  const std::string toN = markup::Italic(markup::Sup("n")), toNMinus1 = markup::Italic(markup::Sup("n-1"));
+  if (r < 0) return N(p.a1) + " · (" + N(r) + ")" + toNMinus1;
   const double q = p.a1 / r;
-  if (p.a1 > 0 && FractionalPart(q) == 0) return q == 1 ? N(r) + "&+I^n&-I" : N(q) + " · " + N(r) + "&+I^n&-I";
-  return N(p.a1) + " · " + N(r) + "&+I^n^-^1&-I";
+  if (p.a1 > 0 && FractionalPart(q) == 0) return q == 1 ? N(r) + toN : N(q) + " · " + N(r) + toN;
+  return N(p.a1) + " · " + N(r) + toNMinus1;
 }
 
 double SumOfTerms(const Progression& p, int n) {
@@ -121,18 +124,17 @@ Progression DrawGeometric(int n) {
   return p;
 }
 
-void ProgressionList(bool geometric, int flag) {
-  ProblemContext& ctx = Ctx();
-  const bool sum = flag != 0;
+void ProgressionList(bool geometric, ProgressionAsk ask) {
+  const bool sum = ask == ProgressionAsk::SumOfTerms;
   const int n = static_cast<int>(geometric ? WholeInRange(5, 9) : WholeInRange(15, 29));
   const Symbols s = ReadSymbols(geometric, n);
   const std::string kind = geometric ? "ProgGeom" : "ProgArit";
   PlaceholderFiller fill;
   fill.Set("N", N(n)).Set("AK", s.Nth);
-  ctx.ProbStatement = fill.Apply(ListHeading((sum ? "Hallar_An_Sn_" : "Hallar_An_Ak_") + kind));
+  const std::string heading = fill.Apply(ListHeading((sum ? "Hallar_An_Sn_" : "Hallar_An_Ak_") + kind));
 
   bool used[7] = {};
-  std::string alternatives;  // the answers for ratio -r of the current row
+  std::vector<ListItem> items;
   for (int i = 1; i <= 4; ++i) {
     const Progression p = geometric ? DrawGeometric(n) : DrawArithmetic();
     int given;
@@ -140,29 +142,24 @@ void ProgressionList(bool geometric, int flag) {
     while (used[given]);
     used[given] = true;
 
-    const std::string letter = ItemLetter(i);
-    const std::string stop = i % 2 == 1 ? "&SP=5:" : "&SP=50:";
-    ctx.ProbStatement += stop + "&+B" + letter + ")&-B  " + GivenText(s, p, given);
-    ctx.ProbSolution += std::string(i % 2 == 1 ? "&SP=10:" : "&SP=50:") + "&+B" + letter + ")&-B  " +
-                        AnswerText(s, p, n, sum);
+    ListItem item;
+    item.Given = GivenText(s, p, given);
+    item.Answer = AnswerText(s, p, n, sum);
     if (RatioSignOpen(p, given)) {
-      // The progression of ratio -r through the same given terms.
+      // The progression of ratio -r through the same given terms, answered under the item.
       Progression other = p;
       other.step = -p.step;
       if (given == 4 && (p.k - 1) % 2 == 1) other.a1 = -p.a1;
-      alternatives += std::string(i % 2 == 1 ? "&SP=10:" : "&SP=50:") + ModuleText("Progresion_o") + "  " +
-                      AnswerText(s, other, n, sum);
+      item.AnswerBlock = ModuleText("Progresion_o") + "  " + AnswerText(s, other, n, sum);
     }
-    if (i % 2 == 0) {
-      ctx.ProbStatement += "&LF";
-      ctx.ProbSolution += "&LF";
-      if (!alternatives.empty()) ctx.ProbSolution += alternatives + "&LF";
-      alternatives.clear();
-    }
+    items.push_back(std::move(item));
   }
+  WriteList(heading, items, Columns({5, 50}), Columns({10, 50}).Blocks(BlockPlace::UnderItem));
 }
 
 }  // namespace
 
-void NRP_ArithmeticProgression(int flag) { ProgressionList(false, flag); }
-void NRP_GeometricProgression(int flag) { ProgressionList(true, flag); }
+void ArithmeticProgression(ProgressionAsk ask) { ProgressionList(false, ask); }
+void GeometricProgression(ProgressionAsk ask) { ProgressionList(true, ask); }
+
+}  // namespace nrp

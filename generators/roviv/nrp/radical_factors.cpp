@@ -4,8 +4,14 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
-#include "generators/common/exercise_list.h"
-#include "generators/roviv/nrp/nrp_generators.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/roviv/nrp/nrp_routines.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
@@ -13,7 +19,7 @@ using Exponents = std::array<int, 4>;
 using Bases = std::array<std::string, 4>;
 
 std::string Term(const std::string& base, int exponent) {
-  return exponent == 1 ? base : "#POT(" + base + "#PB)(" + NumberMarkup(exponent) + "#POT)";
+  return exponent == 1 ? base : markup::Power(base, NumberMarkup(exponent));
 }
 
 // Positive exponents above the line, negative ones below it.
@@ -24,11 +30,11 @@ std::string ProductText(const Bases& bases, const Exponents& x) {
     if (x[k] < 0) denominator += (denominator.empty() ? "" : "·") + Term(bases[k], -x[k]);
   }
   if (numerator.empty()) numerator = "1";
-  return denominator.empty() ? numerator : "#COC(" + numerator + "#N)(" + denominator + "#COC)";
+  return denominator.empty() ? numerator : markup::Fraction(numerator, denominator);
 }
 
 std::string Radical(int index, const std::string& product) {
-  return index > 2 ? "#RAD(#RI(" + NumberMarkup(index) + "#RI)" + product + "#RAD)" : "#SQR(" + product + "#SQR)";
+  return index > 2 ? markup::Root(NumberMarkup(index), product) : markup::SquareRoot(product);
 }
 
 int Whole(double lo, double hi) { return static_cast<int>(WholeInRange(lo, hi)); }
@@ -36,12 +42,12 @@ int Whole(double lo, double hi) { return static_cast<int>(WholeInRange(lo, hi));
 std::optional<ListItem> DrawItem(bool extract) {
   Bases bases{"2", "3", "5", "7"};
   if (DrawAbove(0.8)) {
-    bases[3] = "&+It&-I";
+    bases[3] = markup::Italic("t");
     if (DrawAbove(0.6)) {
-      bases[2] = "&+Iz&-I";
+      bases[2] = markup::Italic("z");
       if (DrawAbove(0.5)) {
-        bases[1] = "&+Iy&-I";
-        if (DrawAbove(0.4)) bases[0] = "&+Ix&-I";
+        bases[1] = markup::Italic("y");
+        if (DrawAbove(0.4)) bases[0] = markup::Italic("x");
       }
     }
   }
@@ -69,7 +75,6 @@ std::optional<ListItem> DrawItem(bool extract) {
   const std::string whole = Radical(n, ProductText(bases, full));
   const std::string reduced = ProductText(bases, outer) + "·" + Radical(n, ProductText(bases, inner));
   ListItem item;
-  item.Key = whole;
   item.Given = extract ? whole : reduced;
   item.Answer = extract ? reduced : whole;
   return item;
@@ -77,15 +82,14 @@ std::optional<ListItem> DrawItem(bool extract) {
 
 }  // namespace
 
-void NRP_RadicalFactors(int mode) {
-  ProblemContext& ctx = Ctx();
-  const bool extract = mode == -1;
-  ctx.ProbStatement = ListHeading(extract ? "Extraer_fact_radic" : "Introducir_fact_radic");
+void RadicalFactors(RadicalFactorMove move) {
+  const bool extract = move == RadicalFactorMove::TakeOut;
+  const std::string heading = ListHeading(extract ? "Extraer_fact_radic" : "Introducir_fact_radic");
   const auto items = DrawDistinctItems(ListItemCount(), [extract](int, int) { return DrawItem(extract); });
-  static const ColumnSet kFour = ColumnSet({5, 28, 51, 74}).LineEnd("&LF&LF");
-  static const ColumnSet kThree = ColumnSet({5, 37, 69}).LineEnd("&LF&LF");
-  static const ColumnSet kAnswersThree = ColumnSet({10, 40, 70}).Label("&-I&+B").LineEnd("&LF&LF");
-  static const ColumnSet kAnswersFour = ColumnSet({10, 32, 54, 76}).Label("&-I&+B").LineEnd("&LF&LF");
-  ctx.ProbStatement += ListEntries(extract ? kFour : kThree, Givens(items));
-  ctx.ProbSolution += ListEntries(extract ? kAnswersThree : kAnswersFour, Answers(items));
+  if (extract)
+    WriteList(heading, items, Columns({5, 28, 51, 74}).Tall(), Columns({10, 40, 70}).AfterItalics().Tall());
+  else
+    WriteList(heading, items, Columns({5, 37, 69}).Tall(), Columns({10, 32, 54, 76}).AfterItalics().Tall());
 }
+
+}  // namespace nrp

@@ -3,15 +3,21 @@
 #include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/swaps.h"
-#include "generators/common/exercise_list.h"
-#include "generators/roviv/nrp/nrp_generators.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/roviv/nrp/nrp_routines.h"
 #include "platform/random.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
 constexpr int kInnerTries = 10000;
 
-std::optional<ListItem> DrawItem(int direction) {
+std::optional<ListItem> DrawItem(RadicalGiven given) {
   double b = 0;
   bool found = false;
   for (int k = 0; k < kInnerTries && !found; ++k) {
@@ -30,12 +36,11 @@ std::optional<ListItem> DrawItem(int direction) {
   }
   if (!found) return std::nullopt;
 
-  std::string power = "#POT(" + NumberMarkup(b) + "#PB)(" + NumberMarkup(m) + "/" + NumberMarkup(k) + "#POT)";
-  const std::string radicand = m == 1 ? NumberMarkup(b) : "#POT(" + NumberMarkup(b) + "#PB)(" + NumberMarkup(m) + "#POT)";
-  std::string radical = k == 2 ? "#SQR(" + radicand + "#SQR)" : "#RAD(#RI(" + NumberMarkup(k) + "#RI)" + radicand + "#RAD)";
+  std::string power = markup::Power(NumberMarkup(b), NumberMarkup(m) + "/" + NumberMarkup(k));
+  const std::string radicand = m == 1 ? NumberMarkup(b) : markup::Power(NumberMarkup(b), NumberMarkup(m));
+  std::string radical = k == 2 ? markup::SquareRoot(radicand) : markup::Root(NumberMarkup(k), radicand);
   ListItem item;
-  item.Key = power;
-  if (direction != -1) SwapString(radical, power);
+  if (given == RadicalGiven::Powers) SwapString(radical, power);
   item.Given = radical;
   item.Answer = power;
   return item;
@@ -43,12 +48,11 @@ std::optional<ListItem> DrawItem(int direction) {
 
 }  // namespace
 
-void NRP_RadicalPowerForms(int direction) {
-  ProblemContext& ctx = Ctx();
-  ctx.ProbStatement = ListHeading(direction == -1 ? "Rad_a_Pot" : "Pot_a_Rad");
-  const auto items = DrawDistinctItems(ListItemCount(), [direction](int, int) { return DrawItem(direction); });
-  static const ColumnSet kStatement = ColumnSet({5, 21, 37, 53, 69, 85}).Separator(" ").LineEnd("&LF&LF");
-  static const ColumnSet kSolution = ColumnSet({10, 25, 40, 55, 70, 85}).Label("&-I&+B").Separator(" ").LineEnd("&LF&LF");
-  ctx.ProbStatement += ListEntries(kStatement, Givens(items));
-  ctx.ProbSolution += ListEntries(kSolution, Answers(items));
+void RadicalPowerForms(RadicalGiven given) {
+  const std::string heading = ListHeading(given == RadicalGiven::Radicals ? "Rad_a_Pot" : "Pot_a_Rad");
+  const auto items = DrawDistinctItems(ListItemCount(), [given](int, int) { return DrawItem(given); });
+  WriteList(heading, items, Columns({5, 21, 37, 53, 69, 85}).Separator(" ").Tall(),
+            PlainColumns({10, 25, 40, 55, 70, 85}).Tall());
 }
+
+}  // namespace nrp

@@ -1,11 +1,16 @@
 // Sums, differences, products and quotients of amounts in degrees, minutes
 // and seconds, or in hours, minutes and seconds.
-#include "core/generation/problem_context.h"
+#include "core/services/angles.h"
 #include "core/services/number_markup.h"
 #include "core/text/text_util.h"
-#include "generators/common/exercise_list.h"
-#include "generators/roviv/nrp/nrp_generators.h"
-#include "generators/roviv/nrp/nrp_helpers.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/roviv/nrp/nrp_routines.h"
+
+namespace nrp {
+
+using namespace kit;
 
 namespace {
 
@@ -15,8 +20,7 @@ std::string AsTime(const std::string& angle) {
 
 }  // namespace
 
-void NRP_SexagesimalArithmetic(int operation) {
-  ProblemContext& ctx = Ctx();
+void SexagesimalArithmetic(Sexagesimal operation) {
   // A repeated item is drawn again with new numbers.
   const auto items = DrawDistinctItems(ListItemCount(), [operation](int, int) -> std::optional<ListItem> {
     const double X = WholeInRange(2000, 300000), Y = WholeInRange(2000, 300000), k = WholeInRange(2, 5);
@@ -24,19 +28,22 @@ void NRP_SexagesimalArithmetic(int operation) {
                       TP = WriteAngleDms(X * k);
     ListItem item;
     switch (operation) {
-      case 0: item.Given = TX + "  +  " + TY; item.Answer = TS; break;
-      case 1: item.Given = TS + "  -  (" + TY + ")"; item.Answer = TX; break;
-      case 2: item.Given = " " + NumberMarkup(k) + " &· (" + TX + ")"; item.Answer = TP; break;
-      default: item.Given = "(" + TP + ") &+B &: &-B " + NumberMarkup(k); item.Answer = TX; break;
+      case Sexagesimal::Sum: item.Given = TX + "  +  " + TY; item.Answer = TS; break;
+      case Sexagesimal::Difference: item.Given = TS + "  -  (" + TY + ")"; item.Answer = TX; break;
+      case Sexagesimal::Product: item.Given = " " + NumberMarkup(k) + " &· (" + TX + ")"; item.Answer = TP; break;
+      case Sexagesimal::Quotient:
+        item.Given = "(" + TP + ") " + markup::Bold(" &: ") + " " + NumberMarkup(k);
+        item.Answer = TX;
+        break;
     }
     if (DrawAbove(0.5)) {
       item.Given = AsTime(item.Given);
       item.Answer = AsTime(item.Answer);
     }
-    item.Key = item.Given;
     return item;
   });
-  ctx.ProbSolution += ListEntries(ColumnSet({10, 35, 67}).Label("&-I&+B").Separator(" "), Answers(items));
-  ctx.ProbStatement = ListHeading("HallarSiguienteOperaciones") +
-                      ListEntries(ColumnSet({3, 53}).Label("&-I&+B").Separator(" ").Closing("&LF"), Givens(items));
+  WriteList(ListHeading("HallarSiguienteOperaciones"), items, PlainColumns({3, 53}).Closing("&LF"),
+            PlainColumns({10, 35, 67}));
 }
+
+}  // namespace nrp

@@ -1,10 +1,12 @@
-#include "generators/common/placeholder_filler.h"
+#include "generators/kit/placeholder_filler.h"
 
 #include <cctype>
 
 #include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "core/text/text_util.h"
+
+namespace kit {
 
 PlaceholderFiller& PlaceholderFiller::Set(const std::string& name, const std::string& text) {
   values_.emplace_back("%" + name + "%", text);
@@ -46,3 +48,5 @@ std::vector<std::string> UnfilledPlaceholders(const std::string& text) {
   }
   return names;
 }
+
+}  // namespace kit

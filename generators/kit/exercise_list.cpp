@@ -1,4 +1,4 @@
-#include "generators/common/exercise_list.h"
+#include "generators/kit/exercise_list.h"
 
 #include <algorithm>
 #include <set>
@@ -10,6 +10,8 @@
 #include "core/text/generator_texts.h"
 #include "core/text/text_util.h"
 #include "platform/random.h"
+
+namespace kit {
 
 int ListItemCount() {
   const ProblemContext& ctx = Ctx();
@@ -34,22 +36,6 @@ std::string ModuleText(const std::string& key) {
 
 std::string ListHeading(const std::string& key, const std::string& ending) { return ModuleText(key) + ending; }
 
-std::string ListEntries(const ColumnSet& columns, const std::vector<std::string>& texts) {
-  const size_t m = std::max<size_t>(columns.Stops.size(), 1);
-  const size_t n = texts.size();
-  std::string out;
-  for (size_t i = 1; i <= n; ++i) {
-    const size_t column = i % m;
-    const size_t stop = column == 0 ? m - 1 : column - 1;
-    if (stop < columns.Stops.size()) out += "&SP=" + std::to_string(columns.Stops[stop]) + ":";
-    out += columns.LabelOpen + ItemLetter(static_cast<int>(i)) + ")&-B" + columns.ItemSeparator + texts[i - 1] +
-           columns.ItemEnd;
-    if (column == 0 || i == n) out += columns.RowEnd;
-  }
-  if (n > 0) out += columns.ListEnd;
-  return out;
-}
-
 std::vector<ListItem> DrawDistinctItems(int n, const std::function<std::optional<ListItem>(int, int)>& draw,
                                         int bound) {
   std::vector<ListItem> items;
@@ -58,8 +44,13 @@ std::vector<ListItem> DrawDistinctItems(int n, const std::function<std::optional
     bool accepted = false;
     for (int attempt = 0; attempt < bound && !accepted; ++attempt) {
       std::optional<ListItem> item = draw(i, attempt);
-      if (!item || keys.count(item->Key)) continue;
-      keys.insert(item->Key);
+      if (!item) continue;
+      if (!keys.insert(item->Key.empty() ? item->Given : item->Key).second) continue;
+      if (item->OnAccept) {
+        const auto onAccept = std::move(item->OnAccept);
+        item->OnAccept = nullptr;
+        onAccept(*item);
+      }
       items.push_back(std::move(*item));
       accepted = true;
     }
@@ -89,3 +80,5 @@ std::string ItemKey(std::initializer_list<double> values) {
 bool DrawAbove(double p) { return platform::Rnd() > p; }
 
 double WholeInRange(double minimum, double maximum) { return RandomInRange(minimum, maximum, 1, true); }
+
+}  // namespace kit

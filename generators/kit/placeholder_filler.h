@@ -2,7 +2,7 @@
 // signs ("%V0%", "%OBJ%"), replaced at every occurrence, with exact letter case,
 // in the order the values were given.
 //
-//   PlaceholderFiller fill;
+//   kit::PlaceholderFiller fill;
 //   fill.Set("OBJ", object).SetNumber("V0", v0, "& m/s").SetNumberWithArticle("AAN_M", m, true, "-g");
 //   statement = fill.Apply(statement);
 #pragma once
@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace kit {
 
 class PlaceholderFiller {
  public:
@@ -33,3 +35,5 @@ class PlaceholderFiller {
 // The names of the placeholders still in a text ("%NAME%": letters, digits and
 // "_" between two percent signs), in order of appearance.
 std::vector<std::string> UnfilledPlaceholders(const std::string& text);
+
+}  // namespace kit

@@ -1,0 +1,54 @@
+// The markup vocabulary: small functions that return balanced markup, so that
+// every opening code a generator writes has its closing code by construction.
+// Numbers go in as markup already (NumberMarkup, FractionMarkup ...).
+//
+//   using namespace kit::markup;
+//   Fraction(Italic("x") + "^2", NumberMarkup(3)) + " = " + Root("3", NumberMarkup(5))
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kit::markup {
+
+// Styles: "&+I" text "&-I", "&+B" text "&-B".
+std::string Italic(const std::string& text);
+std::string Bold(const std::string& text);
+
+// One-character scripts: "_" and "^" before each character of the text (the
+// script codes cover a single character each): Sub("12") is "_1_2".
+std::string Sub(const std::string& text);
+std::string Sup(const std::string& text);
+// A superscript and a subscript one above the other, to the right of what
+// precedes, aligned left: "#SPB(L" upper "#T)(" lower "#SPB)". A side left
+// blank is given as " ".
+std::string Scripts(const std::string& upper, const std::string& lower);
+
+// Square root "#SQR(" radicand "#SQR)" and n-th root "#RAD(#RI(" index "#RI)" radicand "#RAD)".
+std::string SquareRoot(const std::string& radicand);
+std::string Root(const std::string& index, const std::string& radicand);
+
+// A power whose exponent is more than one character: "#POT(" base "#PB)(" exponent "#POT)".
+std::string Power(const std::string& base, const std::string& exponent);
+
+// A stacked fraction "#COC(" numerator "#N)(" denominator "#COC)".
+std::string Fraction(const std::string& numerator, const std::string& denominator);
+
+// Brackets that grow with what they hold: "#NES(" open close text "#NES)",
+// open and close one of ( ) [ ] { } | each ("()" by default).
+std::string Brackets(const std::string& text, const std::string& pair = "()");
+
+// Rows one under the other, aligned "L", "C" or "R": "#RWS(" align "#RW1(" row
+// "#RW1)" ... "#RWS)" (at most nine rows).
+std::string Rows(const std::string& align, const std::vector<std::string>& rows);
+
+// The written long division: the divisor in the corner after the dividend
+// ("#CDE(" divisor "#CDE)"), or the dividend under the bracket after the
+// divisor ("#CDI(" dividend "#CDI)").
+std::string DivisionCorner(const std::string& divisor);
+std::string DivisionBracket(const std::string& dividend);
+
+// A picture at its size in millimetres (a negative height hangs it below the line).
+std::string Picture(const std::string& name, double widthMm, double heightMm);
+
+}  // namespace kit::markup

@@ -1,0 +1,44 @@
+// A module's type table: one line per problem type it builds, registered with
+// one call. The kit turns each line into the type routine the module entry
+// runs: in catalogue mode it declares the type's kind and maximum items, when
+// generating it declares the maximum (a list reads it back) and runs the
+// module's routine.
+//
+//   kit::RegisterTypeTable("ANEU_MATE_NRP", {
+//       {1, kit::TypeKind::Exercise, 26, DivisionTwoDigitDivisor},
+//       {39, kit::TypeKind::Problem, kit::kNoMaximum, ComplexParameter},
+//   });
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace kit {
+
+// The catalogue kinds: a question ("1"), an exercise list ("2"), a problem ("3").
+enum class TypeKind { Question, Exercise, Problem };
+
+// A type that declares no maximum items: its catalogue record carries what
+// the type before it declared.
+inline constexpr int kNoMaximum = -1;
+
+struct TypeEntry {
+  int Type = 0;
+  TypeKind Kind = TypeKind::Exercise;
+  int MaxItems = kNoMaximum;
+  std::function<void()> Routine;
+};
+
+// The kind's one-character catalogue code.
+const char* KindCode(TypeKind kind);
+
+// The type routine of one line of a table.
+std::function<void()> TypeRoutineOf(const TypeEntry& entry);
+
+// Installs the routine of every line of the table into the module registry.
+// An unknown module or a type number out of the module's range is a
+// programming error (std::logic_error).
+void RegisterTypeTable(std::string_view module, const std::vector<TypeEntry>& table);
+
+}  // namespace kit

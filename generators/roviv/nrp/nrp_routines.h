@@ -1,0 +1,53 @@
+// The list generators of the numbers module. Each writes one lettered
+// exercise list into ProbStatement and ProbSolution; the type table
+// (nrp_types.cpp) has declared the type and its maximum item count before.
+#pragma once
+
+namespace nrp {
+
+enum class Multiple { Lcm, Gcd };
+enum class PowerExponents { Whole, Negative };
+enum class RadicalGiven { Radicals, Powers };
+enum class FractionDenominators { Unlike, Like };
+enum class FractionForm { Fractions, MixedNumbers };
+enum class MixedGiven { Improper, Mixed };
+enum class RadicalFactorMove { TakeOut, BringIn };
+enum class Identity { Factor, Expand };
+enum class ComplexGiven { Binomial, Polar };
+enum class IntervalGiven { Interval, Inequality, Graph, Mixed };
+enum class Sexagesimal { Sum, Difference, Product, Quotient };
+enum class RootFigures { Without, With };
+enum class ProgressionAsk { NthTerm, SumOfTerms };
+
+void FractionCombinedOperations();                                      // type 9
+void FractionProductsQuotients();                                       // type 129
+void LcmGcd(Multiple kind);
+void PowerSumsDifferences(PowerExponents exponents);
+void RadicalPowerForms(RadicalGiven given);
+void DecimalProducts();                                                 // type 15
+void DecimalDivisions();                                                // type 2
+void DivisionTwoDigitDivisor();                                         // type 1
+void FractionSums(FractionDenominators denominators, FractionForm form);
+void MixedNumbers(MixedGiven given);
+void PowerToProduct();                                                  // type 60
+void RadicalFactors(RadicalFactorMove move);
+void NotableIdentities(Identity mode);
+void ComplexForms(ComplexGiven given);
+void ComplexSumsDifferences();                                          // type 33
+void ComplexProductsQuotients();                                        // type 34
+void PolarProductsQuotients();                                          // type 36
+void ComplexPowers();                                                   // type 37
+void ComplexRoots();                                                    // type 38
+void ComplexParameter();                                                // type 39, a single problem
+void ColourFigureByFraction();                                          // type 40
+void FractionOfColouredFigure();                                        // type 41
+void Intervals(IntervalGiven given);
+void SexagesimalArithmetic(Sexagesimal operation);
+void ComplexEquations(RootFigures figures);
+void ArithmeticProgression(ProgressionAsk ask);
+void GeometricProgression(ProgressionAsk ask);
+
+// Registers the numbers module's type table.
+void RegisterTypes();
+
+}  // namespace nrp

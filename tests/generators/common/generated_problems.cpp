@@ -1,0 +1,49 @@
+#include "tests/generators/common/generated_problems.h"
+
+#include <regex>
+
+#include "core/generation/problem_context.h"
+#include "core/generation/problem_record.h"
+#include "core/generation/recreate.h"
+#include "core/text/missed_keys.h"
+#include "core/text/text_util.h"
+#include "platform/random.h"
+
+namespace gen_test {
+
+Problem Generate(const std::string& module, int type, int variant, int items, std::uint64_t seed) {
+  platform::SeedRandom(seed);
+  ProblemRecord r;
+  r.ModuleName = module;
+  r.TypeNumber = type;
+  r.VariantNumber = variant;
+  r.ItemCount = items;
+  MissedKeys().Start();
+  Problem p;
+  RecreateProblem(r, BuildProblemCode(r), p.Statement, p.Solution);
+  p.RoutineFound = Ctx().ProbRoutineFound;
+  p.MissedKeys = MissedKeys().Missed;
+  return p;
+}
+
+std::vector<Entry> Entries(const std::string& list) {
+  static const std::regex kLabel(R"(&SP=\d+:(?:#RWS\(L#RW1\(#RW1\)#RW2\()?(?:&-I)?&\+B([a-z])\)&-B)");
+  std::vector<Entry> entries;
+  std::vector<std::pair<size_t, size_t>> spans;  // label start, text start
+  std::vector<char> letters;
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), kLabel); it != std::sregex_iterator(); ++it) {
+    spans.emplace_back(it->position(), it->position() + it->length());
+    letters.push_back((*it)[1].str()[0]);
+  }
+  for (size_t k = 0; k < spans.size(); ++k) {
+    const size_t end = k + 1 < spans.size() ? spans[k + 1].first : list.size();
+    std::string text = list.substr(spans[k].second, end - spans[k].second);
+    while (txt::Right(text, 3) == "&LF") text.resize(text.size() - 3);
+    text = txt::Trim(text);
+    if (txt::StartsWith(text, "&+I") && txt::Right(text, 3) == "&-I") text = txt::Trim(text.substr(3, text.size() - 6));
+    entries.push_back({letters[k], text});
+  }
+  return entries;
+}
+
+}  // namespace gen_test

@@ -1,0 +1,30 @@
+// Generating a problem of any module with the random generator seeded, and
+// cutting a lettered list into its entries: what every module's tests start from.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gen_test {
+
+struct Problem {
+  std::string Statement;
+  std::string Solution;
+  bool RoutineFound = true;
+  std::vector<std::string> MissedKeys;
+};
+
+// Re-creates one problem of a module ("ANEU_MATE_NRP") with the random generator seeded.
+Problem Generate(const std::string& module, int type, int variant, int items, std::uint64_t seed);
+
+struct Entry {
+  char Letter;
+  // Without the column stop, the label, the row's line end, the spaces around
+  // it and the italics of a wholly italic item.
+  std::string Text;
+};
+// The lettered entries of a list ("&SP=p:" ... "a)&-B" text ...).
+std::vector<Entry> Entries(const std::string& list);
+
+}  // namespace gen_test

@@ -1,0 +1,186 @@
+// Every type every module builds, over seeds, variants and item counts: what
+// a teacher would notice on the page. The types come from the registry (each
+// type with a routine that is not a declared placeholder) and the item counts
+// from each type's own declaration, so a module joins by registering its table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/generation/module_entry.h"
+#include "core/generation/module_registry.h"
+#include "core/generation/problem_context.h"
+#include "core/text/text_util.h"
+#include "generators/kit/placeholder_filler.h"
+#include "generators/registry.h"
+#include "platform/program_env.h"
+#include "tests/generators/common/generated_problems.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using gen_test::Entries;
+using gen_test::Generate;
+
+// A built type and what it declares: its kind ("1", "2", "3") and its most
+// items ("" when it declares none).
+struct BuiltType {
+  std::string Module;
+  int Type = 0;
+  std::string Kind;
+  std::string MaxItems;
+  std::string Name() const { return Module + " type " + std::to_string(Type); }
+};
+
+// The built types of every newer module, with their declarations read by
+// running each routine in catalogue mode.
+std::vector<BuiltType> BuiltTypes() {
+  std::vector<BuiltType> out;
+  ProblemContext& ctx = Ctx();
+  for (NewerModule& m : Registry().Newer()) {
+    for (int t = 1; t <= m.TypeCount; ++t) {
+      if (!m.Routines[t] || m.IsPlaceholder(t)) continue;
+      ctx.ProbCatalogMode = true;
+      ctx.ProbKind.clear();
+      ctx.ProbMaxItems.clear();
+      m.Routines[t]();
+      out.push_back({m.Name, t, ctx.ProbKind, ctx.ProbMaxItems});
+      ctx.ProbCatalogMode = false;
+    }
+  }
+  return out;
+}
+
+// The lettered items a list asked for `items` writes: the request clamped to
+// 2..26, then to the declared maximum.
+size_t ExpectedItems(const BuiltType& t, int items) {
+  const long long most = txt::RoundToLong(txt::Val(t.MaxItems));
+  return static_cast<size_t>(std::min<long long>(std::clamp(items, 2, 26), most));
+}
+
+// Every picture the markup names ("#IMG('name'...") exists: a stock picture in
+// the img folder or a figure in the qltemp folder.
+void ExpectPicturesExist(const std::string& text, const std::string& where) {
+  for (size_t at = text.find("#IMG('"); at != std::string::npos; at = text.find("#IMG('", at + 1)) {
+    const std::string name = text.substr(at + 6, text.find('\'', at + 6) - at - 6);
+    const bool stock = std::filesystem::exists(testing_support::BuiltProgramFolder() / "img" / name);
+    EXPECT_TRUE(stock || std::filesystem::exists(platform::QlTempFolder() / name)) << name << " in " << where;
+  }
+}
+
+class RegistrySweepTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::ResetProgramState();
+    PrepareGenerators();
+    types_ = BuiltTypes();
+  }
+  void TearDown() override { testing_support::ResetProgramState(); }
+  std::vector<BuiltType> types_;
+};
+
+// Every opening code has its closing one, in order.
+void ExpectBalanced(const std::string& text, const std::string& where) {
+  for (const char* pair : {"COC", "NES", "POT", "SQR", "RAD", "SPB", "CDE", "CDI", "RI", "RWS", "IMG"}) {
+    const std::string open = std::string("#") + pair + "(";
+    const std::string close = std::string("#") + pair + ")";
+    size_t opens = 0, closes = 0;
+    for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) ++opens;
+    for (size_t at = text.find(close); at != std::string::npos; at = text.find(close, at + 1)) ++closes;
+    EXPECT_EQ(opens, closes) << pair << " in " << where;
+  }
+  // Bold is switched on and off in turn.
+  int level = 0;
+  for (size_t at = 0; at + 3 <= text.size(); ++at) {
+    if (text.compare(at, 3, "&+B") == 0) ++level;
+    if (text.compare(at, 3, "&-B") == 0) --level;
+    ASSERT_TRUE(level == 0 || level == 1) << where;
+  }
+  EXPECT_EQ(level, 0) << where;
+}
+
+// The statements' entries, each item's printed text.
+std::vector<std::string> PrintedItems(const std::string& statement) {
+  std::vector<std::string> texts;
+  for (const auto& e : Entries(statement)) texts.push_back(e.Text);
+  return texts;
+}
+
+TEST_F(RegistrySweepTest, TheNumbersModuleIsSwept) {
+  // The sweep reads its types from the registry: it must find the built ones.
+  const auto nrp = std::count_if(types_.begin(), types_.end(),
+                                 [](const BuiltType& t) { return t.Module == "ANEU_MATE_NRP"; });
+  EXPECT_GE(nrp, 47);
+}
+
+TEST_F(RegistrySweepTest, EveryBuiltTypeMakesACleanList) {
+  int problems = 0;
+  for (const BuiltType& t : types_) {
+    ASSERT_TRUE(t.Kind == "1" || t.Kind == "2" || t.Kind == "3") << t.Name() << " declares kind " << t.Kind;
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+      for (int variant : {0, 1, 7}) {
+        for (int items : {1, 3, 30}) {
+          const auto p = Generate(t.Module, t.Type, variant, items, seed * 1000 + static_cast<std::uint64_t>(t.Type));
+          const std::string where = t.Name() + " seed " + std::to_string(seed) + " variant " +
+                                    std::to_string(variant) + " items " + std::to_string(items);
+          ++problems;
+          ASSERT_FALSE(p.Statement.empty()) << where;
+          EXPECT_FALSE(p.Solution.empty()) << where;
+          EXPECT_TRUE(p.RoutineFound) << where;
+          EXPECT_EQ(p.MissedKeys, std::vector<std::string>{}) << where;
+          // No error markup ("<" opening the statement, "<ERROR>"); inequalities may hold "<".
+          EXPECT_FALSE(txt::StartsWith(p.Statement, "<")) << where << ": " << p.Statement;
+          EXPECT_EQ(p.Statement.find("<ERROR"), std::string::npos) << where << ": " << p.Statement;
+          for (const std::string* text : {&p.Statement, &p.Solution}) {
+            EXPECT_TRUE(kit::UnfilledPlaceholders(*text).empty()) << where;
+            for (const char* bad : {"inf", "nan", "INF", "NAN"})
+              EXPECT_EQ(text->find(bad), std::string::npos) << where;
+            ExpectBalanced(*text, where);
+            ExpectPicturesExist(*text, where);
+          }
+          // Every statement item has its answer; a list's count is clamped to 2..26 and its maximum.
+          const auto given = Entries(p.Statement);
+          const auto answers = Entries(p.Solution);
+          ASSERT_EQ(answers.size(), given.size()) << where;
+          if (t.Kind != "3") ASSERT_EQ(given.size(), ExpectedItems(t, items)) << where;
+          for (size_t k = 0; k < given.size(); ++k) {
+            EXPECT_EQ(given[k].Letter, static_cast<char>('a' + k)) << where;
+            EXPECT_EQ(answers[k].Letter, static_cast<char>('a' + k)) << where;
+            EXPECT_FALSE(given[k].Text.empty()) << where;
+          }
+        }
+      }
+    }
+  }
+  RecordProperty("problems", problems);
+}
+
+TEST_F(RegistrySweepTest, FreshNumbersOnEverySeed) {
+  for (const BuiltType& t : types_) {
+    const auto a = Generate(t.Module, t.Type, 0, 12, 11);
+    const auto b = Generate(t.Module, t.Type, 0, 12, 12);
+    EXPECT_NE(a.Statement, b.Statement) << t.Name();
+  }
+}
+
+TEST_F(RegistrySweepTest, NoTwoItemsOfAListAreTheSame) {
+  for (const BuiltType& t : types_) {
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+      auto texts = PrintedItems(Generate(t.Module, t.Type, static_cast<int>(seed), 26, seed).Statement);
+      std::sort(texts.begin(), texts.end());
+      EXPECT_EQ(std::adjacent_find(texts.begin(), texts.end()), texts.end()) << t.Name() << " seed " << seed;
+    }
+  }
+}
+
+TEST_F(RegistrySweepTest, PlaceholderTypesLeaveTheStatementEmpty) {
+  std::string statement = "old", solution = "old";
+  CreateProbNewer(*Registry().FindNewer("ANEU_MATE_NRP"), "0940000000050101", statement, solution, false);
+  EXPECT_EQ(statement, "");
+  EXPECT_EQ(solution, "");
+  // Re-creation then takes the older module, which has no routine for it either.
+  const auto p = Generate("ANEU_MATE_NRP", 94, 0, 5, 1);
+  EXPECT_NE(p.Statement.find("ATEM__MATE__NRP:"), std::string::npos) << p.Statement;
+}
+
+}  // namespace
