@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/selection_tree.h"
+#include "platform/scoped_install.h"
 
 class DocumentHost {
  public:
@@ -72,13 +73,4 @@ DocumentHost& Host();
 // Installs a host and returns the previous one; nullptr restores the headless one.
 DocumentHost* SetDocumentHost(DocumentHost* host);
 
-class ScopedDocumentHost {
- public:
-  explicit ScopedDocumentHost(DocumentHost* host) : previous_(SetDocumentHost(host)) {}
-  ~ScopedDocumentHost() { SetDocumentHost(previous_); }
-  ScopedDocumentHost(const ScopedDocumentHost&) = delete;
-  ScopedDocumentHost& operator=(const ScopedDocumentHost&) = delete;
-
- private:
-  DocumentHost* previous_;
-};
+using ScopedDocumentHost = platform::ScopedInstall<DocumentHost, SetDocumentHost>;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/text/text_util.h"
+#include "platform/utf8.h"
 #include "render/construct_args.h"
 #include "render/constructs/construct_kit.h"
 #include "render/line_walk.h"
@@ -131,12 +132,9 @@ size_t PowerOfTen(LineWalk& w, size_t i) {
 }  // namespace
 
 size_t CharLength(const std::string& text, size_t i) {
-  const unsigned char c = static_cast<unsigned char>(text[i]);
-  size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-  if (i + n > text.size()) return 1;
-  for (size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
-  return n;
+  size_t next = i;
+  platform::DecodeUtf8At(text, next);
+  return next - i;
 }
 
 void LineWalk::TakeFontMetrics() {

@@ -6,8 +6,10 @@
 #include <filesystem>
 
 #include "core/text/text_file.h"
+#include "core/text/text_util.h"
 #include "platform/program_env.h"
 #include "platform/qt_canvas.h"
+#include "render/line_walk.h"
 #include "render/markup_tables.h"
 #include "render/render_markup.h"
 #include "tests/render/render_fixture.h"
@@ -111,6 +113,37 @@ TEST(CheckSheet, ScreenAndPaperMeasureTextAlike) {
         EXPECT_NEAR(screen->TextWidth("fi"), screen->TextWidth("f") + screen->TextWidth("i"), 1e-9);
       }
   paper->Finish();
+}
+
+TEST(CheckSheet, BadBytesAreCountedSteppedAndDrawnAlike) {
+  // Each byte that starts no well-formed character is one U+FFFD everywhere:
+  // in the character count, in the renderer's steps and on the canvas.
+  const struct {
+    std::string text;
+    std::u32string chars;
+  } cases[] = {
+      {"a\xFF" "b", U"a\uFFFDb"},
+      {"\x80x", U"\uFFFDx"},                           // a stray continuation byte
+      {"x\xC3", U"x\uFFFD"},                           // cut at the end
+      {"\xE2\x80y", U"\uFFFD\uFFFDy"},                 // cut before another character
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},                   // overlong "/"
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},         // a surrogate
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+      {"\xC3\xB1\xE2\x80\x93", U"\u00F1\u2013"},       // well formed
+  };
+  auto screen = platform::ImageCanvas::Create(100, 100);
+  screen->SetFontName("Times New Roman");
+  screen->SetFontSize(12);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(txt::ToU32(c.text), c.chars);
+    EXPECT_EQ(txt::Len(c.text), c.chars.size());
+    EXPECT_EQ(txt::IsValidUtf8(c.text), c.chars.find(U'\uFFFD') == std::u32string::npos);
+    size_t steps = 0;
+    for (size_t i = 0; i < c.text.size(); i += CharLength(c.text, i)) ++steps;
+    EXPECT_EQ(steps, c.chars.size());
+    EXPECT_DOUBLE_EQ(screen->TextWidth(c.text), screen->TextWidth(txt::FromU32(c.chars)));
+  }
 }
 
 TEST(CheckSheet, ScreenCanvasDrawsInTwips) {
