@@ -55,7 +55,7 @@ class FormSplash : public SkinDialog {
 
   bool aboutForm_;
   MainWindowTexts mainTexts_;
-  QTimer* timer1_ = nullptr;
+  QTimer* timer1_ = nullptr;  // closes the splash
   std::array<QLabel*, 4> titles_{};
   QLabel* lblRef_ = nullptr;
   QLabel* lblVersion_ = nullptr;

@@ -30,7 +30,7 @@ class ContextPanel : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QLabel* label11_;
+  QLabel* label11_;  // the title bar
   PictureButton* imgCloseCtx_;
   std::array<ClickLabel*, 5> lblCtx_{};
   bool panelDragActive_ = false;

@@ -130,7 +130,7 @@ class EditPanel : public FloatingPanel {
   std::function<std::string(const std::string&)> text_;
 
   QLabel* lblTIT_ = nullptr;  // the frame's title
-  QWidget* picCtrl_ = nullptr;
+  QWidget* picCtrl_ = nullptr;  // subject, topic and type
   QLabel* labelAsig_ = nullptr;
   QLabel* labelTema_ = nullptr;
   QLabel* labelTipo_ = nullptr;
@@ -138,18 +138,18 @@ class EditPanel : public FloatingPanel {
   QComboBox* comboAsig_ = nullptr;
   QComboBox* comboTema_ = nullptr;
   QComboBox* comboTipo_ = nullptr;
-  QWidget* picCtrl2_ = nullptr;
-  QWidget* line2_ = nullptr;
+  QWidget* picCtrl2_ = nullptr;  // position, count, Replace and Insert
+  QWidget* line2_ = nullptr;     // the line between the two
   QLabel* labelPos_ = nullptr;
   QComboBox* comboPos_ = nullptr;
   QLabel* labelTipoDoc_ = nullptr;
   QLabel* labelNCues_ = nullptr;
-  QLineEdit* txCan_ = nullptr;
-  QScrollBar* vScroll3_ = nullptr;
+  QLineEdit* txCan_ = nullptr;      // questions in each problem
+  QScrollBar* vScroll3_ = nullptr;  // their spinner
   QPushButton* cmdReplace_ = nullptr;
   QPushButton* cmdInsert_ = nullptr;
   QWidget* pictureTool_ = nullptr;
-  std::array<PictureButton*, 2> picToolB2_{};
+  std::array<PictureButton*, 2> picToolB2_{};  // regenerate, zoom
   ClickLabel* labelProb_ = nullptr;
   ClickLabel* labelSol_ = nullptr;
   // The preview: its page, and the page and bars under their names here.

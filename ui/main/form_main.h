@@ -207,31 +207,31 @@ class FormMain : public QMainWindow, public DocumentHost {
   QWidget* desk_ = nullptr;          // the client area, grey
   QWidget* tbToolbar1_ = nullptr;    // toolbar strip
   QLabel* imgBack_ = nullptr;        // toolbar background picture
-  QWidget* line1_ = nullptr;
-  std::array<PictureButton*, kToolButtons> picToolB_{};
-  PictureButton* imgLPage2_ = nullptr;
-  PictureButton* imgRPage2_ = nullptr;
-  QLabel* lbPageTIT_ = nullptr;
-  QLabel* lbPage2_ = nullptr;
+  QWidget* line1_ = nullptr;         // the line under the toolbar
+  std::array<PictureButton*, kToolButtons> picToolB_{};  // by Toolbar::Button
+  PictureButton* imgLPage2_ = nullptr;  // previous page
+  PictureButton* imgRPage2_ = nullptr;  // next page
+  QLabel* lbPageTIT_ = nullptr;         // the word "Page"
+  QLabel* lbPage2_ = nullptr;           // "current / count"
   QWidget* picture2_ = nullptr;  // bottom strip
   QWidget* picture3_ = nullptr;  // right strip
   // The page view, and its page and bars under their names in the window.
   PageViewer* pageView_ = nullptr;
   ReversedScrollBar* hScroll1_ = nullptr;
   ReversedScrollBar* vScroll1_ = nullptr;
-  PageCanvas* picture1_ = nullptr;
-  ContextPanel* picContex_ = nullptr;
-  EditPanel* picEdiPro_ = nullptr;
+  PageCanvas* picture1_ = nullptr;  // the page
+  ContextPanel* picContex_ = nullptr;  // the context panel beside a selected problem
+  EditPanel* picEdiPro_ = nullptr;     // the problem edit panel
   MainMenus menus_;
   std::unique_ptr<UpdateCheck> updateCheck_;
   bool autoUpdateStarted_ = false;
 
-  QTimer* timer1_ = nullptr;
-  QTimer* timeRefreshAfterRSize_ = nullptr;
-  QTimer* timer4_ = nullptr;
-  QTimer* timer5_ = nullptr;
-  QTimer* timer6_ = nullptr;
-  QTimer* timerUPD_ = nullptr;
+  QTimer* timer1_ = nullptr;                 // 1 ms after a window-state change: places the page again
+  QTimer* timeRefreshAfterRSize_ = nullptr;  // 500 ms after a resize: refits a page-width zoom
+  QTimer* timer4_ = nullptr;                 // 300 ms after start: shows the right strip
+  QTimer* timer5_ = nullptr;                 // every 300 ms: the clipboard poll that enables Paste
+  QTimer* timer6_ = nullptr;                 // 300 ms after the first activation: the start window
+  QTimer* timerUPD_ = nullptr;               // 3 s: the new-version notice
 
   // state
   bool fitWidthPending_ = true;
