@@ -15,6 +15,7 @@
 #include "ui/common/page_canvas.h"
 #include "ui/main/window_hooks.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/test_support.h"
 #include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/print_dialog.h"
 #include "ui/main/main_menus.h"
@@ -96,7 +97,7 @@ TEST_F(PrintJobTest, TheWindowShowsEachPrintedPageAtItsOwnZoomAndThenItsPageAgai
     EXPECT_EQ(shown[k].canvas, canvas);
   }
   EXPECT_EQ(Doc().CurrentPage, 2);
-  EXPECT_EQ(w.PageLabel()->text(), QString("2 / %1").arg(Doc().PageCount));
+  EXPECT_EQ(Child<QLabel>(&w, "LbPage2")->text(), QString("2 / %1").arg(Doc().PageCount));
   EXPECT_DOUBLE_EQ(w.PageZoom(), 1.5);
 }
 

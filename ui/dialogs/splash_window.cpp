@@ -69,6 +69,7 @@ FormSplash::FormSplash(QWidget* parent, bool aboutForm) : SkinDialog(parent), ab
   pal.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(pal);
   timer1_ = new QTimer(this);
+  timer1_->setObjectName("Timer1");
   timer1_->setSingleShot(true);
   timer1_->setInterval(kSplashMilliseconds);
   connect(timer1_, &QTimer::timeout, this, [this] { reject(); });

@@ -36,7 +36,6 @@ class FormSplash : public SkinDialog {
   void LlblMAIL_Click();
 
   bool AboutForm() const { return aboutForm_; }
-  QTimer* Timer1() const { return timer1_; }
   QLabel* TitleLine(int i) const { return titles_[static_cast<size_t>(i)]; }
   QLabel* VersionLabel() const { return lblVersion_; }
   QLabel* ReferenceLabel() const { return lblRef_; }

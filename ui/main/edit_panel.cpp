@@ -66,30 +66,38 @@ EditPanel::~EditPanel() = default;
 void EditPanel::BuildControls() {
   lblTIT_ = TitleBar();
   picCtrl_ = new QWidget(this);
+  picCtrl_->setObjectName("PicCtrl");
   labelAsig_ = new QLabel(picCtrl_);
   labelTema_ = new QLabel(picCtrl_);
   labelTipo_ = new QLabel(picCtrl_);
   labelDesc_ = new QLabel(picCtrl_);
   labelDesc_->setWordWrap(false);
   comboAsig_ = new QComboBox(picCtrl_);
+  comboAsig_->setObjectName("ComboAsig");
   comboTema_ = new QComboBox(picCtrl_);
+  comboTema_->setObjectName("ComboTema");
   comboTipo_ = new QComboBox(picCtrl_);
+  comboTipo_->setObjectName("ComboTipo");
   connect(comboAsig_, &QComboBox::activated, this, [this] { ComboAsig_Click(); });
   connect(comboTema_, &QComboBox::activated, this, [this] { ComboTema_Click(); });
   connect(comboTipo_, &QComboBox::activated, this, [this] { ComboTipo_Click(); });
 
   picCtrl2_ = new QWidget(picCtrl_->parentWidget());
+  picCtrl2_->setObjectName("PicCtrl2");
   line2_ = new QWidget(picCtrl2_);
   FillBackground(line2_, QColor(160, 160, 160));
   labelPos_ = new QLabel(picCtrl2_);
   comboPos_ = new QComboBox(picCtrl2_);
+  comboPos_->setObjectName("ComboPos");
   connect(comboPos_, &QComboBox::activated, this, [this] { ComboPos_Click(); });
   labelTipoDoc_ = new QLabel(picCtrl2_);
   labelNCues_ = new QLabel(picCtrl2_);
   txCan_ = new QLineEdit(picCtrl2_);
+  txCan_->setObjectName("TxCan");
   txCan_->setReadOnly(true);
   txCan_->setAlignment(Qt::AlignCenter);
   vScroll3_ = new QScrollBar(Qt::Vertical, picCtrl2_);
+  vScroll3_->setObjectName("VScroll3");
   // The high count is at the top and the upper arrow raises it. The bar's
   // value is the count, so the arrows' steps are turned round: a plain bar
   // lowers its value with the upper arrow, also when drawn upside down.
@@ -118,6 +126,7 @@ void EditPanel::BuildControls() {
     w->hide();
 
   pictureTool_ = new QWidget(this);
+  pictureTool_->setObjectName("PictureTool");
   FillBackground(pictureTool_, QColor(250, 250, 250));
   for (size_t i = 0; i < picToolB2_.size(); ++i) {
     auto* b = new PictureButton(pictureTool_);
@@ -128,7 +137,9 @@ void EditPanel::BuildControls() {
     picToolB2_[i] = b;
   }
   labelProb_ = new ClickLabel(pictureTool_);
+  labelProb_->setObjectName("LabelProb");
   labelSol_ = new ClickLabel(pictureTool_);
+  labelSol_->setObjectName("LabelSol");
   for (ClickLabel* t : {labelProb_, labelSol_}) {
     t->setAlignment(Qt::AlignCenter);
     t->setCursor(Qt::PointingHandCursor);
@@ -159,11 +170,13 @@ void EditPanel::BuildControls() {
   RaiseGrip();
 
   timerCreateAndShowPRev_ = new QTimer(this);
+  timerCreateAndShowPRev_->setObjectName("TimerCreateAndShowPRev");
   timerCreateAndShowPRev_->setInterval(500);
   timerCreateAndShowPRev_->setSingleShot(true);
   connect(timerCreateAndShowPRev_, &QTimer::timeout, this, [this] { TimerCreateAndShowPRev_Timer(); });
 
   cmnu_zoom_ = new QMenu(this);
+  cmnu_zoom_->setObjectName("cmnu_zoom");
   pictBack_->AddZoomItems(cmnu_zoom_, [this](int item) {
     if (item == PageViewer::kPageWidthItem) cmnu_zoomANCHO_Click();
     else cmnu_zoom_Click(item);

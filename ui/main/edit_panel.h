@@ -85,30 +85,12 @@ class EditPanel : public FloatingPanel {
   bool ShowsStatement() const { return previewShowsStatement_; }
   bool PageWidthChecked() const;
   int RegenerationCount() const { return regenerations_; }
-  QWidget* Controls() const { return picCtrl_; }
-  QWidget* Controls2() const { return picCtrl2_; }
-  QWidget* Toolbar() const { return pictureTool_; }
   PictureButton* ToolButton(int i) const { return picToolB2_[static_cast<size_t>(i)]; }
-  ClickLabel* ProblemTab() const { return labelProb_; }
-  ClickLabel* SolutionTab() const { return labelSol_; }
   PageViewer* Back() const { return pictBack_; }
   PageCanvas* Preview() const { return picture4_; }
   QWidget* PreviewShadow() const;
   ReversedScrollBar* VScroll2() const { return vScroll2_; }
   ReversedScrollBar* HScroll2() const { return hScroll2_; }
-  QScrollBar* Spinner() const { return vScroll3_; }
-  QLineEdit* CountBox() const { return txCan_; }
-  QLabel* CountLabel() const { return labelNCues_; }
-  QLabel* Description() const { return labelDesc_; }
-  QLabel* DocumentKind() const { return labelTipoDoc_; }
-  QComboBox* ComboAsig() const { return comboAsig_; }
-  QComboBox* ComboTema() const { return comboTema_; }
-  QComboBox* ComboTipo() const { return comboTipo_; }
-  QComboBox* ComboPos() const { return comboPos_; }
-  QPushButton* InsertButton() const { return cmdInsert_; }
-  QPushButton* ReplaceButton() const { return cmdReplace_; }
-  QTimer* RegenerationTimer() const { return timerCreateAndShowPRev_; }
-  QMenu* ZoomMenu() const { return cmnu_zoom_; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -54,6 +54,9 @@ FormMain::FormMain(std::vector<std::string> arguments, QWidget* parent)
   timer5_ = Timer(this, 300, false);
   timer6_ = Timer(this, 300, true);
   timerUPD_ = Timer(this, 3000, true);
+  timer1_->setObjectName("Timer1");
+  timeRefreshAfterRSize_->setObjectName("TimeRefreshAfterRSize");
+  timerUPD_->setObjectName("TimerUPD");
   updateCheck_ = std::make_unique<UpdateCheck>();
   connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   connect(timeRefreshAfterRSize_, &QTimer::timeout, this, [this] { TimeRefreshAfterRSize_Timer(); });
@@ -77,6 +80,7 @@ FormMain::~FormMain() {
 
 void FormMain::BuildControls() {
   desk_ = Panel(this, QColor(128, 128, 132));
+  desk_->setObjectName("Desk");
   setCentralWidget(desk_);
   desk_->installEventFilter(this);
 
@@ -86,6 +90,7 @@ void FormMain::BuildControls() {
   // The page lies on the client area's own grey, under the strips and panels.
   pageView_ = new PageViewer(desk_, QColor(), picture3_, {60, 180}, picture2_, {40, 120});
   pageView_->lower();
+  pageView_->setObjectName("PageView");
   picture1_ = pageView_->Page();
   vScroll1_ = &pageView_->VBar();
   hScroll1_ = &pageView_->HBar();
@@ -102,8 +107,10 @@ void FormMain::BuildControls() {
   line1_ = Panel(tbToolbar1_, QColor(128, 128, 128));
 
   picContex_ = new ContextPanel(desk_);
+  picContex_->setObjectName("PicContex");
   picContex_->ActionClicked = [this](int i) { LblCtx_Click(i); };
   picEdiPro_ = new EditPanel(desk_);
+  picEdiPro_->setObjectName("PicEdiPro");
   picEdiPro_->WheelTargetChanged = [this](int target) { wheelTarget_ = target; };
 }
 

@@ -145,20 +145,10 @@ class FormMain : public QMainWindow, public DocumentHost {
   bool StartWindowHandled() const { return startWindowHandled_; }
   const std::array<bool, kToolButtons>& ToolbarVisible() const { return toolbarVisible_; }
   PictureButton* ToolButton(int i) const { return picToolB_[static_cast<size_t>(i)]; }
-  PictureButton* PreviousPageButton() const { return imgLPage2_; }
-  PictureButton* NextPageButton() const { return imgRPage2_; }
-  QLabel* PageLabel() const { return lbPage2_; }
   PageCanvas* Canvas() const { return picture1_; }
   QWidget* Shadow() const;
-  PageViewer* Viewer() const { return pageView_; }
-  QWidget* Desk() const { return desk_; }
-  ContextPanel* ContextPanelWidget() const { return picContex_; }
-  EditPanel* EditPanelWidget() const { return picEdiPro_; }
-  QTimer* TimerUPD() const { return timerUPD_; }
   ReversedScrollBar* VScroll1() const { return vScroll1_; }
   ReversedScrollBar* HScroll1() const { return hScroll1_; }
-  QTimer* RefitTimer() const { return timeRefreshAfterRSize_; }
-  QTimer* Timer1() const { return timer1_; }
   MainMenus& Menus() { return menus_; }
   bool FitWidthPending() const { return fitWidthPending_; }
   const std::vector<std::string>& SysEduKeys() const { return sysEduKeys_; }

@@ -57,6 +57,8 @@ void FormMain::BuildToolbar() {
   };
   imgLPage2_ = pageButton("ImgLPageN", "ImgLPageO", "ImgLPageD", true);
   imgRPage2_ = pageButton("ImgRPageN", "ImgRPageO", "ImgRPageD", false);
+  imgLPage2_->setObjectName("ImgLPage2");
+  imgRPage2_->setObjectName("ImgRPage2");
   connect(imgLPage2_, &PictureButton::clicked, this, [this] { ImgLPage2_Click(); });
   connect(imgRPage2_, &PictureButton::clicked, this, [this] { ImgRPage2_Click(); });
 
@@ -70,6 +72,7 @@ void FormMain::BuildToolbar() {
   numberFont.setPointSizeF(10 * platform::ScreenTwipsPerPixelX() / 15);
   numberFont.setBold(true);
   lbPage2_ = new QLabel(tbToolbar1_);
+  lbPage2_->setObjectName("LbPage2");
   lbPage2_->setFont(numberFont);
   lbPage2_->setAlignment(Qt::AlignCenter);
   lbPage2_->setGeometry(0, 25, 72, 20);
