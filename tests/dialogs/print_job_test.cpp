@@ -10,6 +10,7 @@
 
 #include "document/collection.h"
 #include "document/collection_file.h"
+#include "document/page_drawing.h"
 #include "platform/printer.h"
 #include "render/render_target.h"
 #include "ui/common/page_canvas.h"
@@ -78,10 +79,9 @@ TEST_F(PrintJobTest, TheWindowShowsEachPrintedPageAtItsOwnZoomAndThenItsPageAgai
     QSize canvas;
   };
   std::vector<Shown> shown;
-  const auto draw = Hooks().DrawPage;
   Hooks().DrawPage = [&](const RenderTarget& target, PageFrame& frame) {
     shown.push_back({Doc().CurrentPage, target.PageZoom, w.PageZoom(), w.Canvas()->size()});
-    draw(target, frame);
+    DrawPage(target, Doc().CurrentPage, frame);
   };
   const std::vector<std::string> printed = Print("1, 3", "1", true);
   ASSERT_EQ(printed.size(), 2u);

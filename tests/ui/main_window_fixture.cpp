@@ -44,6 +44,7 @@ void MainWindowTest::SetUp() {
   Page().MarkTable.clear();
   Hooks() = WindowHooks{};
   Hooks().PageCount = [] { return (ProblemCount() + kProblemsPerPage - 1) / kProblemsPerPage; };
+  Hooks().ProblemOfMark = [](long markId) { return static_cast<int>(markId); };
   Hooks().DrawPage = [this](const RenderTarget& target, PageFrame& frame) {
     ++pagesShown;
     double size = 0;

@@ -3,6 +3,7 @@
 #include <QCursor>
 
 #include "document/collection.h"
+#include "document/collection_layout.h"
 #include "platform/canvas.h"
 #include "render/page_frame.h"
 #include "ui/main/context_panel.h"
@@ -72,7 +73,8 @@ std::vector<int> FormMain::SelectedProblems() {
   std::vector<int> problems;
   for (const MarkEntry& m : Page().MarkTable)
     if (m.MarkSelected)
-      problems.push_back(Hooks().ProblemOfMark ? Hooks().ProblemOfMark(m.MarkId) : static_cast<int>(m.MarkId));
+      problems.push_back(Hooks().ProblemOfMark ? Hooks().ProblemOfMark(m.MarkId)
+                                               : ProblemOfMark(Doc().CurrentPage, m.MarkId));
   return problems;
 }
 

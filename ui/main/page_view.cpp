@@ -6,6 +6,7 @@
 #include "core/text/text_util.h"
 #include "document/collection.h"
 #include "document/command_scope.h"
+#include "document/page_drawing.h"
 #include "render/page_frame.h"
 #include "render/render_target.h"
 #include "ui/main/context_panel.h"
@@ -33,8 +34,7 @@ double FormMain::PageZoom() const { return pageView_->Zoom(); }
 QWidget* FormMain::Shadow() const { return pageView_->Shadow(); }
 
 int FormMain::PageCount() const {
-  if (Hooks().PageCount) return Hooks().PageCount();
-  return ProblemCount() != 0 ? 1 : 0;
+  return Hooks().PageCount ? Hooks().PageCount() : Doc().PageCount;
 }
 
 void FormMain::MoveCanvasTo(int left, int top) { pageView_->MoveTo(left, top); }
@@ -152,6 +152,7 @@ void FormMain::DrawCurrentPage() {
     Page().Margins = target.Margins;
     Page().MarkTable.clear();
     if (Hooks().DrawPage) Hooks().DrawPage(target, Page());
+    else DrawPage(target, Doc().CurrentPage, Page());
   }
   picture1_->update();
 }

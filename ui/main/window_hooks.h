@@ -15,15 +15,12 @@ struct PageFrame;
 struct RenderTarget;
 
 struct WindowHooks {
-  // Pages of the laid-out collection (0 without one). Empty: one page while
-  // the collection holds problems.
+  // Stand-in pages (tests); empty, the laid-out collection's own. Its page
+  // count, the drawing of page Doc().CurrentPage on the target (the cleared
+  // page canvas at the window's zoom) into the frame, and the problem a
+  // "#MARK=" number of the page stands for.
   std::function<int()> PageCount;
-  // Renders page Doc().CurrentPage of the laid-out collection on the target
-  // (the cleared page canvas at the window's zoom) into the frame, so that its
-  // mark table describes that page. Empty: the page stays blank.
   std::function<void(const RenderTarget& target, PageFrame& frame)> DrawPage;
-  // The problem that a "#MARK=" number of the page stands for. Empty: the
-  // number itself.
   std::function<int(long markId)> ProblemOfMark;
 
   // The collection wizard: true when it was finished (it edits Doc().Header
