@@ -8,6 +8,7 @@
 #include "generators/roviv/ga3/ga3_routines.h"
 #include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
+#include "generators/zuvovur/cin/cin_routines.h"
 
 void RegisterAllGenerators() {
   static bool done = false;
@@ -18,6 +19,7 @@ void RegisterAllGenerators() {
   ga3::RegisterTypes();
   nrp::RegisterTypes();
   ecu::RegisterTypes();
+  cin::RegisterTypes();
 }
 
 void PrepareGenerators() {

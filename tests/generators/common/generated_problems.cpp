@@ -11,6 +11,11 @@
 
 namespace gen_test {
 
+Problem GenerateInGroup(const std::string& module, int type, int variant, int items, int groupSize, int groupIndex,
+                        std::uint64_t seed) {
+  return Generate(module, type, variant, items, seed, groupSize, groupIndex);
+}
+
 Problem Generate(const std::string& module, int type, int variant, int items, std::uint64_t seed, int groupSize,
                  int groupIndex) {
   platform::SeedRandom(seed);
