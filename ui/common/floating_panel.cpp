@@ -27,10 +27,7 @@ FloatingPanel::FloatingPanel(QWidget* parent, int minWidth, int minHeight)
   title_->setStyleSheet("QLabel { color: white; }");
   title_->setCursor(Qt::SizeAllCursor);
   title_->installEventFilter(this);
-  close_ = new PictureButton(this);
-  const QImage up = LoadUiPicture("ImageCloseUP"), down = LoadUiPicture("ImageCloseDW");
-  close_->SetPictures(up, down, up);
-  close_->resize(up.isNull() ? QSize(23, 22) : up.size());
+  close_ = MakeCloseButton(this);
   connect(close_, &PictureButton::clicked, this, [this] { CloseClicked(); });
 
   grip_ = new QLabel(this);

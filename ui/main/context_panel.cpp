@@ -5,7 +5,6 @@
 #include "platform/canvas.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/skin_widgets.h"
-#include "ui/common/ui_pictures.h"
 #include "ui/common/widget_colours.h"
 
 namespace {
@@ -28,10 +27,7 @@ ContextPanel::ContextPanel(QWidget* parent) : QWidget(parent) {
   FillBackground(label11_, QColor(3, 155, 237));
   label11_->setCursor(Qt::SizeAllCursor);
   label11_->installEventFilter(this);
-  imgCloseCtx_ = new PictureButton(this);
-  const QImage up = LoadUiPicture("ImageCloseUP"), down = LoadUiPicture("ImageCloseDW");
-  imgCloseCtx_->SetPictures(up, down, up);
-  imgCloseCtx_->resize(up.isNull() ? QSize(23, 22) : up.size());
+  imgCloseCtx_ = MakeCloseButton(this);
   connect(imgCloseCtx_, &PictureButton::clicked, this, [this] { hide(); });
   for (size_t i = 0; i < lblCtx_.size(); ++i) {
     ClickLabel* action = lblCtx_[i] = new ClickLabel(this);
