@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "bench/list_records.h"
+#include "bench/recreate_records.h"
 #include "generators/registry.h"
 #include "platform/random.h"
 
@@ -13,24 +13,14 @@ namespace {
 void BM_FiveHundredIntegralLists(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2024);
-  std::vector<ProblemRecord> records =
-      bench_support::ListRecords("ANEU_MATE_INT", {static_cast<int>(state.range(0))}, 500, 12);
-  bench_support::RecreateEach(state, records);
+  std::vector<ProblemRecord> records = ListRecords("ANEU_MATE_INT", {static_cast<int>(state.range(0))}, 500, 12);
+  RecreateEveryIteration(state, records);
 }
 BENCHMARK(BM_FiveHundredIntegralLists)
     ->ArgName("type")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Arg(4)
-    ->Arg(5)
-    ->Arg(6)
-    ->Arg(7)
-    ->Arg(14)
-    ->Arg(15)
-    ->Arg(16)
-    ->Arg(21)
-    ->Arg(31)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int type : {1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 21, 31}) b->Arg(type);
+    })
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "bench/list_records.h"
+#include "bench/recreate_records.h"
+#include "core/generation/problem_record.h"
 #include "generators/registry.h"
 #include "platform/random.h"
 
@@ -16,8 +17,8 @@ const std::vector<int> kListTypes = {1,   2,   8,   9,   15,  21,  60,  86,  111
 void BM_FiveHundredNumbersLists(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2024);
-  std::vector<ProblemRecord> records = bench_support::ListRecords("ANEU_MATE_NRP", kListTypes, 500, 12);
-  bench_support::RecreateEach(state, records);
+  std::vector<ProblemRecord> records = ListRecords("ANEU_MATE_NRP", kListTypes, 500, 12);
+  RecreateEveryIteration(state, records);
 }
 BENCHMARK(BM_FiveHundredNumbersLists)->Unit(benchmark::kMillisecond);
 

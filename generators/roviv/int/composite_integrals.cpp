@@ -148,9 +148,8 @@ void CompositeIntegrals(Trig trig) {
     if (DrawAbove(0.2)) family = static_cast<int>(WholeInRange(1, 3));
     if (trig == Trig::Forbidden && namesTrig[static_cast<size_t>(family)]) return std::nullopt;
     // Families 1-3 have no numbers: the same item every time.
-    const std::optional<ItemNumbers> v = family <= 3 ? ItemNumbers{} : DrawCoprimeNumbers(true);
-    if (!v) return std::nullopt;
-    const IntegralItem item = CompositeItem(family, *v);
+    const ItemNumbers v = family <= 3 ? ItemNumbers{} : DrawCoprimeNumbers(true);
+    const IntegralItem item = CompositeItem(family, v);
     if (!TrigAllows(trig, item)) return std::nullopt;
     return AsListItem(item);
   });

@@ -110,10 +110,9 @@ void ElementaryIntegrals(Trig trig) {
     const int family = DrawFamily();
     if (trig == Trig::Forbidden && namesTrig[static_cast<size_t>(family)]) return std::nullopt;
     // Families 1-8 have no numbers: the same item every time.
-    std::optional<ItemNumbers> v = family <= 8 ? ItemNumbers{} : DrawCoprimeNumbers(false);
-    if (!v) return std::nullopt;
-    if (family == 9) ChangePolynomialCoefficients(*v);
-    const IntegralItem item = ElementaryItem(family, *v);
+    ItemNumbers v = family <= 8 ? ItemNumbers{} : DrawCoprimeNumbers(false);
+    if (family == 9) ChangePolynomialCoefficients(v);
+    const IntegralItem item = ElementaryItem(family, v);
     if (!TrigAllows(trig, item)) return std::nullopt;
     return AsListItem(item);
   });

@@ -11,6 +11,7 @@
 #include "core/services/wording.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/redraw.h"
 #include "platform/random.h"
 
 namespace intg {
@@ -80,19 +81,18 @@ std::vector<bool> TrigFamilies(int count, IntegralItem (*build)(int, const ItemN
   return names;
 }
 
-std::optional<ItemNumbers> DrawCoprimeNumbers(bool withD) {
-  constexpr int kDrawBound = 10000;  // about one draw in four passes
-  for (int k = 0; k < kDrawBound; ++k) {
-    ItemNumbers v;
+ItemNumbers DrawCoprimeNumbers(bool withD) {
+  ItemNumbers v;
+  kit::RedrawUntil([&v, withD] {
     v.A = kit::WholeInRange(2, 9);
     v.B = kit::WholeInRange(2, 18);
     v.C = kit::WholeInRange(-9, 9);
     if (withD) v.D = kit::WholeInRange(3, 8);
     v.E = kit::WholeInRange(3, 8);
     v.F = kit::WholeInRange(2, 8);
-    if (Gcd(v.A, v.B) == 1 && v.F != v.E && Gcd(v.E, v.F) == 1) return v;
-  }
-  return std::nullopt;
+    return Gcd(v.A, v.B) == 1 && v.F != v.E && Gcd(v.E, v.F) == 1;
+  });
+  return v;
 }
 
 }  // namespace intg

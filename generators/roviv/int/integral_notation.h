@@ -55,9 +55,8 @@ bool TrigAllows(Trig trig, const IntegralItem& item);
 std::vector<bool> TrigFamilies(int count, IntegralItem (*build)(int, const ItemNumbers&));
 
 // A, B, C, (D,) E, F of the elementary and composite lists, drawn again while
-// A and B share a factor, F = E or E and F share a factor; nothing when no
-// draw passes within the bound.
-std::optional<ItemNumbers> DrawCoprimeNumbers(bool withD);
+// A and B share a factor, F = E or E and F share a factor.
+ItemNumbers DrawCoprimeNumbers(bool withD);
 
 // The key of the heading every integral list opens with.
 inline constexpr const char* kSolveHeading = "ResolverIntegrales";
