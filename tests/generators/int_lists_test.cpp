@@ -23,6 +23,7 @@
 #include "generators/roviv/int/integral_notation.h"
 #include "platform/random.h"
 #include "tests/generators/common/generated_problems.h"
+#include "tests/generators/common/problem_checks.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -335,9 +336,9 @@ class IntegralModuleTest : public ::testing::Test {
 const std::vector<int> kListTypes = {1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 21, 31};
 const std::map<int, size_t> kMostItems = {{2, 9}, {3, 8}, {5, 10}, {6, 18}, {15, 9}, {21, 18}};
 
-// Every list over the variants 0-40, three item counts and two seeds: the count clamped
-// to 2..26 and the list's maximum, every item lettered with its answer, no two
-// items printed alike, no text key missed.
+// Every list over the variants 0-40, three item counts and two seeds: a clean
+// problem, the count clamped to 2..26 and the list's maximum, every item
+// lettered with its answer, no two items printed alike.
 TEST_F(IntegralModuleTest, EveryListOverVariantsAndItemCounts) {
   int problems = 0;
   for (int type : kListTypes) {
@@ -350,8 +351,7 @@ TEST_F(IntegralModuleTest, EveryListOverVariantsAndItemCounts) {
           const std::string where = "type " + std::to_string(type) + " variant " + std::to_string(variant) + " items " +
                                     std::to_string(items) + " seed " + std::to_string(seed);
           ++problems;
-          EXPECT_TRUE(p.RoutineFound) << where;
-          EXPECT_EQ(p.MissedKeys, std::vector<std::string>{}) << where;
+          gen_test::ExpectCleanProblem(p, where);
           const auto given = gen_test::Entries(p.Statement), answers = gen_test::Entries(p.Solution);
           const size_t expected = std::min(std::clamp<size_t>(static_cast<size_t>(items), 2, 26), most);
           ASSERT_EQ(given.size(), expected) << where;
