@@ -1,0 +1,13 @@
+#include "generators/kit/calculus_markup.h"
+
+#include "generators/kit/markup.h"
+
+namespace kit::markup {
+
+std::string Exponential(const std::string& exponent) { return "#EXP(" + exponent + "#EXP)"; }
+
+std::string Integral(const std::string& integrand) { return "#INT(" + integrand + "#INT)"; }
+
+std::string AbsoluteValue(const std::string& text) { return Brackets(text, "||"); }
+
+}  // namespace kit::markup
