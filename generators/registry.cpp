@@ -4,6 +4,7 @@
 #include "core/generation/notation_settings.h"
 #include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
+#include "generators/roviv/lfd/lfd_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 void RegisterAllGenerators() {
@@ -11,6 +12,7 @@ void RegisterAllGenerators() {
   if (done) return;
   done = true;
   // Each module folder adds its registration call here as its routines land.
+  lfd::RegisterTypes();
   nrp::RegisterTypes();
 }
 
