@@ -3,10 +3,8 @@
 // cannot generate.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "core/generation/catalogue.h"
 #include "core/generation/type_declaration.h"
@@ -14,6 +12,7 @@
 #include "core/text/generator_texts.h"
 #include "core/text/text_util.h"
 #include "generators/registry.h"
+#include "tests/generators/common/generated_problems.h"
 #include "tests/test_support.h"
 
 using testing_support::CrLf;
@@ -33,13 +32,6 @@ struct Declared {
 const std::map<int, Declared> kOtherDeclarations = {
     {39, {"3", "027"}}, {68, {"2", "012"}}, {69, {"2", "012"}}, {70, {"2", "012"}}, {71, {"2", "012"}},
     {88, {"3", "027"}}, {89, {"3", "027"}}, {90, {"3", "027"}}, {91, {"3", "027"}}, {103, {"2", "003"}}};
-
-std::string ShippedMathsTexts() {
-  std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / "ENG_MGE_MAT.lmo", std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class NumbersCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
@@ -63,7 +55,7 @@ class NumbersCatalogueTest : public testing_support::ProgramFolderTest {
 };
 
 TEST_F(NumbersCatalogueTest, ListsEveryBuiltTypeWithTheKindAndMostItemsOfItsTable) {
-  Write("lang/ENG_MGE_MAT.lmo", ShippedMathsTexts());
+  Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedMathsTexts());
   BuildProbCatalog();
   std::set<int> listed;
   std::set<std::string> topicsSeen;
@@ -109,7 +101,7 @@ TEST_F(NumbersCatalogueTest, RecordsOnTheEducationSystemPathArePaddedToo) {
   const std::string longTitle(100, 'T');
   Write("lang/subject.lmo", CrLf({"[Asig]=Numbers and algebra", "[T_N]=" + longTitle, "[D_NRP_21]=Greatest common divisor",
                                   "[S_NRP_21]=" + std::string(90, 'S')}));
-  Write("lang/ENG_MGE_MAT.lmo", ShippedMathsTexts());
+  Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedMathsTexts());
   Write("one.sed",
         "<NOMSYS>One</NOMSYS><ASIG><NOM>Numbers</NOM><MODG>subject.lmo</MODG><IMG>a.jpg</IMG><MODB><MAT></MODB></ASIG>");
   SysEdu().SysEduKey = "one.sed";

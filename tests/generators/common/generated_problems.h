@@ -27,4 +27,8 @@ struct Entry {
 // The lettered entries of a list ("&SP=p:" ... "a)&-B" text ...).
 std::vector<Entry> Entries(const std::string& list);
 
+// The maths generator texts the build ships (lang/ENG_MGE_MAT.lmo), for a
+// catalogue test to put in its own program folder.
+std::string ShippedMathsTexts();
+
 }  // namespace gen_test
