@@ -20,14 +20,7 @@ const std::string X = "&+Ix&-I";
 // The stacked "lim" with x tending to `to`.
 std::string Lim(const std::string& to) { return "#TST(lim#TS)(#ST1(&+Ix&-I &ars " + to + "#ST1)#TST)"; }
 
-class FunctionsExamplesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
-};
+using FunctionsExamplesTest = gen_test::GeneratorsTest;
 
 struct Row {
   ListItem got;

@@ -29,16 +29,8 @@ using gen_test::Entries;
 using gen_test::Generate;
 
 const char* const kModule = "ANEU_MATE_LFD";
-const std::vector<int> kListTypes = {3, 4, 5, 8, 9, 12, 13, 17, 18, 45, 46, 57};
 
-class FunctionsMathsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
-};
+using FunctionsMathsTest = gen_test::GeneratorsTest;
 
 // The printed items of a list with their answers.
 struct Item {

@@ -9,10 +9,18 @@
 #include "core/generation/recreate.h"
 #include "core/text/missed_keys.h"
 #include "core/text/text_util.h"
+#include "generators/registry.h"
 #include "platform/random.h"
 #include "tests/test_support.h"
 
 namespace gen_test {
+
+void GeneratorsTest::SetUp() {
+  testing_support::ResetProgramState();
+  PrepareGenerators();
+}
+
+void GeneratorsTest::TearDown() { testing_support::ResetProgramState(); }
 
 Problem GenerateInGroup(const std::string& module, int type, int variant, int items, int groupSize, int groupIndex,
                         std::uint64_t seed) {
