@@ -8,6 +8,7 @@
 #include "generators/roviv/ga3/ga3_routines.h"
 #include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/roviv/int/int_routines.h"
+#include "generators/roviv/lfd/lfd_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 #include "generators/zuvovur/cin/cin_routines.h"
 
@@ -19,6 +20,7 @@ void RegisterAllGenerators() {
   alg::RegisterTypes();
   ga3::RegisterTypes();
   intg::RegisterTypes();
+  lfd::RegisterTypes();
   nrp::RegisterTypes();
   ecu::RegisterTypes();
   cin::RegisterTypes();

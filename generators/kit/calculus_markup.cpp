@@ -4,8 +4,6 @@
 
 namespace kit::markup {
 
-std::string Exponential(const std::string& exponent) { return "#EXP(" + exponent + "#EXP)"; }
-
 std::string Integral(const std::string& integrand) { return "#INT(" + integrand + "#INT)"; }
 
 std::string AbsoluteValue(const std::string& text) { return Brackets(text, "||"); }

@@ -1,4 +1,4 @@
-// The constructs of calculus markup, beside the vocabulary of markup.h: they
+// The constructs of calculus markup (e to a power is `Exp` in markup.h), beside the vocabulary of markup.h: they
 // return balanced markup in the same way.
 //
 //   using namespace kit::markup;
@@ -8,9 +8,6 @@
 #include <string>
 
 namespace kit::markup {
-
-// The italic e raised to an exponent that may hold markup: "#EXP(" exponent "#EXP)".
-std::string Exponential(const std::string& exponent);
 
 // The integral sign before its integrand, the integrand holding its own
 // differential: "#INT(" integrand "#INT)".

@@ -13,6 +13,7 @@
 #include "core/text/text_util.h"
 #include "generators/registry.h"
 #include "tests/generators/common/catalogue_records.h"
+#include "tests/generators/common/generated_problems.h"
 #include "tests/test_support.h"
 
 using testing_support::CrLf;

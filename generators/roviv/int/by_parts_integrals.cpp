@@ -36,7 +36,7 @@ void WriteByPartsList(const std::function<IntegralItem(int)>& draw) {
 }  // namespace
 
 IntegralItem ByPartsElementaryItem(int form, double A) {
-  const std::string x = X(), w = N(A) + x, ex = Exponential("_ " + x);
+  const std::string x = X(), w = N(A) + x, ex = Exp("_ " + x);
   switch (form) {
     case 1: return Item(x + "_ " + ex, ex + "_ (" + x + " - 1)");
     case 2: return Item(x + "_ &sen_ " + x, "–" + x + "_ cos_ " + x + " + &sen_ " + x);
@@ -44,7 +44,7 @@ IntegralItem ByPartsElementaryItem(int form, double A) {
     case 4: return Item(x + "_ ln_ " + x, Fraction(x + "^2_ (2ln_ " + x + " - 1)", "4"));
     case 5: return Item("ln_ " + x, x + "_ (ln_ " + x + " - 1)");
     default:
-      return Item(x + "_ " + Exponential("_ " + w), Fraction(Exponential("_ " + w) + "_ (" + w + " - 1)", N(A * A)));
+      return Item(x + "_ " + Exp("_ " + w), Fraction(Exp("_ " + w) + "_ (" + w + " - 1)", N(A * A)));
   }
 }
 
@@ -58,8 +58,8 @@ IntegralItem ByPartsItem(int family, double A, double B, double C, double D) {
     case 1: return Item("arctan_ " + x, Fraction("2" + x + "_ arctan_ " + x + " - ln|1 + " + x + "^2|", "2"));
     case 2: return Item("arc&sen_ " + x, x + "_ arc&sen_ " + x + " + " + SquareRoot("1 - " + x + "^2"));
     case 3:
-      return Item(x2 + "_ " + Exponential("_ " + x),
-                  Exponential("_ " + x) + "_ (" + PolynomialMarkup(0, 0, 1, -2, 2, "") + ")");
+      return Item(x2 + "_ " + Exp("_ " + x),
+                  Exp("_ " + x) + "_ (" + PolynomialMarkup(0, 0, 1, -2, 2, "") + ")");
     case 4:
       return Item("arc&sen_ " + w,
                   Fraction(w + "_ arc&sen_ " + w + " + " + SquareRoot("1 - " + N(A * A) + x + "^2"), N(A)));
@@ -77,7 +77,7 @@ IntegralItem ByPartsItem(int family, double A, double B, double C, double D) {
       const double g = Gcd(A * C - B, Gcd(A * B, A * A));
       std::string p = PolynomialMarkup(0, 0, 0, A * B / g, (A * C - B) / g, "");
       if (A * C - B != 0) p = "(" + p + ")";
-      return Item(L + "_ " + Exponential("_ " + w), Fraction(Exponential("_ " + w) + "_ " + p, N(A * A / g)));
+      return Item(L + "_ " + Exp("_ " + w), Fraction(Exp("_ " + w) + "_ " + p, N(A * A / g)));
     }
     case 11:
     case 12: {
@@ -100,7 +100,7 @@ IntegralItem ByPartsItem(int family, double A, double B, double C, double D) {
 }
 
 IntegralItem CyclicByPartsItem(int family, double A) {
-  const std::string x = X(), w = N(A) + x, ex = Exponential("_ " + x), eax = Exponential("_ " + w);
+  const std::string x = X(), w = N(A) + x, ex = Exp("_ " + x), eax = Exp("_ " + w);
   switch (family) {
     case 1: return Item(ex + "_ &sen_ " + x, Fraction(ex + "_ (&sen_ " + x + " - cos_ " + x + ")", "2"));
     case 2: return Item("cos_ ln_ " + x, Fraction("#" + x + "_ (&sen_ ln_ " + x + " + cos_ ln_ " + x + ")", "2"));

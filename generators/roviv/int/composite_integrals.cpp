@@ -38,10 +38,10 @@ Pieces PiecesOf(const ItemNumbers& v) {
   p.L = PolynomialMarkup(0, 0, 0, v.B, v.C, "");
   p.M = N(v.B) + x + "^" + N(v.D) + c;
   p.Lg = N(v.B) + "_ ln_ " + x + c;
-  p.Ex = N(v.B) + Exponential("_ " + x) + c;
+  p.Ex = N(v.B) + Exp("_ " + x) + c;
   p.Sx = N(v.B) + "&sen_ " + x + c;
-  p.Ae = N(v.A) + Exponential("_ " + x);
-  p.R8 = Exponential("_ " + x) + " + " + N(v.A);
+  p.Ae = N(v.A) + Exp("_ " + x);
+  p.R8 = Exp("_ " + x) + " + " + N(v.A);
   p.Pw = N(v.A) + x + "^" + N(v.D - 1);
   const int twiceD = static_cast<int>(2 * v.D);
   p.Q = N(v.F * v.F) + x + (twiceD >= 10 && twiceD <= 19 ? "^1" : "") + "^" + N(twiceD % 10);
@@ -78,7 +78,7 @@ IntegralItem Antiderivative(int family, const ItemNumbers& v) {
     case 5:
       return {Integral(Fraction(N(A), SquareRoot("1 - (" + p.L + ")^2")) + dx), Fr(A, B) + "_ arc&sen_ (" + p.L + ")"};
     case 6: return {Integral(p.Pw + "_ (" + p.M + ")^" + N(E) + dx), PowerAnswer(v, p)};
-    case 7: return {Integral(p.Pw + "_ " + Exponential("_ " + p.M) + dx), Fr(A, B * D) + "_ " + Exponential(p.M)};
+    case 7: return {Integral(p.Pw + "_ " + Exp("_ " + p.M) + dx), Fr(A, B * D) + "_ " + Exp(p.M)};
     case 8: return {Integral(p.Pw + "_ &sen_ (" + p.M + ")" + dx), Fr(-A, B * D) + "_ cos(" + p.M + ")"};
     case 9: return {Integral(p.Pw + "_ cos_ (" + p.M + ")" + dx), Fr(A, B * D) + "_ &sen(" + p.M + ")"};
     case 10: return {Integral(p.Pw + " " + Root(N(E), "(" + p.M + ")^" + N(F)) + dx), RootAnswer(v, p)};
@@ -89,21 +89,21 @@ IntegralItem Antiderivative(int family, const ItemNumbers& v) {
     case 13:
       return {Integral("&sen^" + N(F) + "_ " + x + "_ cos_ " + x + dx),
               Fraction("&sen^" + N(F + 1) + "_ " + x, N(F + 1))};
-    case 14: return {Integral(Fraction(N(A) + Exponential("_ " + x), p.Ex) + dx), Fr(A, B) + "_ ln_ |" + p.Ex + "|"};
+    case 14: return {Integral(Fraction(N(A) + Exp("_ " + x), p.Ex) + dx), Fr(A, B) + "_ ln_ |" + p.Ex + "|"};
     case 15:
       return {Integral(Fraction("ln^" + N(F) + "_ " + x, x) + dx), Fraction("ln^" + N(F + 1) + "_ " + x, N(F + 1))};
     case 16: return {Integral(Fraction("&sen_ (" + p.Lg + ")", x) + dx), Fraction("- cos_ (" + p.Lg + ")", N(B))};
     case 17: return {Integral(Fraction("cos_ (" + p.Lg + ")", x) + dx), Fraction("&sen_ (" + p.Lg + ")", N(B))};
-    case 18: return {Integral(Fraction(Exponential("_ " + p.Lg), x) + dx), Fraction(Exponential("_ " + p.Lg), N(B))};
+    case 18: return {Integral(Fraction(Exp("_ " + p.Lg), x) + dx), Fraction(Exp("_ " + p.Lg), N(B))};
     case 19: return {Integral(Fraction(N(A) + "cos_ " + x, p.Sx) + dx), Fr(A, B) + "_ ln_ |" + p.Sx + "|"};
     case 20:
-      return {Integral(N(A) + "cos_ " + x + "_ " + Exponential("_ " + p.Sx) + dx),
-              Fr(A, B) + "_ " + Exponential("_ " + p.Sx)};
+      return {Integral(N(A) + "cos_ " + x + "_ " + Exp("_ " + p.Sx) + dx),
+              Fr(A, B) + "_ " + Exp("_ " + p.Sx)};
     case 21: return {Integral(p.Ae + "_ &sen_ (" + p.Ex + ")" + dx), Fr(-A, B) + "_ cos_ (" + p.Ex + ")"};
     case 22: return {Integral(p.Ae + "_ cos_ (" + p.Ex + ")" + dx), Fr(A, B) + "_ &sen_ (" + p.Ex + ")"};
     case 23:
-      return {Integral(Fraction(p.Ae, "1 + " + N(F * F) + Exponential("_ 2" + x)) + dx),
-              g1 + "_ arctan_ (" + N(F) + "_ " + Exponential("_ " + x + "_ ") + ")"};
+      return {Integral(Fraction(p.Ae, "1 + " + N(F * F) + Exp("_ 2" + x)) + dx),
+              g1 + "_ arctan_ (" + N(F) + "_ " + Exp("_ " + x + "_ ") + ")"};
     case 24: return {Integral(Fraction(p.Pw, "1 + " + p.Q) + dx), g2 + "_ arctan_ (" + N(F) + x + "^" + N(D) + ")"};
     case 25:
       return {Integral(Fraction(p.Pw, SquareRoot("1 - " + p.Q)) + dx),
@@ -115,13 +115,13 @@ IntegralItem Antiderivative(int family, const ItemNumbers& v) {
       return {Integral(Fraction(SquareRoot(x), N(B * B) + " + " + x) + dx),
               "2_ " + SquareRoot(x) + " - " + N(2 * B) + "_ arctan_ " + Fraction(SquareRoot(x), N(B))};
     case 28:
-      return {Integral(Fraction(Exponential("3" + x), SquareRoot(p.R8)) + dx),
+      return {Integral(Fraction(Exp("3" + x), SquareRoot(p.R8)) + dx),
               Fr(2, 5) + SquareRoot("(" + p.R8 + ")^5") + " - " + Fr(4 * A, 3) + SquareRoot("(" + p.R8 + ")^3") +
                   " + " + N(2 * A * A) + SquareRoot(p.R8)};
     case 29:
-      return {Integral(Fraction(Exponential("2" + x), SquareRoot(p.R8)) + dx),
+      return {Integral(Fraction(Exp("2" + x), SquareRoot(p.R8)) + dx),
               Fr(2, 3) + SquareRoot("(" + p.R8 + ")^3") + " - " + N(2 * A) + SquareRoot(p.R8)};
-    default: return {Integral(Fraction(Exponential(x), SquareRoot(p.R8)) + dx), "2" + SquareRoot(p.R8)};
+    default: return {Integral(Fraction(Exp(x), SquareRoot(p.R8)) + dx), "2" + SquareRoot(p.R8)};
   }
 }
 

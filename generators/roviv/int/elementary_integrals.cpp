@@ -69,7 +69,7 @@ IntegralItem Antiderivative(int family, const ItemNumbers& v) {
     case 1: return {Integral("(1 + tan^2_ " + x + ")" + dx), "tan_ " + x};
     case 2: return {Integral(Fraction(dx, SquareRoot("1 - " + x + "^2"))), "arc&sen_ " + x};
     case 3: return {Integral("tan^2_ " + x + dx), "tan_ " + x + " - " + x};
-    case 4: return {Integral(Exponential("_ " + x) + dx), Exponential("_ " + x)};
+    case 4: return {Integral(Exp("_ " + x) + dx), Exp("_ " + x)};
     case 5: return {Integral("tan_ " + x + dx), "-ln_ cos_ " + x};
     case 6: return {Integral(Fraction(dx, "1 + " + x + "^2")), "arctan_ " + x};
     case 7: return {Integral(Fraction(dx, "cos^2_ " + x)), "tan_ " + x};
@@ -83,7 +83,7 @@ IntegralItem Antiderivative(int family, const ItemNumbers& v) {
     }
     case 13: return {Integral(Fraction(P(A, B, C), x) + dx), PolynomialOverXAnswer(A, B, C)};
     case 14: return {Integral(Fraction(P(0, 2 * A * E, B * E), P(A, B, C)) + dx), N(E) + "_ ln_ |" + P(A, B, C) + "|"};
-    case 15: return {Integral(Exponential("_ " + L) + dx), Fraction(Exponential("_ " + L), N(B))};
+    case 15: return {Integral(Exp("_ " + L) + dx), Fraction(Exp("_ " + L), N(B))};
     case 16: return {Integral("&sen_ (" + L + ")" + dx), Fraction("-cos_ (" + L + ")", N(B))};
     case 17: return {Integral("cos_ (" + L + ")" + dx), Fraction("&sen_ (" + L + ")", N(B))};
     case 18: return {Integral(Fraction(N(A), SquareRoot(L)) + dx), InverseRootAnswer(A, B, C)};
