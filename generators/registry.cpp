@@ -9,6 +9,8 @@
 #include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 #include "generators/zuvovur/cin/cin_routines.h"
+#include "generators/zuvovur/mod/mod_routines.h"
+#include "generators/zuvovur/tep/tep_routines.h"
 
 void RegisterAllGenerators() {
   static bool done = false;
@@ -20,6 +22,8 @@ void RegisterAllGenerators() {
   nrp::RegisterTypes();
   ecu::RegisterTypes();
   cin::RegisterTypes();
+  mod::RegisterTypes();
+  tep::RegisterTypes();
 }
 
 void PrepareGenerators() {
