@@ -508,26 +508,70 @@ TEST_F(ModernPhysicsTest, EnergyPlaceholderTypesWriteNothing) {
   }
 }
 
-// The shipped texts without the callers' short titles: re-creation takes the older
-// module's problem, the English twin of the shared generator.
-class EnglishTwinsTest : public testing_support::ProgramFolderTest {
+// The shipped texts, less the lines that start with one of `removed`.
+class ModernPhysicsShippedTest : public testing_support::ProgramFolderTest {
  protected:
-  void SetUp() override {
-    ProgramFolderTest::SetUp();
+  void UseShippedTexts(const std::vector<std::string>& removed) {
     for (const char* name : {"ENG_MGE_FIS.lmo", "ENG_MGE_QUI.lmo", "ENG_MGE_MAT.lmo"}) {
       std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / name, std::ios::binary);
       std::stringstream text;
       text << in.rdbuf();
       std::string kept;
       for (const std::string& line : txt::Split(text.str(), "\r\n")) {
-        if (line.empty() || txt::StartsWith(line, "[S_MOD_2]") || txt::StartsWith(line, "[S_MOD_3]") ||
-            txt::StartsWith(line, "[S_TEP_6]"))
-          continue;
-        kept += line + "\r\n";
+        bool drop = line.empty();
+        for (const std::string& r : removed) drop = drop || txt::StartsWith(line, r);
+        if (!drop) kept += line + "\r\n";
       }
       Write(std::string("lang/") + name, kept);
     }
     PrepareGenerators();
+  }
+};
+
+// Every row and sub-kind with the shipped wording: no key missed, nothing left unfilled.
+TEST_F(ModernPhysicsShippedTest, EveryRowAndSubKindGeneratesClean) {
+  UseShippedTexts({});
+  struct Sweep {
+    const char* module;
+    int type;
+    std::vector<int> variants;
+    std::vector<int> items;
+  };
+  const auto upTo = [](int last) {
+    std::vector<int> v;
+    for (int i = 0; i <= last; ++i) v.push_back(i);
+    return v;
+  };
+  const Sweep sweeps[] = {{kMod, 1, upTo(89), {1}},       {kMod, 2, upTo(350), {1}},   {kMod, 3, upTo(209), {1}},
+                          {kMod, 4, upTo(4), {1}},        {kMod, 5, upTo(1), {1}},     {kMod, 6, upTo(8), {1, 3, 30}},
+                          {kTep, 4, {0, 1, 2, 3, 4, 5, 6, 8999}, {1}}, {kTep, 6, upTo(7), {1}}};
+  std::uint64_t seed = 1;
+  for (const Sweep& w : sweeps) {
+    for (int variant : w.variants) {
+      for (int items : w.items) {
+        const auto p = Generate(w.module, w.type, variant, items, ++seed);
+        const std::string where = std::string(w.module) + " " + std::to_string(w.type) + " variant " +
+                                  std::to_string(variant) + ": " + p.Statement + " / " + p.Solution;
+        EXPECT_TRUE(p.RoutineFound) << where;
+        EXPECT_TRUE(p.MissedKeys.empty()) << where;
+        EXPECT_FALSE(p.Statement.empty()) << where;
+        EXPECT_FALSE(p.Solution.empty()) << where;
+        EXPECT_TRUE(kit::UnfilledPlaceholders(p.Statement).empty()) << where;
+        EXPECT_EQ(p.Statement.find("?."), std::string::npos) << where;
+        for (const char* bad : {"inf", "nan", "*"})
+          EXPECT_EQ((p.Statement + p.Solution).find(bad), std::string::npos) << where;
+      }
+    }
+  }
+}
+
+// The shipped texts without the callers' short titles: re-creation takes the older
+// module's problem, the English twin of the shared generator.
+class EnglishTwinsTest : public ModernPhysicsShippedTest {
+ protected:
+  void SetUp() override {
+    ModernPhysicsShippedTest::SetUp();
+    UseShippedTexts({"[S_MOD_2]", "[S_MOD_3]", "[S_TEP_6]"});
   }
 };
 

@@ -4,6 +4,8 @@
 // from each type's own declaration, so a module joins by registering its table.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <filesystem>
 #include <regex>
@@ -161,7 +163,10 @@ TEST_F(RegistrySweepTest, EveryBuiltTypeMakesACleanList) {
 }
 
 TEST_F(RegistrySweepTest, FreshNumbersOnEverySeed) {
+  // The binding-energy problem is fixed by its variant: its nuclide comes from a table row.
+  const std::set<std::string> fixedByVariant = {"ANEU_FISI_MOD 1"};
   for (const BuiltType& t : types_) {
+    if (fixedByVariant.count(t.Module + " " + std::to_string(t.Type))) continue;
     const auto a = Generate(t.Module, t.Type, 0, 12, 11);
     const auto b = Generate(t.Module, t.Type, 0, 12, 12);
     EXPECT_NE(a.Statement, b.Statement) << t.Name();
