@@ -70,4 +70,11 @@ IntegralItem PartialFractionItem(const CubicNumbers& v, const Quotient& quotient
 // fresh uniform draw exceeding p (the list passes kit::DrawAbove).
 bool PartialFractionNumbersAllowed(const CubicNumbers& v, const std::function<bool(double)>& above);
 
+// y'' + p y' + q y = 0 from its characteristic roots: r1 and r2 real (beta 0),
+// or r1 ± beta i (r2 = r1); the equation as Given, the general solution as Answer.
+IntegralItem ConstantCoefficientItem(double r1, double r2, double beta);
+// The root pattern of item i: 0 distinct real, 1 double, 2 complex, 3 zero and
+// real, 4 purely imaginary.
+int ConstantCoefficientPatternFor(int variant, int item);
+
 }  // namespace intg

@@ -38,7 +38,7 @@ void RegisterTypes() {
                              // 22: List, 27, linear first-order differential equations
                              // 23: List, 27, separable differential equations
                              // 24: List, 27, exact differential equations
-                             // 25: List, 27, second-order equations with constant coefficients
+                             {25, List, 27, ConstantCoefficientEquations},
                              // 26: List, 27, homogeneous differential equations
                              // 27: List, 27, definite integrals
                              // 28-30: List, 16, the shared gradient, divergence and curl lists

@@ -1,0 +1,145 @@
+// The integral module's lists of differential equations: each pattern built
+// from given numbers against its worked texts, and every printed general
+// solution, for several values of its constants, put into its printed
+// equation (derivatives by central differences) at several points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/text/text_util.h"
+#include "generators/registry.h"
+#include "generators/roviv/int/int_items.h"
+#include "tests/generators/common/formula_reader.h"
+#include "tests/generators/common/generated_problems.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using gen_test::Formula;
+
+const std::string Y = "&+Iy&-I", X = "&+Ix&-I", C1 = "&+IC&-I_1", C2 = "&+IC&-I_2";
+const std::string Y2 = Y + "_ \"", Y1 = Y + "_ '";
+
+long Occurrences(const std::string& text, const std::string& what) {
+  long n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(ConstantCoefficientItemsTest, ThePatternsWorkedExamples) {
+  struct Row {
+    const char* what;
+    double r1, r2, beta;
+    std::string equation, solution;
+  };
+  const std::vector<Row> rows = {
+      {"distinct roots 3, -2", 3, -2, 0, Y2 + "& -& " + Y1 + "& -& 6" + Y + " = 0",
+       Y + " = " + C1 + "·#EXP(_ 3" + X + "#EXP) + " + C2 + "·#EXP(_ -2" + X + "#EXP)"},
+      {"double root 1", 1, 1, 0, Y2 + "& -& 2" + Y1 + "& +& " + Y + " = 0",
+       Y + " = " + C1 + "·#EXP(_ " + X + "#EXP) + " + C2 + "·" + X + "·#EXP(_ " + X + "#EXP)"},
+      {"complex -2 ± 3i", -2, -2, 3, Y2 + "& +& 4" + Y1 + "& +& 13" + Y + " = 0",
+       Y + " = " + C1 + "·#EXP(_ -2" + X + "#EXP)·cos_ 3" + X + " + " + C2 + "·#EXP(_ -2" + X + "#EXP)·&sen_ 3" + X},
+      {"roots 0 and -4", 0, -4, 0, Y2 + "& +& 4" + Y1 + " = 0",
+       Y + " = " + C1 + " + " + C2 + "·#EXP(_ -4" + X + "#EXP)"},
+      {"imaginary ±5i", 0, 0, 5, Y2 + "& +& 25" + Y + " = 0",
+       Y + " = " + C1 + "·cos_ 5" + X + " + " + C2 + "·&sen_ 5" + X},
+  };
+  for (const Row& r : rows) {
+    const auto item = intg::ConstantCoefficientItem(r.r1, r.r2, r.beta);
+    EXPECT_EQ(item.Given, r.equation) << r.what;
+    EXPECT_EQ(item.Answer, r.solution) << r.what;
+  }
+  // The rotation: variant 0 starts at the double root, variant 4 at distinct roots.
+  EXPECT_EQ(intg::ConstantCoefficientPatternFor(0, 1), 1);
+  EXPECT_EQ(intg::ConstantCoefficientPatternFor(0, 2), 2);
+  EXPECT_EQ(intg::ConstantCoefficientPatternFor(4, 1), 0);
+  EXPECT_EQ(intg::ConstantCoefficientPatternFor(4, 3), 2);
+}
+
+class DifferentialEquationMathsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::ResetProgramState();
+    PrepareGenerators();
+  }
+  void TearDown() override { testing_support::ResetProgramState(); }
+};
+
+std::string Number(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.15f)", v);
+  return text;
+}
+
+// A solution entry as printed: the entry reader takes an opening "&+I" and a
+// closing "&-I" for the italics of a wholly italic item, so they are put back.
+std::string PrintedSolution(std::string text) {
+  if (txt::Left(text, 4) == "y&-I") {
+    text = "&+I" + text;
+    if (Occurrences(text, "&+I") > Occurrences(text, "&-I")) text += "&-I";
+  }
+  return text;
+}
+
+// y'' and y' of y at x by central differences, refined by Richardson's rule.
+double FirstDerivative(const Formula& y, double x, double h) {
+  const double wide = (y(x + h) - y(x - h)) / (2 * h), narrow = (y(x + h / 2) - y(x - h / 2)) / h;
+  return (4 * narrow - wide) / 3;
+}
+double SecondDerivative(const Formula& y, double x, double h) {
+  const double wide = (y(x + h) - 2 * y(x) + y(x - h)) / (h * h);
+  const double narrow = (y(x + h / 2) - 2 * y(x) + y(x - h / 2)) / (h * h / 4);
+  return (4 * narrow - wide) / 3;
+}
+
+// The printed equation's left side with numbers in place of y'', y' and y.
+double LeftSide(const std::string& equation, double y2, double y1, double y0) {
+  std::string lhs = equation.substr(0, equation.find(" = 0"));
+  lhs = txt::ReplaceAll(lhs, Y2, Number(y2));
+  lhs = txt::ReplaceAll(lhs, Y1, Number(y1));
+  lhs = txt::ReplaceAll(lhs, Y, Number(y0));
+  return Formula(lhs)(0);
+}
+
+// Every printed solution holds exactly the constants C1 and C2, once each, and
+// for three pairs of values of them satisfies the printed equation.
+TEST_F(DifferentialEquationMathsTest, SecondOrderSolutionsSatisfyTheirEquations) {
+  int items = 0;
+  for (int seed = 1; seed <= 25; ++seed) {
+    const auto p = gen_test::Generate("ANEU_MATE_INT", 25, seed * 3, 26, static_cast<std::uint64_t>(seed));
+    const auto given = gen_test::Entries(p.Statement);
+    const auto answers = gen_test::Entries(p.Solution);
+    ASSERT_EQ(given.size(), 26u) << seed;
+    ASSERT_EQ(answers.size(), given.size()) << seed;
+    for (size_t k = 0; k < given.size(); ++k, ++items) {
+      const std::string where = "seed " + std::to_string(seed) + " item " + given[k].Letter;
+      const std::string& equation = given[k].Text;
+      const std::string answer = PrintedSolution(answers[k].Text);
+      ASSERT_TRUE(txt::Right(equation, 4) == " = 0") << where << ": " << equation;
+      ASSERT_EQ(txt::Left(answer, Y.size() + 3), Y + " = ") << where;
+      EXPECT_EQ(Occurrences(equation, Y2), 1) << where << ": " << equation;
+      EXPECT_EQ(Occurrences(answer, C1), 1) << where << ": " << answer;
+      EXPECT_EQ(Occurrences(answer, C2), 1) << where << ": " << answer;
+      EXPECT_EQ(Occurrences(answer, "&+IC"), 2) << where << ": " << answer;
+      for (const auto& [c1, c2] : {std::pair{1.0, 0.0}, {0.0, 1.0}, {-1.5, 2.25}}) {
+        std::string solution = answer.substr(Y.size() + 3);
+        solution = txt::ReplaceAll(solution, C1, Number(c1));
+        solution = txt::ReplaceAll(solution, C2, Number(c2));
+        const Formula y(solution);
+        for (double x : {-0.83, -0.31, 0.12, 0.57, 0.94}) {
+          const double h = 1e-3;
+          const double y0 = y(x), y1 = FirstDerivative(y, x, h), y2 = SecondDerivative(y, x, h);
+          const double scale = std::fabs(y2) + 100 * std::fabs(y1) + 100 * std::fabs(y0) + 1;
+          EXPECT_NEAR(LeftSide(equation, y2, y1, y0) / scale, 0, 1e-7)
+              << where << " C = " << c1 << ", " << c2 << " x = " << x << ": " << equation << " / " << answer;
+        }
+      }
+    }
+  }
+  RecordProperty("items", items);
+}
+
+}  // namespace
