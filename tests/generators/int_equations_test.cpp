@@ -59,6 +59,40 @@ TEST(ConstantCoefficientItemsTest, ThePatternsWorkedExamples) {
   EXPECT_EQ(intg::ConstantCoefficientPatternFor(4, 3), 2);
 }
 
+TEST(ExactItemsTest, TheWorkedItemsAndTheJoins) {
+  using intg::ExactSlot;
+  const ExactSlot none{}, x3{ExactSlot::Power, 3, 1}, e2y{ExactSlot::Exponential, 2, 2}, sinx{ExactSlot::Sine, 2, 1},
+      cosx{ExactSlot::Cosine, 2, 1}, siny{ExactSlot::Sine, 2, 1}, tan2y{ExactSlot::Tangent, 2, 2},
+      x2{ExactSlot::Power, 2, 1}, y2{ExactSlot::Power, 2, 1}, cos3y{ExactSlot::Cosine, 2, 3};
+  struct Row {
+    const char* what;
+    intg::ExactNumbers v;
+    std::string equation, solution;
+  };
+  const std::string DX = "_ &+Idx&-I", DY = "_ &+Idy&-I = 0";
+  const std::vector<Row> rows = {
+      {"x^3 e^(2y), sin x", {{x3, e2y, sinx, none}, 2, -5, 0},
+       "(6_ " + X + "^2·#EXP(_ 2" + Y + "#EXP) - 5_ cos_ " + X + ")" + DX + " + 4_ " + X + "^3·#EXP(_ 2" + Y +
+           "#EXP)" + DY,
+       "2_ " + X + "^3·#EXP(_ 2" + Y + "#EXP) - 5_ &sen_ " + X + " = &+IC&-I"},
+      {"cos x sin y, tan 2y", {{cosx, siny, none, tan2y}, 1, 0, -1},
+       "-1_ &sen_ " + X + "·&sen_ " + Y + DX + " + (cos_ " + X + "·cos_ " + Y + " - 2_ sec^2_ 2" + Y + ")" + DY,
+       "cos_ " + X + "·&sen_ " + Y + " - tan_ 2" + Y + " = &+IC&-I"},
+      // A single negative N is joined by " - " without its own minus; p = 2 derives to x alone.
+      {"x^2 cos 3y", {{x2, cos3y, none, none}, 1, 0, 0},
+       "2_ " + X + "·cos_ 3" + Y + DX + " - 3_ " + X + "^2·&sen_ 3" + Y + DY,
+       X + "^2·cos_ 3" + Y + " = &+IC&-I"},
+      {"3 x^2 y^2 + 7 y^2", {{x2, y2, none, y2}, 3, 0, 7},
+       "6_ " + X + "·" + Y + "^2" + DX + " + (6_ " + X + "^2·" + Y + " + 14_ " + Y + ")" + DY,
+       "3_ " + X + "^2·" + Y + "^2 + 7_ " + Y + "^2 = &+IC&-I"},
+  };
+  for (const Row& r : rows) {
+    const auto item = intg::ExactItem(r.v);
+    EXPECT_EQ(item.Given, r.equation) << r.what;
+    EXPECT_EQ(item.Answer, r.solution) << r.what;
+  }
+}
+
 class DifferentialEquationMathsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -77,10 +111,9 @@ std::string Number(double v) {
 // A solution entry as printed: the entry reader takes an opening "&+I" and a
 // closing "&-I" for the italics of a wholly italic item, so they are put back.
 std::string PrintedSolution(std::string text) {
-  if (txt::Left(text, 4) == "y&-I") {
-    text = "&+I" + text;
-    if (Occurrences(text, "&+I") > Occurrences(text, "&-I")) text += "&-I";
-  }
+  if (text.find("&-I") < text.find("&+I")) text = "&+I" + text;
+  const size_t lastOpen = text.rfind("&+I"), lastClose = text.rfind("&-I");
+  if (lastOpen != std::string::npos && (lastClose == std::string::npos || lastClose < lastOpen)) text += "&-I";
   return text;
 }
 
@@ -104,20 +137,33 @@ double LeftSide(const std::string& equation, double y2, double y1, double y0) {
   return Formula(lhs)(0);
 }
 
+// The items of 26-item lists of a type over 25 seeds (variant 3 × seed), as
+// printed: where each stands, the equation and the solution.
+struct PrintedItem {
+  std::string Where, Equation, Answer;
+};
+std::vector<PrintedItem> PrintedItems(int type) {
+  std::vector<PrintedItem> items;
+  for (int seed = 1; seed <= 25; ++seed) {
+    const auto p = gen_test::Generate("ANEU_MATE_INT", type, seed * 3, 26, static_cast<std::uint64_t>(seed));
+    const auto given = gen_test::Entries(p.Statement);
+    const auto answers = gen_test::Entries(p.Solution);
+    EXPECT_EQ(given.size(), 26u) << seed;
+    EXPECT_EQ(answers.size(), given.size()) << seed;
+    for (size_t k = 0; k < given.size() && k < answers.size(); ++k)
+      items.push_back({"type " + std::to_string(type) + " seed " + std::to_string(seed) + " item " + given[k].Letter,
+                       given[k].Text, PrintedSolution(answers[k].Text)});
+  }
+  return items;
+}
+
 // Every printed solution holds exactly the constants C1 and C2, once each, and
 // for three pairs of values of them satisfies the printed equation.
 TEST_F(DifferentialEquationMathsTest, SecondOrderSolutionsSatisfyTheirEquations) {
-  int items = 0;
-  for (int seed = 1; seed <= 25; ++seed) {
-    const auto p = gen_test::Generate("ANEU_MATE_INT", 25, seed * 3, 26, static_cast<std::uint64_t>(seed));
-    const auto given = gen_test::Entries(p.Statement);
-    const auto answers = gen_test::Entries(p.Solution);
-    ASSERT_EQ(given.size(), 26u) << seed;
-    ASSERT_EQ(answers.size(), given.size()) << seed;
-    for (size_t k = 0; k < given.size(); ++k, ++items) {
-      const std::string where = "seed " + std::to_string(seed) + " item " + given[k].Letter;
-      const std::string& equation = given[k].Text;
-      const std::string answer = PrintedSolution(answers[k].Text);
+  const auto items = PrintedItems(25);
+  for (const PrintedItem& item : items) {
+    {
+      const std::string &where = item.Where, &equation = item.Equation, &answer = item.Answer;
       ASSERT_TRUE(txt::Right(equation, 4) == " = 0") << where << ": " << equation;
       ASSERT_EQ(txt::Left(answer, Y.size() + 3), Y + " = ") << where;
       EXPECT_EQ(Occurrences(equation, Y2), 1) << where << ": " << equation;
@@ -139,7 +185,47 @@ TEST_F(DifferentialEquationMathsTest, SecondOrderSolutionsSatisfyTheirEquations)
       }
     }
   }
-  RecordProperty("items", items);
+  RecordProperty("items", static_cast<int>(items.size()));
+}
+
+// Φ (or M, N) with one variable held at a number and the other read as x.
+Formula Along(std::string text, bool alongX, double other) {
+  // sec² u = 1 + tan² u, which the reader knows.
+  for (size_t at = text.find("sec^2_ "); at != std::string::npos; at = text.find("sec^2_ ", at + 1)) {
+    const size_t end = text.find("&-I", at) + 3;
+    text = text.substr(0, at) + "(1 + tan^2_ " + text.substr(at + 7, end - at - 7) + ")" + text.substr(end);
+  }
+  const std::string held = alongX ? Y : X;
+  text = txt::ReplaceAll(text, held, Number(other));
+  return Formula(alongX ? text : txt::ReplaceAll(text, Y, X));
+}
+
+// The printed potential's partial derivatives are the printed M and N.
+TEST_F(DifferentialEquationMathsTest, ExactEquationsArePotentialDerivatives) {
+  const auto items = PrintedItems(24);
+  for (const PrintedItem& item : items) {
+    {
+      const std::string &where = item.Where, &equation = item.Equation, &answer = item.Answer;
+      ASSERT_EQ(txt::Right(answer, 10), " = &+IC&-I") << where << ": " << answer;
+      const std::string potential = answer.substr(0, answer.size() - 10);
+      const size_t dx = equation.find("_ &+Idx&-I"), dy = equation.find("_ &+Idy&-I = 0");
+      ASSERT_TRUE(dx != std::string::npos && dy != std::string::npos) << where << ": " << equation;
+      const std::string M = equation.substr(0, dx), join = equation.substr(dx + 10, 3);
+      ASSERT_TRUE(join == " + " || join == " - ") << where;
+      const std::string N = (join == " - " ? "-" : "") + equation.substr(dx + 13, dy - dx - 13);
+      for (double a : {0.23, 0.61}) {
+        for (double b : {-0.47, 0.21}) {  // away from the poles of tan K y, K up to 5
+          // Φx at (a, b) against M, Φy at (a, b) against N.
+          const Formula phiX = Along(potential, true, b), phiY = Along(potential, false, a);
+          const double fx = FirstDerivative(phiX, a, 1e-3), fy = FirstDerivative(phiY, b, 1e-3);
+          const double m = Along(M, true, b)(a), n = Along(N, false, a)(b);
+          EXPECT_NEAR(fx, m, 1e-5 * (1 + std::fabs(m))) << where << " at " << a << ", " << b << ": " << equation;
+          EXPECT_NEAR(fy, n, 1e-5 * (1 + std::fabs(n))) << where << " at " << a << ", " << b << ": " << equation;
+        }
+      }
+    }
+  }
+  RecordProperty("items", static_cast<int>(items.size()));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void RegisterTypes() {
                              {21, List, 18, PartialFractionIntegrals},
                              // 22: List, 27, linear first-order differential equations
                              // 23: List, 27, separable differential equations
-                             // 24: List, 27, exact differential equations
+                             {24, List, 27, ExactEquations},
                              {25, List, 27, ConstantCoefficientEquations},
                              // 26: List, 27, homogeneous differential equations
                              // 27: List, 27, definite integrals
