@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/figure_canvas.h"
+#include "tools/draw-stock-pictures/angle_figures.h"
 #include "tools/draw-stock-pictures/fraction_figures.h"
 
 namespace {
@@ -44,6 +45,15 @@ int main(int argc, char** argv) {
         }
         ++written;
       }
+  for (const std::string& name : stock::AngleFigureNames()) {
+    stock::DrawAngleFigure(canvas, name);
+    const std::string path = dir + "/" + name + ".png";
+    if (!SavePng(canvas, path)) {
+      std::fprintf(stderr, "draw-stock-pictures: cannot write %s\n", path.c_str());
+      return 1;
+    }
+    ++written;
+  }
   std::printf("%d pictures\n", written);
   return 0;
 }

@@ -46,6 +46,14 @@ void SexagesimalArithmetic(Sexagesimal operation);
 void ComplexEquations(RootFigures figures);
 void ArithmeticProgression(ProgressionAsk ask);
 void GeometricProgression(ProgressionAsk ask);
+void ScientificSums();                                                  // type 75
+void ScientificProductsQuotients();                                     // type 76
+void SequenceTerms();                                                   // type 87, a problem of four items
+void GeometricInfiniteSum();                                            // type 92, a problem of four items
+void ProportionMissingTerm();                                           // type 127
+void PercentageOfQuantity();                                            // type 48
+void AnglesInFigures();                                                 // type 32, a single problem
+void ComplementarySupplementary();                                      // type 31
 
 // Registers the numbers module's type table.
 void RegisterTypes();
