@@ -4,6 +4,8 @@
 #include "core/generation/notation_settings.h"
 #include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
+#include "generators/roviv/alg/alg_plane_line_types.h"
+#include "generators/roviv/ga3/ga3_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 void RegisterAllGenerators() {
@@ -11,6 +13,8 @@ void RegisterAllGenerators() {
   if (done) return;
   done = true;
   // Each module folder adds its registration call here as its routines land.
+  alg::RegisterPlaneLineTypes();
+  ga3::RegisterTypes();
   nrp::RegisterTypes();
 }
 

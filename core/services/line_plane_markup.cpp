@@ -28,9 +28,11 @@ std::string SignedText(const std::string& text, const Joiners& j) {
   return j.plus + text;
 }
 
-// A coefficient term: the joiner for its sign, the magnitude unless 1, the letter.
+// A coefficient term: the joiner for its sign, the magnitude unless 1 before a
+// letter, the letter. A constant (no letter) always shows its magnitude.
 std::string CoefficientTerm(double value, const char* letter, const Joiners& j) {
-  return (value < 0 ? j.minus : j.plus) + (std::fabs(value) != 1 ? NumberMarkup(std::fabs(value)) : "") + letter;
+  const bool bare = std::fabs(value) == 1 && *letter != '\0';
+  return (value < 0 ? j.minus : j.plus) + (bare ? "" : NumberMarkup(std::fabs(value))) + letter;
 }
 
 std::string System(const std::vector<std::string>& rows) {

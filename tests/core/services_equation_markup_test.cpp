@@ -26,6 +26,9 @@ TEST_P(EquationMarkupTest, PlaneEquationMarkup) {
   EXPECT_EQ(PlaneEquationMarkup(0.5, 0, 0, -1.5, false, "", "", "", "", false), "0&.5&+Ix&-I& =& -1&.5");
   EXPECT_EQ(PlaneEquationMarkup(1, 0, 0, 0, false, "", "", "", "2.5", false), "&+Ix&-I& =& 2&.5");
   EXPECT_EQ(LineEquationMarkup(-2, 4, 6, true, "", "", "", true), "&+Ix&-I& -& 2&+Iy&-I& -& 3& =& 0");
+  // A constant of 1 keeps its digit.
+  EXPECT_EQ(PlaneEquationMarkup(5, 8, 5, 1, true, "", "", "", "", true), "5&+Ix&-I& +& 8&+Iy&-I& +& 5&+Iz&-I& +& 1& =& 0");
+  EXPECT_EQ(PlaneEquationMarkup(0, 0, 2, -1, true, "", "", "", "", false), "2&+Iz&-I& -& 1& =& 0");
 }
 
 TEST_P(EquationMarkupTest, Line2DEquationsMarkup) {

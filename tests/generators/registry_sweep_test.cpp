@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 
 #include "core/generation/module_entry.h"
 #include "core/generation/module_registry.h"
@@ -114,6 +115,7 @@ TEST_F(RegistrySweepTest, TheNumbersModuleIsSwept) {
 }
 
 TEST_F(RegistrySweepTest, EveryBuiltTypeMakesACleanList) {
+  const std::regex kNotFinite(R"((^|[^A-Za-z])(inf|nan)([^A-Za-z]|$))", std::regex::icase);
   int problems = 0;
   for (const BuiltType& t : types_) {
     ASSERT_TRUE(t.Kind == "1" || t.Kind == "2" || t.Kind == "3") << t.Name() << " declares kind " << t.Kind;
@@ -133,8 +135,8 @@ TEST_F(RegistrySweepTest, EveryBuiltTypeMakesACleanList) {
           EXPECT_EQ(p.Statement.find("<ERROR"), std::string::npos) << where << ": " << p.Statement;
           for (const std::string* text : {&p.Statement, &p.Solution}) {
             EXPECT_TRUE(kit::UnfilledPlaceholders(*text).empty()) << where;
-            for (const char* bad : {"inf", "nan", "INF", "NAN"})
-              EXPECT_EQ(text->find(bad), std::string::npos) << where;
+            // "inf" or "nan" as a number would print, not inside a word ("infinitely").
+            EXPECT_FALSE(std::regex_search(*text, kNotFinite)) << where;
             ExpectBalanced(*text, where);
             ExpectPicturesExist(*text, where);
           }

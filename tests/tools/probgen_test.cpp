@@ -11,9 +11,14 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
+#include <vector>
 
 #include "core/text/text_util.h"
+#include "generators/common/clock_face.h"
+#include "generators/common/piecewise_graph.h"
 #include "platform/files.h"
+#include "platform/program_env.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -113,6 +118,51 @@ TEST(MarkupRender, PictureFoldersAndMissingPictures) {
   const QJsonObject o =
       QJsonDocument::fromJson(QByteArray::fromStdString(Read(folder / "dump.json"))).object();
   EXPECT_EQ(o["missing_pictures"].toArray(), QJsonArray({"absent.gif"}));
+}
+
+// The figures the shared modules draw, kept in the build folder (shared-figures/)
+// and laid out on one page as a teacher would see them: three clocks and a
+// piecewise graph with every kind of end.
+TEST(MarkupRender, SharedFiguresRenderOnAPage) {
+  namespace fs = std::filesystem;
+  const fs::path folder = testing_support::BuiltProgramFolder() / "shared-figures";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const auto keep = [&folder](const std::string& saved, const std::string& name) {
+    fs::copy_file(platform::QlTempFolder() / saved, folder / name, fs::copy_options::overwrite_existing);
+  };
+  std::string page = "Clocks at 3:00, 0:30 and without hands:&LF";
+  for (const auto& [hour, minute, name] : {std::tuple{3.0, 0.0, "clock_3_00.jpg"}, {0.0, 30.0, "clock_0_30.jpg"},
+                                           {-1.0, 0.0, "clock_blank.jpg"}}) {
+    keep(common::ClockFigure(hour, minute), name);
+    page += std::string("#IMG('") + name + "'DXmm=35:DYmm=35:#IMG)   ";
+  }
+  using namespace common;
+  std::vector<GraphPieceRecord> pieces(4);
+  // y = x + 2 from the left edge, open at (-2, 0); y = 1 / (x - 2) from an
+  // asymptote, closed at (6, 1/4); y = -x / 2 - 5 closed at (-1, -4.5) up to
+  // an unmarked end at 1; y = x^2 / 4 - 10 from 7 on, open at (7, 2.25).
+  pieces[0] = {0, 1, 2, 0, 0, 1, -1e99, -2, EndNone, EndOpen};
+  pieces[1] = {0, 0, 1, 0, 1, -2, 2, 6, EndAsymptote, EndClosed};
+  pieces[2] = {0, -0.5, -5, 0, 0, 1, -1, 1, EndClosed, EndNone};
+  pieces[3] = {0.25, 0, -10, 0, 0, 1, 7, 1e99, EndOpen, EndNone};
+  const std::string graph = PiecewiseGraphFigure(4, pieces, -10, 10, -8, 8, 1, 1);
+  const size_t quote = graph.find('\'', 6);
+  keep(graph.substr(6, quote - 6), "piecewise.jpg");
+  page += "&LF&LFA piecewise graph:&LF" + graph.substr(0, 6) + "piecewise.jpg" + graph.substr(quote) + "&LF";
+  testing_support::WriteFile(folder / "page.mkp", page);
+
+  const QString dump = QString::fromStdString((folder / "dump.json").string());
+  const ToolRun r = RunProgram("markup-render", {QString::fromStdString((folder / "page.mkp").string()), "--png",
+                                                 QString::fromStdString((folder / "page.png").string()), "--dump",
+                                                 dump, "--picture-folder", QString::fromStdString(folder.string())});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(Read(folder / "dump.json"))).object();
+  EXPECT_TRUE(o["missing_pictures"].toArray().isEmpty());
+  EXPECT_EQ(o["missing_glyphs"].toInt(), 0);
+  EXPECT_FALSE(o["overflow"].toBool());
+  EXPECT_GT(fs::file_size(folder / "page.png"), 0u);
 }
 
 TEST(Probgen, GenerateAnswersWithOneJsonObject) {
