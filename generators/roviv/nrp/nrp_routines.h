@@ -54,6 +54,15 @@ void ProportionMissingTerm();                                           // type 
 void PercentageOfQuantity();                                            // type 48
 void AnglesInFigures();                                                 // type 32, a single problem
 void ComplementarySupplementary();                                      // type 31
+void SinglePowerProductsQuotients();                                    // types 95 and 136
+void PositiveExponentProductsQuotients();                               // types 96 and 138
+void ProductToPower();                                                  // type 43
+void PowersOfTenDecomposition();                                        // type 52
+void RationaliseSquareRoots();                                          // type 23
+void RationaliseNthRoots();                                             // type 24
+void RationaliseBinomial();                                             // type 78
+void SquareRootSums();                                                  // type 25
+void CubeRootSums();                                                    // type 123
 
 // Registers the numbers module's type table.
 void RegisterTypes();
