@@ -13,6 +13,7 @@
 #include "generators/registry.h"
 #include "generators/roviv/nrp/powers_of_ten.h"
 #include "generators/roviv/nrp/radical_denominators.h"
+#include "generators/roviv/nrp/single_powers.h"
 #include "tests/generators/nrp_test_support.h"
 #include "tests/test_support.h"
 
@@ -33,16 +34,25 @@ class PowersRadicalsTest : public ::testing::Test {
 
 // The value of powers, roots and fractions as markup writes them.
 double ValueOf(std::string markup) {
-  markup = std::regex_replace(markup, std::regex(R"(#RAD\(#RI\((\d+)#RI\))"), "root$1(");
-  markup = txt::ReplaceAll(markup, "#RAD)", "#ROOT)");
-  // n-th roots: "rootq(x#ROOT)" -> "((x)^(1/q))", innermost first (they do not nest here).
-  static const std::regex kRoot(R"(root(\d+)\(([^#]*?)#ROOT\))");
-  markup = std::regex_replace(markup, kRoot, "(($2)^(1/$1))");
+  // An exponent of two digits is two one-character scripts.
+  markup = std::regex_replace(markup, std::regex(R"(\^(\d)\^(\d))"), "^($1$2)");
   markup = txt::ReplaceAll(markup, "#PB)(#POT)", "#PB)(1#POT)");
   markup = txt::ReplaceAll(markup, "#POT(", "(");
   markup = txt::ReplaceAll(markup, "#PB)(", ")^(");
   markup = txt::ReplaceAll(markup, "#POT)", ")");
   markup = txt::ReplaceAll(markup, "#NES([]", "(");
+  markup = txt::ReplaceAll(markup, "#COC(", "((");
+  markup = txt::ReplaceAll(markup, "#N)(", ")/(");
+  markup = txt::ReplaceAll(markup, "#COC)", "))");
+  // Roots "{q|x}" -> "((x)^(1/q))" (q = 2 when not written), innermost first.
+  markup = std::regex_replace(markup, std::regex(R"(#RAD\(#RI\((\d*)#RI\))"), "{$1|");
+  markup = txt::ReplaceAll(markup, "#RAD)", "}");
+  markup = std::regex_replace(markup, std::regex(R"(\{\|)"), "{2|");
+  static const std::regex kRoot(R"(\{(\d+)\|([^{}]*)\})");
+  for (std::string before; before != markup;) {
+    before = markup;
+    markup = std::regex_replace(markup, kRoot, "(($2)^(1/$1))");
+  }
   return ComplexValueOf(markup).real();
 }
 
@@ -74,6 +84,38 @@ TEST_F(PowersRadicalsTest, WorkedExamplesFromFixedNumbers) {
     ExpectSameValue(c.item->Given, c.item->Answer);
   }
   EXPECT_FALSE(nrp::RationaliseBinomialItem(1, 3, 4, 2)) << "r - t² = 0";
+
+  const struct {
+    const char* what;
+    std::optional<kit::ListItem> item;
+    const char* given;
+    const char* answer;
+  } powers[] = {
+      {"one base, form 2: R = 20", nrp::SinglePowerItem(2, 3, {0, 2, 3, 2, 0, 4, 0}),
+       "(3^2&+B &· &-B3^4)^3&+B &· &-B3^2", "#POT(3#PB)(20#POT)"},
+      {"one base, form 3: R = 0", nrp::SinglePowerItem(3, 2, {0, 2, 2, 2, 4, 4, 2}), nullptr, "1"},
+      {"one base, R = 1: empty exponent", nrp::SinglePowerItem(3, 2, {0, 2, 2, 2, 4, 3, 2}), nullptr,
+       "#POT(2#PB)(#POT)"},
+      {"a fraction, R = -5 turned over", nrp::PositiveExponentItem(1, 2, 3, {0, -2, -2, 2, -1, 2, 2}, {}), nullptr,
+       "#POT(#NES(()#COC(3#N)(2#COC)#NES)#PB)(5#POT)"},
+      {"a fraction, R = 1: no brackets", nrp::PositiveExponentItem(1, 2, 3, {0, 2, -2, -2, 3, 2, 1}, {}), nullptr,
+       "#COC(2#N)(3#COC)"},
+      {"a reciprocal term", nrp::PositiveExponentItem(2, 2, 3, {0, 2, 2, 2, 2, 2, 2}, {false, false, false, true}),
+       "#POT(#NES(()#COC(3#N)(2#COC)#NES)#PB)(-2#POT)", "#POT(#NES(()#COC(2#N)(3#COC)#NES)#PB)(10#POT)"},
+      {"roots, form 1: sixth root of 2^7", nrp::SingleRootItem(1, 2, 3, 2, 3, 1, 2),
+       "#RAD(#RI(#RI)2#RAD)&+B &· &-B#RAD(#RI(3#RI)2^2#RAD)", "#RAD(#RI(6#RI)2^7#RAD)"},
+      {"roots, form 3: cube root of a", nrp::SingleRootItem(3, 5, 3, 2, 3, 1, 2),
+       "#RAD(#RI(#RI)_ #RAD(#RI(3#RI)5^2#RAD)#RAD)", "#RAD(#RI(3#RI)5#RAD)"},
+      {"roots: exponent 23 in two scripts", nrp::SingleRootItem(1, 2, 3, 2, 3, 5, 4), nullptr,
+       "#RAD(#RI(6#RI)2^2^3#RAD)"},
+  };
+  for (const auto& c : powers) {
+    ASSERT_TRUE(c.item) << c.what;
+    if (c.given) EXPECT_NE(c.item->Given.find(c.given), std::string::npos) << c.what << ": " << c.item->Given;
+    EXPECT_EQ(c.item->Answer, c.answer) << c.what;
+    ExpectSameValue(c.item->Given, c.item->Answer);
+  }
+  EXPECT_FALSE(nrp::SingleRootItem(1, 2, 3, 2, 3, 4, 2)) << "the index divides the exponent";
   EXPECT_EQ(nrp::RootSumItem(false, 2, {2, -3, 1, 0}, {1, 2, 3, 4}).Given,
             "2#SQR(2#SQR) - 3#SQR(8#SQR) + #SQR(18#SQR)");
   EXPECT_EQ(nrp::PowersOfTenTerms(30452), "3&·10^4 + 4&·10^2 + 5&·10 + 2");
@@ -102,22 +144,41 @@ void ExpectLowestTerms(const std::string& answer) {
 }
 
 TEST_F(PowersRadicalsTest, EveryItemHasTheValueOfItsAnswer) {
-  for (int type : {95, 96, 136, 138, 23, 24, 78, 25, 123}) {
+  for (int type : {95, 96, 136, 138, 6, 7, 135, 137, 5, 23, 24, 78, 25, 123}) {
     for (std::uint64_t seed = 1; seed <= 15; ++seed) {
       const auto p = Generate(type, static_cast<int>(seed % 5), 26, seed * 101 + type);
       const auto given = Entries(p.Statement);
       const auto answers = Entries(p.Solution);
-      ASSERT_EQ(given.size(), type == 96 || type == 138 ? 12u : 26u) << type;
+      ASSERT_EQ(given.size(), type == 96 || type == 138 || type == 7 || type == 137 ? 12u : 26u) << type;
       ASSERT_EQ(answers.size(), given.size());
       for (size_t k = 0; k < given.size(); ++k) {
         SCOPED_TRACE("type " + std::to_string(type));
         const std::string& a = answers[k].Text;
         ExpectSameValue(given[k].Text, a);
-        if (type == 95 || type == 136) {
+        // Every stretchy bracket opens with a pair of delimiters.
+        for (const std::string& text : {given[k].Text, a})
+          for (size_t at = text.find("#NES("); at != std::string::npos; at = text.find("#NES(", at + 1)) {
+            const std::string pair = text.substr(at + 5, 2);
+            EXPECT_TRUE(pair == "()" || pair == "[]" || pair == "{}" || pair == "||") << text;
+          }
+        if (type == 5) {
+          // One root of index 2 or more whose exponent is no multiple of it.
+          std::smatch m;
+          ASSERT_TRUE(std::regex_match(a, m, std::regex(R"(#RAD\(#RI\((\d*)#RI\)(.*)#RAD\))"))) << a;
+          const int index = m[1].length() ? std::stoi(m[1]) : 2;
+          EXPECT_GE(index, 2);
+          std::smatch power;
+          const std::string radicand = m[2];
+          if (std::regex_match(radicand, power, std::regex(R"(\d+((\^\d)*))"))) {
+            const std::string digits = txt::ReplaceAll(power[1].str(), "^", "");
+            EXPECT_NE((digits.empty() ? 1 : std::stoi(digits)) % index, 0) << a;
+          }
+        }
+        if (type == 95 || type == 136 || type == 6 || type == 135) {
           // One power of a prime with a whole exponent (an empty slot for 1), or 1.
           EXPECT_TRUE(std::regex_match(a, std::regex(R"(1|#POT\((2|3|5|7|11|13)#PB\)\((|[2-9]|\d\d+)#POT\))"))) << a;
         }
-        if (type == 96 || type == 138) {
+        if (type == 96 || type == 138 || type == 7 || type == 137) {
           // A power of a fraction with a positive exponent (none for 1), or 1.
           EXPECT_TRUE(std::regex_match(
               a, std::regex(R"(1|#COC\(\d+#N\)\(\d+#COC\)|#POT\(#NES\(\(\)#COC\(\d+#N\)\(\d+#COC\)#NES\)#PB\)\([1-9]\d*#POT\))")))

@@ -63,6 +63,9 @@ void RationaliseNthRoots();                                             // type 
 void RationaliseBinomial();                                             // type 78
 void SquareRootSums();                                                  // type 25
 void CubeRootSums();                                                    // type 123
+void SinglePowerProducts();                                             // types 6 and 135
+void PositiveExponentProducts();                                        // types 7 and 137
+void SingleRoot();                                                      // type 5
 
 // Registers the numbers module's type table.
 void RegisterTypes();

@@ -12,6 +12,10 @@ void RegisterTypes() {
   kit::RegisterTypeTable("ANEU_MATE_NRP", {
       {1, List, 27, DivisionTwoDigitDivisor},
       {2, List, 27, DecimalDivisions},
+      {5, List, 27, SingleRoot},
+      // 6 and 135 (and 7 and 137) generate alike; only their catalogue texts differ.
+      {6, List, 27, SinglePowerProducts},
+      {7, List, 12, PositiveExponentProducts},
       {8, List, 27, [] { FractionSums(FractionDenominators::Unlike, FractionForm::Fractions); }},
       {9, List, 27, FractionCombinedOperations},
       {15, List, 27, DecimalProducts},
@@ -75,7 +79,9 @@ void RegisterTypes() {
       {132, List, 27, [] { PowerSumsDifferences(PowerExponents::Negative); }},
       {133, List, 27, [] { PowerSumsDifferences(PowerExponents::Whole); }},
       {134, List, 27, [] { PowerSumsDifferences(PowerExponents::Negative); }},
+      {135, List, 27, SinglePowerProducts},
       {136, List, 27, SinglePowerProductsQuotients},
+      {137, List, 12, PositiveExponentProducts},
       {138, List, 12, PositiveExponentProductsQuotients},
       {141, List, 27, [] { FractionSums(FractionDenominators::Unlike, FractionForm::MixedNumbers); }},
   });
