@@ -66,6 +66,13 @@ void CubeRootSums();                                                    // type 
 void SinglePowerProducts();                                             // types 6 and 135
 void PositiveExponentProducts();                                        // types 7 and 137
 void SingleRoot();                                                      // type 5
+void PolynomialSums();                                                  // type 16
+void PolynomialProducts();                                              // type 17
+void PolynomialDivision();                                              // type 19
+void BinomialPowers();                                                  // type 85
+void RuffiniDivision();                                                 // type 77
+void RuffiniFactoring();                                                // type 18
+void RuffiniParameter();                                                // type 20, a single problem
 
 // Registers the numbers module's type table.
 void RegisterTypes();

@@ -1,0 +1,164 @@
+// Polynomial lists and Ruffini's rule: the worked examples from fixed
+// polynomials, and every generated item checked by evaluating its markup at
+// several values of x (polynomials that agree at more points than their
+// degree are equal).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+
+#include "core/text/text_util.h"
+#include "generators/registry.h"
+#include "generators/roviv/nrp/polynomial_lists.h"
+#include "tests/generators/nrp_test_support.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using nrp::Coefficients;
+using nrp_test::ComplexValueOf;
+using nrp_test::Entries;
+using nrp_test::Generate;
+
+constexpr double kPoints[] = {-2.5, -1, 0, 0.5, 1.5, 2, 3, 4.25, 5, 7, 9.5, 11};
+
+class PolynomialsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::ResetProgramState();
+    PrepareGenerators();
+  }
+  void TearDown() override { testing_support::ResetProgramState(); }
+};
+
+double At(const std::string& markup, double x, std::map<char, nrp_test::Complex> more = {}) {
+  more['x'] = x;
+  return ComplexValueOf(markup, more).real();
+}
+
+void ExpectSamePolynomial(const std::string& a, const std::string& b) {
+  for (double x : kPoints) {
+    const double u = At(a, x), v = At(b, x);
+    ASSERT_NEAR(u, v, 1e-9 * std::max(1.0, std::fabs(u))) << a << " = " << b << " at x = " << x;
+  }
+}
+
+// The highest power of x a polynomial's markup shows.
+int Degree(const std::string& markup) {
+  if (!txt::Contains(markup, "&+Ix&-I")) return 0;
+  int degree = 1;
+  static const std::regex kPower(R"(&\+Ix&-I\^(\d))");
+  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), kPower); it != std::sregex_iterator(); ++it)
+    degree = std::max(degree, std::stoi((*it)[1]));
+  return degree;
+}
+
+// "( N )&+B &: &-B( V )" and "q = Q,  r = M": N = Q V + M with M of lower degree than V.
+void ExpectDivision(const std::string& given, const std::string& answer) {
+  const size_t by = given.find(" )&+B &: &-B( ");
+  ASSERT_NE(by, std::string::npos) << given;
+  const std::string N = given.substr(2, by - 2), V = given.substr(by + 14, given.size() - by - 16);
+  const size_t comma = answer.find(",  r = ");
+  ASSERT_TRUE(txt::StartsWith(answer, "q = ") && comma != std::string::npos) << answer;
+  const std::string Q = answer.substr(4, comma - 4), M = answer.substr(comma + 7);
+  for (double x : kPoints) {
+    const double n = At(N, x), q = At(Q, x), v = At(V, x), m = At(M, x);
+    ASSERT_NEAR(n, q * v + m, 1e-9 * std::max(1.0, std::fabs(n))) << given << " -> " << answer;
+  }
+  EXPECT_LT(Degree(M), Degree(V)) << given << " -> " << answer;
+}
+
+TEST_F(PolynomialsTest, WorkedExamplesFromFixedPolynomials) {
+  const kit::ListItem byRuffini = nrp::DivisionItem({2, 2, 1}, {-2, 1}, {9});
+  EXPECT_EQ(byRuffini.Given, "( " + nrp::PolynomialText({5, -2, 0, 1}) + " )&+B &: &-B( " + nrp::PolynomialText({-2, 1}) + " )");
+  EXPECT_EQ(byRuffini.Answer, "q = " + nrp::PolynomialText({2, 2, 1}) + ",  r = 9");
+  const kit::ListItem longDivision = nrp::DivisionItem({-3, 2}, {1, 0, 1}, {-7, 5});
+  EXPECT_NE(longDivision.Given.find(nrp::PolynomialText({-10, 7, -3, 2})), std::string::npos) << longDivision.Given;
+  ExpectDivision(longDivision.Given, longDivision.Answer);
+
+  // Roots 0, 2, 2: x (x - 2)^2, the zero root first.
+  const kit::ListItem factored = nrp::FactoringItem({0, 2, 0, 2, 0}, 3, {1}, "");
+  EXPECT_EQ(factored.Given, nrp::PolynomialText({0, 4, -4, 1}));
+  EXPECT_TRUE(txt::StartsWith(factored.Answer, "&+Ix&-I")) << factored.Answer;
+  EXPECT_NE(factored.Answer.find(")^2"), std::string::npos) << factored.Answer;
+  ExpectSamePolynomial(factored.Given, factored.Answer);
+  const kit::ListItem withQuadratic = nrp::FactoringItem({0, 1, -3, 0, 0}, 2, {5, -4, 1}, "( " + nrp::PolynomialText({5, -4, 1}) + " ) ");
+  ExpectSamePolynomial(withQuadratic.Given, withQuadratic.Answer);
+}
+
+TEST_F(PolynomialsTest, EveryItemEqualsItsAnswer) {
+  for (int type : {16, 17, 85, 18}) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+      const auto p = Generate(type, 0, 26, seed * 19 + type);
+      const auto given = Entries(p.Statement);
+      const auto answers = Entries(p.Solution);
+      ASSERT_EQ(given.size(), 26u) << type;
+      ASSERT_EQ(answers.size(), 26u) << type;
+      for (size_t k = 0; k < given.size(); ++k) {
+        std::string g = given[k].Text;
+        if (type == 16) g = txt::ReplaceAll(txt::ReplaceAll(g, ")  +  (", ") + ("), ")  -  (", ") - (");
+        ExpectSamePolynomial(g, answers[k].Text);
+      }
+      if (type == 18) {
+        // A factor without real roots (or a constant) never in two items running.
+        for (size_t k = 1; k < answers.size(); ++k) {
+          const auto extra = [](const std::string& a) { return !txt::StartsWith(a, "(& ") && !txt::StartsWith(a, "&+Ix"); };
+          EXPECT_FALSE(extra(answers[k - 1].Text) && extra(answers[k].Text)) << answers[k - 1].Text << " | " << answers[k].Text;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(PolynomialsTest, DivisionsLeaveTheirRemainder) {
+  for (int type : {19, 77}) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+      const auto p = Generate(type, 0, 26, seed * 23 + type);
+      const auto given = Entries(p.Statement);
+      const auto answers = Entries(p.Solution);
+      ASSERT_EQ(given.size(), 26u);
+      for (size_t k = 0; k < given.size(); ++k) {
+        ExpectDivision(given[k].Text, answers[k].Text);
+        if (type == 19) {
+          // At most five terms, every coefficient at most 99.
+          const std::string dividend = given[k].Text.substr(0, given[k].Text.find(" )&+B"));
+          EXPECT_LE(txt::Split(txt::ReplaceAll(dividend, "& -& ", "& +& "), "& +& ").size(), 5u) << dividend;
+          static const std::regex kNumber(R"(\d+)");
+          const std::string coefficients = std::regex_replace(dividend, std::regex(R"(\^\d)"), "");
+          for (auto it = std::sregex_iterator(coefficients.begin(), coefficients.end(), kNumber); it != std::sregex_iterator(); ++it)
+            EXPECT_LE(std::stoi(it->str()), 99) << dividend;
+        } else {
+          std::smatch m;
+          ASSERT_TRUE(std::regex_search(answers[k].Text, m, std::regex(R"(r = (-?\d+)$)"))) << answers[k].Text;
+          EXPECT_LE(std::abs(std::stoi(m[1])), 80);
+        }
+      }
+    }
+  }
+}
+
+// The parameter put in its letter leaves exactly the remainder the statement names.
+TEST_F(PolynomialsTest, TheParameterLeavesTheStatedRemainder) {
+  static const std::regex kStatement(
+      R"(^.*?&\+I([a-z])&-I.*?(?:remainder (-?\d+)|no remainder)\.&LF&SP=10: \( (.*) \)&\+B &: &-B\( (.*) \)&LF$)");
+  int zero = 0;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    const auto p = Generate(20, 0, 0, seed);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(p.Statement, m, kStatement)) << p.Statement;
+    const char letter = m[1].str()[0];
+    const double remainder = m[2].matched ? std::stod(m[2]) : 0;
+    zero += !m[2].matched;
+    EXPECT_NE(letter, 'x');
+    std::smatch a;
+    ASSERT_TRUE(std::regex_match(p.Solution, a, std::regex(R"(&SP=10: &\+I([a-z])&-I = (-?\d+)&LF)"))) << p.Solution;
+    const double value = std::stod(a[2]);
+    // The divisor x + b vanishes at -b: the dividend there is the remainder.
+    const std::string divisor = m[4];
+    const double root = -At(divisor, 0);
+    EXPECT_NEAR(At(m[3], root, {{letter, value}}), remainder, 1e-9) << p.Statement << p.Solution;
+  }
+  EXPECT_GT(zero, 0);
+}
+
+}  // namespace
