@@ -1,8 +1,7 @@
 #include "generators/kit/kind_draw.h"
 
 #include <algorithm>
-
-#include "generators/kit/exercise_list.h"
+#include <memory>
 
 namespace kit {
 
@@ -17,6 +16,24 @@ std::vector<int> DrawDistinctKinds(int count, int kinds) {
     left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
   }
   return drawn;
+}
+
+std::function<int(int)> FormsInTurn(int forms, double redraw) {
+  auto form = std::make_shared<int>(static_cast<int>(WholeInRange(1, forms)));
+  return [form, forms, redraw](int) {
+    *form = *form % forms + 1;
+    if (DrawAbove(1 - redraw)) *form = static_cast<int>(WholeInRange(1, forms));
+    return *form;
+  };
+}
+
+std::vector<ListItem> DrawItemsOfForms(int n, const std::function<int(int)>& formOf,
+                                       const std::function<std::optional<ListItem>(int)>& draw) {
+  int form = 0;
+  return DrawDistinctItems(n, [&](int i, int attempt) {
+    if (attempt == 0) form = formOf(i);
+    return draw(form);
+  });
 }
 
 }  // namespace kit

@@ -1,7 +1,12 @@
-// Drawing the kinds of a problem's items so that no kind comes twice.
+// Drawing the kinds (forms) of a problem's items: no kind twice, kinds in
+// turn, and items whose form is chosen once while their numbers are redrawn.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
+
+#include "generators/kit/exercise_list.h"
 
 namespace kit {
 
@@ -9,5 +14,15 @@ namespace kit {
 // draw among the kinds not drawn yet (what redrawing a used kind until a new
 // one comes gives, without the open-ended loop). count is cut to kinds.
 std::vector<int> DrawDistinctKinds(int count, int kinds);
+
+// Forms 1..forms in turn from a drawn start: each call gives the next form,
+// or (with probability `redraw`) a form drawn afresh.
+std::function<int(int)> FormsInTurn(int forms, double redraw);
+
+// A list whose item i has the form formOf(i), chosen once; draw(form) draws
+// the item's numbers (nothing when they fail its conditions) until they pass
+// and the item differs from the earlier ones (DrawDistinctItems).
+std::vector<ListItem> DrawItemsOfForms(int n, const std::function<int(int)>& formOf,
+                                       const std::function<std::optional<ListItem>(int)>& draw);
 
 }  // namespace kit

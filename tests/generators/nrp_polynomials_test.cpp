@@ -4,11 +4,16 @@
 // degree are equal).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <numeric>
 #include <regex>
+#include <set>
 
 #include "core/text/text_util.h"
 #include "generators/registry.h"
+#include "generators/roviv/nrp/monomial_lists.h"
 #include "generators/roviv/nrp/polynomial_lists.h"
 #include "tests/generators/nrp_test_support.h"
 #include "tests/test_support.h"
@@ -162,3 +167,136 @@ TEST_F(PolynomialsTest, TheParameterLeavesTheStatedRemainder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Values for every letter a monomial list may use.
+std::map<char, nrp_test::Complex> LetterValues() {
+  std::map<char, nrp_test::Complex> v;
+  double x = 1.13;
+  for (char c : std::string("xyzabcuvwpqr")) {
+    v[c] = x;
+    x += 0.17;
+  }
+  return v;
+}
+
+double MonomialValue(const std::string& markup, const std::map<char, nrp_test::Complex>& letters) {
+  return nrp_test::RealValueOf(markup, letters);
+}
+
+void ExpectSameMonomials(const std::string& given, const std::string& answer) {
+  for (double shift : {0.0, 0.31, -0.57}) {
+    auto letters = LetterValues();
+    for (auto& [c, v] : letters) v += shift * (c - 'a' + 1) / 7.0;
+    const double g = MonomialValue(given, letters), a = MonomialValue(answer, letters);
+    ASSERT_NEAR(g, a, 1e-9 * std::max(1.0, std::fabs(g))) << given << " = " << answer;
+  }
+}
+
+}  // namespace
+
+TEST_F(PolynomialsTest, MonomialWorkedExamples) {
+  const nrp::Letters xyz = nrp::LettersXYZ();
+  const kit::ListItem product = nrp::MonomialProductItem(-3, 4, {2, 1, 0}, 2, 3, {1, 4, 0}, xyz, false, false);
+  EXPECT_EQ(product.Answer, "#COC(-1  #N)(2#COC)_ &+Ix&-I^3_ &+Iy&-I^5");
+  ExpectSameMonomials(product.Given, product.Answer);
+  const kit::ListItem quotient = nrp::MonomialQuotientItem(2, 1, {2, 1, 0}, 3, 1, {0, 0, 0}, xyz, false);
+  EXPECT_EQ(quotient.Answer, "3");
+  ExpectSameMonomials(quotient.Given, quotient.Answer);
+  EXPECT_TRUE(nrp::MonomialPowerItem(2, 1, {1, 0, 0}, 8, xyz)) << "2^8 = 256";
+  EXPECT_FALSE(nrp::MonomialPowerItem(3, 1, {1, 0, 0}, 6, xyz)) << "3^6 = 729";
+  EXPECT_FALSE(nrp::MonomialPowerItem(1, 3, {1, 0, 0}, 6, xyz)) << "denominator 729";
+
+  const std::array<nrp::Shape, 3> shapes = {nrp::Shape{2, 1, 0}, nrp::Shape{1, 2, 0}, nrp::Shape{3, 1, 1}};
+  const kit::ListItem six = nrp::CommonFactorItem({12, -6, 18}, shapes, xyz);
+  EXPECT_TRUE(txt::StartsWith(six.Answer, "6_ &+Ix&-I_ &+Iy&-I_ (")) << six.Answer;
+  ExpectSameMonomials(six.Given, six.Answer);
+  const kit::ListItem minusSix = nrp::CommonFactorItem({-6, 12, 18}, shapes, xyz);
+  EXPECT_TRUE(txt::StartsWith(minusSix.Answer, "-6_ &+Ix&-I_ &+Iy&-I_ (_ &+Ix&-I - 2")) << minusSix.Answer;
+  ExpectSameMonomials(minusSix.Given, minusSix.Answer);
+
+  const kit::ListItem plus3 = nrp::AlgebraicFractionItem(1, 3, false), minus3 = nrp::AlgebraicFractionItem(1, -3, false);
+  EXPECT_EQ(plus3.Given, "#COC(&+Ix&-I^2& +& 3&+Ix&-I#N)(&+Ix&-I^2& -& 9#COC)");
+  EXPECT_EQ(plus3.Answer, "#COC(&+Ix&-I#N)(&+Ix&-I& -& 3#COC)");
+  EXPECT_EQ(minus3.Given, "#COC(&+Ix&-I^2& -& 3&+Ix&-I#N)(&+Ix&-I^2& -& 9#COC)");
+  EXPECT_EQ(minus3.Answer, "#COC(&+Ix&-I#N)(&+Ix&-I& +& 3#COC)");
+}
+
+// The integer roots (-12..12) at which a polynomial's markup vanishes.
+std::set<int> IntegerRoots(const std::string& markup) {
+  std::set<int> roots;
+  for (int x = -12; x <= 12; ++x)
+    if (std::fabs(At(markup, x)) < 1e-9) roots.insert(x);
+  return roots;
+}
+
+TEST_F(PolynomialsTest, MonomialListsEqualTheirAnswers) {
+  for (int type : {79, 80, 81, 82, 84, 26}) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+      const auto p = Generate(type, 0, 26, seed * 29 + type);
+      const auto given = Entries(p.Statement);
+      const auto answers = Entries(p.Solution);
+      ASSERT_EQ(given.size(), 26u) << type;
+      ASSERT_EQ(answers.size(), 26u) << type;
+      for (size_t k = 0; k < given.size(); ++k) {
+        const std::string& a = answers[k].Text;
+        ExpectSameMonomials(given[k].Text, a);
+        if (type == 84) {
+          // The bracket keeps no common number and no common letter.
+          const size_t open = a.find("_ (");
+          ASSERT_NE(open, std::string::npos) << a;
+          const std::string bracket = a.substr(open + 3, a.size() - open - 4);
+          const auto terms = txt::Split(txt::ReplaceAll(bracket, " - ", " + "), " + ");
+          long long g = 0;
+          for (const std::string& t : terms) {
+            std::smatch m;
+            const bool number = std::regex_search(t, m, std::regex(R"(^-?(\d+))"));
+            g = std::gcd(g, number ? std::stoll(m[1]) : 1LL);
+          }
+          EXPECT_EQ(g, 1) << a;
+          for (char letter : std::string("xyzabcuvw")) {
+            const std::string code = std::string("&+I") + letter + "&-I";
+            const bool inAll = std::all_of(terms.begin(), terms.end(), [&](const std::string& t) { return txt::Contains(t, code); });
+            EXPECT_FALSE(inAll) << letter << " in every term of " << a;
+          }
+        }
+        if (type == 26) {
+          // Lowest terms: the simplified numerator and denominator share no root.
+          std::smatch m;
+          ASSERT_TRUE(std::regex_match(a, m, std::regex(R"(#COC\((.*)#N\)\((.*)#COC\))"))) << a;
+          const auto top = IntegerRoots(m[1]), bottom = IntegerRoots(m[2]);
+          for (int r : top) EXPECT_EQ(bottom.count(r), 0u) << a;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(PolynomialsTest, CoefficientAndDegreeOfTheMonomialShown) {
+  static const std::regex kAnswer(R"(^&\+ICoefficient&-I (.+),  &\+IDegree&-I (\d+)$)");
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    const auto p = Generate(83, 0, 26, seed * 31);
+    const auto given = Entries(p.Statement);
+    const auto answers = Entries(p.Solution);
+    ASSERT_EQ(given.size(), 26u);
+    for (size_t k = 0; k < given.size(); ++k) {
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(answers[k].Text, m, kAnswer)) << answers[k].Text;
+      const std::string& g = given[k].Text;
+      // The degree: each letter counts its exponent (1 when none is written).
+      int degree = 0;
+      static const std::regex kLetter(R"(&\+I[a-z]&-I((\^\d)*))");
+      for (auto it = std::sregex_iterator(g.begin(), g.end(), kLetter); it != std::sregex_iterator(); ++it) {
+        const std::string e = txt::ReplaceAll((*it)[1].str(), "^", "");
+        degree += e.empty() ? 1 : std::stoi(e);
+      }
+      EXPECT_EQ(std::stoi(m[2]), degree) << g;
+      // The coefficient named times the letters gives the monomial.
+      const std::string letters = g.substr(g.find("_ &+I"));
+      const std::string coefficient = m[1];
+      ExpectSameMonomials(g, "(" + coefficient + ")" + txt::ReplaceAll(letters, "_ ", ""));
+      EXPECT_FALSE(txt::Contains(coefficient, "#SQR(1#SQR)"));
+    }
+  }
+}

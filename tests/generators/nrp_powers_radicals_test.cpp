@@ -32,29 +32,7 @@ class PowersRadicalsTest : public ::testing::Test {
   void TearDown() override { testing_support::ResetProgramState(); }
 };
 
-// The value of powers, roots and fractions as markup writes them.
-double ValueOf(std::string markup) {
-  // An exponent of two digits is two one-character scripts.
-  markup = std::regex_replace(markup, std::regex(R"(\^(\d)\^(\d))"), "^($1$2)");
-  markup = txt::ReplaceAll(markup, "#PB)(#POT)", "#PB)(1#POT)");
-  markup = txt::ReplaceAll(markup, "#POT(", "(");
-  markup = txt::ReplaceAll(markup, "#PB)(", ")^(");
-  markup = txt::ReplaceAll(markup, "#POT)", ")");
-  markup = txt::ReplaceAll(markup, "#NES([]", "(");
-  markup = txt::ReplaceAll(markup, "#COC(", "((");
-  markup = txt::ReplaceAll(markup, "#N)(", ")/(");
-  markup = txt::ReplaceAll(markup, "#COC)", "))");
-  // Roots "{q|x}" -> "((x)^(1/q))" (q = 2 when not written), innermost first.
-  markup = std::regex_replace(markup, std::regex(R"(#RAD\(#RI\((\d*)#RI\))"), "{$1|");
-  markup = txt::ReplaceAll(markup, "#RAD)", "}");
-  markup = std::regex_replace(markup, std::regex(R"(\{\|)"), "{2|");
-  static const std::regex kRoot(R"(\{(\d+)\|([^{}]*)\})");
-  for (std::string before; before != markup;) {
-    before = markup;
-    markup = std::regex_replace(markup, kRoot, "(($2)^(1/$1))");
-  }
-  return ComplexValueOf(markup).real();
-}
+double ValueOf(const std::string& markup) { return nrp_test::RealValueOf(markup); }
 
 void ExpectSameValue(const std::string& expression, const std::string& answer) {
   const double e = ValueOf(expression), a = ValueOf(answer);

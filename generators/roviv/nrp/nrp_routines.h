@@ -73,6 +73,13 @@ void BinomialPowers();                                                  // type 
 void RuffiniDivision();                                                 // type 77
 void RuffiniFactoring();                                                // type 18
 void RuffiniParameter();                                                // type 20, a single problem
+void MonomialSums();                                                    // type 79
+void MonomialProducts();                                                // type 80
+void MonomialDivision();                                                // type 81
+void MonomialPowers();                                                  // type 82
+void MonomialCoefficientDegree();                                       // type 83
+void CommonFactor();                                                    // type 84
+void SimplifyAlgebraicFractions();                                      // type 26
 
 // Registers the numbers module's type table.
 void RegisterTypes();

@@ -13,6 +13,7 @@
 #include "core/services/number_text.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
+#include "generators/kit/kind_draw.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
@@ -78,15 +79,6 @@ void ItalicList(const std::string& key, const std::vector<ListItem>& items, cons
   WriteList(ListHeading(key), items, ItalicColumns({5}).Closing("&LF"), answers);
 }
 
-// Draws the items of a list whose form is chosen once per item by `form`.
-std::vector<ListItem> DrawItems(const std::function<int(int)>& form, const std::function<std::optional<ListItem>(int)>& draw) {
-  int f = 0;
-  return DrawDistinctItems(ListItemCount(), [&](int i, int attempt) {
-    if (attempt == 0) f = form(i);
-    return draw(f);
-  });
-}
-
 }  // namespace
 
 std::string PolynomialText(const Coefficients& c) {
@@ -125,7 +117,7 @@ ListItem FactoringItem(const std::array<double, 5>& roots, int m, const Coeffici
 
 void PolynomialSums() {
   int c = Draw(1, 2);
-  const auto items = DrawItems(
+  const auto items = DrawItemsOfForms(ListItemCount(), 
       [&c](int) {
         c = c % 2 + 1;
         if (DrawAbove(0.9) && c == 1) c = 2;
@@ -145,7 +137,7 @@ void PolynomialSums() {
 
 void PolynomialProducts() {
   int v = Draw(1, 4);
-  const auto items = DrawItems(
+  const auto items = DrawItemsOfForms(ListItemCount(), 
       [&v](int) {
         v = v % 4 + 1;
         for (int from = 1; from <= 4; ++from)
@@ -196,7 +188,7 @@ void PolynomialProducts() {
 }
 
 void PolynomialDivision() {
-  const auto items = DrawItems([](int) { return 1; }, [](int) -> std::optional<ListItem> {
+  const auto items = DrawItemsOfForms(ListItemCount(), [](int) { return 1; }, [](int) -> std::optional<ListItem> {
     const int p = Draw(1, 4);
     const int q = DrawAbove(0.6) ? 2 : Draw(1, 2);
     const Coefficients quotient = RandomPolynomial(p, -9, 15, 0.6, 0.7);
@@ -268,7 +260,7 @@ void BinomialPowers() {
 }
 
 void RuffiniDivision() {
-  const auto items = DrawItems([](int) { return 1; }, [](int) -> std::optional<ListItem> {
+  const auto items = DrawItemsOfForms(ListItemCount(), [](int) { return 1; }, [](int) -> std::optional<ListItem> {
     const Coefficients quotient = RandomQuotient(Draw(1, 4)), divisor = RandomLinearDivisor();
     Coefficients remainder{};
     remainder[0] = DrawWithZero(-80, 80);
@@ -281,7 +273,7 @@ void RuffiniFactoring() {
   // A form-2 item (a factor without real roots, or a constant) comes after a
   // form-1 item now and then, never after another form-2 item.
   int s = Draw(1, 2);
-  const auto items = DrawItems(
+  const auto items = DrawItemsOfForms(ListItemCount(), 
       [&s](int) {
         int k = s % 2 + 1;
         if (k == 2 && DrawAbove(0.3)) k = 1;

@@ -12,6 +12,7 @@
 #include "core/services/exact_integers.h"
 #include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
+#include "generators/kit/kind_draw.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
 #include "generators/roviv/nrp/nrp_routines.h"
@@ -58,12 +59,7 @@ int CycledForm(int i) {
 void RadicalList(const std::function<int(int)>& formOf, const std::function<std::optional<ListItem>(int)>& draw,
                  const ColumnSet& givens, const ColumnSet& answers, const std::string& key) {
   const std::string heading = ListHeading(key);
-  int form = 0;
-  const auto items = DrawDistinctItems(ListItemCount(), [&](int i, int attempt) {
-    if (attempt == 0) form = formOf(i);
-    return draw(form);
-  });
-  WriteList(heading, items, givens, answers);
+  WriteList(heading, DrawItemsOfForms(ListItemCount(), formOf, draw), givens, answers);
 }
 
 void RationalisingList(const std::function<int(int)>& formOf, const std::function<std::optional<ListItem>(int)>& draw) {

@@ -12,6 +12,7 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/services/swaps.h"
+#include "generators/kit/kind_draw.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
 #include "generators/roviv/nrp/nrp_routines.h"
@@ -147,11 +148,8 @@ std::optional<ListItem> DrawSumItem(int kind) {
 // The sub-kind of an item is drawn once; its numbers are drawn until they pass.
 void ScientificList(int kinds, double fixedShare, const std::function<std::optional<ListItem>(int)>& draw) {
   const std::string heading = ListHeading("OperarResultNotaCientif");
-  int kind = 0;
-  const auto items = DrawDistinctItems(ListItemCount(), [&](int i, int attempt) {
-    if (attempt == 0) kind = SubKind(i, kinds, fixedShare);
-    return draw(kind);
-  });
+  const auto items =
+      DrawItemsOfForms(ListItemCount(), [&](int i) { return SubKind(i, kinds, fixedShare); }, draw);
   WriteList(heading, items, Columns({5, 50}).AfterItalics().Closing("&LF"),
             Columns({10, 32, 55, 77}).AfterItalics());
 }

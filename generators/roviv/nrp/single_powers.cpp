@@ -14,6 +14,7 @@
 #include "core/services/fraction_markup.h"
 #include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
+#include "generators/kit/kind_draw.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
 #include "generators/roviv/nrp/nrp_routines.h"
@@ -65,34 +66,12 @@ int ResultExponent(int form, const Exponents& e) {
   }
 }
 
-// The forms run 1, 2, 3, 4, 1 ... from a drawn start, now and then drawn afresh.
-class FormCycle {
- public:
-  FormCycle(int forms, double redraw) : forms_(forms), redraw_(redraw), form_(Draw(1, forms)) {}
-  int Next() {
-    form_ = form_ % forms_ + 1;
-    if (DrawAbove(1 - redraw_)) form_ = Draw(1, forms_);
-    return form_;
-  }
-
- private:
-  int forms_;
-  double redraw_;
-  int form_;
-};
-
 // The list with each item's form drawn once and its numbers until they pass.
 void OnePowerList(const std::string& key, int formCount, double redraw,
                   const std::function<std::optional<ListItem>(int)>& draw, const ColumnSet& givens,
                   const ColumnSet& answers) {
   const std::string heading = ListHeading(key);
-  FormCycle forms(formCount, redraw);
-  int form = 0;
-  const auto items = DrawDistinctItems(ListItemCount(), [&](int, int attempt) {
-    if (attempt == 0) form = forms.Next();
-    return draw(form);
-  });
-  WriteList(heading, items, givens, answers);
+  WriteList(heading, DrawItemsOfForms(ListItemCount(), FormsInTurn(formCount, redraw), draw), givens, answers);
 }
 
 std::optional<ListItem> PrimeBaseItem(int form) {

@@ -30,6 +30,12 @@ inline Rational ValueOf(const std::string& markup) { return Evaluate(PlainArithm
 using Complex = std::complex<double>;
 Complex ComplexValueOf(const std::string& markup, const std::map<char, Complex>& variables = {});
 
+// The real value of a markup expression with powers and roots as well:
+// power constructs (an empty exponent is 1), exponents of two one-character
+// scripts ("^1^2"), n-th roots (nested too), square brackets, the middle dot
+// and the division sign; variables as for ComplexValueOf.
+double RealValueOf(const std::string& markup, const std::map<char, Complex>& variables = {});
+
 // An amount written in degrees (or hours), minutes and seconds, in seconds.
 double SexagesimalSeconds(const std::string& markup);
 
