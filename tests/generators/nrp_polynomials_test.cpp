@@ -13,6 +13,7 @@
 
 #include "core/text/text_util.h"
 #include "generators/registry.h"
+#include "generators/roviv/nrp/algebraic_fraction_operations.h"
 #include "generators/roviv/nrp/monomial_lists.h"
 #include "generators/roviv/nrp/polynomial_lists.h"
 #include "tests/generators/nrp_test_support.h"
@@ -297,6 +298,43 @@ TEST_F(PolynomialsTest, CoefficientAndDegreeOfTheMonomialShown) {
       const std::string coefficient = m[1];
       ExpectSameMonomials(g, "(" + coefficient + ")" + txt::ReplaceAll(letters, "_ ", ""));
       EXPECT_FALSE(txt::Contains(coefficient, "#SQR(1#SQR)"));
+    }
+  }
+}
+
+TEST_F(PolynomialsTest, AlgebraicFractionOperations) {
+  const kit::ListItem turned = nrp::AlgebraicFractionProductItem(4, 3, 1, true);
+  EXPECT_EQ(turned.Answer, nrp::PolynomialText({3, 1})) << "x + 3 with no bar";
+  EXPECT_EQ(nrp::AlgebraicFractionProductItem(4, 3, 1, false).Answer, "#COC(1#N)(" + nrp::PolynomialText({3, 1}) + "#COC)");
+  const kit::ListItem quotient = nrp::AlgebraicFractionProductItem(7, 2, 1, false);
+  EXPECT_NE(quotient.Given.find("&+B &: &-B#COC(" + nrp::PolynomialText({0, 2, 1}) + "#N)(" + nrp::PolynomialText({-4, 0, 1})),
+            std::string::npos)
+      << quotient.Given;
+  EXPECT_EQ(nrp::AlgebraicFractionSumItem(5, 1, 2, 1, false).Answer,
+            "#COC(" + nrp::PolynomialText({-2, 1, 1}) + "#N)(" + nrp::PolynomialText({-1, 0, 1}) + "#COC)");
+
+  for (int type : {3, 4}) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+      const auto p = Generate(type, 0, 26, seed * 37 + type);
+      const auto given = Entries(p.Statement);
+      const auto answers = Entries(p.Solution);
+      ASSERT_EQ(given.size(), 26u);
+      ASSERT_EQ(answers.size(), 26u);
+      for (size_t k = 0; k < given.size(); ++k) {
+        // At values of x that are no pole of any fraction shown.
+        for (double x : {0.37, 1.61, -2.29, 4.73, 10.3}) {
+          const double g = nrp_test::RealValueOf(given[k].Text, {{'x', x}}),
+                       a = nrp_test::RealValueOf(answers[k].Text, {{'x', x}});
+          ASSERT_NEAR(g, a, 1e-9 * std::max(1.0, std::fabs(g))) << given[k].Text << " = " << answers[k].Text;
+        }
+        if (type == 3) {
+          std::smatch m;
+          const std::string& a = answers[k].Text;
+          if (!std::regex_match(a, m, std::regex(R"(#COC\((.*)#N\)\((.*)#COC\))"))) continue;
+          const auto top = IntegerRoots(m[1]), bottom = IntegerRoots(m[2]);
+          for (int r : top) EXPECT_EQ(bottom.count(r), 0u) << "not in lowest terms: " << a;
+        }
+      }
     }
   }
 }

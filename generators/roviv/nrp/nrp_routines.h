@@ -80,6 +80,8 @@ void MonomialPowers();                                                  // type 
 void MonomialCoefficientDegree();                                       // type 83
 void CommonFactor();                                                    // type 84
 void SimplifyAlgebraicFractions();                                      // type 26
+void AlgebraicFractionProducts();                                       // type 3
+void AlgebraicFractionSums();                                           // type 4
 
 // Registers the numbers module's type table.
 void RegisterTypes();

@@ -12,6 +12,8 @@ void RegisterTypes() {
   kit::RegisterTypeTable("ANEU_MATE_NRP", {
       {1, List, 27, DivisionTwoDigitDivisor},
       {2, List, 27, DecimalDivisions},
+      {3, List, 27, AlgebraicFractionProducts},
+      {4, List, 27, AlgebraicFractionSums},
       {5, List, 27, SingleRoot},
       // 6 and 135 (and 7 and 137) generate alike; only their catalogue texts differ.
       {6, List, 27, SinglePowerProducts},
