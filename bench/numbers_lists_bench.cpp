@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/recreate_records.h"
 #include "core/generation/problem_record.h"
-#include "core/generation/recreate.h"
 #include "generators/registry.h"
 #include "platform/random.h"
 
@@ -27,13 +27,7 @@ void BM_FiveHundredNumbersLists(benchmark::State& state) {
     r.ItemCount = 12;
     records.push_back(r);
   }
-  std::vector<std::string> codes;
-  for (const ProblemRecord& r : records) codes.push_back(BuildProblemCode(r));
-  for (auto _ : state) {
-    for (size_t i = 0; i < records.size(); ++i)
-      RecreateProblem(records[i], codes[i], records[i].Statement, records[i].Solution);
-    benchmark::DoNotOptimize(records.back().Statement);
-  }
+  RecreateEveryIteration(state, records);
 }
 BENCHMARK(BM_FiveHundredNumbersLists)->Unit(benchmark::kMillisecond);
 

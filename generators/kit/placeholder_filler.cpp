@@ -27,6 +27,15 @@ PlaceholderFiller& PlaceholderFiller::SetWordWithArticle(const std::string& name
   return Set(name, ArticleForWord(word, capital));
 }
 
+PlaceholderFiller& PlaceholderFiller::SetTextWithArticle(const std::string& name, double x, bool capital,
+                                                         const std::string& text) {
+  return Set(name, ArticleForNumber(x, capital) + text);
+}
+
+PlaceholderFiller& PlaceholderFiller::SetCapitalized(const std::string& name, const std::string& text) {
+  return Set(name, Capitalize(text));
+}
+
 std::string PlaceholderFiller::Apply(const std::string& text) const {
   std::string out = text;
   for (const auto& [placeholder, value] : values_) out = txt::ReplaceAll(out, placeholder, value);

@@ -25,6 +25,12 @@ class PlaceholderFiller {
                                           const std::string& suffix = "");
   // %name% becomes the article of the word and the word ("an apple").
   PlaceholderFiller& SetWordWithArticle(const std::string& name, const std::string& word, bool capital);
+  // %name% becomes the article chosen from the value x followed by a text made
+  // ready before (SignificantMarkup of x and a unit, a value in another unit):
+  // ArticleForNumber(x, capital) + text.
+  PlaceholderFiller& SetTextWithArticle(const std::string& name, double x, bool capital, const std::string& text);
+  // %name% becomes the text with its first letter upper-case ("%UOBJ%").
+  PlaceholderFiller& SetCapitalized(const std::string& name, const std::string& text);
 
   std::string Apply(const std::string& text) const;
 

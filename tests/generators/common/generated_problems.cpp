@@ -11,13 +11,21 @@
 
 namespace gen_test {
 
-Problem Generate(const std::string& module, int type, int variant, int items, std::uint64_t seed) {
+Problem GenerateInGroup(const std::string& module, int type, int variant, int items, int groupSize, int groupIndex,
+                        std::uint64_t seed) {
+  return Generate(module, type, variant, items, seed, groupSize, groupIndex);
+}
+
+Problem Generate(const std::string& module, int type, int variant, int items, std::uint64_t seed, int groupSize,
+                 int groupIndex) {
   platform::SeedRandom(seed);
   ProblemRecord r;
   r.ModuleName = module;
   r.TypeNumber = type;
   r.VariantNumber = variant;
   r.ItemCount = items;
+  r.GroupSize = groupSize;
+  r.GroupIndex = groupIndex;
   MissedKeys().Start();
   Problem p;
   RecreateProblem(r, BuildProblemCode(r), p.Statement, p.Solution);

@@ -15,8 +15,13 @@ struct Problem {
   std::vector<std::string> MissedKeys;
 };
 
-// Re-creates one problem of a module ("ANEU_MATE_NRP") with the random generator seeded.
-Problem Generate(const std::string& module, int type, int variant, int items, std::uint64_t seed);
+// Re-creates one problem of a module ("ANEU_MATE_NRP") with the random generator seeded,
+// as the problem at `groupIndex` of a group of `groupSize`.
+Problem Generate(const std::string& module, int type, int variant, int items, std::uint64_t seed,
+                 int groupSize = 1, int groupIndex = 1);
+// The same with the group fields first, as the physics tests call it.
+Problem GenerateInGroup(const std::string& module, int type, int variant, int items, int groupSize, int groupIndex,
+                        std::uint64_t seed);
 
 struct Entry {
   char Letter;

@@ -212,6 +212,8 @@ class ComplexParser : private TextScanner {
 
 Complex ComplexValueOf(const std::string& markup, const std::map<char, Complex>& variables) {
   std::string s = markup;
+  s = txt::ReplaceAll(s, "&E+", "*10^");
+  s = txt::ReplaceAll(s, "&E", "*10^");
   s = txt::ReplaceAll(s, "#SPB(L #T)(", "@(");
   s = txt::ReplaceAll(s, "°#SPB)", "*pi/180)");
   s = txt::ReplaceAll(s, " rad#SPB)", ")");
@@ -276,6 +278,20 @@ double SexagesimalSeconds(const std::string& markup) {
   }
   if (!any) throw std::runtime_error("no amount in " + markup);
   return txt::StartsWith(txt::Trim(s), "-") ? -seconds : seconds;
+}
+
+double NumberValue(const std::string& markup) {
+  // The unit starts at the first blank that is not a digit-group gap ("_ "),
+  // fixed ("& ") or plain, or at a degree sign.
+  std::string number = txt::Trim(markup);
+  for (size_t i = 0; i < number.size(); ++i) {
+    if (number.compare(i, 2, "& ") == 0 || number.compare(i, 2, "°") == 0 ||
+        (number[i] == ' ' && (i == 0 || number[i - 1] != '_'))) {
+      number.erase(i);
+      break;
+    }
+  }
+  return ComplexValueOf(number).real();
 }
 
 }  // namespace gen_test

@@ -36,6 +36,10 @@ Complex ComplexValueOf(const std::string& markup, const std::map<char, Complex>&
 // and the division sign; variables as for ComplexValueOf.
 double RealValueOf(const std::string& markup, const std::map<char, Complex>& variables = {});
 
+// The number at the start of a markup text, before its unit ("& m/s", " m", "°"):
+// "1&.5&E-7& C" is 1.5e-7, "12_ 345& m" is 12345, "-2&.5" is -2.5.
+double NumberValue(const std::string& markup);
+
 // An amount written in degrees (or hours), minutes and seconds, in seconds.
 double SexagesimalSeconds(const std::string& markup);
 

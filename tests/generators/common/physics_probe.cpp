@@ -1,0 +1,61 @@
+#include "tests/generators/common/physics_probe.h"
+
+#include <stdexcept>
+
+#include "core/text/text_util.h"
+#include "tests/generators/common/markup_evaluator.h"
+
+namespace gen_test {
+
+PhysicsProbe::PhysicsProbe(std::string topicCode, int typeCount) : topic_(std::move(topicCode)), types_(typeCount) {}
+
+PhysicsProbe& PhysicsProbe::Statement(const std::string& key, std::vector<std::string> placeholders) {
+  statements_.emplace_back(key, std::move(placeholders));
+  return *this;
+}
+
+PhysicsProbe& PhysicsProbe::Word(const std::string& key) { return Data(key, key); }
+
+PhysicsProbe& PhysicsProbe::Data(const std::string& key, const std::string& text) {
+  data_.emplace_back(key, text);
+  return *this;
+}
+
+std::string PhysicsProbe::ModuleText() const {
+  std::string out = "[Asig]=Physics\r\n[T_PROBE]=Probe topic\r\n";
+  for (int t = 1; t <= types_; ++t) {
+    const std::string n = std::to_string(t);
+    out += "[D_" + topic_ + "_" + n + "]=Type " + n + "\r\n[S_" + topic_ + "_" + n + "]=Type " + n + "\r\n";
+  }
+  for (const auto& [key, names] : statements_) {
+    out += "[" + key + "]=" + key + "|";
+    for (const std::string& name : names) out += "%" + name + "%|";
+    out += "\r\n";
+  }
+  for (const auto& [key, text] : data_) out += "[" + key + "]=" + text + "\r\n";
+  return out;
+}
+
+PhysicsProbe::Reading PhysicsProbe::Read(const std::string& statement) const {
+  const std::vector<std::string> parts = txt::Split(statement, "|");
+  for (const auto& [key, names] : statements_) {
+    if (parts.empty() || parts[0] != key) continue;
+    if (parts.size() < names.size() + 1) break;
+    Reading r;
+    r.Key = key;
+    for (size_t i = 0; i < names.size(); ++i) r.Fields[names[i]] = parts[i + 1];
+    for (size_t i = names.size() + 1; i < parts.size(); ++i) r.Tail += parts[i];
+    return r;
+  }
+  throw std::runtime_error("not a probe statement: " + statement);
+}
+
+double PhysicsProbe::Reading::Number(const std::string& name) const { return NumberValue(Text(name)); }
+
+const std::string& PhysicsProbe::Reading::Text(const std::string& name) const {
+  const auto it = Fields.find(name);
+  if (it == Fields.end()) throw std::runtime_error("no placeholder " + name + " in " + Key);
+  return it->second;
+}
+
+}  // namespace gen_test

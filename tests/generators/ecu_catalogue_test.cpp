@@ -1,0 +1,181 @@
+// The equations module's catalogue and entry: a record for every type it
+// generates with the kind and most items of its type table, placeholders that
+// fall back to the older module, and the no-routine statement of type 14.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "core/generation/catalogue.h"
+#include "core/generation/module_entry.h"
+#include "core/generation/module_registry.h"
+#include "core/text/education_system.h"
+#include "core/text/shared_texts.h"
+#include "core/text/text_util.h"
+#include "generators/registry.h"
+#include "tests/generators/common/generated_problems.h"
+#include "tests/test_support.h"
+
+using testing_support::CrLf;
+
+namespace {
+
+// The types this module generates, with their most items (all are exercise lists).
+const std::map<int, std::string> kBuilt = {
+    {1, "027"},  {2, "027"},  {3, "027"},  {6, "024"},  {7, "027"},  {8, "027"},  {10, "027"}, {11, "027"},
+    {12, "027"}, {13, "027"}, {16, "024"}, {17, "024"}, {34, "027"}, {35, "024"}, {38, "027"}, {39, "018"},
+    {40, "027"}, {41, "018"}, {42, "024"}, {43, "018"}, {44, "027"}, {45, "018"}, {46, "024"}, {47, "018"},
+    {51, "027"}, {52, "027"}, {55, "027"}, {56, "027"}, {57, "027"}, {58, "027"}, {60, "027"}};
+
+std::string ShippedMathsTexts() {
+  std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / "ENG_MGE_MAT.lmo", std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class EquationsCatalogueTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    PrepareGenerators();
+  }
+  // The module's records in catalogue order, each checked for its 400 characters.
+  std::vector<std::string> Records(const std::string& module = "ANEU_MATE_ECU") {
+    std::vector<std::string> out;
+    for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {
+      const std::string& e = Catalogue().ProbCatalog[i];
+      if (CatalogueModule(e) != module) continue;
+      const std::string r = CatalogueRecord(e);
+      EXPECT_EQ(txt::Len(r), 400u) << r;
+      EXPECT_EQ(txt::Right(r, 2), "\r\n");
+      out.push_back(r);
+    }
+    return out;
+  }
+  // Every description and short title of types 1 to 60 under one topic.
+  std::string AllTypeTexts() {
+    std::string text = CrLf({"[Asig]=Mathematics", "[T_E]=Equations"});
+    for (int t = 1; t <= 60; ++t)
+      text += CrLf({"[D_ECU_" + std::to_string(t) + "]=Description " + std::to_string(t),
+                    "[S_ECU_" + std::to_string(t) + "]=Title " + std::to_string(t)});
+    return text;
+  }
+};
+
+TEST_F(EquationsCatalogueTest, ListsEveryBuiltTypeWithItsKindAndMostItems) {
+  Write("lang/ENG_MGE_MAT.lmo", ShippedMathsTexts());
+  BuildProbCatalog();
+  std::map<int, std::string> listed;
+  std::set<std::string> topics;
+  for (const std::string& r : Records()) {
+    if (txt::Mid(r, 232, 1) == "5") {
+      EXPECT_TRUE(topics.insert(txt::Left(r, 3)).second) << "a topic header twice: " << r;
+      continue;
+    }
+    EXPECT_TRUE(topics.count(txt::Left(r, 3))) << "type record before its header: " << r;
+    EXPECT_EQ(txt::Mid(r, 232, 1), "2") << r;
+    EXPECT_FALSE(txt::Trim(txt::Mid(r, 152, 80)).empty()) << r;
+    EXPECT_FALSE(txt::Trim(txt::Mid(r, 239, 160)).empty()) << r;
+    listed[std::stoi(txt::Mid(r, 233, 3))] = txt::Mid(r, 236, 3);
+  }
+  EXPECT_EQ(listed, kBuilt);
+  EXPECT_EQ(topics.size(), 4u);
+}
+
+TEST_F(EquationsCatalogueTest, ComesBeforeTheNumbersModule) {
+  Write("lang/ENG_MGE_MAT.lmo", ShippedMathsTexts());
+  BuildProbCatalog();
+  int lastEquations = 0, firstNumbers = 0;
+  for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {
+    const std::string module = CatalogueModule(Catalogue().ProbCatalog[i]);
+    if (module == "ANEU_MATE_ECU") lastEquations = i;
+    if (module == "ANEU_MATE_NRP" && firstNumbers == 0) firstNumbers = i;
+  }
+  ASSERT_GT(lastEquations, 0);
+  EXPECT_LT(lastEquations, firstNumbers);
+}
+
+TEST_F(EquationsCatalogueTest, PlaceholdersDeclareTheirKindAndKeepThePreviousMaximum) {
+  Write("lang/ENG_MGE_MAT.lmo", AllTypeTexts());
+  BuildProbCatalog();
+  std::map<int, std::string> kindAndMost;
+  for (const std::string& r : Records())
+    if (txt::Mid(r, 232, 1) != "5") kindAndMost[std::stoi(txt::Mid(r, 233, 3))] = txt::Mid(r, 232, 1) + txt::Mid(r, 236, 3);
+  // Built types and placeholders answer; type 14 and the types still without routine do not.
+  EXPECT_EQ(kindAndMost.size(), kBuilt.size() + 9);
+  EXPECT_FALSE(kindAndMost.count(14));
+  EXPECT_FALSE(kindAndMost.count(4));
+  EXPECT_EQ(kindAndMost[15], "3027");
+  EXPECT_EQ(kindAndMost[25], "2027");
+  EXPECT_EQ(kindAndMost[26], "2027");
+  for (int t : {48, 49, 50}) EXPECT_EQ(kindAndMost[t], "3018") << t;
+  EXPECT_EQ(kindAndMost[59], "3027");
+}
+
+TEST_F(EquationsCatalogueTest, TwoMathsSubjectsGiveTwoRecordsPerType) {
+  Write("lang/one.lmo", CrLf({"[Asig]=Algebra", "[T_A]=Equations A", "[D_ECU_1]=Brackets", "[S_ECU_1]=Brackets"}));
+  Write("lang/two.lmo", CrLf({"[Asig]=Maths", "[T_B]=Equations B", "[D_ECU_1]=Brackets too", "[S_ECU_1]=Brackets"}));
+  Write("lang/ENG_MGE_MAT.lmo", ShippedMathsTexts());
+  Write("two.sed",
+        "<NOMSYS>Two</NOMSYS><ASIG><NOM>A</NOM><MODG>one.lmo</MODG><IMG>a.jpg</IMG><MODB><MAT></MODB></ASIG>"
+        "<ASIG><NOM>B</NOM><MODG>two.lmo</MODG><IMG>b.jpg</IMG><MODB><MAT></MODB></ASIG>");
+  SysEdu().SysEduKey = "two.sed";
+  LoadSubjectCatalogue();
+  LoadSubjectModules();
+  BuildProbCatalog();
+  const auto r = Records();
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_EQ(txt::Mid(r[0], 232, 1), "5");
+  EXPECT_EQ(txt::Trim(txt::Mid(r[0], 7, 65)), "Algebra");
+  EXPECT_EQ(txt::Mid(r[1], 232, 7), "2001027");
+  EXPECT_EQ(txt::Mid(r[2], 232, 1), "5");
+  EXPECT_EQ(txt::Trim(txt::Mid(r[2], 72, 80)), "Equations B");
+  EXPECT_EQ(txt::Mid(r[3], 232, 7), "2001027");
+}
+
+class EquationsEntryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::ResetProgramState();
+    PrepareGenerators();
+  }
+  void TearDown() override { testing_support::ResetProgramState(); }
+  NewerModule& Module() { return *Registry().FindNewer("ANEU_MATE_ECU"); }
+};
+
+TEST_F(EquationsEntryTest, TypeFourteenHasNoRoutine) {
+  std::string statement = "old", solution = "old";
+  EXPECT_EQ(CreateProbNewer(Module(), "0140000000050101", statement, solution, false), "");
+  const SharedTextTable& t = SharedTexts();
+  EXPECT_EQ(statement, "<" + t.ErrInModuleText + " ANEU__MATE__ECU:. " + t.ErrNoRoutineText + "014>&LF");
+  EXPECT_EQ(solution, "&LF");
+  // Through re-creation (no S_ text for it) the older twin answers.
+  const auto p = gen_test::Generate("ANEU_MATE_ECU", 14, 0, 5, 1);
+  EXPECT_NE(p.Statement.find("ATEM__MATE__ECU:"), std::string::npos) << p.Statement;
+}
+
+TEST_F(EquationsEntryTest, PlaceholdersWriteNothingAndFallBackToTheOlderModule) {
+  for (int type : {15, 22, 23, 25, 26, 48, 49, 50, 59}) {
+    std::string statement = "old", solution = "old";
+    const std::string code = txt::ZeroPad(type, 3) + "0000000050101";
+    CreateProbNewer(Module(), code, statement, solution, false);
+    EXPECT_EQ(statement, "") << type;
+    EXPECT_EQ(solution, "") << type;
+    const auto p = gen_test::Generate("ANEU_MATE_ECU", type, 0, 5, 1);
+    EXPECT_NE(p.Statement.find("ATEM__MATE__ECU:"), std::string::npos) << type << ": " << p.Statement;
+  }
+}
+
+TEST_F(EquationsEntryTest, CatalogueModeLeavesStatementAndSolutionAlone) {
+  std::string statement = "kept", solution = "kept";
+  const std::string list = CreateProbNewer(Module(), "", statement, solution, true);
+  EXPECT_TRUE(txt::StartsWith(list, "ANEU_MATE_ECU:"));
+  EXPECT_EQ((txt::Len(list) - txt::Len("ANEU_MATE_ECU:")) % 400, 0u);
+  EXPECT_EQ(statement, "kept");
+  EXPECT_EQ(solution, "kept");
+}
+
+}  // namespace
