@@ -82,6 +82,13 @@ void CommonFactor();                                                    // type 
 void SimplifyAlgebraicFractions();                                      // type 26
 void AlgebraicFractionProducts();                                       // type 3
 void AlgebraicFractionSums();                                           // type 4
+void DivisionOneDigitDivisor();                                         // type 97
+void WholeNumberProducts();                                             // type 13
+void MissingFactor();                                                   // type 98
+void MentalSquareRoots();                                               // type 54
+void SquareRootWithRemainder();                                         // type 55
+void DivisorsPrimeComposite();                                          // type 53
+void PrimeFactorisation();                                              // type 56
 
 // Registers the numbers module's type table.
 void RegisterTypes();
