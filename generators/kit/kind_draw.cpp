@@ -27,6 +27,16 @@ std::function<int(int)> FormsInTurn(int forms, double redraw) {
   };
 }
 
+std::function<int(int)> TwoFormsInTurn(double change) {
+  auto form = std::make_shared<int>(static_cast<int>(WholeInRange(1, 2)));
+  return [form, change](int) {
+    *form = *form % 2 + 1;
+    if (DrawAbove(1 - change) && *form == 1) *form = 2;
+    if (DrawAbove(1 - change) && *form == 2) *form = 1;
+    return *form;
+  };
+}
+
 std::vector<ListItem> DrawItemsOfForms(int n, const std::function<int(int)>& formOf,
                                        const std::function<std::optional<ListItem>(int)>& draw) {
   int form = 0;

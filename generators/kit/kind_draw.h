@@ -19,6 +19,10 @@ std::vector<int> DrawDistinctKinds(int count, int kinds);
 // or (with probability `redraw`) a form drawn afresh.
 std::function<int(int)> FormsInTurn(int forms, double redraw);
 
+// Forms 1 and 2 in turn from a drawn start; after each step a 1 becomes 2 on
+// a draw above 1 - change, and then a 2 becomes 1 on a further draw so.
+std::function<int(int)> TwoFormsInTurn(double change);
+
 // A list whose item i has the form formOf(i), chosen once; draw(form) draws
 // the item's numbers (nothing when they fail its conditions) until they pass
 // and the item differs from the earlier ones (DrawDistinctItems).

@@ -44,6 +44,8 @@ std::string Fraction(const std::string& numerator, const std::string& denominato
   return "#COC(" + numerator + "#N)(" + denominator + "#COC)";
 }
 
+std::string Arc(const std::string& text) { return "#ARC(" + text + "#ARC)"; }
+
 std::string Brackets(const std::string& text, const std::string& pair) {
   return "#NES(" + (pair.size() == 2 ? pair : std::string("()")) + text + "#NES)";
 }

@@ -89,6 +89,12 @@ void MentalSquareRoots();                                               // type 
 void SquareRootWithRemainder();                                         // type 55
 void DivisorsPrimeComposite();                                          // type 53
 void PrimeFactorisation();                                              // type 56
+void DecimalAddSubtract();                                              // type 14
+void RepeatingDecimalSums();                                            // type 124
+void WholeNumberAddSubtract();                                          // type 12
+void IntegerBracketsAddSubtract();                                      // type 10
+void IntegerCombinedOperations();                                       // type 11
+void GeneratingFraction();                                              // type 22
 
 // Registers the numbers module's type table.
 void RegisterTypes();

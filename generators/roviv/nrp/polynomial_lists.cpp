@@ -116,14 +116,7 @@ ListItem FactoringItem(const std::array<double, 5>& roots, int m, const Coeffici
 }
 
 void PolynomialSums() {
-  int c = Draw(1, 2);
-  const auto items = DrawItemsOfForms(ListItemCount(), 
-      [&c](int) {
-        c = c % 2 + 1;
-        if (DrawAbove(0.9) && c == 1) c = 2;
-        if (DrawAbove(0.9) && c == 2) c = 1;
-        return c;
-      },
+  const auto items = DrawItemsOfForms(ListItemCount(), TwoFormsInTurn(0.1),
       [](int form) -> std::optional<ListItem> {
         const Coefficients a = RandomPolynomial(Draw(1, 4), -9, 29, 0.7, 0.7),
                            b = RandomPolynomial(Draw(1, 3), -9, 29, 0.7, 0.7);
