@@ -3,12 +3,14 @@
 // fractions from the numbers the statement shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <regex>
 
 #include "core/text/text_util.h"
 #include "generators/registry.h"
 #include "generators/roviv/nrp/decimal_sums.h"
+#include "generators/roviv/nrp/fraction_lists.h"
 #include "generators/roviv/nrp/integer_operations.h"
 #include "tests/generators/nrp_test_support.h"
 #include "tests/test_support.h"
@@ -137,3 +139,91 @@ TEST_F(DecimalsIntegersTest, EveryAnswerIsTheValueShown) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<Rational> FractionList(const std::string& text, const std::string& separator) {
+  std::vector<Rational> out;
+  for (const std::string& t : txt::Split(text, separator)) out.push_back(Fraction(txt::Trim(t)));
+  return out;
+}
+
+}  // namespace
+
+TEST_F(DecimalsIntegersTest, FractionListsWorkedExamples) {
+  const kit::ListItem order = nrp::OrderFractionsItem({8, 3, 10, 5}, {3, 5, 8, 10}, 12);
+  EXPECT_EQ(order.Answer, "#COC(1#N)(4#COC) < #COC(5#N)(12#COC) < #COC(2#N)(3#COC) < #COC(5#N)(6#COC)");
+  EXPECT_EQ(nrp::SimplifyFractionItem(2, 3, 100).Given, "#COC(200#N)(300#COC)");
+  EXPECT_EQ(nrp::SimplifyFractionItem(2, 3, 100).Answer, "#COC(2#N)(3#COC)");
+  const kit::ListItem mixed = nrp::MixedNumberFiguresItem("PET", 2, 3, 4);
+  EXPECT_EQ(mixed.Given,
+            "#IMG('M_FRA_PET_4_4.gif'DXmm=15:DYmm=-15:#IMG) #IMG('M_FRA_PET_4_4.gif'DXmm=15:DYmm=-15:#IMG) "
+            "#IMG('M_FRA_PET_3_4.gif'DXmm=15:DYmm=-15:#IMG)");
+  EXPECT_EQ(mixed.Answer, "2#COC(3#N)(4#COC) = #COC(11#N)(4#COC)");
+  EXPECT_EQ(nrp::CommonDenominatorItem({1, 5}, {4, 6}).Answer, "#COC(3#N)(12#COC),  #COC(10#N)(12#COC)");
+}
+
+TEST_F(DecimalsIntegersTest, FractionListsAgreeWithTheirFractions) {
+  static const std::regex kPicture(R"(M_FRA_(CIR|PET|POL|STA)_(\d+)_(\d+)\.gif)");
+  for (std::uint64_t seed = 1; seed <= 15; ++seed) {
+    const auto common = Generate(114, static_cast<int>(seed % 2), 26, seed);
+    const auto given = Entries(common.Statement), answers = Entries(common.Solution);
+    ASSERT_EQ(given.size(), 26u);
+    for (size_t k = 0; k < given.size(); ++k) {
+      std::vector<std::pair<long long, long long>> shown, written;
+      static const std::regex kFraction(R"(#COC\((\d+)#N\)\((\d+)#COC\))");
+      for (const auto* list : {&given[k].Text, &answers[k].Text}) {
+        auto& into = list == &given[k].Text ? shown : written;
+        for (auto it = std::sregex_iterator(list->begin(), list->end(), kFraction); it != std::sregex_iterator(); ++it)
+          into.emplace_back(std::stoll((*it)[1]), std::stoll((*it)[2]));
+      }
+      ASSERT_EQ(shown.size(), written.size());
+      long long L = 1;
+      for (const auto& [n, d] : shown) {
+        L = std::lcm(L, d);
+        EXPECT_NE(n % d, 0) << given[k].Text;
+      }
+      for (size_t j = 0; j < shown.size(); ++j) {
+        EXPECT_EQ(written[j].second, L);
+        EXPECT_EQ(Rational(written[j].first, written[j].second), Rational(shown[j].first, shown[j].second));
+      }
+    }
+
+    const auto order = Generate(58, 0, 26, seed);
+    const auto shuffled = Entries(order.Statement), sorted = Entries(order.Solution);
+    ASSERT_EQ(shuffled.size(), 8u);
+    for (size_t k = 0; k < shuffled.size(); ++k) {
+      auto a = FractionList(shuffled[k].Text, "_ ,  "), b = FractionList(sorted[k].Text, " < ");
+      for (size_t j = 1; j < b.size(); ++j) EXPECT_TRUE(b[j - 1] < b[j]) << sorted[k].Text;
+      std::sort(a.begin(), a.end());
+      EXPECT_EQ(a, b);
+    }
+
+    const auto simplify = Generate(57, 0, 26, seed);
+    const auto big = Entries(simplify.Statement), small = Entries(simplify.Solution);
+    for (size_t k = 0; k < big.size(); ++k) {
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(big[k].Text, m, std::regex(R"(#COC\((\d+)#N\)\((\d+)#COC\))")));
+      EXPECT_EQ(Fraction(small[k].Text), Rational(std::stoll(m[1]), std::stoll(m[2])));
+      EXPECT_TRUE(Fraction(small[k].Text) < Rational(1));
+    }
+
+    const auto mixed = Generate(115, static_cast<int>(seed % 4), 26, seed);
+    const auto figures = Entries(mixed.Statement), numbers = Entries(mixed.Solution);
+    ASSERT_EQ(figures.size(), 12u);
+    for (size_t k = 0; k < figures.size(); ++k) {
+      Rational shown;
+      std::string shape;
+      for (auto it = std::sregex_iterator(figures[k].Text.begin(), figures[k].Text.end(), kPicture);
+           it != std::sregex_iterator(); ++it) {
+        shown += Rational(std::stoll((*it)[2]), std::stoll((*it)[3]));
+        if (!shape.empty()) EXPECT_EQ(shape, (*it)[1].str());
+        shape = (*it)[1];
+      }
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(numbers[k].Text, m, std::regex(R"((\d)(#COC.*#COC\)) = (#COC.*))"))) << numbers[k].Text;
+      EXPECT_EQ(Rational(std::stoll(m[1])) + Fraction(m[2]), shown);
+      EXPECT_EQ(Fraction(m[3]), shown);
+    }
+  }
+}

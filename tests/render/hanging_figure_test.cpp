@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "core/generation/problem_context.h"
 #include "generators/registry.h"
 #include "generators/roviv/nrp/angles_in_figures.h"
+#include "generators/roviv/nrp/nrp_routines.h"
 #include "tests/render/render_fixture.h"
 #include "tests/test_support.h"
 
@@ -25,6 +27,30 @@ TEST(HangingFigures, TheLineAfterAnAngleFigureStartsBelowIt) {
     const auto last = std::find_if(f.lines.rbegin(), f.lines.rend(), [](const OutputLine& l) { return l.Width > 0; });
     ASSERT_NE(last, f.lines.rend());
     EXPECT_GE(last->Y - last->Above, figureBottom) << "form " << form;
+  }
+  testing_support::ResetProgramState();
+}
+
+// Lists of figures that hang below their rows: the text after the list starts
+// below the last row of figures.
+TEST(HangingFigures, TheLineAfterAListOfMixedNumberFiguresStartsBelowIt) {
+  for (int count : {3, 12}) {
+    testing_support::ResetProgramState();
+    PrepareGenerators();
+    ProblemContext& ctx = Ctx();
+    ctx.ProbItemCount = count;
+    ctx.ProbMaxItems = "012";
+    nrp::MixedNumberFromFigures();
+    RenderFixture f;
+    f.Render(ctx.ProbStatement + "The next line of text.&LF");
+    auto figures = f.canvas.Of(DrawOp::Picture);
+    if (figures.empty()) figures = f.canvas.Of(DrawOp::Fill);
+    ASSERT_FALSE(figures.empty());
+    double bottom = 0;
+    for (const auto& fig : figures) bottom = std::max({bottom, fig.y1, fig.y2});
+    const auto last = std::find_if(f.lines.rbegin(), f.lines.rend(), [](const OutputLine& l) { return l.Width > 0; });
+    ASSERT_NE(last, f.lines.rend());
+    EXPECT_GE(last->Y - last->Above, bottom) << count << " items";
   }
   testing_support::ResetProgramState();
 }

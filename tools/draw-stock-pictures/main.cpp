@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   int written = 0;
   for (const std::string& shape : stock::FractionShapes())
     for (int parts : {4, 6, 12})
-      for (int coloured = 0; coloured < parts; ++coloured) {
+      for (int coloured = 0; coloured <= parts; ++coloured) {
         stock::DrawFractionFigure(canvas, shape, parts, coloured);
         const std::string path = dir + "/" + stock::FractionFigureName(shape, coloured, parts) + ".png";
         if (!SavePng(canvas, path)) {

@@ -95,6 +95,10 @@ void WholeNumberAddSubtract();                                          // type 
 void IntegerBracketsAddSubtract();                                      // type 10
 void IntegerCombinedOperations();                                       // type 11
 void GeneratingFraction();                                              // type 22
+void CommonDenominator();                                               // type 114
+void OrderFractions();                                                  // type 58
+void SimplifyFractions();                                               // type 57
+void MixedNumberFromFigures();                                          // type 115
 
 // Registers the numbers module's type table.
 void RegisterTypes();
