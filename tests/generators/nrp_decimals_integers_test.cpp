@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <numeric>
 #include <regex>
+#include <set>
 
 #include "core/text/text_util.h"
 #include "generators/registry.h"
@@ -224,6 +225,28 @@ TEST_F(DecimalsIntegersTest, FractionListsAgreeWithTheirFractions) {
       ASSERT_TRUE(std::regex_match(numbers[k].Text, m, std::regex(R"((\d)(#COC.*#COC\)) = (#COC.*))"))) << numbers[k].Text;
       EXPECT_EQ(Rational(std::stoll(m[1])) + Fraction(m[2]), shown);
       EXPECT_EQ(Fraction(m[3]), shown);
+    }
+  }
+}
+
+TEST_F(DecimalsIntegersTest, NumberLineFractionsAreReducedAndBelowFour) {
+  static const std::regex kPicture(R"(^#RW1\)#RW2\(#RW2\)#RWS\) #IMG\('[^']+\.jpg'DXmm=40:DYmm=12:#IMG\)$)");
+  for (int type : {105, 106}) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+      const auto p = Generate(type, 0, 26, seed * 3 + type);
+      const auto given = Entries(p.Statement), answers = Entries(p.Solution);
+      ASSERT_EQ(given.size(), 26u);
+      ASSERT_EQ(answers.size(), 26u);
+      std::set<std::string> fractions;
+      for (size_t k = 0; k < given.size(); ++k) {
+        const std::string& fraction = type == 105 ? given[k].Text : answers[k].Text;
+        const std::string& picture = type == 105 ? answers[k].Text : given[k].Text;
+        EXPECT_TRUE(std::regex_match(picture, kPicture)) << picture;
+        const Rational v = Fraction(fraction);
+        EXPECT_TRUE(v.Abs() < Rational(4)) << fraction;
+        EXPECT_TRUE(v.Den() >= 2 && v.Den() <= 6) << fraction;
+        EXPECT_TRUE(fractions.insert(fraction).second);
+      }
     }
   }
 }

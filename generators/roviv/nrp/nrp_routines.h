@@ -99,6 +99,8 @@ void CommonDenominator();                                               // type 
 void OrderFractions();                                                  // type 58
 void SimplifyFractions();                                               // type 57
 void MixedNumberFromFigures();                                          // type 115
+void RationalsOnNumberLine();                                           // type 105
+void FractionsFromNumberLine();                                         // type 106
 
 // Registers the numbers module's type table.
 void RegisterTypes();

@@ -91,6 +91,8 @@ void RegisterTypes() {
       {97, List, 27, DivisionOneDigitDivisor},
       {98, List, 27, MissingFactor},
       {103, List, 3, [] { ComplexEquations(RootFigures::With); }},
+      {105, List, 27, RationalsOnNumberLine},
+      {106, List, 27, FractionsFromNumberLine},
       {111, List, 27, [] { MixedNumbers(MixedGiven::Improper); }},
       {112, List, 27, [] { MixedNumbers(MixedGiven::Mixed); }},
       {113, List, 27, [] { FractionSums(FractionDenominators::Like, FractionForm::Fractions); }},
