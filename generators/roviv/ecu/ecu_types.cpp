@@ -31,8 +31,8 @@ void RegisterTypes() {
       {{1, List, 27, [] { LinearBrackets(Relation::Equation, Solutions::Any); }}},
       {{2, List, 27, [] { QuadraticFromRoots(Completeness::Complete, RootKind::Rational); }}},
       {{3, List, 27, [] { RadicalEquations(RadicalForm::OneRoot); }}},
-      Later(4, List, 27),  // LinearSystems2x2(fractional solutions)
-      Later(5, List, 27),  // LinearSystems3x3(fractional solutions)
+      {{4, List, 27, [] { LinearSystems2x2(Solutions::Any); }}},
+      {{5, List, 27, [] { LinearSystems3x3(Solutions::Any); }}},
       {{6, List, 24, [] { LinearFractions(Relation::Equation, Solutions::Any); }}},
       {{7, List, 27, [] { LinearFractions(Relation::Inequality, Solutions::Any); }}},
       {{8, List, 27, [] { LinearBrackets(Relation::Inequality, Solutions::Any); }}},
@@ -46,24 +46,24 @@ void RegisterTypes() {
       {{17, List, 24, [] { QuadraticFractions(RootKind::Rational); }}},
       Later(18, Problem, kKept),  // InequalityRegion
       Later(19, Problem, kKept),  // GraphicalSystems(region of two inequalities)
-      Later(20, List, 8),         // RationalInequalities
-      Later(21, List, 20),        // QuadraticInequalities
+      {{20, List, 8, RationalInequalities}},
+      {{21, List, 20, QuadraticInequalities}},
       Placeholder(22, Problem, kKept),
       Placeholder(23, Problem, kKept),
       Later(24, List, 21),  // RootSystems
       Placeholder(25, List, 27),
       Placeholder(26, List, 27),
-      Later(27, List, 27),        // OperateSimplify
-      Later(28, List, 20),        // CheckGivenValues
-      Later(29, List, 27),        // InequalitySystems
-      Later(30, List, 21),        // ExponentialSystems
-      Later(31, List, 21),        // LogarithmSystems
-      Later(32, List, 27),        // AbsoluteValueInequalities
+      {{27, List, 27, OperateSimplify}},
+      {{28, List, 20, CheckGivenValues}},
+      {{29, List, 27, InequalitySystems}},
+      {{30, List, 21, ExponentialSystems}},
+      {{31, List, 21, LogarithmSystems}},
+      {{32, List, 27, AbsoluteValueInequalities}},
       Later(33, Problem, kKept),  // GraphicalSystems(two equations)
       {{34, List, 27, [] { LinearBrackets(Relation::Equation, Solutions::Whole); }}},
       {{35, List, 24, [] { LinearFractions(Relation::Equation, Solutions::Whole); }}},
-      Later(36, List, 27),  // LinearSystems2x2(whole solutions)
-      Later(37, List, 27),  // LinearSystems3x3(whole solutions)
+      {{36, List, 27, [] { LinearSystems2x2(Solutions::Whole); }}},
+      {{37, List, 27, [] { LinearSystems3x3(Solutions::Whole); }}},
       {{38, List, 27, [] { QuadraticFromRoots(Completeness::Complete, RootKind::Whole); }}},
       {{39, List, 18, [] { QuadraticFromRoots(Completeness::Complete, RootKind::Irrational); }}},
       {{40, List, 27, [] { QuadraticFromRoots(Completeness::Incomplete, RootKind::Whole); }}},
@@ -80,8 +80,8 @@ void RegisterTypes() {
       // 51 generates as 10, and 52 as 13; only their catalogue texts differ.
       {{51, List, 27, ExponentialEquations}},
       {{52, List, 27, LogarithmicEquations}},
-      Later(53, List, 21),  // ExponentialSystems
-      Later(54, List, 21),  // LogarithmSystems
+      {{53, List, 21, ExponentialSystems}},
+      {{54, List, 21, LogarithmSystems}},
       {{55, List, 27, [] { ExpLogForms(FormGiven::Exponential); }}},
       {{56, List, 27, [] { ExpLogForms(FormGiven::Logarithmic); }}},
       {{57, List, 27, LogsFromGivenLogs}},
