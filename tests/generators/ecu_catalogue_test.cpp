@@ -24,8 +24,8 @@ namespace {
 
 // The types this module generates, with their most items (all are exercise lists).
 const std::map<int, std::string> kBuilt = {
-    {1, "027"},  {2, "027"},  {3, "027"},  {4, "027"},  {5, "027"},  {6, "024"},  {7, "027"},  {8, "027"},  {10, "027"}, {11, "027"},
-    {12, "027"}, {13, "027"}, {16, "024"}, {17, "024"}, {20, "008"}, {21, "020"}, {27, "027"}, {28, "020"}, {29, "027"}, {30, "021"}, {31, "021"}, {32, "027"}, {34, "027"}, {35, "024"}, {36, "027"}, {37, "027"}, {38, "027"}, {39, "018"},
+    {1, "027"},  {2, "027"},  {3, "027"},  {4, "027"},  {5, "027"},  {6, "024"},  {7, "027"},  {9, "021"},  {8, "027"},  {10, "027"}, {11, "027"},
+    {12, "027"}, {13, "027"}, {16, "024"}, {17, "024"}, {20, "008"}, {21, "020"}, {24, "021"}, {27, "027"}, {28, "020"}, {29, "027"}, {30, "021"}, {31, "021"}, {32, "027"}, {34, "027"}, {35, "024"}, {36, "027"}, {37, "027"}, {38, "027"}, {39, "018"},
     {40, "027"}, {41, "018"}, {42, "024"}, {43, "018"}, {44, "027"}, {45, "018"}, {46, "024"}, {47, "018"},
     {51, "027"}, {52, "027"}, {53, "021"}, {54, "021"}, {55, "027"}, {56, "027"}, {57, "027"}, {58, "027"}, {60, "027"}};
 
@@ -107,7 +107,7 @@ TEST_F(EquationsCatalogueTest, PlaceholdersDeclareTheirKindAndKeepThePreviousMax
   // Built types and placeholders answer; type 14 and the types still without routine do not.
   EXPECT_EQ(kindAndMost.size(), kBuilt.size() + 9);
   EXPECT_FALSE(kindAndMost.count(14));
-  EXPECT_FALSE(kindAndMost.count(9));
+  EXPECT_FALSE(kindAndMost.count(18));
   EXPECT_EQ(kindAndMost[15], "3027");
   EXPECT_EQ(kindAndMost[25], "2027");
   EXPECT_EQ(kindAndMost[26], "2027");

@@ -314,3 +314,105 @@ TEST_F(EquationsSystemsMathsTest, LogarithmAndExponentialSystemsAreSolvedByTheir
 }
 
 }  // namespace
+
+namespace {
+
+// The named values of an answer: "x = ...", "y_1 = ..." and so on, by name.
+std::map<std::string, Rational> NamedValues(const std::string& answer) {
+  std::string s = txt::ReplaceAll(txt::ReplaceAll(answer, "&+I", ""), "&-I", "");
+  static const std::regex kValue(R"(([xy](?:_\d)?) = ((?:#COC\(.*?#COC\))|-?\d+))");
+  std::map<std::string, Rational> out;
+  for (std::sregex_iterator m(s.begin(), s.end(), kValue), end; m != end; ++m)
+    out[(*m)[1].str()] = ExactValue((*m)[2].str());
+  return out;
+}
+
+// A whole-coefficient polynomial of degree 2 at most from its values at 0, 1 and 2.
+Poly QuadraticFromValues(long double g0, long double g1, long double g2) {
+  const auto whole = [](long double v) { return Rational(static_cast<std::int64_t>(std::llround(v))); };
+  const Rational v0 = whole(g0), v1 = whole(g1), v2 = whole(g2);
+  const Rational c2 = (v2 - v1 * 2 + v0) / 2, c1 = v1 - v0 - c2;
+  return Trimmed({v0, c1, c2});
+}
+
+}  // namespace
+
+TEST_F(EquationsSystemsMathsTest, ConicSystemsAnswerEveryCommonPointAndNoOther) {
+  for (const Item& it : Items(9, 8)) {
+    const auto rows = Rows(it.Given);
+    ASSERT_EQ(rows.size(), 2u) << it.Where;
+    const bool curveFirst = rows[0].find("^2") != std::string::npos || rows[0].find("&+Ix&-I&+Iy&-I") != std::string::npos ||
+                            rows[0].find("xy") != std::string::npos;
+    const Equation line = ParseEquation(rows[curveFirst ? 1 : 0]), curve = ParseEquation(rows[curveFirst ? 0 : 1]);
+    const auto k = LinearCoefficients(line, "xy");  // a x + b y = c
+    ASSERT_NE(k[1], Rational(0)) << it.Where;
+    // b² times the curve along the line, as a polynomial in x.
+    const auto along = [&](long double x) {
+      const long double y = static_cast<long double>((k[2] - k[0] * Rational(static_cast<std::int64_t>(x))).ToDouble()) /
+                            static_cast<long double>(k[1].ToDouble());
+      const long double b = static_cast<long double>(k[1].ToDouble());
+      return b * b * (Eval(curve.Left, {{'x', x}, {'y', y}}) - Eval(curve.Right, {{'x', x}, {'y', y}}));
+    };
+    const Poly g = QuadraticFromValues(along(0), along(1), along(2));
+    ASSERT_EQ(g.size(), 3u) << it.Where;
+    const Rational disc = g[1] * g[1] - g[0] * g[2] * 4;
+    const auto named = NamedValues(it.Answer);
+    const bool one = named.count("x") == 1;
+    EXPECT_EQ(disc == Rational(0), one) << it.Where;
+    for (const std::string& suffix : one ? std::vector<std::string>{""} : std::vector<std::string>{"_1", "_2"}) {
+      ASSERT_TRUE(named.count("x" + suffix) && named.count("y" + suffix)) << it.Where;
+      const Rational x = named.at("x" + suffix), y = named.at("y" + suffix);
+      EXPECT_EQ(ValueAt(g, x), Rational(0)) << it.Where;
+      EXPECT_EQ(k[0] * x + k[1] * y, k[2]) << it.Where;
+    }
+    if (!one) EXPECT_NE(named.at("x_1"), named.at("x_2")) << it.Where;
+  }
+}
+
+TEST_F(EquationsSystemsMathsTest, RootSystemsAnswerTheOnePairAndTheSquaredSystemsOtherPairFails) {
+  for (const Item& it : Items(24, 8)) {
+    const auto rows = Rows(it.Given);
+    ASSERT_EQ(rows.size(), 2u) << it.Where;
+    const int rootRow = rows[0].find("#SQR(") != std::string::npos ? 0 : 1;
+    const Equation line = ParseEquation(rows[1 - rootRow]), root = ParseEquation(rows[rootRow]);
+    const auto k = LinearCoefficients(line, "xy");
+    ASSERT_NE(k[1], Rational(0)) << it.Where;
+    // The root row is s·√R + T = 0: the root replaced by z gives T (z = 0) and s.
+    const Expr left = ReplaceKind(root.Left, Node::Sqrt, 'z'), right = ReplaceKind(root.Right, Node::Sqrt, 'z');
+    Expr radical = FindFirst(root.Left, Node::Sqrt);
+    if (!radical) radical = FindFirst(root.Right, Node::Sqrt);
+    ASSERT_TRUE(radical) << it.Where;
+    const auto at = [&](long double x) {
+      const long double y = (static_cast<long double>(k[2].ToDouble()) - static_cast<long double>(k[0].ToDouble()) * x) /
+                            static_cast<long double>(k[1].ToDouble());
+      return Values{{'x', x}, {'y', y}};
+    };
+    const auto T = [&](long double x, long double z) {
+      Values v = at(x);
+      v['z'] = z;
+      return Eval(left, v) - Eval(right, v);
+    };
+    const long double b = static_cast<long double>(k[1].ToDouble());
+    // b²(R - T²) along the line: the squared system, a quadratic in x.
+    const auto squared = [&](long double x) {
+      const long double t = T(x, 0);
+      return b * b * (Eval(radical->Args[0], at(x)) - t * t);
+    };
+    const Poly g = QuadraticFromValues(squared(0), squared(1), squared(2));
+    const std::vector<Rational> candidates = RationalRoots(g);
+    ASSERT_EQ(candidates.size(), 2u) << it.Where;
+    const auto named = NamedValues(it.Answer);
+    int solutions = 0;
+    for (const Rational& x : candidates) {
+      const long double xv = static_cast<long double>(x.ToDouble());
+      const long double s = T(xv, 1) - T(xv, 0);
+      const long double value = s * std::sqrt(std::max<long double>(0, Eval(radical->Args[0], at(xv)))) + T(xv, 0);
+      if (std::fabs(value) < 1e-9L) {
+        ++solutions;
+        EXPECT_EQ(x, named.at("x")) << it.Where;
+        EXPECT_EQ(k[0] * x + k[1] * named.at("y"), k[2]) << it.Where;
+      }
+    }
+    EXPECT_EQ(solutions, 1) << it.Where;
+  }
+}

@@ -37,6 +37,8 @@ void OperateSimplify();   // type 27
 void CheckGivenValues();  // type 28
 void LogarithmSystems();    // types 31 and 54
 void ExponentialSystems();  // types 30 and 53
+void RootSystems();   // type 24
+void ConicSystems();  // type 9
 
 // Registers the equations module's type table.
 void RegisterTypes();

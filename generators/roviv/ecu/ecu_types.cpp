@@ -36,7 +36,7 @@ void RegisterTypes() {
       {{6, List, 24, [] { LinearFractions(Relation::Equation, Solutions::Any); }}},
       {{7, List, 27, [] { LinearFractions(Relation::Inequality, Solutions::Any); }}},
       {{8, List, 27, [] { LinearBrackets(Relation::Inequality, Solutions::Any); }}},
-      Later(9, List, 21),  // ConicSystems
+      {{9, List, 21, ConicSystems}},
       {{10, List, 27, ExponentialEquations}},
       {{11, List, 27, [] { QuadraticFromRoots(Completeness::Incomplete, RootKind::Rational); }}},
       {{12, List, 27, [] { Biquadratic(RootKind::Rational); }}},
@@ -50,7 +50,7 @@ void RegisterTypes() {
       {{21, List, 20, QuadraticInequalities}},
       Placeholder(22, Problem, kKept),
       Placeholder(23, Problem, kKept),
-      Later(24, List, 21),  // RootSystems
+      {{24, List, 21, RootSystems}},
       Placeholder(25, List, 27),
       Placeholder(26, List, 27),
       {{27, List, 27, OperateSimplify}},
