@@ -1,12 +1,12 @@
 // The equations module's type table: the routine each type number runs, its
 // catalogue kind and its most items. Type 14 has no routine. The placeholders
 // declare their type and write nothing, so that re-creation takes the older
-// module. Rows written with Later() wait for their generator: they stay out of
-// the registry (the type answers with the no-routine statement) until it lands.
+// module.
 #include <vector>
 
 #include "generators/kit/type_table.h"
 #include "generators/roviv/ecu/ecu_routines.h"
+#include "generators/roviv/ecu/region_graphs.h"
 
 namespace ecu {
 
@@ -16,9 +16,6 @@ struct Row {
   kit::TypeEntry Entry;
   bool Built = true;
 };
-
-// A row whose generator has not landed yet; the comment beside it names the call.
-Row Later(int type, kit::TypeKind kind, int most) { return {{type, kind, most, nullptr}, false}; }
 
 }  // namespace
 
@@ -44,8 +41,8 @@ void RegisterTypes() {
       Placeholder(15, Problem, kKept),
       {{16, List, 24, [] { RationalEquations(RootKind::Rational); }}},
       {{17, List, 24, [] { QuadraticFractions(RootKind::Rational); }}},
-      Later(18, Problem, kKept),  // InequalityRegion
-      Later(19, Problem, kKept),  // GraphicalSystems(region of two inequalities)
+      {{18, Problem, kKept, InequalityRegion}},
+      {{19, Problem, kKept, [] { GraphicalSystems(true); }}},
       {{20, List, 8, RationalInequalities}},
       {{21, List, 20, QuadraticInequalities}},
       Placeholder(22, Problem, kKept),
@@ -59,7 +56,7 @@ void RegisterTypes() {
       {{30, List, 21, ExponentialSystems}},
       {{31, List, 21, LogarithmSystems}},
       {{32, List, 27, AbsoluteValueInequalities}},
-      Later(33, Problem, kKept),  // GraphicalSystems(two equations)
+      {{33, Problem, kKept, [] { GraphicalSystems(false); }}},
       {{34, List, 27, [] { LinearBrackets(Relation::Equation, Solutions::Whole); }}},
       {{35, List, 24, [] { LinearFractions(Relation::Equation, Solutions::Whole); }}},
       {{36, List, 27, [] { LinearSystems2x2(Solutions::Whole); }}},
