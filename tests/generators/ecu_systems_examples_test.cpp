@@ -8,6 +8,7 @@
 #include "generators/roviv/ecu/inequalities.h"
 #include "generators/roviv/ecu/linear_systems.h"
 #include "generators/roviv/ecu/log_exp_systems.h"
+#include "generators/roviv/ecu/nonlinear_systems.h"
 #include "tests/generators/ecu_test_support.h"
 #include "tests/test_support.h"
 
@@ -62,6 +63,13 @@ TEST_F(EquationsSystemsExamples, AnswersAndItemsBuiltFromFixedNumbers) {
       {"a row is written reduced", Plain(LinearRow2(4, 6, 10)), "2x + 3y = 5"},
       {"a negative first coefficient is turned", LinearRow2(-2, 3, 1), LinearRow2(2, -3, -1)},
       {"a plane row is reduced too", Plain(LinearRow3(-2, 4, -6, 8)), "x - 2y + 3z = -4"},
+      // x + 2y = 4 touches x² + ... at (2, 1): one point, no subscripts.
+      {"a tangent line has one point", ConicAnswer(2, 1, 2, 1), "&+Ix&-I = 2,   &+Iy&-I = 1"},
+      {"two points carry subscripts", ConicAnswer(Rational(7, 2), 1, 0, 3),
+       "&+Ix&-I_1 = " + FractionMarkup(7, 2, false) + ",   &+Iy&-I_1 = 1,     &+Ix&-I_2 = 0,   &+Iy&-I_2 = 3"},
+      {"a y = root row with h = 0 ends with the root", RootRowSolvedForY(5, 0), "&+Iy&-I = #SQR(&+Ix&-I& +& 5#SQR)"},
+      {"a y = root row with h = 3", Plain(RootRowSolvedForY(5, 3)), "y = sqrt(x + 5) - 3"},
+      {"the second candidate of a y² + ... = 0", Plain(FractionMarkup(OtherRoot(1, -5, 2).Num(), OtherRoot(1, -5, 2).Den(), false)), "3"},
       {"base 10 above 1000 stays a power", PowerAnswer(10, 5), "10^5"},
       {"base 10 at 1000 is the number", PowerAnswer(10, 3), "1000"},
       {"form 3 expression", Plain(SimplifyItem(form3).Given), "x - 5  +  4(x + 7)"},
