@@ -289,7 +289,53 @@ TEST_F(EquationsSystemsMathsTest, TheNamedGivenValuesAreExactlyThoseThatSatisfy)
 // x and y of a non-linear system's answer, "10^u" read as a power.
 long double AnswerValue(const std::string& text) { return Eval(Parse(Plain(text)), {}); }
 
-TEST_F(EquationsSystemsMathsTest, LogarithmAndExponentialSystemsAreSolvedByTheirAnswers) {
+// Every point where Newton's method, started from a spread of points, finds
+// both rows satisfied. The unknowns are x and y, or their natural logarithms
+// when `logarithmic` (so that x and y stay positive).
+std::vector<std::pair<long double, long double>> NewtonSolutions(const std::vector<Equation>& rows, bool logarithmic) {
+  const auto F = [&](long double u, long double v, long double out[2]) {
+    const long double x = logarithmic ? std::exp(u) : u, y = logarithmic ? std::exp(v) : v;
+    for (int k = 0; k < 2; ++k) {
+      const long double r = Eval(rows[k].Right, {{'x', x}, {'y', y}});
+      out[k] = (Eval(rows[k].Left, {{'x', x}, {'y', y}}) - r) / (1 + std::fabs(r));
+    }
+  };
+  std::vector<std::pair<long double, long double>> found;
+  const std::vector<long double> starts = logarithmic ? std::vector<long double>{-1, 1, 3, 6, 9, 13, 17}
+                                                      : std::vector<long double>{-5, -2, 0.5, 2, 4, 7, 10};
+  for (long double u0 : starts) {
+    for (long double v0 : starts) {
+      long double u = u0, v = v0;
+      bool converged = false;
+      try {
+        for (int step = 0; step < 80 && !converged; ++step) {
+          long double f[2], fu[2], fv[2];
+          const long double h = 1e-7L * (1 + std::fabs(u)), g = 1e-7L * (1 + std::fabs(v));
+          F(u, v, f);
+          if (std::fabs(f[0]) + std::fabs(f[1]) < 1e-13L) converged = true;
+          F(u + h, v, fu);
+          F(u, v + g, fv);
+          const long double a = (fu[0] - f[0]) / h, b = (fv[0] - f[0]) / g, c = (fu[1] - f[1]) / h,
+                            d = (fv[1] - f[1]) / g;
+          const long double det = a * d - b * c;
+          if (!std::isfinite(det) || det == 0) break;
+          long double du = (f[0] * d - b * f[1]) / det, dv = (a * f[1] - c * f[0]) / det;
+          // A damped step keeps the exponentials in range.
+          const long double most = std::max(std::fabs(du), std::fabs(dv));
+          if (most > 2) du *= 2 / most, dv *= 2 / most;
+          u -= du, v -= dv;
+          if (!std::isfinite(u) || !std::isfinite(v) || std::fabs(u) > 60 || std::fabs(v) > 60) break;
+        }
+      } catch (const std::exception&) {
+        continue;  // outside a logarithm's domain
+      }
+      if (converged) found.push_back({logarithmic ? std::exp(u) : u, logarithmic ? std::exp(v) : v});
+    }
+  }
+  return found;
+}
+
+TEST_F(EquationsSystemsMathsTest, LogarithmAndExponentialSystemsAreSolvedByTheirAnswersAlone) {
   static const std::regex kAnswer(R"(^x = (.*),\s+y = (.*)$)");
   for (int type : {30, 31}) {
     for (const Item& it : Items(type, 8)) {
@@ -298,6 +344,7 @@ TEST_F(EquationsSystemsMathsTest, LogarithmAndExponentialSystemsAreSolvedByTheir
       ASSERT_TRUE(std::regex_match(answer, m, kAnswer)) << it.Where;
       const long double x = AnswerValue(m[1].str()), y = AnswerValue(m[2].str());
       if (type == 31) EXPECT_TRUE(x > 0 && y > 0) << it.Where;
+      std::vector<Equation> equations;
       for (std::string row : Rows(it.Given)) {
         // A logarithm's one-digit base is a subscript: log_3_ x and log_3(...).
         row = std::regex_replace(row, std::regex(R"(log_(\d)_ &\+I([xy])&-I)"), "logb($1;$2)");
@@ -307,6 +354,15 @@ TEST_F(EquationsSystemsMathsTest, LogarithmAndExponentialSystemsAreSolvedByTheir
         ASSERT_NO_THROW(l = Eval(eq.Left, {{'x', x}, {'y', y}})) << it.Where;
         ASSERT_NO_THROW(r = Eval(eq.Right, {{'x', x}, {'y', y}})) << it.Where;
         EXPECT_NEAR(static_cast<double>(l - r), 0.0, 1e-9 * std::max<double>(1, std::fabs(static_cast<double>(r))))
+            << it.Where;
+        equations.push_back(eq);
+      }
+      ASSERT_EQ(equations.size(), 2u) << it.Where;
+      // No other solution: every point Newton's method reaches is the answer.
+      for (const auto& [sx, sy] : NewtonSolutions(equations, type == 31)) {
+        EXPECT_NEAR(static_cast<double>(sx), static_cast<double>(x), 1e-6 * std::max<double>(1, std::fabs(static_cast<double>(x))))
+            << it.Where;
+        EXPECT_NEAR(static_cast<double>(sy), static_cast<double>(y), 1e-6 * std::max<double>(1, std::fabs(static_cast<double>(y))))
             << it.Where;
       }
     }
