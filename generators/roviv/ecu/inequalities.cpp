@@ -151,8 +151,7 @@ void RationalInequalities() {
     item.Answer = Membership("") + RationalInequalityAnswer(A, B, C, E, Dv, sign);
     return item;
   });
-  WriteList(ListHeading("ResolInecuaciones"), items, Columns({5, 50}).Separator(" ").Tall(),
-            Columns({10, 50}).Tall());
+  WriteList(ListHeading("ResolInecuaciones"), items, Columns({5, 50}).Separator(" "), Columns({10, 50}));
 }
 
 void AbsoluteValueInequalities() {
