@@ -183,7 +183,7 @@ std::map<char, nrp_test::Complex> LetterValues() {
 }
 
 double MonomialValue(const std::string& markup, const std::map<char, nrp_test::Complex>& letters) {
-  return nrp_test::RealValueOf(markup, letters);
+  return nrp_test::PowerRootValueOf(markup, letters);
 }
 
 void ExpectSameMonomials(const std::string& given, const std::string& answer) {
@@ -323,8 +323,8 @@ TEST_F(PolynomialsTest, AlgebraicFractionOperations) {
       for (size_t k = 0; k < given.size(); ++k) {
         // At values of x that are no pole of any fraction shown.
         for (double x : {0.37, 1.61, -2.29, 4.73, 10.3}) {
-          const double g = nrp_test::RealValueOf(given[k].Text, {{'x', x}}),
-                       a = nrp_test::RealValueOf(answers[k].Text, {{'x', x}});
+          const double g = nrp_test::PowerRootValueOf(given[k].Text, {{'x', x}}),
+                       a = nrp_test::PowerRootValueOf(answers[k].Text, {{'x', x}});
           ASSERT_NEAR(g, a, 1e-9 * std::max(1.0, std::fabs(g))) << given[k].Text << " = " << answers[k].Text;
         }
         if (type == 3) {

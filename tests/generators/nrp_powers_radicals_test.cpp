@@ -32,7 +32,7 @@ class PowersRadicalsTest : public ::testing::Test {
   void TearDown() override { testing_support::ResetProgramState(); }
 };
 
-double ValueOf(const std::string& markup) { return nrp_test::RealValueOf(markup); }
+double ValueOf(const std::string& markup) { return nrp_test::PowerRootValueOf(markup); }
 
 void ExpectSameValue(const std::string& expression, const std::string& answer) {
   const double e = ValueOf(expression), a = ValueOf(answer);
