@@ -250,3 +250,20 @@ TEST_F(DecimalsIntegersTest, NumberLineFractionsAreReducedAndBelowFour) {
     }
   }
 }
+
+TEST_F(DecimalsIntegersTest, EachRootIsAnsweredWithItsConstruction) {
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    const auto p = Generate(104, 0, 15, seed);
+    const auto given = Entries(p.Statement), answers = Entries(p.Solution);
+    ASSERT_EQ(given.size(), 11u);
+    std::set<std::string> roots;
+    for (size_t k = 0; k < given.size(); ++k) {
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(given[k].Text, m, std::regex(R"(#SQR\((\d+)#SQR\))"))) << given[k].Text;
+      EXPECT_NE(answers[k].Text.find("#IMG('M_RAIZ" + m[1].str() + ".gif'DXmm=42.25:DYmm=-26:#IMG)"), std::string::npos)
+          << answers[k].Text;
+      roots.insert(m[1]);
+    }
+    EXPECT_EQ(roots.size(), 11u);
+  }
+}

@@ -33,16 +33,25 @@ TEST(HangingFigures, TheLineAfterAnAngleFigureStartsBelowIt) {
 
 // Lists of figures that hang below their rows: the text after the list starts
 // below the last row of figures.
-TEST(HangingFigures, TheLineAfterAListOfMixedNumberFiguresStartsBelowIt) {
-  for (int count : {3, 12}) {
+TEST(HangingFigures, TheLineAfterAListOfFiguresStartsBelowIt) {
+  const struct {
+    void (*routine)();
+    int count;
+    const char* most;
+    bool solution;
+  } lists[] = {{nrp::MixedNumberFromFigures, 3, "012", false},
+               {nrp::MixedNumberFromFigures, 12, "012", false},
+               {nrp::RealsOnNumberLine, 11, "011", true}};
+  for (const auto& list : lists) {
+    const int count = list.count;
     testing_support::ResetProgramState();
     PrepareGenerators();
     ProblemContext& ctx = Ctx();
     ctx.ProbItemCount = count;
-    ctx.ProbMaxItems = "012";
-    nrp::MixedNumberFromFigures();
+    ctx.ProbMaxItems = list.most;
+    list.routine();
     RenderFixture f;
-    f.Render(ctx.ProbStatement + "The next line of text.&LF");
+    f.Render((list.solution ? ctx.ProbSolution : ctx.ProbStatement) + "The next line of text.&LF");
     auto figures = f.canvas.Of(DrawOp::Picture);
     if (figures.empty()) figures = f.canvas.Of(DrawOp::Fill);
     ASSERT_FALSE(figures.empty());

@@ -9,6 +9,7 @@
 #include "platform/figure_canvas.h"
 #include "tools/draw-stock-pictures/angle_figures.h"
 #include "tools/draw-stock-pictures/fraction_figures.h"
+#include "tools/draw-stock-pictures/root_figures.h"
 
 namespace {
 
@@ -45,6 +46,15 @@ int main(int argc, char** argv) {
         }
         ++written;
       }
+  for (const stock::RootFigure& root : stock::RootFigures()) {
+    stock::DrawRootFigure(canvas, root);
+    const std::string path = dir + "/M_RAIZ" + std::to_string(root.N) + ".png";
+    if (!SavePng(canvas, path)) {
+      std::fprintf(stderr, "draw-stock-pictures: cannot write %s\n", path.c_str());
+      return 1;
+    }
+    ++written;
+  }
   for (const std::string& name : stock::AngleFigureNames()) {
     stock::DrawAngleFigure(canvas, name);
     const std::string path = dir + "/" + name + ".png";

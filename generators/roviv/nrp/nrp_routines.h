@@ -101,6 +101,7 @@ void SimplifyFractions();                                               // type 
 void MixedNumberFromFigures();                                          // type 115
 void RationalsOnNumberLine();                                           // type 105
 void FractionsFromNumberLine();                                         // type 106
+void RealsOnNumberLine();                                               // type 104
 
 // Registers the numbers module's type table.
 void RegisterTypes();

@@ -91,6 +91,7 @@ void RegisterTypes() {
       {97, List, 27, DivisionOneDigitDivisor},
       {98, List, 27, MissingFactor},
       {103, List, 3, [] { ComplexEquations(RootFigures::With); }},
+      {104, List, 11, RealsOnNumberLine},
       {105, List, 27, RationalsOnNumberLine},
       {106, List, 27, FractionsFromNumberLine},
       {111, List, 27, [] { MixedNumbers(MixedGiven::Improper); }},

@@ -1,4 +1,5 @@
 // Fractions placed on a drawn number line, and fractions read from one.
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -60,6 +61,25 @@ void NumberLineFractions(bool placeIt) {
 }
 
 }  // namespace
+
+void RealsOnNumberLine() {
+  // The roots in the order of their draw, each with its construction picture.
+  static const std::array<int, 11> kRoots = {2, 5, 10, 17, 26, 8, 13, 20, 29, 18, 34};
+  const auto items = DrawDistinctItems(ListItemCount(), [](int, int) -> std::optional<ListItem> {
+    const int n = kRoots[static_cast<size_t>(Draw(1, 11) - 1)];
+    ListItem item;
+    item.Given = markup::SquareRoot(std::to_string(n));
+    item.AnswerBlock = markup::Picture("M_RAIZ" + std::to_string(n) + ".gif", 42.25, -26);
+    return item;
+  });
+  // The pictures hang below their row; the last row leaves room for them too.
+  WriteList(ListHeading("RepresentarNumReales"), items, Columns({10, 24, 38, 52, 66, 80}),
+            Columns({10, 40, 70})
+                .Separator(" ")
+                .Wrap([](const std::string& label) { return markup::Rows("L", {"", "", label}); })
+                .RowLines(3)
+                .Closing("&LF"));
+}
 
 void RationalsOnNumberLine() { NumberLineFractions(true); }
 void FractionsFromNumberLine() { NumberLineFractions(false); }
