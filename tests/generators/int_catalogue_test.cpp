@@ -22,7 +22,7 @@ namespace {
 // The types the module offers and the most items each declares.
 const std::map<int, std::string> kOffered = {{1, "027"},  {2, "009"},  {3, "008"},  {4, "027"},
                                              {5, "010"},  {6, "018"},  {7, "027"},  {14, "027"},
-                                             {15, "009"}, {16, "027"}, {21, "018"}, {24, "027"}, {25, "027"}, {31, "027"}};
+                                             {15, "009"}, {16, "027"}, {21, "018"}, {24, "027"}, {25, "027"}, {26, "027"}, {31, "027"}};
 
 class IntegralCatalogueTest : public testing_support::ProgramFolderTest {
  protected:

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,39 @@ TEST(ExactItemsTest, TheWorkedItemsAndTheJoins) {
     EXPECT_EQ(item.Given, r.equation) << r.what;
     EXPECT_EQ(item.Answer, r.solution) << r.what;
   }
+}
+
+TEST(HomogeneousItemsTest, TheFamiliesExamples) {
+  struct Row {
+    int family;
+    double a, b, k;
+    std::string equation, solution;  // "" where only the other is of interest
+  };
+  const std::string DX = "_ &+Idx&-I", DY = "_ &+Idy&-I = 0";
+  const std::vector<Row> rows = {
+      {0, 1, 2, 3, "(" + X + "^2 - 6" + Y + "^2)" + DX + " + 4" + X + Y + DY,
+       Y + "^2 = &+IC&-I_ " + X + "^3 + #COC(" + X + "^2#N)(2#COC)"},
+      {1, 3, 0, 0, Y + "_ ' = #COC(6" + X + Y + " - " + Y + "^2#N)(3" + X + "^2#COC)",
+       Y + " = #COC(3" + X + "^2#N)(" + X + " + &+IC&-I#COC)"},
+      {2, 2, 3, 0, "", Y + " = #COC(3" + X + "_ tan_ (&+IC&-I + 6_ ln_ " + X + ")#N)(2#COC)"},
+      {3, 3, 4, 0, "(3" + X + "^2 + 4" + Y + "^2)" + DX + " - 2" + X + Y + DY,
+       Y + "^2 = &+IC&-I_ " + X + "^4 - #COC(3" + X + "^2#N)(2#COC)"},
+      {4, 5, 1, 0, "", Y + " = " + X + "(&+IC&-I + 5_ ln_ " + X + ")"},
+      {4, 2, 3, 0, "", Y + " = #COC(" + X + "(&+IC&-I + 2_ ln_ " + X + ")#N)(3#COC)"},
+      {5, 4, 2, 0, "#NES(()" + Y + " + #SQR(16" + X + "^2 - 4" + Y + "^2#SQR)#NES)" + DX + " - " + X + DY,
+       Y + " = 2" + X + "_ &sen_ (&+IC&-I + 2_ ln_ " + X + ")"},
+  };
+  for (const Row& r : rows) {
+    const auto item = intg::HomogeneousItem(r.family, r.a, r.b, r.k);
+    if (!r.equation.empty()) EXPECT_EQ(item.Given, r.equation) << r.family;
+    EXPECT_EQ(item.Answer, r.solution) << r.family;
+  }
+  EXPECT_FALSE(intg::HomogeneousNumbersAllowed(0, 2, 2, 4));
+  EXPECT_TRUE(intg::HomogeneousNumbersAllowed(0, 1, 2, 3));
+  EXPECT_FALSE(intg::HomogeneousNumbersAllowed(4, 2, 4, 0));
+  EXPECT_TRUE(intg::HomogeneousNumbersAllowed(4, 2, 3, 0));
+  EXPECT_EQ(intg::HomogeneousFamilyFor(0, 1), 1);
+  EXPECT_EQ(intg::HomogeneousFamilyFor(5, 1), 0);
 }
 
 class DifferentialEquationMathsTest : public ::testing::Test {
@@ -226,6 +260,55 @@ TEST_F(DifferentialEquationMathsTest, ExactEquationsArePotentialDerivatives) {
     }
   }
   RecordProperty("items", static_cast<int>(items.size()));
+}
+
+// The slope the printed first-order equation gives at (x, y): the right side
+// of y' = ..., or -M/N of M dx + N dy = 0.
+double Slope(const std::string& equation, double x, double y) {
+  const std::string prime = Y + "_ ' = ";
+  if (txt::Left(equation, prime.size()) == prime) return Along(equation.substr(prime.size()), true, y)(x);
+  const size_t dx = equation.find("_ &+Idx&-I"), dy = equation.find("_ &+Idy&-I = 0");
+  if (dx == std::string::npos || dy == std::string::npos) throw std::runtime_error("no dx, dy: " + equation);
+  const std::string M = equation.substr(0, dx), join = equation.substr(dx + 10, 3);
+  const std::string N = (join == " - " ? "-" : "") + equation.substr(dx + 13, dy - dx - 13);
+  return -Along(M, true, y)(x) / Along(N, true, y)(x);
+}
+
+// Every printed solution (y, or y² taken on its positive root) holds one
+// constant and, for four values of it, has the slope its equation gives at
+// several points x > 0 where it is real (where the equation holds a square
+// root, on the branch the root takes: x y' - y ≥ 0).
+TEST_F(DifferentialEquationMathsTest, HomogeneousSolutionsSatisfyTheirEquations) {
+  const auto items = PrintedItems(26);
+  for (const PrintedItem& item : items) {
+    EXPECT_EQ(Occurrences(item.Answer, "&+IC&-I"), 1) << item.Where << ": " << item.Answer;
+    const bool squared = txt::Left(item.Answer, Y.size() + 5) == Y + "^2 = ";
+    const std::string head = squared ? Y + "^2 = " : Y + " = ";
+    ASSERT_EQ(txt::Left(item.Answer, head.size()), head) << item.Where << ": " << item.Answer;
+    const bool rooted = txt::Contains(item.Equation, "#SQR(");
+    int points = 0;
+    for (double c : {0.5, -0.8, 1.7, 60.0}) {
+      const Formula rhs(txt::ReplaceAll(item.Answer.substr(head.size()), "&+IC&-I", Number(c)));
+      const auto y = [&](double x) { return squared ? std::sqrt(rhs(x)) : rhs(x); };
+      for (double x : {0.7, 1.3, 2.1, 3.4}) {
+        // Derivatives at two steps: where they disagree (a pole, a fast
+        // oscillation of tan(C + ab ln x)) the point tells nothing.
+        const auto derivative = [&](double h) {
+          return (4 * (y(x + h / 2) - y(x - h / 2)) / h - (y(x + h) - y(x - h)) / (2 * h)) / 3;
+        };
+        const double y0 = y(x), slope = derivative(1e-4), coarse = derivative(1e-3);
+        if (!std::isfinite(y0) || !std::isfinite(slope) || std::fabs(y0) > 1e4 || std::fabs(y0) < 1e-3) continue;
+        if (!(std::fabs(slope - coarse) < 1e-7 * (1 + std::fabs(slope)))) continue;
+        if (rooted && x * slope - y0 < 0) continue;
+        const double expected = Slope(item.Equation, x, y0);
+        if (!std::isfinite(expected)) continue;
+        ++points;
+        EXPECT_NEAR(slope, expected, 1e-5 * (1 + std::fabs(expected)))
+            << item.Where << " C = " << c << " x = " << x << ": " << item.Equation << " / " << item.Answer;
+      }
+    }
+    EXPECT_GE(points, 2) << item.Where << ": " << item.Equation << " / " << item.Answer;
+  }
 }
 
 }  // namespace

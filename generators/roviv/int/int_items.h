@@ -83,6 +83,12 @@ struct ExactNumbers {
 };
 IntegralItem ExactItem(const ExactNumbers& v);
 
+// Homogeneous equations, families 0-5 (k is family 0's exponent), the family
+// of item i, and whether a family takes the numbers (0 and 4 want no common factor).
+IntegralItem HomogeneousItem(int family, double a, double b, double k);
+int HomogeneousFamilyFor(int variant, int item);
+bool HomogeneousNumbersAllowed(int family, double a, double b, double k);
+
 // y'' + p y' + q y = 0 from its characteristic roots: r1 and r2 real (beta 0),
 // or r1 ± beta i (r2 = r1); the equation as Given, the general solution as Answer.
 IntegralItem ConstantCoefficientItem(double r1, double r2, double beta);

@@ -39,7 +39,7 @@ void RegisterTypes() {
                              // 23: List, 27, separable differential equations
                              {24, List, 27, ExactEquations},
                              {25, List, 27, ConstantCoefficientEquations},
-                             // 26: List, 27, homogeneous differential equations
+                             {26, List, 27, HomogeneousEquations},
                              // 27: List, 27, definite integrals
                              // 28-30: List, 16, the shared gradient, divergence and curl lists
                              {31, List, 27, SquareRootIntegrals},
