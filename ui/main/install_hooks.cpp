@@ -4,12 +4,15 @@
 
 #include "ui/main/main_dialogs.h"
 #include "ui/main/window_hooks.h"
+#include "ui/settings/frm_setup.h"
 #include "ui/wizard/wizard_entry.h"
 
 void InstallWindowHooks() {
   WindowHooks& h = Hooks();
   h.ShowWizard = [](std::vector<ArbolItem>& tree) { return RunCollectionWizard(QApplication::activeWindow(), tree); };
   h.ShowStartWindow = [] { return RunMainStartWindow(); };
+  h.CollectionProperties = [] { return RunSettingsDialog(QApplication::activeWindow(), false); };
+  h.ProgramSettings = [] { return RunSettingsDialog(QApplication::activeWindow(), true); };
   h.ShowSplash = [] { ShowMainSplash(); };
   h.ShowAbout = [] { ShowMainAbout(); };
   h.ShowVersionNotice = [](const std::string& version, const std::string& address) {

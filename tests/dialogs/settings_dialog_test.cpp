@@ -1,0 +1,511 @@
+// The settings dialog: its pages by mode, what its controls write into the
+// collection header and what OK, Cancel, Esc and the close box leave, the
+// defaults it loads and stores in application mode, the numbering controls,
+// the previews, its captions, and the main window's two entries.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "document/collection.h"
+#include "document/undo.h"
+#include "platform/program_env.h"
+#include "platform/settings_store.h"
+#include "tests/dialogs/dialog_fixture.h"
+#include "ui/common/colour_strip.h"
+#include "ui/common/header_controls.h"
+#include "ui/common/skin_widgets.h"
+#include "ui/settings/frm_setup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsDialogTest : public DialogTest {
+ protected:
+  FrmSetup& Open(bool appMode) {
+    dialog = std::make_unique<FrmSetup>(appMode);
+    dialog->show();
+    QApplication::processEvents();
+    return *dialog;
+  }
+  // A program folder holding the built one's files except those `skip`
+  // names (by file name), for the probes of ".sed" files and text modules.
+  void ProgramFolderWithout(const std::vector<std::string>& skip) {
+    const fs::path built = platform::ProgramFolder();
+    const fs::path copy = folder / ("program" + std::to_string(++copies_));
+    fs::create_directories(copy / "lang");
+    for (const auto& e : fs::directory_iterator(built)) {
+      const std::string name = e.path().filename().string();
+      if (std::find(skip.begin(), skip.end(), name) != skip.end() || name == "lang") continue;
+      fs::create_symlink(e.path(), copy / name);
+    }
+    for (const auto& e : fs::directory_iterator(built / "lang")) {
+      const std::string name = e.path().filename().string();
+      if (std::find(skip.begin(), skip.end(), name) == skip.end()) fs::create_symlink(e.path(), copy / "lang" / name);
+    }
+    platform::SetProgramFolder(copy);
+  }
+  static void Click(QLabel* caption) {
+    QTest::mouseClick(caption, Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+    QApplication::processEvents();
+  }
+  static void Type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+    else QTest::keyClicks(box, text);
+  }
+  std::unique_ptr<FrmSetup> dialog;
+  int copies_ = 0;
+};
+
+// The list by mode, open collection and ".sed" files; one panel at a time.
+TEST_F(SettingsDialogTest, ListsThePagesOfItsModeAndShowsOnePanel) {
+  const struct {
+    bool appMode, collection, sed;
+    std::vector<int> codes;
+  } cases[] = {
+      {true, true, true, {1, 6, 4, 5, 3, 2, 16, 11, 7, 8, 9, 10, 12, 17, 13, 14, 15}},
+      {true, false, false, {1, 4, 5, 3, 2, 16, 11, 7, 8, 9, 10, 12, 17, 13, 14, 15}},
+      {false, true, true, {1, 4, 5, 3, 2}},
+      {false, true, false, {1, 4, 5, 3, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.appMode << c.collection << c.sed);
+    Doc() = DocumentState{};
+    platform::SetProgramFolder(testing_support::BuiltProgramFolder());
+    if (c.collection) MakeCollection(4);
+    if (!c.sed) ProgramFolderWithout({"International.sed"});
+    FrmSetup& d = Open(c.appMode);
+    EXPECT_EQ(d.ListedCodes(), c.codes);
+    EXPECT_EQ(d.windowTitle().toStdString(), c.appMode ? "Program settings" : "Collection properties");
+    const std::string first = d.List1()->item(0)->text().toStdString();
+    EXPECT_EQ(first, (c.collection ? "School, title and additional text" : "School and additional text") +
+                         std::string(80, ' ') + "01");
+    EXPECT_EQ(d.ShownPage(), 1);
+    EXPECT_EQ(d.TxTITULO()->isVisible(), c.collection);
+    EXPECT_EQ(d.TxNumProbINI()->isVisible(), false) << "page 04 is not shown yet";
+
+    QListWidget* list = d.List1();
+    const QRect third = list->visualItemRect(list->item(2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
+    EXPECT_EQ(d.ShownPage(), c.codes[2]);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(d.ShownPage(), c.codes[3]);
+    int shown = 0;
+    for (int code = 1; code <= 17; ++code) shown += d.Frame1(code)->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    dialog.reset();
+  }
+}
+
+// Every page edited, then each way out: OK keeps the edits, the others bring
+// the opening header back whole.
+TEST_F(SettingsDialogTest, OkKeepsTheEditsAndEveryOtherWayOutRestoresTheHeader) {
+  MakeCollection(4);
+  const CollectionHeader before = Doc().Header;
+  CollectionHeader edited;
+  enum Exit { Ok, CancelCaption, EscInABox, CloseBox };
+  for (Exit exit : {Ok, CancelCaption, EscInABox, CloseBox}) {
+    SCOPED_TRACE(exit);
+    Doc().Header = before;
+    FrmSetup& d = Open(false);
+    Type(d.TxtPRETIT(), " Northfield School ");
+    Type(d.TxTITULO(), "Fractions, second test");
+    Type(d.TxtPOSTI1(), "Name:");
+    Type(d.TxtPOSTI2(), "Date:");
+    d.Option12()->click();
+    d.SolutionOption(0)->click();
+    Type(d.TxProPre(), "No. ");
+    Type(d.TxProSuf(), ".-");
+    d.List1()->setCurrentRow(1);
+    Type(d.TxNumProbINI(), "12");
+    d.Picture2()->OnMouseDown(20 * 6 + 5);
+    d.List1()->setCurrentRow(2);
+    Type(d.TxINIPAG(), "7");
+    d.Combo1()->setCurrentIndex(0);
+    d.Combo2()->setCurrentIndex(4);
+    const CollectionHeader& h = Doc().Header;
+    EXPECT_EQ(h.PRETIT, "Northfield School");
+    EXPECT_EQ(h.TITULO, "Fractions, second test");
+    EXPECT_EQ(h.POSTI1, "Name:");
+    EXPECT_EQ(h.POSTI2, "Date:");
+    EXPECT_FALSE(h.ORDENA);
+    EXPECT_EQ(h.POSSOL, 0);
+    EXPECT_EQ(h.PROPRE, "No. ");
+    EXPECT_EQ(h.PROSUF, ".-");
+    EXPECT_EQ(h.PROINI, 12);
+    EXPECT_EQ(h.COLRESPRO, SwatchColours()[6]);
+    EXPECT_EQ(h.PAGINI, 7);
+    EXPECT_EQ(h.POSNUMPAG, 5);
+    EXPECT_EQ(h.ProblemCount, before.ProblemCount);
+    edited = h;
+
+    if (exit == Ok) {
+      // A press on the OK caption released elsewhere runs nothing.
+      QLabel* ok = d.OkButton()->CaptionLabel();
+      QTest::mousePress(ok, Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+      EXPECT_EQ(d.OkButton()->Picture()->pos(), d.OkButton()->Home() + QPoint(1, 1));
+      QTest::mouseRelease(ok, Qt::LeftButton, Qt::NoModifier, QPoint(-40, -40));
+      EXPECT_TRUE(d.isVisible());
+      EXPECT_EQ(d.OkButton()->Picture()->pos(), d.OkButton()->Home());
+      Click(ok);
+    } else if (exit == CancelCaption) {
+      Click(d.CancelButton()->CaptionLabel());
+    } else if (exit == EscInABox) {
+      d.List1()->setCurrentRow(0);
+      d.TxtPOSTI1()->setFocus();
+      QTest::keyClick(d.TxtPOSTI1(), Qt::Key_Escape);
+    } else {
+      d.close();
+    }
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.DialogAccepted(), exit == Ok ? -1 : 0);
+    EXPECT_TRUE(Doc().Header == (exit == Ok ? edited : before));
+    dialog.reset();
+  }
+  EXPECT_TRUE(platform::GetSetting("Wizard", "Pagpos", "none") == "none") << "collection mode stores no numbering";
+}
+
+// Application mode: stored defaults into the header and the controls.
+TEST_F(SettingsDialogTest, ApplicationModeLoadsTheStoredDefaults) {
+  const struct {
+    const char* key;
+    const char* value;
+    int possol, posnumpag, colour;
+    bool ordena;
+  } cases[] = {
+      {"", "", 3, 11, 16777215, true},
+      {"Solpos", "", 1, 11, 16777215, true},
+      {"Solpos", "7", 1, 11, 16777215, true},
+      {"Solpos", "x", 0, 11, 16777215, true},
+      {"Ordena", "Q", 3, 11, 16777215, true},
+      {"Ordena", "N", 3, 11, 16777215, false},
+      {"PagPos", "5", 3, 5, 16777215, true},
+      {"PagPos", "14", 3, 11, 16777215, true},
+      {"PagPos", "abc", 3, 0, 16777215, true},
+      {"Procol", "0", 3, 11, 16777215, true},
+      {"Procol", "16769216", 3, 11, 16769216, true},
+      {"Procol", "99999999999", 3, 11, 16777215, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    platform::SetSettingsFile(folder / (std::to_string(&c - cases) + ".ini"));
+    if (*c.key) platform::SaveSetting("Wizard", c.key, c.value);
+    Doc() = DocumentState{};
+    FrmSetup& d = Open(true);
+    const CollectionHeader& h = Doc().Header;
+    EXPECT_EQ(h.POSSOL, c.possol);
+    EXPECT_TRUE(d.SolutionOption(c.possol)->isChecked());
+    EXPECT_EQ(h.ORDENA, c.ordena);
+    EXPECT_TRUE((c.ordena ? d.Option11() : d.Option12())->isChecked());
+    EXPECT_EQ(h.POSNUMPAG, c.posnumpag);
+    EXPECT_EQ(d.Check1()->isChecked(), c.posnumpag != 0);
+    EXPECT_EQ(h.COLRESPRO, c.colour);
+    EXPECT_EQ(d.Shape2Left(), c.colour == 16769216 ? 20 * 15 + 2 : 2) << "15 and 19 share a colour: 15";
+    EXPECT_EQ(h.PROSUF, ")");
+    EXPECT_EQ(d.TxProSuf()->text(), ")");
+    EXPECT_FALSE(d.ChkPRETIT()->isChecked());
+    dialog.reset();
+  }
+}
+
+// OK in application mode writes the "Wizard" entries; collection mode only
+// the ticked title defaults.
+TEST_F(SettingsDialogTest, OkStoresTheDefaultsOfItsMode) {
+  platform::SaveSetting("Wizard", "Pretit", "Old School");
+  platform::SaveSetting("Wizard", "Posti1", "Old text");
+  {
+    FrmSetup& d = Open(true);
+    EXPECT_EQ(Doc().Header.PRETIT, "Old School") << "the stored text fills the header";
+    d.ChkPRETIT()->setChecked(true);
+    Type(d.TxtPRETIT(), " New School ");
+    Type(d.TxtPOSTI1(), "Unticked");
+    d.Option12()->click();
+    d.SolutionOption(2)->click();
+    Type(d.TxProPre(), "Ex ");
+    d.Picture2()->OnMouseDown(20 * 9);
+    d.List1()->setCurrentRow(3);
+    d.Combo1()->setCurrentIndex(0);
+    d.Combo2()->setCurrentIndex(2);
+    Click(d.OkButton()->CaptionLabel());
+    dialog.reset();
+  }
+  const std::pair<const char*, std::string> expected[] = {
+      {"Chkpretit", "S"}, {"Pretit", " New School "}, {"Chkposti1", "N"}, {"Posti1", "Old text"},
+      {"Chkposti2", "N"}, {"Ordena", "N"},           {"Solpos", "2"},     {"Pagpos", "1"},
+      {"Propre", "Ex "},  {"Prosuf", ")"},           {"Procol", std::to_string(SwatchColours()[9])},
+  };
+  for (const auto& [key, value] : expected) EXPECT_EQ(platform::GetSetting("Wizard", key, "?"), value) << key;
+  EXPECT_EQ(Doc().Header.PRETIT, "New School");
+
+  // The next opening shows what was stored.
+  {
+    FrmSetup& d = Open(true);
+    EXPECT_TRUE(d.ChkPRETIT()->isChecked());
+    EXPECT_EQ(d.TxtPRETIT()->text(), " New School ");
+    EXPECT_TRUE(d.Option12()->isChecked());
+    EXPECT_TRUE(d.SolutionOption(2)->isChecked());
+    EXPECT_EQ(d.Combo1()->currentIndex(), 0);
+    EXPECT_EQ(d.Combo2()->currentIndex(), 2);
+    EXPECT_EQ(d.Shape2Left(), 20 * 9 + 2);
+    dialog.reset();
+  }
+
+  platform::SetSettingsFile(folder / "collection.ini");
+  MakeCollection(3);
+  FrmSetup& d = Open(false);
+  d.ChkPOSTI2()->setChecked(true);
+  Type(d.TxtPOSTI2(), "Kept ");
+  Type(d.TxtPRETIT(), "Not kept");
+  Click(d.OkButton()->CaptionLabel());
+  EXPECT_EQ(platform::GetSetting("Wizard", "Chkposti2", "?"), "S");
+  EXPECT_EQ(platform::GetSetting("Wizard", "Posti2", "?"), "Kept ");
+  for (const char* key : {"Chkpretit", "Pretit", "Ordena", "Solpos", "Pagpos", "Procol", "Propre", "Prosuf"})
+    EXPECT_EQ(platform::GetSetting("Wizard", key, "?"), "?") << key;
+}
+
+// The two first-number boxes and the colour strip.
+TEST_F(SettingsDialogTest, FirstNumbersAndSwatchesTakeOnlyValidValues) {
+  MakeCollection(4);
+  FrmSetup& d = Open(false);
+  d.List1()->setCurrentRow(1);
+  const struct {
+    const char* typed;
+    const char* problemBox;
+    int proini;
+    const char* pageBox;
+    int pagini;
+  } cases[] = {
+      {"5", "5", 5, "5", 5},
+      {"0", "5", 5, "5", 5},
+      {"2000", "200", 200, "200", 200},
+      {"1999", "1999", 1999, "1999", 1999},
+      {"ab", "1999", 1999, "1999b", 1999},  // letters never reach the problem box
+      {"12abc", "12", 12, "12abc", 12},
+      {"", "", 1, "12", 12},
+  };
+  Type(d.TxINIPAG(), "5");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Type(d.TxNumProbINI(), c.typed);
+    EXPECT_EQ(d.TxNumProbINI()->text().toStdString(), c.problemBox);
+    EXPECT_EQ(Doc().Header.PROINI, c.proini);
+    Type(d.TxINIPAG(), c.typed);
+    EXPECT_EQ(d.TxINIPAG()->text().toStdString(), c.pageBox);
+    EXPECT_EQ(Doc().Header.PAGINI, c.pagini);
+  }
+  for (const auto& [x, swatch] : std::vector<std::pair<int, int>>{{0, 0}, {20, 1}, {439, 21}, {440, 21}}) {
+    SCOPED_TRACE(x);
+    QTest::mouseClick(d.Picture2(), Qt::LeftButton, Qt::NoModifier, QPoint(x, 10));
+    EXPECT_EQ(Doc().Header.COLRESPRO, SwatchColours()[static_cast<size_t>(swatch)]);
+    EXPECT_EQ(d.Shape2Left(), 20 * swatch + 2);
+  }
+}
+
+// The two lists give the page-number code and the preview; codes load back.
+TEST_F(SettingsDialogTest, PagePlaceFromTheListsAndBack) {
+  MakeCollection(4);
+  Doc().Header.POSNUMPAG = 0;
+  FrmSetup& d = Open(false);
+  d.List1()->setCurrentRow(2);
+  EXPECT_FALSE(d.Frame2_6()->isVisible());
+  d.Check1()->click();
+  EXPECT_EQ(Doc().Header.POSNUMPAG, 11) << "ticked on a dialog opened without numbers: bottom centre";
+  const struct {
+    int position, alignment, code, first, second;
+  } pairs[] = {
+      {0, 0, 2, 5, 0},   {0, 1, 3, 6, 0},   {0, 2, 1, 7, 0},   {0, 3, 4, 7, 5},   {0, 4, 5, 5, 7},
+      {1, 0, 10, 8, 0},  {1, 1, 11, 9, 0},  {1, 2, 9, 10, 0},  {1, 3, 12, 10, 8}, {1, 4, 13, 8, 10},
+  };
+  for (const auto& p : pairs) {
+    SCOPED_TRACE(::testing::Message() << p.position << "," << p.alignment);
+    d.Combo1()->setCurrentIndex(p.position);
+    d.Combo2()->setCurrentIndex(p.alignment);
+    EXPECT_EQ(Doc().Header.POSNUMPAG, p.code);
+    EXPECT_EQ(d.Image4Sketch(0), p.first);
+    EXPECT_EQ(d.Image4(1)->isVisible(), p.second != 0);
+    if (p.second) EXPECT_EQ(d.Image4Sketch(1), p.second);
+  }
+  d.Check1()->click();
+  EXPECT_EQ(Doc().Header.POSNUMPAG, 0);
+  EXPECT_FALSE(d.Frame2_6()->isVisible());
+  d.Check1()->click();
+  EXPECT_EQ(Doc().Header.POSNUMPAG, 13);
+  dialog.reset();
+
+  const int loaded[16] = {0, 1, 2, 3, 4, 5, 3, 3, 11, 9, 10, 11, 12, 13, 11, 11};
+  for (int code = 0; code < 16; ++code) {
+    SCOPED_TRACE(code);
+    Doc().Header.POSNUMPAG = code;
+    FrmSetup& again = Open(false);
+    EXPECT_EQ(Doc().Header.POSNUMPAG, loaded[code]);
+    EXPECT_EQ(again.Check1()->isChecked(), code != 0);
+    dialog.reset();
+  }
+}
+
+// Two equal alignment texts: the chosen rows, not the texts, give the code.
+TEST_F(SettingsDialogTest, EqualListTextsStillGiveTheChosenPlace) {
+  ProgramFolderWithout({"ENG_WIN_WIZ.lmo"});
+  std::string wiz = testing_support::CrLf({"[Pos_UP]=Top", "[Pos_DW]=Bottom", "[Alig_L]=Side", "[Alig_C]=Middle",
+                                           "[Alig_R]=Side", "[Alig_I]=Inside", "[Alig_E]=Outside"});
+  testing_support::WriteFile(platform::ProgramFolder() / "lang" / "ENG_WIN_WIZ.lmo", wiz);
+  MakeCollection(4);
+  Doc().Header.POSNUMPAG = 9;
+  FrmSetup& d = Open(false);
+  EXPECT_EQ(Doc().Header.POSNUMPAG, 9) << "bottom right stays bottom right";
+  EXPECT_EQ(d.Combo2()->currentIndex(), 2);
+  Click(d.OkButton()->CaptionLabel());
+  EXPECT_EQ(Doc().Header.POSNUMPAG, 9);
+}
+
+// The preview labels of the four placements and the ring of the title boxes.
+TEST_F(SettingsDialogTest, SolutionPreviewAndTitleRing) {
+  MakeCollection(4);
+  FrmSetup& d = Open(false);
+  d.List1()->setCurrentRow(3);
+  const struct {
+    int possol;
+    std::vector<int> problemTops, solutionTops;
+    int solutionLeft;
+  } cases[] = {
+      {0, {7, 25, 43, 61, 79}, {}, 0},
+      {1, {7, 38, 69}, {22, 53, 84}, 240},
+      {2, {7, 24, 41}, {55, 70, 85}, 240},
+      {3, {7, 25, 43, 61, 79}, {7, 25, 43, 61, 79}, 323},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.possol);
+    d.SolutionOption(c.possol)->click();
+    EXPECT_EQ(Doc().Header.POSSOL, c.possol);
+    EXPECT_EQ(d.Image2()->pixmap().width(), c.possol == 3 ? 164 : 81);
+    for (int i = 0; i < 5; ++i) {
+      const bool problemShown = i < static_cast<int>(c.problemTops.size());
+      const bool solutionShown = i < static_cast<int>(c.solutionTops.size());
+      EXPECT_EQ(d.LblProb(i)->isVisible(), problemShown);
+      EXPECT_EQ(d.LblSol(i)->isVisible(), solutionShown);
+      EXPECT_EQ(d.LblProb(i)->size(), QSize(69, 15));
+      if (problemShown) EXPECT_EQ(d.LblProb(i)->y(), c.problemTops[static_cast<size_t>(i)]);
+      if (solutionShown) {
+        EXPECT_EQ(d.LblSol(i)->y(), c.solutionTops[static_cast<size_t>(i)]);
+        EXPECT_EQ(d.LblSol(i)->x(), c.solutionLeft);
+      }
+    }
+  }
+
+  d.List1()->setCurrentRow(0);
+  const auto press = [&](QLineEdit* from, int key) {
+    from->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(from, static_cast<Qt::Key>(key));
+    return d.focusWidget();
+  };
+  d.activateWindow();
+  EXPECT_EQ(press(d.TxtPRETIT(), Qt::Key_Return), d.TxTITULO());
+  EXPECT_EQ(press(d.TxTITULO(), Qt::Key_Down), d.TxtPOSTI1());
+  EXPECT_EQ(press(d.TxtPOSTI2(), Qt::Key_Return), d.TxtPRETIT());
+  EXPECT_EQ(press(d.TxtPRETIT(), Qt::Key_Up), d.TxtPOSTI2());
+  EXPECT_EQ(press(d.TxtPOSTI1(), Qt::Key_Up), d.TxTITULO());
+  dialog.reset();
+
+  Doc() = DocumentState{};
+  FrmSetup& without = Open(true);
+  without.activateWindow();
+  without.TxtPRETIT()->setFocus();
+  QTest::keyClick(without.TxtPRETIT(), Qt::Key_Return);
+  EXPECT_EQ(without.focusWidget(), without.TxtPRETIT()) << "the hidden title box takes no focus";
+  without.TxtPOSTI1()->setFocus();
+  QTest::keyClick(without.TxtPOSTI1(), Qt::Key_Up);
+  EXPECT_EQ(without.focusWidget(), without.TxtPOSTI1());
+}
+
+// Every caption fits its control with the real fonts; a picture of each
+// page when OMBRIX_SETTINGS_SHOTS names a folder.
+TEST_F(SettingsDialogTest, CaptionsFitAndEveryPageCanBeSeen) {
+  MakeCollection(4);
+  for (bool appMode : {true, false}) {
+    FrmSetup& d = Open(appMode);
+    for (QWidget* w : d.findChildren<QWidget*>()) {
+      QString text;
+      int room = w->width();
+      if (auto* l = qobject_cast<QLabel*>(w)) {
+        text = l->text();
+      } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        text = b->text();
+        room -= 22;  // the tick or the dot
+      } else {
+        continue;
+      }
+      if (text.isEmpty() || text.contains('\n')) continue;
+      EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(QString(text).remove('&')), room)
+          << text.toStdString();
+    }
+    if (const char* shots = std::getenv("OMBRIX_SETTINGS_SHOTS")) {
+      for (int row = 0; row < d.List1()->count(); ++row) {
+        d.List1()->setCurrentRow(row);
+        QApplication::processEvents();
+        d.grab().save(QString("%1/%2_%3.png").arg(shots).arg(appMode ? "app" : "col").arg(d.ListedCodes()[row]));
+      }
+    }
+    dialog.reset();
+  }
+}
+
+// Without the window texts the design captions stay and the dialog works.
+TEST_F(SettingsDialogTest, WithoutItsTextModuleTheDesignCaptionsShow) {
+  ProgramFolderWithout({"ENG_WIN_WIZ.lmo"});
+  MakeCollection(4);
+  FrmSetup& d = Open(false);
+  EXPECT_EQ(d.Label1(7)->text(), "Educational centre:");
+  EXPECT_EQ(d.OkButton()->Caption(), "OK");
+  EXPECT_EQ(d.ChkPOSTI2()->text(), "Set as default");
+  EXPECT_EQ(d.ListedCodes(), (std::vector<int>{1, 4, 5, 3, 2}));
+  Type(d.TxTITULO(), "Renamed");
+  Click(d.OkButton()->CaptionLabel());
+  EXPECT_EQ(Doc().Header.TITULO, "Renamed");
+}
+
+// The main window's entries: OK changes the page at once and Undo brings the
+// collection back, in both modes.
+TEST_F(SettingsDialogTest, MainWindowEntriesTakeAnUndoStep) {
+  MakeCollection(7);
+  FormMain& w = Window();
+  const CollectionHeader before = Doc().Header;
+  const int pages = Doc().PageCount;
+  Answer<FrmSetup>([](FrmSetup& d) {
+    EXPECT_FALSE(d.AppMode());
+    d.SolutionOption(0)->click();
+    Type(d.TxTITULO(), "Renamed");
+    Click(d.OkButton()->CaptionLabel());
+  });
+  w.Menus().mnu_COLEC_Prop->trigger();
+  EXPECT_EQ(Doc().Header.POSSOL, 0);
+  EXPECT_LT(Doc().PageCount, pages) << "the solutions' page went";
+  UndoCommand();
+  EXPECT_TRUE(Doc().Header == before);
+
+  Answer<FrmSetup>([](FrmSetup& d) { Click(d.CancelButton()->CaptionLabel()); });
+  w.Menus().mnu_COLEC_Prop->trigger();
+  EXPECT_TRUE(Doc().Header == before);
+
+  platform::SaveSetting("Wizard", "Pretit", "Stored School");
+  platform::SaveSetting("Wizard", "Solpos", "0");
+  Answer<FrmSetup>([](FrmSetup& d) {
+    EXPECT_TRUE(d.AppMode());
+    Click(d.OkButton()->CaptionLabel());
+  });
+  w.Menus().mnu_setup_App->trigger();
+  EXPECT_EQ(Doc().Header.PRETIT, "Stored School");
+  EXPECT_EQ(Doc().Header.POSSOL, 0);
+  UndoCommand();
+  EXPECT_TRUE(Doc().Header == before) << "Undo brings the collection's own settings back";
+}
+
+}  // namespace
