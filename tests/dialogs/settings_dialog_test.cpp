@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 
+#include "core/generation/notation.h"
 #include "document/collection.h"
 #include "document/undo.h"
 #include "platform/program_env.h"
@@ -506,6 +508,150 @@ TEST_F(SettingsDialogTest, MainWindowEntriesTakeAnUndoStep) {
   EXPECT_EQ(Doc().Header.POSSOL, 0);
   UndoCommand();
   EXPECT_TRUE(Doc().Header == before) << "Undo brings the collection's own settings back";
+}
+
+}  // namespace
+
+namespace {
+
+// The notation pages select the option of the value in memory; odd values
+// load as the option for anything else, and OK writes that option's value.
+TEST_F(SettingsDialogTest, NotationPagesLoadAndStoreEveryOption) {
+  struct Case {
+    std::function<void(NotationStrings&)> set;
+    const char* section;
+    const char* key;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {[](NotationStrings& n) { n.DecimalMark = ","; n.ListSeparator = ","; }, "SEPA", "DEC", "."},
+      {[](NotationStrings& n) { n.DecimalMark = ","; n.ListSeparator = ";"; }, "SEPA", "LIS", ";"},
+      {[](NotationStrings& n) { n.IntervalOpenLeft = "("; n.IntervalOpenRight = "["; }, "INTERV", "LEFT_OPEN", "("},
+      {[](NotationStrings& n) { n.IntervalOpenLeft = "]"; n.IntervalOpenRight = "["; }, "INTERV", "LEFT_OPEN", "]"},
+      {[](NotationStrings& n) { n.StdDevSymbol = "s"; }, "STAT", "StDesv", "S"},
+      {[](NotationStrings& n) { n.StdDevSymbol = "&sigma"; }, "STAT", "StDesv", "&sigma"},
+      {[](NotationStrings& n) { n.AbsFreqSymbol = "N"; }, "STAT", "Abfreq", "f"},
+      {[](NotationStrings& n) { n.SciNotationSign = "·10"; }, "SCIENT", "NOTAT", "·10"},
+      {[](NotationStrings& n) { n.SciNotationSign = "x10"; }, "SCIENT", "NOTAT", "×10"},
+      {[](NotationStrings& n) { n.ProductSign = "*"; }, "PRODUCTO", "PRIMARY", "·"},
+      {[](NotationStrings& n) { n.DivisionSign = "%"; }, "DIVISION", "PRIMARY", "÷"},
+      {[](NotationStrings& n) { n.DivisionSign = "/"; }, "DIVISION", "PRIMARY", "/"},
+      {[](NotationStrings& n) { n.CurrencyNameSingular = "Dollar"; n.CurrencySymbol = "$"; n.CurrencyNamePlural = "Dollars"; },
+       "CURRENCY", "NOMSIN", "Dollar"},
+      {[](NotationStrings& n) { n.CurrencyNameSingular = "dollar"; n.CurrencySymbol = "$"; n.CurrencyNamePlural = "dollars"; },
+       "CURRENCY", "NOMPLU", "dollars"},
+      {[](NotationStrings& n) { n.OpticsSignLens[3] = 0; }, "OPT_GEO_LEN", "POS_RAD", "-1"},
+      {[](NotationStrings& n) { n.OpticsSignLens[4] = 1; }, "OPT_GEO_LEN", "POS_FOC", "1"},
+      {[](NotationStrings& n) { n.OpticsSignMirror[3] = 1; }, "OPT_GEO_ESP", "POS_FOC", "1"},
+      {[](NotationStrings& n) { n.OpticsSignMirror[4] = 1; n.OpticsSignMirror[3] = -1; }, "OPT_GEO_ESP", "POS_RAD", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + "/" + c.key + " " + c.stored);
+    platform::SetSettingsFile(folder / (std::to_string(&c - cases) + ".ini"));
+    SetNotationDefaults(Notation());
+    c.set(Notation());
+    for (bool appMode : {true, false}) {
+      FrmSetup& d = Open(appMode);
+      Click(d.OkButton()->CaptionLabel());
+      EXPECT_EQ(platform::GetSetting(c.section, c.key, "?"), c.stored) << appMode;
+      EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext", "?"), "?") << "no education system here";
+      dialog.reset();
+    }
+  }
+  // The normalised brackets stay in memory even after Cancel.
+  Notation().IntervalOpenLeft = "(";
+  Notation().IntervalOpenRight = "[";
+  FrmSetup& d = Open(true);
+  Click(d.CancelButton()->CaptionLabel());
+  EXPECT_EQ(Notation().IntervalOpenRight, ")");
+}
+
+// Choices on every option page reach memory and the store; the examples
+// follow their options and the sigma option shows the Greek letter.
+TEST_F(SettingsDialogTest, OkWritesTheChosenOptions) {
+  FrmSetup& d = Open(true);
+  const auto option = [&](int page, const char* text) {
+    for (QRadioButton* o : d.Frame1(page)->findChildren<QRadioButton*>())
+      if (o->text() == QString::fromUtf8(text)) return o;
+    ADD_FAILURE() << text;
+    return static_cast<QRadioButton*>(nullptr);
+  };
+  option(16, "[ , ] Comma           [ ; ] Semicolon")->click();
+  EXPECT_EQ(d.Label1(6)->text(), "1,41 ;  1,73 ;  2,24 ...");
+  option(16, "[ . ] Point             [ ; ] Semicolon")->click();
+  EXPECT_EQ(d.Label1(6)->text(), "1.41 ;  1.73 ;  2.24 ...");
+  option(11, " · ")->click();
+  option(11, " / ")->click();
+  option(7, "\"Middle dot\".   Ex.:  6 · 10²³")->click();
+  option(8, "Brackets and reversed brackets")->click();
+  EXPECT_EQ(d.Label1(16)->text(), "] a ,  b [");
+  option(9, "f")->click();
+  option(9, "S")->click();
+  EXPECT_NE(option(9, "σ"), nullptr);
+  option(10, "Other:")->click();
+  const auto boxes = d.Frame1(10)->findChildren<QLineEdit*>();
+  ASSERT_EQ(boxes.size(), 3);
+  boxes[0]->setText(" Fr ");
+  boxes[1]->setText("franc");
+  Click(d.OkButton()->CaptionLabel());
+  EXPECT_TRUE(d.isVisible()) << "a blank plural keeps the dialog open";
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(platform::GetSetting("CURRENCY", "SYMBOL", "?"), "?");
+  boxes[2]->setText("francs ");
+  for (QRadioButton* o : d.Frame1(17)->findChildren<QRadioButton*>("minus")) o->click();
+  for (QRadioButton* o : d.Frame1(12)->findChildren<QRadioButton*>())
+    if (o->text() == " + ") o->click();
+  for (QCheckBox* c : d.findChildren<QCheckBox*>())
+    if (c->parentWidget() == d.Frame1(13) || c->parentWidget() == d.Frame1(14) || c->parentWidget() == d.Frame1(15))
+      c->click();
+  Click(d.OkButton()->CaptionLabel());
+  EXPECT_FALSE(d.isVisible());
+  const NotationStrings& n = Notation();
+  EXPECT_EQ(n.DecimalMark + n.ListSeparator, ".;");
+  EXPECT_EQ(n.ProductSign + n.DivisionSign + n.SciNotationSign, "·/·10");
+  EXPECT_EQ(n.IntervalOpenLeft + n.IntervalOpenRight, "][");
+  EXPECT_EQ(n.AbsFreqSymbol + n.StdDevSymbol, "fS");
+  EXPECT_EQ(n.CurrencySymbol + "|" + n.CurrencyNameSingular + "|" + n.CurrencyNamePlural, "Fr|franc|francs");
+  const std::pair<const char*, const char*> entries[][2] = {
+      {{"SEPA", "DEC"}, {".", ""}},          {{"SEPA", "LIS"}, {";", ""}},
+      {{"PRODUCTO", "PRIMARY"}, {"·", ""}},  {{"DIVISION", "PRIMARY"}, {"/", ""}},
+      {{"SCIENT", "NOTAT"}, {"·10", ""}},    {{"INTERV", "LEFT_OPEN"}, {"]", ""}},
+      {{"STAT", "Abfreq"}, {"f", ""}},       {{"STAT", "StDesv"}, {"S", ""}},
+      {{"CURRENCY", "SYMBOL"}, {"Fr", ""}},  {{"CURRENCY", "NOMPLU"}, {"francs", ""}},
+      {{"OPT_GEO_LEN", "POS_OBJ"}, {"-1", ""}}, {{"OPT_GEO_LEN", "POS_FOC"}, {"-1", ""}},
+      {{"OPT_GEO_ESP", "POS_IMG"}, {"1", ""}},  {{"OPT_GEO_ESP", "POS_RAD"}, {"1", ""}},
+      {{"Wizard", "Showavan"}, {"S", ""}},   {{"Wizard", "Showini"}, {"N", ""}},
+      {{"INI_WIN", "SHOW"}, {"0", ""}},
+  };
+  for (const auto& e : entries)
+    EXPECT_EQ(platform::GetSetting(e[0].first, e[0].second, "?"), e[1].first) << e[0].first << "/" << e[0].second;
+  EXPECT_TRUE(d.Options().ShowEditButtons);
+  EXPECT_FALSE(d.Options().ShowStartWindow);
+}
+
+// Collection mode: a stored currency with a blank name does not block OK.
+TEST_F(SettingsDialogTest, CollectionModeOkIsNotBlockedByTheCurrency) {
+  MakeCollection(3);
+  Notation().CurrencyNamePlural = "";
+  FrmSetup& d = Open(false);
+  Click(d.OkButton()->CaptionLabel());
+  EXPECT_EQ(d.DialogAccepted(), -1);
+  EXPECT_TRUE(Messages().empty());
+}
+
+// The editing buttons follow OK at once and reach the store only when the
+// main window closes.
+TEST_F(SettingsDialogTest, EditButtonsChangeOnOkAndAreStoredOnClose) {
+  FormMain& w = Window();
+  const bool before = w.ShowEditButtons();
+  Answer<FrmSetup>([](FrmSetup& d) {
+    for (QCheckBox* c : d.Frame1(14)->findChildren<QCheckBox*>()) c->click();
+    Click(d.OkButton()->CaptionLabel());
+  });
+  w.Menus().mnu_setup_App->trigger();
+  EXPECT_EQ(w.ShowEditButtons(), !before);
+  EXPECT_EQ(w.Menus().mnu_setup_BotEdic->isChecked(), !before);
+  EXPECT_EQ(platform::GetSetting("Ver", "EdicBotones", "?"), "?");
 }
 
 }  // namespace

@@ -86,7 +86,11 @@ void FormMain::ActualizaMenusCheckeados() {
 
 void FormMain::mnu_setup_BotEdic_Click() {
   if (Doc().AppBusy) return;
-  showEditButtons_ = !showEditButtons_;
+  SetShowEditButtons(!showEditButtons_);
+}
+
+void FormMain::SetShowEditButtons(bool shown) {
+  showEditButtons_ = shown;
   menus_.mnu_setup_BotEdic->setChecked(showEditButtons_);
   ActualizarBotones();
 }

@@ -35,18 +35,19 @@ std::string FirstSedFile() {
   return "";
 }
 
-std::string WithoutAmpersands(std::string s) {
-  s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
-  return s;
-}
-
 // The pages in the list's order: the application's, then the collection's.
 constexpr int kAppPages[] = {1, 6, 4, 5, 3, 2, 16, 11, 7, 8, 9, 10, 12, 17, 13, 14, 15};
 constexpr int kCollectionPages[] = {1, 4, 5, 3, 2};
 
 }  // namespace
 
-FrmSetup::FrmSetup(bool appMode, QWidget* parent) : SkinDialog(parent), appMode_(appMode) {
+std::string FrmSetup::WithoutAmpersands(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
+  return s;
+}
+
+FrmSetup::FrmSetup(bool appMode, QWidget* parent, MainWindowOptions options)
+    : SkinDialog(parent), appMode_(appMode), options_(options) {
   BuildWindow();
   ConnectHandlers();
 
@@ -210,6 +211,7 @@ void FrmSetup::SetLanguage() {
   option19_->setText(Q(GetL_win("ANSWERS_END")));
   option5_->setText(Q(GetL_win("ANSWERS_PAGE")));
   check1_->setText(Q(GetL_win("ShowPageNUM")));
+  OptionPagesLanguage();
 }
 
 void FrmSetup::List1Click() {
@@ -235,6 +237,13 @@ bool FrmSetup::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrmSetup::CmdNextClick() {
+  // Another currency needs all three boxes. The check runs where the
+  // currency page is listed: in collection mode the currency as loaded is
+  // stored again, so a blank stored name cannot block OK.
+  if (appMode_ && !CurrencyIsComplete()) {
+    DialogWarning(GetL_win("InvalidCurrency"));
+    return;
+  }
   Controls_2_Var();
   dialogAccepted_ = -1;
   accept();
@@ -255,17 +264,20 @@ void FrmSetup::done(int result) {
 void FrmSetup::Var_2_Controls() {
   LoadTitlesSortingSolutions();
   LoadNumbering();
+  LoadOptionPages();
   ignoreControlEvents_ = false;
 }
 
 void FrmSetup::Controls_2_Var() {
   StoreTitlesSortingSolutions();
   StoreNumbering();
+  StoreOptionPages();
 }
 
-bool RunSettingsDialog(QWidget* parent, bool appMode) {
-  FrmSetup dialog(appMode, parent);
+bool RunSettingsDialog(QWidget* parent, bool appMode, MainWindowOptions* options) {
+  FrmSetup dialog(appMode, parent, options ? *options : MainWindowOptions{});
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   dialog.exec();
+  if (options && dialog.DialogAccepted() == -1) *options = dialog.Options();
   return dialog.DialogAccepted() == -1;
 }

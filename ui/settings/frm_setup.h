@@ -24,12 +24,19 @@ class QListWidget;
 class QRadioButton;
 class ShapeWidget;
 
+// The main window's options that the dialog shows and sets on OK.
+struct MainWindowOptions {
+  bool ShowEditButtons = false;
+  bool ShowStartWindow = true;
+};
+
 class FrmSetup : public SkinDialog {
   Q_OBJECT
 
  public:
   // appMode: the program's settings; otherwise the collection's properties.
-  FrmSetup(bool appMode, QWidget* parent = nullptr);
+  FrmSetup(bool appMode, QWidget* parent = nullptr, MainWindowOptions options = {});
+  const MainWindowOptions& Options() const { return options_; }
 
   // -1 after OK, 0 otherwise.
   int DialogAccepted() const { return dialogAccepted_; }
@@ -91,6 +98,8 @@ class FrmSetup : public SkinDialog {
   void BuildProblemNumberingPage();
   void BuildPageNumberingPage();
   void BuildEducationSystemPage();
+  void BuildOptionPages();
+  void OptionPagesLanguage();
   void DrawTitleBars();
   void FillList();
   void ConnectHandlers();
@@ -109,8 +118,13 @@ class FrmSetup : public SkinDialog {
   void LoadNumbering();
   void StoreTitlesSortingSolutions();
   void StoreNumbering();
+  void LoadOptionPages();
+  void StoreOptionPages();
+  // False when another currency is chosen with a blank box.
+  bool CurrencyIsComplete() const;
 
   std::string GetL_win(const std::string& key) { return texts_.GetL_win(key, false); }
+  static std::string WithoutAmpersands(std::string s);
   bool CollectionOpen() const;
   std::string PageTitle(int code);
 
@@ -164,7 +178,21 @@ class FrmSetup : public SkinDialog {
   std::array<int, 2> image4Sketch_{};
   std::array<QPixmap, 11> sketches_{};
   QComboBox* cmbSysEdu_ = nullptr;
+
+  MainWindowOptions options_;
+  QRadioButton *sciCross_ = nullptr, *sciDot_ = nullptr;
+  QRadioButton *intervalParens_ = nullptr, *intervalReversed_ = nullptr;
+  QRadioButton *freqF_ = nullptr, *freqN_ = nullptr, *devSigma_ = nullptr, *devS_ = nullptr;
+  QRadioButton *euro_ = nullptr, *dollar_ = nullptr, *otherCurrency_ = nullptr;
+  QLineEdit *txtMonSimb_ = nullptr, *txtMonSing_ = nullptr, *txtMonPlur_ = nullptr;
+  QRadioButton *productDot_ = nullptr, *productCross_ = nullptr;
+  QRadioButton *divisionColon_ = nullptr, *divisionObelus_ = nullptr, *divisionSlash_ = nullptr;
+  // The plus options of the sign groups, elements 1-4 as in memory.
+  std::array<QRadioButton*, 5> mirrorPlus_{}, lensPlus_{};
+  QCheckBox *check2_ = nullptr, *check3_ = nullptr, *chkVerBotEdic_ = nullptr, *chkShowIniWin_ = nullptr;
+  QRadioButton *dotComma_ = nullptr, *dotSemicolon_ = nullptr, *commaSemicolon_ = nullptr;
 };
 
 // Shows the dialog modally in the given mode; true when OK closed it.
-bool RunSettingsDialog(QWidget* parent, bool appMode);
+// `options` (when given) are shown and take the choices of OK.
+bool RunSettingsDialog(QWidget* parent, bool appMode, MainWindowOptions* options = nullptr);

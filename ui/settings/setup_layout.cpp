@@ -86,6 +86,7 @@ void FrmSetup::BuildWindow() {
     shape1_[b.Shape] = MakePanel(Frame1(b.Code), b.Rect, Qt::white, b.Code == 8 ? QColor(Qt::black) : kPanelBorder);
     pageBoxes_[b.Code] = b.Rect;
   }
+  BuildOptionPages();
 }
 
 void FrmSetup::BuildTitlesPage() {
