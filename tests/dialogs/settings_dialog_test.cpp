@@ -2,6 +2,7 @@
 // collection header and what OK, Cancel, Esc and the close box leave, the
 // defaults it loads and stores in application mode, the numbering controls,
 // the previews, its captions, and the main window's two entries.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -13,7 +14,9 @@
 #include <cstdlib>
 #include <functional>
 
+#include "core/generation/catalogue.h"
 #include "core/generation/notation.h"
+#include "core/text/education_system.h"
 #include "document/collection.h"
 #include "document/undo.h"
 #include "platform/program_env.h"
@@ -550,11 +553,11 @@ TEST_F(SettingsDialogTest, NotationPagesLoadAndStoreEveryOption) {
     platform::SetSettingsFile(folder / (std::to_string(&c - cases) + ".ini"));
     SetNotationDefaults(Notation());
     c.set(Notation());
-    for (bool appMode : {true, false}) {
+    for (bool appMode : {false, true}) {
       FrmSetup& d = Open(appMode);
       Click(d.OkButton()->CaptionLabel());
       EXPECT_EQ(platform::GetSetting(c.section, c.key, "?"), c.stored) << appMode;
-      EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext", "?"), "?") << "no education system here";
+      if (!appMode) EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext", "?"), "?") << "collection mode: no system";
       dialog.reset();
     }
   }
@@ -652,6 +655,57 @@ TEST_F(SettingsDialogTest, EditButtonsChangeOnOkAndAreStoredOnClose) {
   EXPECT_EQ(w.ShowEditButtons(), !before);
   EXPECT_EQ(w.Menus().mnu_setup_BotEdic->isChecked(), !before);
   EXPECT_EQ(platform::GetSetting("Ver", "EdicBotones", "?"), "?");
+}
+
+}  // namespace
+
+namespace {
+
+// Page 06: the none item first, then the systems sorted; a choice is stored,
+// loads the system's subjects and empties the catalogue; the main window's
+// menu lists the same order.
+TEST_F(SettingsDialogTest, EducationSystemListPutsTheNoneItemFirst) {
+  ProgramFolderWithout({"International.sed"});
+  const fs::path program = platform::ProgramFolder();
+  const auto system = [&](const char* file, const char* name, const char* subject) {
+    testing_support::WriteFile(program / file, testing_support::CrLf({std::string("<NOMSYS>") + name + "</NOMSYS>", "",
+                                                                      "<ASIG>", std::string("  <NOM>") + subject + "</NOM>",
+                                                                      "  <MODG>ENG_MGE_MAT.lmo</MODG>",
+                                                                      "  <IMG>Mathematics.jpg</IMG>",
+                                                                      "  <MODB><MAT></MODB>", "</ASIG>"}));
+  };
+  system("b.sed", "Primary", "Sums");
+  system("a.sed", "2nd cycle", "Algebra");
+  FormMain& w = Window();
+  std::vector<std::string> menu;
+  for (QAction* a : w.Menus().mnu_setup_SYSEDU_IDX) menu.push_back(a->text().toStdString());
+  EXPECT_EQ(menu, (std::vector<std::string>{"<None>", "2nd cycle", "Primary"}));
+
+  const struct {
+    int item;
+    const char* key;
+    const char* subject;
+  } choices[] = {{2, "b.sed", "Sums"}, {1, "a.sed", "Algebra"}, {0, "", nullptr}};
+  for (const auto& c : choices) {
+    SCOPED_TRACE(c.item);
+    Catalogue().ProbCatalogCount = 5;
+    FrmSetup& d = Open(true);
+    ASSERT_EQ(d.CmbSYSEDU()->count(), 3);
+    EXPECT_EQ(d.CmbSYSEDU()->itemText(0), "<None>");
+    EXPECT_EQ(d.CmbSYSEDU()->itemText(1), "2nd cycle");
+    d.CmbSYSEDU()->setCurrentIndex(c.item);
+    Click(d.OkButton()->CaptionLabel());
+    EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext", "?"), c.key);
+    EXPECT_EQ(SysEdu().SysEduKey, c.key);
+    EXPECT_EQ(Catalogue().ProbCatalogCount, 0) << "rebuilt for the new system when next needed";
+    if (c.subject) EXPECT_EQ(SysEdu().SysEduSubjects[1], c.subject);
+    dialog.reset();
+  }
+  // The menu's choice does the same.
+  Catalogue().ProbCatalogCount = 5;
+  w.mnu_setup_SYSEDU_IDX_Click(1);
+  EXPECT_EQ(SysEdu().SysEduKey, "a.sed");
+  EXPECT_EQ(Catalogue().ProbCatalogCount, 0);
 }
 
 }  // namespace

@@ -242,7 +242,6 @@ class FormMain : public QMainWindow, public DocumentHost {
   bool unloaded_ = false;
   bool endWithoutUnload_ = false;
   std::string sysEduName_;
-  std::vector<std::string> sysEduKeys_;   // 1..99 stored from index 0
-  std::vector<std::string> sysEduNames_;
+  std::vector<std::string> sysEduKeys_;  // beside the menu's items, "" for none
   std::string printerName_;
 };

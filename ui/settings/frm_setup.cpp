@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <filesystem>
 
+#include "core/text/education_system.h"
 #include "core/text/text_util.h"
 #include "platform/program_env.h"
 #include "ui/common/colour_strip.h"
@@ -21,19 +22,6 @@
 #include "ui/common/skin_widgets.h"
 
 namespace {
-
-// The first "*.sed" file of the program folder, "" when there is none or the
-// folder cannot be read.
-std::string FirstSedFile() {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(platform::ProgramFolder(), ec)) {
-    const std::filesystem::path& p = entry.path();
-    std::string ext = p.extension().string();
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ext == ".sed") return p.filename().string();
-  }
-  return "";
-}
 
 // The pages in the list's order: the application's, then the collection's.
 constexpr int kAppPages[] = {1, 6, 4, 5, 3, 2, 16, 11, 7, 8, 9, 10, 12, 17, 13, 14, 15};
@@ -52,7 +40,7 @@ FrmSetup::FrmSetup(bool appMode, QWidget* parent, MainWindowOptions options)
   ConnectHandlers();
 
   ignoreControlEvents_ = true;
-  sedFile_ = FirstSedFile();
+  hasSystems_ = !EducationSystemFiles().empty();
   headerSnapshot_ = Doc().Header;
   list1_->clear();
   collectionOpen_ = CollectionOpen();
@@ -127,7 +115,7 @@ void FrmSetup::FillList() {
   };
   if (appMode_) {
     for (int code : kAppPages)
-      if (code != 6 || !sedFile_.empty()) add(code);
+      if (code != 6 || hasSystems_) add(code);
   } else {
     for (int code : kCollectionPages) add(code);
   }
@@ -269,6 +257,7 @@ void FrmSetup::Var_2_Controls() {
 }
 
 void FrmSetup::Controls_2_Var() {
+  StoreEducationSystem();
   StoreTitlesSortingSolutions();
   StoreNumbering();
   StoreOptionPages();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/education_system.h"
 #include "core/text/window_texts.h"
 #include "document/collection.h"
 #include "ui/common/page_number_code.h"
@@ -80,6 +81,7 @@ class FrmSetup : public SkinDialog {
   QLineEdit* TxINIPAG() const { return txIniPag_; }
   QComboBox* Combo1() const { return combo1_; }
   QComboBox* Combo2() const { return combo2_; }
+  QComboBox* CmbSYSEDU() const { return cmbSysEdu_; }
   QLabel* Image4(int i) const { return image4_[static_cast<size_t>(i)]; }
   // The page miniature the preview place shows (5..10), 0 when none.
   int Image4Sketch(int i) const { return image4Sketch_[static_cast<size_t>(i)]; }
@@ -120,6 +122,7 @@ class FrmSetup : public SkinDialog {
   void StoreNumbering();
   void LoadOptionPages();
   void StoreOptionPages();
+  void StoreEducationSystem();
   // False when another currency is chosen with a blank box.
   bool CurrencyIsComplete() const;
 
@@ -132,7 +135,7 @@ class FrmSetup : public SkinDialog {
   int dialogAccepted_ = 0;
   bool ignoreControlEvents_ = true;
   bool collectionOpen_ = false;
-  std::string sedFile_;
+  bool hasSystems_ = false;  // the program folder holds "*.sed" files
   CollectionHeader headerSnapshot_;
   WindowTextStore texts_{"WIZ"};
   MainWindowTexts mainTexts_;
@@ -179,6 +182,7 @@ class FrmSetup : public SkinDialog {
   std::array<QPixmap, 11> sketches_{};
   QComboBox* cmbSysEdu_ = nullptr;
 
+  EducationSystemChoices systems_;
   MainWindowOptions options_;
   QRadioButton *sciCross_ = nullptr, *sciDot_ = nullptr;
   QRadioButton *intervalParens_ = nullptr, *intervalReversed_ = nullptr;

@@ -5,6 +5,7 @@
 // start-window options. They load from the notation in memory and change it
 // only on OK, which also stores them (in both modes).
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -198,6 +199,10 @@ void FrmSetup::OptionPagesLanguage() {
 
 void FrmSetup::LoadOptionPages() {
   NotationStrings& n = Notation();
+  systems_ = EducationSystemChoiceList("<" + mainTexts_.Get("NoneSYSEDU") + ">");
+  cmbSysEdu_->clear();
+  for (const std::string& item : systems_.Items) cmbSysEdu_->addItem(Q(item));
+  cmbSysEdu_->setCurrentIndex(ChosenSystemItem(systems_));
   chkVerBotEdic_->setChecked(options_.ShowEditButtons);
   chkShowIniWin_->setChecked(options_.ShowStartWindow);
   const std::string pair = n.DecimalMark + n.ListSeparator;
@@ -242,6 +247,11 @@ bool FrmSetup::CurrencyIsComplete() const {
   for (const QLineEdit* box : {txtMonSimb_, txtMonSing_, txtMonPlur_})
     if (txt::Trim(box->text().toStdString()).empty()) return false;
   return true;
+}
+
+void FrmSetup::StoreEducationSystem() {
+  if (!appMode_) return;
+  ChooseEducationSystem(systems_.KeyOf(cmbSysEdu_->currentIndex()));
 }
 
 void FrmSetup::StoreOptionPages() {

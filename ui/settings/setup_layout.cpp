@@ -211,6 +211,10 @@ void FrmSetup::BuildEducationSystemPage() {
   const QRect box(39, 85, 494, 92);
   shape1_[2] = MakePanel(f, box, kGreyBox, kPanelBorder);
   pageBoxes_[6] = box;
+  cmbSysEdu_ = new QComboBox(f);
+  cmbSysEdu_->setObjectName("CmbSYSEDU");
+  cmbSysEdu_->setFont(ScreenFont(9.75));
+  cmbSysEdu_->setGeometry(62, 119, 441, cmbSysEdu_->sizeHint().height());
 }
 
 void FrmSetup::DrawTitleBars() {

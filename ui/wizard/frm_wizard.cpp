@@ -116,21 +116,10 @@ std::string FrmWizard::GetL_win(const std::string& key, bool removeAmpersand) {
 }
 
 void FrmWizard::FillEducationSystems() {
-  systems_ = ListEducationSystems();
-  std::vector<std::string> names = systems_.Names;
-  std::stable_sort(names.begin(), names.end(),
-                   [](const std::string& a, const std::string& b) { return txt::Upper(a) < txt::Upper(b); });
+  systems_ = EducationSystemChoiceList("<" + mainTexts_.GetL_win("NoneSYSEDU") + ">");
   cmbSysEdu_->clear();
-  cmbSysEdu_->addItem(QString::fromStdString("<" + mainTexts_.GetL_win("NoneSYSEDU") + ">"));
-  for (const std::string& n : names) cmbSysEdu_->addItem(QString::fromStdString(n));
-  const std::string current = txt::Upper(CurrentSystemName());
-  int chosen = 0;
-  for (int i = 0; i < cmbSysEdu_->count(); ++i)
-    if (!current.empty() && txt::Upper(cmbSysEdu_->itemText(i).toStdString()) == current) {
-      chosen = i;
-      break;
-    }
-  cmbSysEdu_->setCurrentIndex(chosen);
+  for (const std::string& item : systems_.Items) cmbSysEdu_->addItem(QString::fromStdString(item));
+  cmbSysEdu_->setCurrentIndex(ChosenSystemItem(systems_));
 }
 
 void FrmWizard::FillPagePositionLists() {

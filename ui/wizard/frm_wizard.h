@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/text/window_texts.h"
+#include "core/text/education_system.h"
 #include "document/collection.h"
 #include "document/selection_tree.h"
 #include "ui/common/page_number_code.h"
@@ -193,7 +194,7 @@ class FrmWizard : public QDialog {
   std::array<std::string, 4> difficultyTexts_;
 
   // Subjects.
-  EducationSystems systems_;
+  EducationSystemChoices systems_;
   std::vector<std::string> lstAsig_;
   int lstAsigIndex_ = -1;
   int subjectCount_ = 0;
