@@ -16,6 +16,7 @@
 
 #include "core/generation/catalogue.h"
 #include "core/generation/notation.h"
+#include "core/generation/notation_settings.h"
 #include "core/text/education_system.h"
 #include "document/collection.h"
 #include "document/undo.h"
@@ -706,6 +707,43 @@ TEST_F(SettingsDialogTest, EducationSystemListPutsTheNoneItemFirst) {
   w.mnu_setup_SYSEDU_IDX_Click(1);
   EXPECT_EQ(SysEdu().SysEduKey, "a.sed");
   EXPECT_EQ(Catalogue().ProbCatalogCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// What OK stores is what the program reads back at its next start.
+TEST_F(SettingsDialogTest, TheNextStartReadsBackWhatOkStored) {
+  NotationStrings& n = Notation();
+  n.DecimalMark = ",";
+  n.ListSeparator = ";";
+  n.ProductSign = "·";
+  n.DivisionSign = "/";
+  n.SciNotationSign = "·10";
+  n.IntervalOpenLeft = "]";
+  n.IntervalOpenRight = "[";
+  n.AbsFreqSymbol = "f";
+  n.StdDevSymbol = "S";
+  n.CurrencySymbol = "Fr";
+  n.CurrencyNameSingular = "franc";
+  n.CurrencyNamePlural = "francs";
+  n.OpticsSignMirror = {0, 1, -1, 1, -1};
+  n.OpticsSignLens = {0, -1, -1, 1, -1};
+  const NotationStrings chosen = n;
+  FrmSetup& d = Open(true);
+  Click(d.OkButton()->CaptionLabel());
+  NotationStrings read;
+  SetNotationDefaults(read);
+  WindowTextStore texts("MAI");
+  texts.LoadIdioma("MAI");
+  LoadNotationSettings(read, texts);
+  EXPECT_EQ(read.DecimalMark + read.ListSeparator + read.ProductSign + read.DivisionSign + read.SciNotationSign,
+            ",;·/·10");
+  EXPECT_EQ(read.IntervalOpenLeft + read.IntervalOpenRight + read.AbsFreqSymbol + read.StdDevSymbol, "][fS");
+  EXPECT_EQ(read.CurrencySymbol + read.CurrencyNameSingular + read.CurrencyNamePlural, "Frfrancfrancs");
+  EXPECT_EQ(read.OpticsSignMirror, chosen.OpticsSignMirror);
+  EXPECT_EQ(read.OpticsSignLens, chosen.OpticsSignLens);
 }
 
 }  // namespace
