@@ -17,6 +17,9 @@
 #include "core/generation/catalogue.h"
 #include "core/generation/notation.h"
 #include "core/generation/notation_settings.h"
+#include "core/generation/problem_context.h"
+#include "platform/printer.h"
+#include "ui/dialogs/print_dialog.h"
 #include "core/text/education_system.h"
 #include "document/collection.h"
 #include "document/undo.h"
@@ -744,6 +747,44 @@ TEST_F(SettingsDialogTest, TheNextStartReadsBackWhatOkStored) {
   EXPECT_EQ(read.CurrencySymbol + read.CurrencyNameSingular + read.CurrencyNamePlural, "Frfrancfrancs");
   EXPECT_EQ(read.OpticsSignMirror, chosen.OpticsSignMirror);
   EXPECT_EQ(read.OpticsSignLens, chosen.OpticsSignLens);
+}
+
+}  // namespace
+
+namespace {
+
+// End to end: with a collection open, OK with comma and semicolon and the
+// middle dot; the printed collection shows them where it showed the others.
+TEST_F(SettingsDialogTest, PrintedCollectionShowsTheNewMarks) {
+  routines.Install("ANEU_MATE_NRP", 1, [] {
+    ProblemContext& c = Ctx();
+    c.ProbStatement = "Work out 2&.5 &· 4 and list 1&, 2&LF";
+    c.ProbSolution = "10&LF";
+    c.ProbRoutineFound = true;
+  });
+  MakeCollection(1);
+  platform::SetCurrentPrinter(platform::kPdfPrinterName);
+  const auto print = [&](const std::string& name) {
+    const auto pdf = folder / name;
+    dialogs.answers.push_back(pdf.string());
+    Answer<FrmImprimir>([](FrmImprimir& d) { d.PrintCommand(); });
+    Window().Menus().mnu_File_Print->trigger();
+    return PdfText(pdf, 1);
+  };
+  const std::string before = print("before.pdf");
+  EXPECT_NE(before.find("2.5"), std::string::npos) << before;
+  Answer<FrmSetup>([](FrmSetup& d) {
+    for (QRadioButton* o : d.findChildren<QRadioButton*>()) {
+      const QString t = o->text();
+      if (t.startsWith("[ , ] Comma") || t == QString::fromUtf8(" · ")) o->click();
+    }
+    Click(d.OkButton()->CaptionLabel());
+  });
+  Window().Menus().mnu_setup_App->trigger();
+  const std::string after = print("after.pdf");
+  EXPECT_NE(after.find("2,5"), std::string::npos) << after;
+  EXPECT_NE(after.find("·"), std::string::npos) << after;
+  EXPECT_NE(after.find("1; 2"), std::string::npos) << after;
 }
 
 }  // namespace
