@@ -1,6 +1,8 @@
 #include "tests/generators/common/generated_problems.h"
 
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "core/generation/problem_context.h"
 #include "core/generation/problem_record.h"
@@ -8,6 +10,7 @@
 #include "core/text/missed_keys.h"
 #include "core/text/text_util.h"
 #include "platform/random.h"
+#include "tests/test_support.h"
 
 namespace gen_test {
 
@@ -52,6 +55,13 @@ std::vector<Entry> Entries(const std::string& list) {
     entries.push_back({letters[k], text});
   }
   return entries;
+}
+
+std::string ShippedTexts(const std::string& file) {
+  std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 }  // namespace gen_test

@@ -32,4 +32,8 @@ struct Entry {
 // The lettered entries of a list ("&SP=p:" ... "a)&-B" text ...).
 std::vector<Entry> Entries(const std::string& list);
 
+// The bytes of a text module the build copied into the program folder
+// ("ENG_MGE_MAT.lmo"), for a test that writes it into its own folder.
+std::string ShippedTexts(const std::string& file);
+
 }  // namespace gen_test

@@ -39,7 +39,9 @@ void ExpectBalanced(const std::string& text, const std::string& where) {
     EXPECT_EQ(opens, closes) << pair << " in " << where;
   }
   int level = 0;
-  for (size_t at = 0; at + 3 <= text.size(); ++at) {
+  // A statement may open by switching italics and bold off ("&-I&-B").
+  const size_t from = text.compare(0, 6, "&-I&-B") == 0 ? 6 : 0;
+  for (size_t at = from; at + 3 <= text.size(); ++at) {
     if (text.compare(at, 3, "&+B") == 0) ++level;
     if (text.compare(at, 3, "&-B") == 0) --level;
     ASSERT_TRUE(level == 0 || level == 1) << where;
