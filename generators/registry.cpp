@@ -8,6 +8,7 @@
 #include "generators/roviv/ga3/ga3_routines.h"
 #include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
+#include "generators/roviv/pes/pes_routines.h"
 #include "generators/roviv/tri/tri_routines.h"
 #include "generators/zuvovur/cin/cin_routines.h"
 
@@ -20,6 +21,7 @@ void RegisterAllGenerators() {
   ga3::RegisterTypes();
   nrp::RegisterTypes();
   ecu::RegisterTypes();
+  pes::RegisterTypes();
   tri::RegisterTypes();
   cin::RegisterTypes();
 }
