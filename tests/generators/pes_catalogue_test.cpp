@@ -17,7 +17,8 @@
 namespace {
 
 // The types this module offers: kind and most items as the catalogue writes them.
-const std::map<int, std::string> kOffered = {{25, "2027"}, {26, "2027"}, {27, "2016"}, {28, "2027"}};
+const std::map<int, std::string> kOffered = {{1, "3"},     {2, "3"},     {25, "2027"}, {26, "2027"},
+                                             {27, "2016"}, {28, "2027"}, {29, "3"},    {30, "3"},    {31, "3"}};
 
 class StatisticsCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
@@ -43,10 +44,11 @@ TEST_F(StatisticsCatalogueTest, ListsTheTypesThatGenerateUnderTheirTopic) {
     }
     EXPECT_FALSE(txt::Trim(txt::Mid(r, 152, 80)).empty()) << r;
     EXPECT_FALSE(txt::Trim(txt::Mid(r, 239, 160)).empty()) << r;
-    listed[std::stoi(txt::Mid(r, 233, 3))] = txt::Mid(r, 232, 1) + txt::Mid(r, 236, 3);
+    const std::string kind = txt::Mid(r, 232, 1);
+    listed[std::stoi(txt::Mid(r, 233, 3))] = kind == "3" ? kind : kind + txt::Mid(r, 236, 3);
   }
   EXPECT_EQ(listed, kOffered);
-  EXPECT_EQ(headers, 1);
+  EXPECT_EQ(headers, 2);
 }
 
 class StatisticsEntryTest : public ::testing::Test {

@@ -1,4 +1,5 @@
-// The statistics and probability module's generators. The probability lists
+// The statistics and probability module's generators. The frequency tables
+// write a statement and a solution with a chart; the probability lists
 // write one lettered exercise list into ProbStatement and ProbSolution; the
 // type table (pes_types.cpp) has declared the type and its maximum item count
 // before.
@@ -6,6 +7,13 @@
 
 namespace pes {
 
+// The measures a frequency-table problem asks for: the centre ("M"), the
+// centre and the dispersion ("MD"), and for grouped data also the median, the
+// mode and a position measure or a share below a value ("MDQ").
+enum class MeasureSet { M, MD, MDQ };
+
+void UngroupedStatistics(MeasureSet measures);  // types 1 and 29
+void GroupedStatistics(MeasureSet measures);    // types 2, 30 and 31
 void NormalProbabilities();         // type 25
 void NormalMuSigmaProbabilities();  // type 26
 void BinomialProbabilities();       // type 27

@@ -8,12 +8,18 @@ namespace pes {
 
 void RegisterTypes() {
   using kit::TypeKind;
-  constexpr TypeKind List = TypeKind::Exercise;
+  constexpr TypeKind List = TypeKind::Exercise, Problem = TypeKind::Problem;
+  constexpr int kKept = kit::kNoMaximum;
   kit::RegisterTypeTable("ANEU_MATE_PES", {
+                                              {1, Problem, kKept, [] { UngroupedStatistics(MeasureSet::MD); }},
+                                              {2, Problem, kKept, [] { GroupedStatistics(MeasureSet::MDQ); }},
                                               {25, List, 27, NormalProbabilities},
                                               {26, List, 27, NormalMuSigmaProbabilities},
                                               {27, List, 16, BinomialProbabilities},
                                               {28, List, 27, NormalQuantiles},
+                                              {29, Problem, kKept, [] { UngroupedStatistics(MeasureSet::M); }},
+                                              {30, Problem, kKept, [] { GroupedStatistics(MeasureSet::M); }},
+                                              {31, Problem, kKept, [] { GroupedStatistics(MeasureSet::MD); }},
                                           });
 }
 
