@@ -17,7 +17,7 @@
 namespace {
 
 // The types this module offers: kind and most items as the catalogue writes them.
-const std::map<int, std::string> kOffered = {{1, "3"},     {2, "3"},     {25, "2027"}, {26, "2027"},
+const std::map<int, std::string> kOffered = {{1, "3"},     {2, "3"},     {3, "3"},     {25, "2027"}, {26, "2027"},
                                              {27, "2016"}, {28, "2027"}, {29, "3"},    {30, "3"},    {31, "3"}};
 
 class StatisticsCatalogueTest : public testing_support::ProgramFolderTest {

@@ -46,10 +46,10 @@ TEST_F(StatisticsSweepTest, EveryListVariantGroupAndItemCountMakesACleanList) {
   }
 }
 
-TEST_F(StatisticsSweepTest, EveryFrequencyTableVariantAndGroupMakesACleanProblem) {
+TEST_F(StatisticsSweepTest, EveryTableVariantAndGroupMakesACleanProblem) {
   std::vector<int> variants = {8999};
   for (int v = 0; v <= 11; ++v) variants.push_back(v);
-  for (int type : {1, 2, 29, 30, 31}) {
+  for (int type : {1, 2, 3, 29, 30, 31}) {
     for (int variant : variants) {
       for (int size = 0; size <= 3; ++size) {
         for (int index = std::min(size, 1); index <= size; ++index) {

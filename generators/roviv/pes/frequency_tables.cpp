@@ -35,8 +35,8 @@ int Length(const std::string& text) { return static_cast<int>(text.size()); }
 // Rounded to three decimals and written as a number.
 std::string ThreeDecimals(double x) { return NumberMarkup(RoundAtExponent(x, -4)); }
 
-// How many rows the table has: the problems of a group run 4, 5, 6 rows in
-// turn; a problem alone (or a damaged group size of 0) draws 4 to 6.
+}  // namespace
+
 int RowCount() {
   const int groupSize = static_cast<int>(Ctx().ProbGroupSize);
   const int k = GroupPosition();
@@ -47,6 +47,8 @@ int RowCount() {
   }
   return static_cast<int>(WholeInRange(4, 6));
 }
+
+namespace {
 
 // Frequencies 1 to 9, all different (n <= 6 of nine values).
 int DrawNewFrequency(const std::vector<int>& taken) {

@@ -12,8 +12,13 @@ namespace pes {
 // mode and a position measure or a share below a value ("MDQ").
 enum class MeasureSet { M, MD, MDQ };
 
+// How many rows a table has: the problems of a group run 4, 5, 6 rows in
+// turn; a problem alone (or a damaged group size of 0) draws 4 to 6.
+int RowCount();
+
 void UngroupedStatistics(MeasureSet measures);  // types 1 and 29
 void GroupedStatistics(MeasureSet measures);    // types 2, 30 and 31
+void TwoVariableStatistics();       // type 3
 void NormalProbabilities();         // type 25
 void NormalMuSigmaProbabilities();  // type 26
 void BinomialProbabilities();       // type 27

@@ -13,6 +13,7 @@ void RegisterTypes() {
   kit::RegisterTypeTable("ANEU_MATE_PES", {
                                               {1, Problem, kKept, [] { UngroupedStatistics(MeasureSet::MD); }},
                                               {2, Problem, kKept, [] { GroupedStatistics(MeasureSet::MDQ); }},
+                                              {3, Problem, kKept, TwoVariableStatistics},
                                               {25, List, 27, NormalProbabilities},
                                               {26, List, 27, NormalMuSigmaProbabilities},
                                               {27, List, 16, BinomialProbabilities},
