@@ -7,6 +7,8 @@
 #include "generators/roviv/alg/alg_routines.h"
 #include "generators/roviv/ga3/ga3_routines.h"
 #include "generators/roviv/ecu/ecu_routines.h"
+#include "generators/roviv/int/int_routines.h"
+#include "generators/roviv/lfd/lfd_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 #include "generators/roviv/pes/pes_routines.h"
 #include "generators/roviv/tri/tri_routines.h"
@@ -19,6 +21,8 @@ void RegisterAllGenerators() {
   // Each module folder adds its registration call here as its routines land.
   alg::RegisterTypes();
   ga3::RegisterTypes();
+  intg::RegisterTypes();
+  lfd::RegisterTypes();
   nrp::RegisterTypes();
   ecu::RegisterTypes();
   pes::RegisterTypes();

@@ -29,7 +29,7 @@ class StatisticsCatalogueTest : public testing_support::ProgramFolderTest {
 };
 
 TEST_F(StatisticsCatalogueTest, ListsTheTypesThatGenerateUnderTheirTopic) {
-  Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedTexts("ENG_MGE_MAT.lmo"));
+  Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedMathsTexts());
   BuildProbCatalog();
   std::map<int, std::string> listed;
   int headers = 0;

@@ -3,10 +3,8 @@
 // education system, and what a type without a routine generates.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "core/generation/catalogue.h"
 #include "core/generation/module_entry.h"
@@ -19,6 +17,7 @@
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "generators/registry.h"
+#include "tests/generators/common/catalogue_records.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -52,19 +51,7 @@ class PhysicsEntryTest : public testing_support::ProgramFolderTest {
     ProgramFolderTest::SetUp();
     PrepareGenerators();
   }
-  // The records of a module, each checked for its 400 characters and CR LF.
-  std::vector<std::string> Records(const std::string& module) {
-    std::vector<std::string> out;
-    for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {
-      const std::string& e = Catalogue().ProbCatalog[i];
-      if (CatalogueModule(e) != module) continue;
-      const std::string r = CatalogueRecord(e);
-      EXPECT_EQ(txt::Len(r), 400u) << r;
-      EXPECT_EQ(txt::Right(r, 2), "\r\n");
-      out.push_back(r);
-    }
-    return out;
-  }
+  std::vector<std::string> Records(const std::string& module) { return gen_test::ModuleRecords(module); }
   // The types listed (in order, repeats kept) and the headers, checked for
   // coming once per topic and subject, before the topic's first type.
   std::vector<int> ListedTypes(const std::string& module) {
@@ -194,10 +181,7 @@ TEST_F(PhysicsEntryTest, WithoutTheSubjectTextAModuleListsNothing) {
 }
 
 TEST_F(PhysicsEntryTest, TheShippedModuleListsOnlyWhatGenerates) {
-  std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / "ENG_MGE_FIS.lmo", std::ios::binary);
-  std::stringstream shipped;
-  shipped << in.rdbuf();
-  Write("lang/ENG_MGE_FIS.lmo", shipped.str());
+  Write("lang/ENG_MGE_FIS.lmo", gen_test::ShippedTexts("ENG_MGE_FIS.lmo"));
   BuildProbCatalog();
   EXPECT_EQ(ListedTypes("ANEU_FISI_CIN"), (std::vector<int>{1, 2, 3, 5, 8, 10, 11, 12}));
   for (const char* other : {"ANEU_FISI_DIN", "ANEU_FISI_ELE", "ANEU_FISI_GRA", "ANEU_FISI_MOD", "ANEU_FISI_OPT",

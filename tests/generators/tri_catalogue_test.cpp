@@ -52,7 +52,7 @@ class TrigonometryCatalogueTest : public testing_support::ProgramFolderTest {
 };
 
 TEST_F(TrigonometryCatalogueTest, ListsTheTypesThatGenerateUnderThreeTopics) {
-  Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedTexts("ENG_MGE_MAT.lmo"));
+  Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedMathsTexts());
   BuildProbCatalog();
   int headers = 0;
   EXPECT_EQ(TypeRecords(&headers), kOffered);

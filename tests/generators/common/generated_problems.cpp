@@ -9,10 +9,18 @@
 #include "core/generation/recreate.h"
 #include "core/text/missed_keys.h"
 #include "core/text/text_util.h"
+#include "generators/registry.h"
 #include "platform/random.h"
 #include "tests/test_support.h"
 
 namespace gen_test {
+
+void GeneratorsTest::SetUp() {
+  testing_support::ResetProgramState();
+  PrepareGenerators();
+}
+
+void GeneratorsTest::TearDown() { testing_support::ResetProgramState(); }
 
 Problem GenerateInGroup(const std::string& module, int type, int variant, int items, int groupSize, int groupIndex,
                         std::uint64_t seed) {
@@ -57,8 +65,8 @@ std::vector<Entry> Entries(const std::string& list) {
   return entries;
 }
 
-std::string ShippedTexts(const std::string& file) {
-  std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / file, std::ios::binary);
+std::string ShippedMathsTexts() {
+  std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / "ENG_MGE_MAT.lmo", std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();

@@ -79,7 +79,14 @@ void ExpectItemsAnswered(const Problem& p, bool list, const std::string& where) 
   if (list || !given.empty()) {
     ASSERT_EQ(answers.size(), given.size()) << where;
   }
+  // A problem that asks its parts in running text may answer two of them on
+  // one line (the second after "; "): its answers run a, b ... with gaps.
+  const bool runningText = !list && given.empty();
   for (size_t k = 0; k < answers.size(); ++k) {
+    if (runningText) {
+      EXPECT_EQ(k == 0 ? answers[k].Letter == 'a' : answers[k].Letter > answers[k - 1].Letter, true) << where;
+      continue;
+    }
     EXPECT_EQ(answers[k].Letter, static_cast<char>('a' + k)) << where;
     if (k < given.size()) {
       EXPECT_EQ(given[k].Letter, static_cast<char>('a' + k)) << where;
