@@ -13,17 +13,13 @@
 
 namespace {
 
+// The list records, spread over groups of one to three problems (the tables take their rows from it).
 std::vector<ProblemRecord> Records(const std::string& module, const std::vector<int>& types, int count) {
-  std::vector<ProblemRecord> records;
+  std::vector<ProblemRecord> records = ListRecords(module, types, count, 26);
   for (int i = 0; i < count; ++i) {
-    ProblemRecord r;
-    r.ModuleName = module;
-    r.TypeNumber = types[static_cast<size_t>(i) % types.size()];
-    r.VariantNumber = i;
-    r.ItemCount = 26;
+    ProblemRecord& r = records[static_cast<size_t>(i)];
     r.GroupSize = 1 + i % 3;
     r.GroupIndex = 1 + i % r.GroupSize;
-    records.push_back(r);
   }
   return records;
 }
