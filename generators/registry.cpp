@@ -13,6 +13,8 @@
 #include "generators/roviv/pes/pes_routines.h"
 #include "generators/roviv/tri/tri_routines.h"
 #include "generators/zuvovur/cin/cin_routines.h"
+#include "generators/zuvovur/mod/mod_routines.h"
+#include "generators/zuvovur/tep/tep_routines.h"
 
 void RegisterAllGenerators() {
   static bool done = false;
@@ -28,6 +30,8 @@ void RegisterAllGenerators() {
   pes::RegisterTypes();
   tri::RegisterTypes();
   cin::RegisterTypes();
+  mod::RegisterTypes();
+  tep::RegisterTypes();
 }
 
 void PrepareGenerators() {
