@@ -17,6 +17,7 @@
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/registry.h"
+#include "tests/generators/common/formula_reader.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/markup_evaluator.h"
 #include "tests/test_support.h"
@@ -357,10 +358,77 @@ TEST_F(FunctionsMathsTest, CompositionsEqualTheFunctionsComposed) {
   }
 }
 
+// ---- Derivatives -----------------------------------------------------------------
+
+// A printed formula read once and evaluated at many points (functions such as
+// cot and ln|x - b| included): false where it is not real and finite.
+struct Reading {
+  explicit Reading(const std::string& markup) : formula(markup) {}
+  bool operator()(double x, double& out) const {
+    out = formula(x);
+    return std::isfinite(out);
+  }
+  gen_test::Formula formula;
+};
+
+// The printed derivative against central differences of the printed function
+// wherever the function is real around x, on both sides of 0.
+void ExpectDerivative(const Item& item) {
+  // The list's entries come without the italics that open "y =".
+  std::string f = After(item.Given, "y =&-I ");
+  if (f.size() >= 3 && f.ends_with("&-I")) f.resize(f.size() - 3);
+  const Reading y(f), dy(After(item.Answer, "&+Iy&-I_ '_ = "));
+  int checked = 0;
+  for (double x = -3.013; x <= 3; x += 0.0517) {
+    const double h = 1e-6;
+    double left = 0, right = 0, wideLeft = 0, wideRight = 0, d = 0;
+    if (!y(x - 1e-3, wideLeft) || !y(x + 1e-3, wideRight) || !y(x - h, left) || !y(x + h, right)) continue;
+    ASSERT_TRUE(dy(x, d)) << item.Where << " at " << x;
+    const double numeric = (right - left) / (2 * h);
+    EXPECT_NEAR(d, numeric, 1e-4 * (1 + std::fabs(numeric))) << item.Where << " at " << x;
+    ++checked;
+  }
+  EXPECT_GT(checked, 2) << item.Where;
+}
+
+TEST_F(FunctionsMathsTest, EveryDerivativeAgreesWithItsFunction) {
+  for (int type : {16})
+    for (std::uint64_t seed = 1; seed <= 6; ++seed)
+      for (const Item& item : ItemsOf(type, static_cast<int>(seed), 20, seed)) ExpectDerivative(item);
+}
+
+// Tangent and normal lines: the printed line passes through (x0, f(x0)) with
+// the slope f'(x0), or -1/f'(x0), both read from the printed function.
+TEST_F(FunctionsMathsTest, TangentAndNormalLinesTouchTheCurve) {
+  const std::string point = ",     &+Ix&-I_0 = ";
+  for (int type : {6, 25}) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+      for (const Item& item : ItemsOf(type, static_cast<int>(seed), 20, seed)) {
+        const size_t at = item.Given.find(point), from = item.Given.find(") = ");
+        ASSERT_NE(at, std::string::npos) << item.Where;
+        ASSERT_NE(from, std::string::npos) << item.Where;
+        const std::string f = item.Given.substr(from + 4, at - from - 4);
+        std::string x0Text = item.Given.substr(at + point.size());
+        if (x0Text.ends_with("&-I")) x0Text.resize(x0Text.size() - 3);
+        const double x0 = ComplexValueOf(x0Text).real();
+        const size_t equals = item.Answer.find("y&-I = ");
+        ASSERT_NE(equals, std::string::npos) << item.Where;
+        const std::string line = item.Answer.substr(equals + 7);
+        const gen_test::Formula y(f), l(line);
+        const double h = 1e-6, y0 = y(x0), slope = (y(x0 + h) - y(x0 - h)) / (2 * h);
+        const double lineSlope = l(x0 + 1) - l(x0);
+        EXPECT_NEAR(l(x0), y0, 1e-9 * (1 + std::fabs(y0))) << item.Where;
+        const double expected = type == 6 ? slope : -1 / slope;
+        EXPECT_NEAR(lineSlope, expected, 1e-5 * (1 + std::fabs(expected))) << item.Where;
+      }
+    }
+  }
+}
+
 // ---- The module's sweep ----------------------------------------------------------
 
 TEST_F(FunctionsMathsTest, SweepOverVariantsItemCountsAndSeeds) {
-  const std::vector<int> types = {3, 4, 5, 8, 9, 12, 13, 17, 18, 19, 20, 45, 46, 57};
+  const std::vector<int> types = {3, 4, 5, 6, 8, 9, 12, 13, 16, 17, 18, 19, 20, 25, 45, 46, 57};
   for (int type : types) {
     const bool list = type != 19 && type != 20;
     for (int variant = 0; variant <= 40; ++variant) {

@@ -120,6 +120,28 @@ void InverseFunctionList();  // type 17
 // does that) and its inverse.
 kit::ListItem InverseFunctionItem(int kind, double a, double b, double u, double w);
 
+// ---- Derivatives --------------------------------------------------------------
+void LogDifferentiationList();  // type 16
+
+// y = f(x)^g(x) of kind 1-7 on A x and B x, with its derivative.
+kit::ListItem LogDifferentiationItem(int kind, double A, double B);
+
+void TangentLineList();  // type 6
+void NormalLineList();   // type 25
+
+enum class Line { Tangent, Normal };
+// The numbers of one item of the tangent and normal lists; each kind reads
+// its own (kinds 1, 2: the polynomial A3 x^3 + A2 x^2 + A1 x + A0; 3: (a x + b)/(x + c);
+// 4: a x e^(x - b); 5: a x ln|x - b| + c; 6: the root of a x + k^2 - a x0).
+struct TangentNumbers {
+  int Kind = 1;
+  double A3 = 0, A2 = 0, A1 = 0, A0 = 0;
+  double a = 0, b = 0, c = 0, k = 0;
+  double x0 = 0;
+};
+// "f(x) = ...,     x0 = ..." and the tangent or normal line there.
+kit::ListItem LineAtPointItem(Line line, const TangentNumbers& v);
+
 // Registers the module's type table.
 void RegisterTypes();
 
