@@ -367,4 +367,30 @@ TEST_F(FunctionsExamplesTest, TangentAndNormalLines) {
   });
 }
 
+// The tangent parallel to a line: a horizontal tangent is the constant alone;
+// a negative q k is written with its sign.
+TEST_F(FunctionsExamplesTest, ParallelTangent) {
+  ParallelTangentNumbers flat;
+  flat.Kind = 1;
+  flat.x0 = 1;
+  flat.a = 1;
+  flat.b = -2;
+  flat.c = 3;
+  const ProblemTexts horizontal = ParallelTangentTexts(flat, 3);
+  EXPECT_EQ(horizontal.Solution, "&SP=10: (1, 2),  &+Iy&-I = 2&LF");
+  EXPECT_NE(horizontal.Statement.find(" &+If_ (x) =&-I " + X + "^2& -& 2" + X + "& +& 3 "), std::string::npos)
+      << horizontal.Statement;
+  EXPECT_NE(horizontal.Statement.find("&+Iy&-I = 5,"), std::string::npos) << horizontal.Statement;
+  ParallelTangentNumbers quotient;
+  quotient.Kind = 3;
+  quotient.k = 1;
+  quotient.q = -2;
+  quotient.a = 1;
+  quotient.x0 = 0;
+  const ProblemTexts negative = ParallelTangentTexts(quotient, 1);
+  EXPECT_NE(negative.Statement.find("#COC(-2#N)(#SQR(" + X + "& +& 1#SQR)#COC)"), std::string::npos)
+      << negative.Statement;
+  EXPECT_EQ(negative.Solution.rfind("&SP=10: (0, -2),  ", 0), 0u) << negative.Solution;
+}
+
 }  // namespace

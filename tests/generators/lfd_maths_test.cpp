@@ -425,12 +425,56 @@ TEST_F(FunctionsMathsTest, TangentAndNormalLinesTouchTheCurve) {
   }
 }
 
+// The point of tangency lies on the printed function, the tangent passes
+// through it with the slope f'(x0), and the given line is parallel to it and
+// distinct. A line is "y = m x + n" or "A x + B y + C = 0".
+struct PrintedLine {
+  double slope = 0;
+  std::function<double(double, double)> offset;  // 0 on the line
+};
+PrintedLine ReadLine(const std::string& text) {
+  PrintedLine l;
+  const size_t explicitAt = text.find("&+Iy&-I = ");
+  if (explicitAt != std::string::npos) {
+    const std::string rhs = text.substr(explicitAt + 10);
+    l.offset = [rhs](double x, double y) { return y - *gen_test::RealValueOf(rhs, {{'x', x}}); };
+  } else {
+    const std::string lhs = text.substr(0, text.find("& =& 0"));
+    l.offset = [lhs](double x, double y) { return *gen_test::RealValueOf(lhs, {{'x', x}, {'y', y}}); };
+  }
+  const double dx = l.offset(1, 0) - l.offset(0, 0), dy = l.offset(0, 1) - l.offset(0, 0);
+  l.slope = -dx / dy;
+  return l;
+}
+
+TEST_F(FunctionsMathsTest, ParallelTangentTouchesTheCurveParallelToTheLine) {
+  static const std::regex kProblem(R"(=&-I (.*) on .* line (.*), and .*)");
+  static const std::regex kAnswer(R"(&SP=10: \((-?\d+), (-?\d+)\),  (.*)&LF)");
+  for (int variant = 0; variant < 10; ++variant) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+      const auto p = Generate(kModule, 52, variant, 1, seed * 10 + static_cast<std::uint64_t>(variant));
+      std::smatch m, a;
+      ASSERT_TRUE(std::regex_search(p.Statement, m, kProblem)) << p.Statement;
+      ASSERT_TRUE(std::regex_match(p.Solution, a, kAnswer)) << p.Solution;
+      const gen_test::Formula f(m[1].str());
+      const double x0 = std::stod(a[1].str()), y0 = std::stod(a[2].str()), h = 1e-6;
+      const double slope = (f(x0 + h) - f(x0 - h)) / (2 * h);
+      EXPECT_NEAR(f(x0), y0, 1e-9) << p.Statement;
+      const PrintedLine given = ReadLine(m[2].str()), tangent = ReadLine(a[3].str());
+      EXPECT_NEAR(tangent.offset(x0, y0), 0, 1e-9) << p.Solution;
+      EXPECT_NEAR(tangent.slope, slope, 1e-5 * (1 + std::fabs(slope))) << p.Solution;
+      EXPECT_NEAR(given.slope, slope, 1e-5 * (1 + std::fabs(slope))) << p.Statement;
+      EXPECT_GT(std::fabs(given.offset(x0, y0)), 1e-9) << p.Statement;
+    }
+  }
+}
+
 // ---- The module's sweep ----------------------------------------------------------
 
 TEST_F(FunctionsMathsTest, SweepOverVariantsItemCountsAndSeeds) {
-  const std::vector<int> types = {3, 4, 5, 6, 8, 9, 12, 13, 16, 17, 18, 19, 20, 25, 45, 46, 57};
+  const std::vector<int> types = {3, 4, 5, 6, 8, 9, 12, 13, 16, 17, 18, 19, 20, 25, 45, 46, 52, 57};
   for (int type : types) {
-    const bool list = type != 19 && type != 20;
+    const bool list = type != 19 && type != 20 && type != 52;
     for (int variant = 0; variant <= 40; ++variant) {
       for (int items : {1, 3, 30}) {
         for (std::uint64_t seed : {7u, 8u}) {

@@ -142,6 +142,17 @@ struct TangentNumbers {
 // "f(x) = ...,     x0 = ..." and the tangent or normal line there.
 kit::ListItem LineAtPointItem(Line line, const TangentNumbers& v);
 
+void ParallelTangentPoint();  // type 52
+
+// Kind 1: a x^2 + b x + c; 2: the root of a x + k^2 - a x0; 3: q k over that
+// root; 4: e^(a x - a x0); 5: ln(a x + 1 - a x0) + c. The point of tangency x0.
+struct ParallelTangentNumbers {
+  int Kind = 1;
+  double x0 = 0, a = 1, b = 0, c = 0, k = 1, q = 1;
+};
+// The problem with the given line moved by d from the tangent.
+ProblemTexts ParallelTangentTexts(const ParallelTangentNumbers& v, double d);
+
 // Registers the module's type table.
 void RegisterTypes();
 

@@ -69,7 +69,7 @@ void RegisterTypes() {
       {49, List, 20, kNotBuilt},    // derivatives of elementary functions, no trigonometric items
       {50, List, 20, kNotBuilt},    // derivatives of powers of functions, no trigonometric items
       {51, List, 20, kNotBuilt},    // implicit derivatives
-      {52, Problem, kNone, kNotBuilt},  // point with a tangent parallel to a line
+      {52, Problem, kNone, ParallelTangentPoint},
       {53, Question, 12, kNotBuilt},    // matching lines to graph pictures
       {54, Question, 12, kNotBuilt},    // matching parabolas to graph pictures
       {55, Question, 12, kNotBuilt},    // matching cubics to graph pictures
