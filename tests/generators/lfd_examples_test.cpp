@@ -393,4 +393,31 @@ TEST_F(FunctionsExamplesTest, ParallelTangent) {
   EXPECT_EQ(negative.Solution.rfind("&SP=10: (0, -2),  ", 0), 0u) << negative.Solution;
 }
 
+// Implicit derivatives: kind 1 divided by its common divisor 2, kinds 2 and 3
+// with n = 1 and n = 2, and the heading without a colon.
+TEST_F(FunctionsExamplesTest, ImplicitDerivatives) {
+  const std::string Y = "&+Iy&-I";
+  const auto numbers = [](int kind, double A, double B, double P, double Q, double p, double q, double n, double m) {
+    ImplicitNumbers v;
+    v.Kind = kind;
+    v.A = A, v.B = B, v.P = P, v.Q = Q, v.p = p, v.q = q, v.n = n, v.m = m, v.Right = -4;
+    return v;
+  };
+  const std::string T = "3" + X + "_ " + Y, T2 = "2" + X + "_ " + Y;
+  ExpectRows({
+      {ImplicitDerivativeItem(numbers(1, 2, 4, 3, 2, 1, 1, 1, 1)),
+       "2" + X + "^3_ " + Y + "^2 + 4" + X + "_ " + Y + " = -4",
+       "#COC(-3" + X + "^2_ " + Y + "^2 - 2" + Y + "#N)(2" + X + "^3_ " + Y + " + 2" + X + "#COC)"},
+      {ImplicitDerivativeItem(numbers(2, 3, 1, 2, 2, 1, 1, 1, 1)), X + "_ " + Y + " + &sen_ (" + T + ") = -4",
+       "#COC(-_ " + Y + " - 3" + Y + "_ &cos_ (" + T + ")#N)(" + X + " + 3" + X + "_ &cos_ (" + T + ")#COC)"},
+      {ImplicitDerivativeItem(numbers(3, 2, 1, 2, 2, 1, 1, 2, 1)), X + "^2_ " + Y + " + &cos_ (" + T2 + ") = -4",
+       "#COC(-2" + X + "_ " + Y + " + 2" + Y + "_ &sen_ (" + T2 + ")#N)(" + X + "^2 - 2" + X + "_ &sen_ (" + T2 +
+           ")#COC)"},
+  });
+  const auto list = gen_test::Generate("ANEU_MATE_LFD", 51, 0, 2, 3);
+  const std::string heading = kit::ModuleText("HallarDerivadaImplic") + "&LF&SP=5:";
+  EXPECT_EQ(list.Statement.rfind(heading, 0), 0u) << list.Statement;
+  EXPECT_NE(list.Solution.find("&SP=55:&+Bb)&-B &+Iy&-I_ ' = #COC("), std::string::npos) << list.Solution;
+}
+
 }  // namespace

@@ -469,6 +469,35 @@ TEST_F(FunctionsMathsTest, ParallelTangentTouchesTheCurveParallelToTheLine) {
   }
 }
 
+// Implicit derivatives: the printed y' equals -F_x/F_y of the printed left
+// side, by central differences in x and in y, at points with x, y > 0.
+TEST_F(FunctionsMathsTest, ImplicitDerivativesAreMinusTheRatioOfThePartials) {
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    for (const Item& item : ItemsOf(51, static_cast<int>(seed), 20, seed)) {
+      // "&cos" is shown as "cos" (the page drops the "&" of a code it lacks).
+      const std::string left = txt::ReplaceAll(item.Given.substr(0, item.Given.rfind(" = ")), "&cos", "cos");
+      const size_t at = item.Answer.find("#COC(");
+      ASSERT_NE(at, std::string::npos) << item.Where;
+      const std::string dy = txt::ReplaceAll(item.Answer.substr(at), "&cos", "cos");
+      const auto F = [&](double x, double y) {
+        const auto v = gen_test::RealValueOf(left, {{'x', x}, {'y', y}});
+        EXPECT_TRUE(v.has_value()) << item.Where;
+        return v.value_or(0);
+      };
+      for (double x : {0.3, 0.7, 1.1}) {
+        for (double y : {0.4, 0.9}) {
+          const double h = 1e-6;
+          const double Fx = (F(x + h, y) - F(x - h, y)) / (2 * h), Fy = (F(x, y + h) - F(x, y - h)) / (2 * h);
+          const auto printed = gen_test::RealValueOf(dy, {{'x', x}, {'y', y}});
+          ASSERT_TRUE(printed.has_value()) << item.Where;
+          const double expected = -Fx / Fy;
+          EXPECT_NEAR(*printed, expected, 1e-4 * (1 + std::fabs(expected))) << item.Where << " at " << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
 // ---- The module's sweep ----------------------------------------------------------
 
 TEST_F(FunctionsMathsTest, SweepOverVariantsItemCountsAndSeeds) {

@@ -142,6 +142,18 @@ struct TangentNumbers {
 // "f(x) = ...,     x0 = ..." and the tangent or normal line there.
 kit::ListItem LineAtPointItem(Line line, const TangentNumbers& v);
 
+void ImplicitDerivativeList();  // type 51
+
+// The numbers of one implicit equation; each kind reads its own (kind 1:
+// A x^P y^Q + B x^p y^q; 2: x^n y^m + sin(A x y); 3: x^n y + cos(A x y);
+// 4, 5: x^n y plus ln or the root of x + y^m; 6: x^n y + A/(1 + B x y)),
+// equal to Right.
+struct ImplicitNumbers {
+  int Kind = 1;
+  double A = 1, B = 1, P = 2, Q = 2, p = 1, q = 1, n = 1, m = 1, Right = 1;
+};
+kit::ListItem ImplicitDerivativeItem(const ImplicitNumbers& v);
+
 void ParallelTangentPoint();  // type 52
 
 // Kind 1: a x^2 + b x + c; 2: the root of a x + k^2 - a x0; 3: q k over that

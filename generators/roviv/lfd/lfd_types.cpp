@@ -68,7 +68,7 @@ void RegisterTypes() {
       {48, List, 20, kNotBuilt},    // derivatives of quotients, no trigonometric items
       {49, List, 20, kNotBuilt},    // derivatives of elementary functions, no trigonometric items
       {50, List, 20, kNotBuilt},    // derivatives of powers of functions, no trigonometric items
-      {51, List, 20, kNotBuilt},    // implicit derivatives
+      {51, List, 20, ImplicitDerivativeList},
       {52, Problem, kNone, ParallelTangentPoint},
       {53, Question, 12, kNotBuilt},    // matching lines to graph pictures
       {54, Question, 12, kNotBuilt},    // matching parabolas to graph pictures
