@@ -69,14 +69,14 @@ void BM_DrawOnePage(benchmark::State& state) {
   EnsureApplication();
   MakeCollection(100);
   LayOutCollection(1);
-  PageZoom() = 1.0;
   auto canvas = platform::ImageCanvas::Create(kPageWidthPixels, kPageHeightPixels);
+  const RenderTarget target = RenderTarget::Screen(*canvas, 1.0);
+  PageFrame frame;
   for (auto _ : state) {
     canvas->Clear(platform::Rgb(255, 255, 255));
-    DrawPage(*canvas, 2);
-    benchmark::DoNotOptimize(Page().MarkCount());
+    DrawPage(target, 2, frame);
+    benchmark::DoNotOptimize(frame.MarkCount());
   }
-  Page().ScreenTarget = nullptr;
 }
 
 }  // namespace

@@ -41,18 +41,17 @@ void BM_RenderTypicalPage(benchmark::State& state) {
   SetNotationDefaults(env.Notation);
   env.SineNameText = "sin";
   env.AndWordText = "and";
-  PageZoom() = 1.0;
   // Tall enough that all 40 lines are drawn (an A4 page would stop early).
   auto canvas = platform::ImageCanvas::Create(794, 4000);
-  Page().ScreenTarget = canvas.get();
+  const RenderTarget target = RenderTarget::Screen(*canvas, 1.0);
+  PageFrame frame;
   for (auto _ : state) {
     canvas->Clear(platform::Rgb(255, 255, 255));
     double size = 12;
-    RenderMarkup(page, size, *canvas, env);
-    benchmark::DoNotOptimize(Page().CurrentMark);
+    RenderMarkup(page, size, target, frame, env);
+    benchmark::DoNotOptimize(frame.CurrentMark);
   }
-  state.counters["overflow"] = Page().Overflowed ? 1 : 0;
-  Page().ScreenTarget = nullptr;
+  state.counters["overflow"] = frame.Overflowed ? 1 : 0;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "document/collection.h"
+#include "document/collection_layout.h"
+#include "document/command_scope.h"
 #include "document/collection_creation.h"
 #include "document/collection_file.h"
 #include "document/collection_printing.h"
@@ -17,7 +19,6 @@
 #include "document/recent_files.h"
 #include "platform/messages.h"
 #include "platform/random.h"
-#include "render/page_frame.h"
 
 namespace fs = std::filesystem;
 
@@ -95,13 +96,11 @@ struct TeacherCollection {
   bool Modified = false;
   CollectionSnapshot Undo, Redo;
   int CurrentPage = 1;
-  double Zoom = 1;
 };
 
 TeacherCollection Remember() {
   const DocumentState& d = Doc();
-  return {d.Header, d.CollectionProblems, d.CollectionPath, d.CollectionModified, d.Undo, d.Redo, d.CurrentPage,
-          PageZoom()};
+  return {d.Header, d.CollectionProblems, d.CollectionPath, d.CollectionModified, d.Undo, d.Redo, d.CurrentPage};
 }
 
 void PutBack(TeacherCollection t) {
@@ -110,20 +109,17 @@ void PutBack(TeacherCollection t) {
   d.CollectionProblems = std::move(t.Problems);
   d.CollectionPath = t.Path;
   d.CurrentPage = t.CurrentPage;
-  PageZoom() = t.Zoom;
   d.LastFolder = FolderOf(t.Path);
   if (!t.Path.empty()) PutRecentFileFirst(t.Path);
   Host().SetCaption(CaptionForFile(t.Path));
   Host().ActualizaMenusCheckeados();
-  Host().LayOutWindow();
-  Host().BuildCollectionItems(0);
+  LayOutCollection(0);
   d.CollectionModified = t.Modified;
   d.Undo = std::move(t.Undo);
   d.Redo = std::move(t.Redo);
-  d.ToolbarEnabled[4] = d.Undo.Available;
-  d.ToolbarEnabled[5] = d.Redo.Available;
+  d.ToolbarEnabled[Toolbar::Undo] = d.Undo.Available;
+  d.ToolbarEnabled[Toolbar::Redo] = d.Redo.Available;
   EnterCollectionState();
-  Host().ActualizarBotones();
 }
 
 // Writes one collection per student into the target folder; a student whose
@@ -207,12 +203,12 @@ void ClassCollectionsCommand() {
   const fs::path target = fs::path(c.ColFolderPath) / c.NewFolderName;
   if (!MakeTargetFolder(target)) return;
 
+  CommandScope command;
   TeacherCollection teacher = Remember();
-  d.AppBusy = true;
-  Host().SetBusyPointer(true);
-  WriteStudentCollections(target, c);
-  Host().SetBusyPointer(false);
-  d.AppBusy = false;
+  {
+    CommandScope writing(CommandScope::Busy | CommandScope::Pointer);
+    WriteStudentCollections(target, c);
+  }
 
   const std::string folder = c.ColFolderPath;
   c.ColFolderPath = target.string();

@@ -5,6 +5,8 @@
 #include "core/text/shared_texts.h"
 #include "document/clipboard_text.h"
 #include "document/collection.h"
+#include "document/collection_layout.h"
+#include "document/command_scope.h"
 #include "document/document_host.h"
 #include "document/edit_commands.h"
 #include "document/undo.h"
@@ -16,7 +18,7 @@ bool CanEdit() { return Doc().LayoutItemCount != 0 && ProblemCount() != 0 && !Do
 
 void SetPasteEnabled(bool enabled) {
   Doc().PasteEnabled = enabled;
-  Doc().ToolbarEnabled[8] = enabled;
+  Doc().ToolbarEnabled[Toolbar::Paste] = enabled;
 }
 
 }  // namespace
@@ -31,13 +33,14 @@ void CopyCommand() {
   if (!CanEdit()) return;
   const int p = SelectedProblem();
   if (p < 1 || p > ProblemCount()) return;
+  CommandScope command;
   platform::SetClipboardText(BuildClipboardText(Problem(p)));
   SetPasteEnabled(true);
-  Host().ActualizarBotones();
 }
 
 void CutCommand() {
   if (Doc().AppBusy) return;
+  CommandScope command;
   CopyCommand();
   DeleteCommand();
 }
@@ -46,10 +49,10 @@ void PasteCommand() {
   if (!CanEdit() || ProblemCount() + 1 > kMaxProblems) return;
   std::string text;
   if (!platform::GetClipboardText(text)) return;
+  CommandScope command;
   ProblemRecord pasted;
   if (!ParseClipboardText(text, pasted)) {
     SetPasteEnabled(false);
-    Host().ActualizarBotones();
     return;
   }
   const std::vector<int> selected = Host().SelectedProblems();
@@ -63,10 +66,9 @@ void PasteCommand() {
   SetUNDO(SharedText("Edit_Paste"));
   OpenGapAt(p);
   Problem(p) = std::move(pasted);
-  Doc().ToolbarEnabled[6] = false;
-  Doc().ToolbarEnabled[7] = false;
-  Host().ActualizarBotones();
-  Host().BuildCollectionItems(p);
+  Doc().ToolbarEnabled[Toolbar::Cut] = false;
+  Doc().ToolbarEnabled[Toolbar::Copy] = false;
+  LayOutCollection(p);
   if (!selected.empty()) Host().SetScrollPosition(scroll);
 }
 
@@ -74,7 +76,7 @@ bool PollClipboard() {
   const bool enabled = Doc().PasteEnabled;
   const bool holds = ClipboardHoldsProblem();
   if (holds == enabled) return false;
+  CommandScope refresh;
   SetPasteEnabled(holds);
-  Host().ActualizarBotones();
   return true;
 }

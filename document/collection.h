@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@
 #include "document/layout_item.h"
 
 constexpr int kMaxProblems = 500;
+
+// The toolbar's buttons in their order.
+namespace Toolbar {
+enum Button : std::size_t { Open, New, Save, Regenerate, Undo, Redo, Cut, Copy, Paste, Print, Zoom, Help, ButtonCount };
+}
 
 // The settings block of a collection, copied whole by undo and stored in the file.
 struct CollectionHeader {
@@ -55,9 +61,9 @@ struct DocumentState {
   CollectionSnapshot Undo;
   CollectionSnapshot Redo;
 
-  // The toolbar's enabled flags (0 Open, 1 New, 2 Save, 3 Regenerate, 4 Undo,
-  // 5 Redo, 6 Cut, 7 Copy, 8 Paste, 9 Print, 10 Zoom, 11 Help).
-  std::array<bool, 12> ToolbarEnabled{true, true, false, false, false, false, false, false, false, true, true, true};
+  // The toolbar's enabled flags, by button.
+  std::array<bool, Toolbar::ButtonCount> ToolbarEnabled{true,  true,  false, false, false, false,
+                                                        false, false, false, true,  true,  true};
   bool PasteEnabled = false;  // the Edit menu's Paste item
 
   std::array<std::string, 9> RecentFiles;     // entry 1 at index 0

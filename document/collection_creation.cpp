@@ -6,6 +6,8 @@
 #include "core/generation/recreate.h"
 #include "core/text/text_util.h"
 #include "document/collection.h"
+#include "document/collection_layout.h"
+#include "document/command_scope.h"
 #include "document/document_host.h"
 #include "platform/random.h"
 
@@ -23,11 +25,10 @@ void Generate(ProblemRecord& record) {
 
 void FinishGeneration(int idProb) {
   DocumentState& d = Doc();
-  Host().BuildCollectionItems(idProb);
+  LayOutCollection(idProb);
   d.CollectionPath.clear();
   Host().SetCaption(d.WindowTitle);
   d.CollectionModified = true;
-  Host().SetBusyPointer(false);
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ void Barajar() {
 
 void CrearColeccion(int idProb) {
   if (ProblemCount() == 0) return;
-  Host().SetBusyPointer(true);
+  CommandScope generating(CommandScope::Pointer);
   Host().EnterGeneratingState();
   if (!Doc().Header.ORDENA) Barajar();
   for (int i = 1; i <= ProblemCount(); ++i) Generate(Problem(i));
@@ -88,7 +89,7 @@ void CrearColeccion(int idProb) {
 }
 
 void RegenerateProblem(ProblemRecord& record, int idProb, bool relayout) {
-  Host().SetBusyPointer(true);
+  CommandScope generating(CommandScope::Pointer);
   Host().EnterGeneratingState();
   Generate(record);
   if (relayout) FinishGeneration(idProb);

@@ -19,7 +19,8 @@ void Barajar();
 void CrearColeccion(int idProb);
 
 // Generates the record's statement and solution anew from its fields; with
-// relayout, lays the collection out showing problem idProb.
+// relayout, lays the collection out showing problem idProb. Without, the
+// window stays in its generating state until the caller lays the collection out.
 void RegenerateProblem(ProblemRecord& record, int idProb, bool relayout);
 
 // Moves record from to position to; false (nothing changed) when the two are

@@ -7,6 +7,8 @@
 #include "core/text/text_util.h"
 #include "document/col_format.h"
 #include "document/collection.h"
+#include "document/collection_layout.h"
+#include "document/command_scope.h"
 #include "document/document_host.h"
 #include "document/file_commands.h"
 #include "document/recent_files.h"
@@ -51,11 +53,8 @@ void ExtractPictures(const std::vector<EmbeddedPicture>& pictures) {
 // Lets queued window events run with every command held off, so that no
 // command (a drop, a click) starts in the middle of a read or a write.
 void LetEventsRunGuarded() {
-  DocumentState& d = Doc();
-  const bool wasBusy = d.AppBusy;
-  d.AppBusy = true;
+  CommandScope busy(CommandScope::Busy);
   platform::LetEventsRun();
-  d.AppBusy = wasBusy;
 }
 
 bool CollectionLoadFailed(bool report) {
@@ -102,8 +101,9 @@ bool ReadCollectionFile(const std::string& path, ParsedCollection& out) {
 
 bool OpenCollection(const std::string& path, bool reportFailure) {
   if (txt::Upper(txt::Right(path, 4)) != ".COL") return CollectionLoadFailed(reportFailure);
+  CommandScope command;
   LetEventsRunGuarded();
-  Host().SetBusyPointer(true);
+  CommandScope reading(CommandScope::Pointer);
   ParsedCollection parsed;
   if (!ReadCollectionFile(path, parsed)) return CollectionLoadFailed(reportFailure);
   ExtractPictures(parsed.Pictures);
@@ -113,13 +113,11 @@ bool OpenCollection(const std::string& path, bool reportFailure) {
   std::move(parsed.Problems.begin(), parsed.Problems.end(), d.CollectionProblems.begin());
   d.CollectionPath = path;
   Host().ActualizaMenusCheckeados();
-  Host().BuildCollectionItems(1);
+  LayOutCollection(1);
   d.CollectionModified = false;
   Host().SetCaption(CaptionForFile(path));
   PutRecentFileFirst(path);
-  Host().SetBusyPointer(false);
   EnterCollectionState();
   SetUNDO("");
-  Host().ActualizarBotones();
   return true;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "document/collection.h"
+#include "document/command_scope.h"
 #include "document/document_host.h"
 #include "document/layout_items.h"
 #include "document/measuring_canvas.h"
@@ -20,17 +21,17 @@ MeasuringCanvas& ScratchPage() {
 
 void LayOutCollection(int showProblem) {
   DocumentState& d = Doc();
-  d.LayoutItems = BuildLayoutItems(d.Header, d.CollectionProblems, CurrentLayoutTexts());
-  d.LayoutItemCount = static_cast<int>(d.LayoutItems.size());
-  const bool wasBusy = d.AppBusy;
-  d.AppBusy = true;
-  Host().PaginationStarted();
-  d.PageCount = PaginateItems(d.LayoutItems, d.Header, ScratchPage(), CurrentRenderEnv(),
-                              [](int page) { Host().PaginationProgress(page); });
-  d.CurrentPage = PageOfProblem(showProblem);
-  d.AppBusy = wasBusy;
-  Host().PaginationFinished();
+  {
+    CommandScope busy(CommandScope::Busy);
+    d.LayoutItems = BuildLayoutItems(d.Header, d.CollectionProblems, CurrentLayoutTexts());
+    d.LayoutItemCount = static_cast<int>(d.LayoutItems.size());
+    Host().PaginationStarted();
+    d.PageCount = PaginateItems(d.LayoutItems, d.Header, ScratchPage(), CurrentRenderEnv(),
+                                [](int page) { Host().PaginationProgress(page); });
+    d.CurrentPage = PageOfProblem(showProblem);
+  }
   d.CollectionModified = true;
+  Host().CollectionLaidOut(d.CurrentPage);
 }
 
 int PageOfProblem(int p) {

@@ -7,9 +7,10 @@ constexpr int kPageWidthPixels = 796;
 constexpr int kPageHeightPixels = 1125;
 
 // Rebuilds Doc().LayoutItems from the collection (the table is made anew),
-// paginates with the program's fonts, sets PageCount, shows the page of
-// problem showProblem (0 keeps the current page when it still exists) and
-// marks the collection modified. Commands are held off (AppBusy) meanwhile.
+// paginates with the program's fonts, sets PageCount, makes the page of
+// problem showProblem current (0 keeps the current page when it still
+// exists), marks the collection modified and tells the window to show the
+// page. Commands are held off (AppBusy) meanwhile.
 void LayOutCollection(int showProblem);
 
 // The page where problem p starts; p = 0: the current page when it exists, else 1.

@@ -5,13 +5,13 @@
 #include "core/text/shared_texts.h"
 #include "document/collection.h"
 #include "document/collection_file.h"
+#include "document/command_scope.h"
 #include "document/document_host.h"
 #include "document/file_commands.h"
 #include "document/page_drawing.h"
 #include "document/undo.h"
 #include "platform/events.h"
 #include "platform/messages.h"
-#include "render/page_frame.h"
 
 namespace {
 
@@ -20,9 +20,8 @@ void Warn(const std::string& text) {
 }
 
 void LetEventsRunBusy() {
-  Doc().AppBusy = true;
+  CommandScope busy(CommandScope::Busy);
   platform::LetEventsRun();
-  Doc().AppBusy = true;
 }
 
 std::unique_ptr<platform::PrintJob> StartJob() {
@@ -37,12 +36,10 @@ bool EndJob(platform::PrintJob& job) {
   return false;
 }
 
-// The window shows the page and zoom it showed before printing.
-void ShowPageAgain(int page, double zoom) {
+// The window shows again the page it showed before printing.
+void ShowPageAgain(int page) {
   DocumentState& d = Doc();
   d.CurrentPage = std::clamp(page, 1, std::max(d.PageCount, 1));
-  PageZoom() = zoom;
-  Host().LayOutWindow();
   Host().DrawCurrentPage();
 }
 
@@ -56,15 +53,12 @@ void PrintChosenPages(platform::PrintJob& job, const PrintChoices& choices, bool
   const int outer = choices.PrintCollate ? copies : 1;
   const int inner = choices.PrintCollate ? 1 : copies;
   const int pages = std::min(d.PageCount, static_cast<int>(choices.PrintPages.size()));
-  const double zoom = PageZoom();
   for (int o = 0; o < outer; ++o) {
     for (int page = 1; page <= pages; ++page) {
       if (!choices.PrintPages[static_cast<size_t>(page - 1)]) continue;
       d.CurrentPage = page;
-      PageZoom() = zoom;
-      Host().LayOutWindow();
       for (int i = 0; i < inner; ++i) {
-        PageZoom() = zoom;
+        // The window shows the page going to the printer, at its own zoom.
         Host().DrawCurrentPage();
         if (letEventsRun) LetEventsRunBusy();
         PrintPage(job, page);
@@ -72,7 +66,6 @@ void PrintChosenPages(platform::PrintJob& job, const PrintChoices& choices, bool
       }
     }
   }
-  PageZoom() = zoom;
 }
 
 bool PrintCollection() {
@@ -86,7 +79,6 @@ bool ImprimirCarpeta() {
   PrintChoices& c = PrintDialog();
   if (!c.PrintConfirmed || c.ColFolderCount() == 0) return false;
   DocumentState& d = Doc();
-  const double zoom = PageZoom();
   // The chosen files in the order the print dialog lists them.
   std::vector<std::string> chosen;
   for (size_t k : FolderListOrder(c.ColFolderFiles, c.ColFolderFiles.size()))
@@ -97,7 +89,7 @@ bool ImprimirCarpeta() {
 
   const int n = static_cast<int>(chosen.size());
   std::vector<std::string> unread;
-  Host().SetBusyPointer(true);
+  CommandScope printing(CommandScope::Pointer);
   for (int i = 1; i <= n; ++i) {
     const std::string& name = chosen[static_cast<size_t>(i - 1)];
     const std::string counter = SharedText("File0") + " " + std::to_string(i) + " / " + std::to_string(n);
@@ -109,12 +101,11 @@ bool ImprimirCarpeta() {
       continue;
     }
     Host().ShowFolderProgress(counter, SharedText("Printing") + " ... " + name, (i - 0.5) / n);
-    PageZoom() = zoom;
     PrintChosenPages(*job, c, false);
   }
   const bool ended = EndJob(*job);
   Host().HideFolderProgress();
-  Host().SetBusyPointer(false);
+  Host().SetBusyPointer(false);  // the message shows the usual pointer
   if (!unread.empty()) {
     std::string text = SharedText("FilesNotPrinted");
     for (const std::string& name : unread) text += "\r\n" + name;
@@ -129,15 +120,8 @@ bool PrintFolderAsChosen() {
   Host().ShowPrintDialog();
   Host().SetPrintTooltip(PrintTooltip());
   if (!c.PrintConfirmed) return false;
-  DocumentState& d = Doc();
-  d.AppBusy = true;
-  PageZoom() = 1.0;
-  Host().LayOutWindow();
-  Host().DrawCurrentPage();
-  Host().SetCommandsEnabled(false);
+  CommandScope printing(CommandScope::Busy | CommandScope::Commands);
   ImprimirCarpeta();
-  d.AppBusy = false;
-  Host().SetCommandsEnabled(true);
   return true;
 }
 
@@ -145,7 +129,6 @@ void PrintCommand() {
   DocumentState& d = Doc();
   Host().SuppressStartWindow();
   if (d.AppBusy || d.LayoutItemCount == 0 || ProblemCount() == 0) return;
-  const double zoom = PageZoom();
   const int page = d.CurrentPage;
   PrintChoices& c = PrintDialog();
   c.ColFolderFiles.clear();
@@ -154,12 +137,9 @@ void PrintCommand() {
   Host().ShowPrintDialog();
   Host().SetPrintTooltip(PrintTooltip());
   if (!c.PrintConfirmed) return;
-  Host().SetCommandsEnabled(false);
-  d.AppBusy = true;
+  CommandScope printing(CommandScope::Busy | CommandScope::Commands);
   PrintCollection();
-  Host().SetCommandsEnabled(true);
-  ShowPageAgain(page, zoom);
-  d.AppBusy = false;
+  ShowPageAgain(page);
 }
 
 void PrintFolderCommand() {
@@ -174,13 +154,12 @@ void PrintFolderCommand() {
   c.ColFolderSelected.clear();
   Host().ShowFolderPicker();
   if (!c.FolderPicked || c.ColFolderCount() == 0) return;
-  const double zoom = PageZoom();
   const int page = d.CurrentPage;
+  CommandScope command;
   if (!PrintFolderAsChosen()) return;
 
   SetUNDO("");
-  Host().ActualizarBotones();
   c.ColFolderFiles.clear();
   c.ColFolderSelected.clear();
-  ShowPageAgain(page, zoom);
+  ShowPageAgain(page);
 }

@@ -15,16 +15,18 @@ void EmptyCollection(bool keepUndo) {
     d.Undo = CollectionSnapshot{};
     d.Redo = CollectionSnapshot{};
   }
-  d.ToolbarEnabled[4] = d.Undo.Available;
-  d.ToolbarEnabled[5] = d.Redo.Available;
-  for (int i : {2, 3, 6, 7, 8, 9}) d.ToolbarEnabled[static_cast<size_t>(i)] = false;
+  d.ToolbarEnabled[Toolbar::Undo] = d.Undo.Available;
+  d.ToolbarEnabled[Toolbar::Redo] = d.Redo.Available;
+  for (Toolbar::Button b : {Toolbar::Save, Toolbar::Regenerate, Toolbar::Cut, Toolbar::Copy, Toolbar::Paste,
+                            Toolbar::Print})
+    d.ToolbarEnabled[b] = false;
   Host().NoColeccion();
 }
 
 void EnterCollectionState() {
   DocumentState& d = Doc();
-  for (int i : {2, 3, 9}) d.ToolbarEnabled[static_cast<size_t>(i)] = true;
-  d.ToolbarEnabled[6] = d.ToolbarEnabled[7] = false;
-  if (ClipboardHoldsProblem()) d.PasteEnabled = d.ToolbarEnabled[8] = true;
+  for (Toolbar::Button b : {Toolbar::Save, Toolbar::Regenerate, Toolbar::Print}) d.ToolbarEnabled[b] = true;
+  d.ToolbarEnabled[Toolbar::Cut] = d.ToolbarEnabled[Toolbar::Copy] = false;
+  if (ClipboardHoldsProblem()) d.PasteEnabled = d.ToolbarEnabled[Toolbar::Paste] = true;
   Host().HayColeccion();
 }

@@ -1,9 +1,5 @@
 #include "document/document_host.h"
 
-#include "document/collection_layout.h"
-
-void DocumentHost::BuildCollectionItems(int showProblem) { LayOutCollection(showProblem); }
-
 namespace {
 
 DocumentHost*& Installed() {

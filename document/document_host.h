@@ -1,5 +1,6 @@
-// What the document commands need of the main window: the layout, the window
-// states, the selection on the page, the wizard and the properties dialog.
+// What the document commands need of the main window: notices of what they
+// did (a new layout, the page being printed, the window states), the selection
+// on the page, the wizard and the dialogs.
 // The window installs its own host; without one, a headless host stands in
 // (tools, tests, benchmarks).
 #pragma once
@@ -8,25 +9,24 @@
 #include <vector>
 
 #include "document/selection_tree.h"
+#include "platform/scoped_install.h"
 
 class DocumentHost {
  public:
   virtual ~DocumentHost() = default;
 
-  // Lays the collection out and shows the page of problem showProblem (0
-  // keeps the current page); sets CollectionModified and LayoutItemCount.
-  virtual void BuildCollectionItems(int showProblem);
-  // Pagination: the window hides its page and holds its commands off; the
-  // progress tells each page filled; at the end the window gives its commands
-  // back and shows the current page.
+  // The document tells the window what it did; it never asks the window to
+  // do document work.
+
+  // Pagination began; the progress tells each page filled.
   virtual void PaginationStarted() {}
   virtual void PaginationProgress(int pagesFound) {}
-  virtual void PaginationFinished() {}
-  // Draws page CurrentPage on the page canvas at PageZoom (DrawPage) and
-  // updates the page labels.
+  // The collection was laid out anew and `page` (Doc().CurrentPage) is the
+  // page to show: the window gives its commands back and shows it.
+  virtual void CollectionLaidOut(int page) {}
+  // Shows page CurrentPage (the page being printed, or the page shown again
+  // afterwards): the window draws it at its own zoom and updates the page labels.
   virtual void DrawCurrentPage() {}
-  // Lays the window out after PageZoom changed.
-  virtual void LayOutWindow() {}
   // Print commands: the toolbar, the menus and the page arrows off and on.
   virtual void SetCommandsEnabled(bool enabled) {}
   // The print dialog, the folder picker and the class collections dialog read
@@ -73,13 +73,4 @@ DocumentHost& Host();
 // Installs a host and returns the previous one; nullptr restores the headless one.
 DocumentHost* SetDocumentHost(DocumentHost* host);
 
-class ScopedDocumentHost {
- public:
-  explicit ScopedDocumentHost(DocumentHost* host) : previous_(SetDocumentHost(host)) {}
-  ~ScopedDocumentHost() { SetDocumentHost(previous_); }
-  ScopedDocumentHost(const ScopedDocumentHost&) = delete;
-  ScopedDocumentHost& operator=(const ScopedDocumentHost&) = delete;
-
- private:
-  DocumentHost* previous_;
-};
+using ScopedDocumentHost = platform::ScopedInstall<DocumentHost, SetDocumentHost>;

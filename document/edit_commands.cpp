@@ -6,6 +6,8 @@
 #include "core/text/shared_texts.h"
 #include "document/collection.h"
 #include "document/collection_creation.h"
+#include "document/collection_layout.h"
+#include "document/command_scope.h"
 #include "document/document_host.h"
 #include "document/undo.h"
 #include "platform/random.h"
@@ -16,10 +18,10 @@ bool LaidOut() { return Doc().LayoutItemCount != 0; }
 bool HasProblems() { return ProblemCount() != 0; }
 bool NotBusy() { return !Doc().AppBusy; }
 
+// No problem is selected after a change: Cut and Copy go off.
 void ClearCutCopy() {
-  Doc().ToolbarEnabled[6] = false;
-  Doc().ToolbarEnabled[7] = false;
-  Host().ActualizarBotones();
+  Doc().ToolbarEnabled[Toolbar::Cut] = false;
+  Doc().ToolbarEnabled[Toolbar::Copy] = false;
 }
 
 void NewNumbers(ProblemRecord& r) {
@@ -31,9 +33,10 @@ void NewNumbers(ProblemRecord& r) {
 void MoveTo(int p, int target, const char* captionKey) {
   const int count = ProblemCount();
   if (target == p || target < 1 || target > count) return;
+  CommandScope command;
   SetUNDO(SharedText(captionKey));
   MoverProblema(p, target);
-  Host().BuildCollectionItems(target);
+  LayOutCollection(target);
   ClearCutCopy();
 }
 
@@ -48,11 +51,12 @@ void DeleteCommand() {
   if (!LaidOut() || !HasProblems() || !NotBusy()) return;
   const int p = SelectedProblem();
   if (p < 1 || p > ProblemCount()) return;
+  CommandScope command;
   SetUNDO(SharedText("Edit_Del"));
   RemoveRecordAt(p);
   const int count = ProblemCount();
   if (count == 0) EmptyCollection(true);
-  else Host().BuildCollectionItems(std::min(p, count));
+  else LayOutCollection(std::min(p, count));
   ClearCutCopy();
 }
 
@@ -80,6 +84,7 @@ void RegenerateProblemCommand() {
   if (!LaidOut() || !HasProblems() || !NotBusy()) return;
   const int p = SelectedProblem();
   if (p < 1 || p > ProblemCount()) return;
+  CommandScope command;
   SetUNDO(SharedText("Edit_ReCreatePro"));
   NewNumbers(Problem(p));
   const int scroll = Host().ScrollPosition();
@@ -92,6 +97,7 @@ void InsertSameTypeCommand() {
   if (!LaidOut() || !HasProblems() || ProblemCount() >= kMaxProblems || !NotBusy()) return;
   const int p = SelectedProblem();
   if (p < 1 || p > ProblemCount()) return;
+  CommandScope command;
   SetUNDO(SharedText("Edit_PasteSimPro"));
   OpenGapAt(p);
   NewNumbers(Problem(p));
@@ -99,8 +105,21 @@ void InsertSameTypeCommand() {
   ClearCutCopy();
 }
 
+void InsertProblemCommand(const ProblemRecord& candidate, int p, bool replace) {
+  const int count = ProblemCount();
+  if (!LaidOut() || !HasProblems() || count >= kMaxProblems || !NotBusy()) return;
+  if (candidate.ModuleName.empty() || p < 1 || p > count + 1) return;
+  CommandScope command;
+  SetUNDO(SharedText("Edit_Paste"));
+  if (!replace) OpenGapAt(p);
+  Problem(p) = candidate;
+  ClearCutCopy();
+  LayOutCollection(p);
+}
+
 void RegenerateCollectionCommand() {
   if (!HasProblems() || !NotBusy()) return;
+  CommandScope command;
   SetUNDO(SharedText("Worksheet_ReCreate"));
   const int a = static_cast<int>(platform::Rnd() * 9000);
   const int b = static_cast<int>(platform::Rnd() * 900);
@@ -112,39 +131,39 @@ void RegenerateCollectionCommand() {
     if (r.SerialNumber > 899) r.SerialNumber -= 900;
   }
   CrearColeccion(0);
-  Host().ActualizarBotones();
 }
 
 void SolutionPlacementCommand(int placement) {
   static const char* const kKeys[] = {"Worksheet_NoSol", "Worksheet_SolAfter", "Worksheet_SolEnd",
                                       "Worksheet_SolPag"};
   if (placement < 0 || placement > 3 || !NotBusy() || Doc().Header.POSSOL == placement) return;
+  CommandScope command;
   SetUNDO(SharedText(kKeys[placement]));
   Doc().Header.POSSOL = placement;
-  Host().BuildCollectionItems(0);
+  LayOutCollection(0);
   Host().ActualizaMenusCheckeados();
-  Host().ActualizarBotones();
 }
 
 void CollectionPropertiesCommand() {
   if (!LaidOut() || !HasProblems() || !NotBusy()) return;
+  CommandScope command;
   const UndoSteps before = SaveUndoSteps();
   const CollectionHeader header = Doc().Header;
   SetUNDO(SharedText("ChangeWorkSheetProp"));
-  Host().SetBusyPointer(true);
-  const bool accepted = Host().ShowCollectionProperties();
-  Host().SetBusyPointer(false);
+  bool accepted = false;
+  {
+    CommandScope dialog(CommandScope::Pointer);
+    accepted = Host().ShowCollectionProperties();
+  }
   Host().ActualizaMenusCheckeados();
-  Host().ActualizarBotones();
   if (accepted && !(Doc().Header == header)) {
-    Host().BuildCollectionItems(0);
+    LayOutCollection(0);
   } else {
     // Nothing changed: the undo step from before stays the one to go back to.
     if (!accepted) Doc().Header = header;
     RestoreUndoSteps(before);
   }
   Host().ActualizaMenusCheckeados();
-  Host().ActualizarBotones();
 }
 
 EditMenuState ComputeEditMenuState() {

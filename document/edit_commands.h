@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/generation/problem_record.h"
+
 // The problem acted on: the problem of the last selected region when exactly
 // one region is selected, else 0.
 int SelectedProblem();
@@ -16,6 +18,9 @@ void MoveCommand(int direction);
 void MoveToNumberCommand(int number);
 void RegenerateProblemCommand();
 void InsertSameTypeCommand();
+// The edit panel's Insert and Replace: puts `candidate` in front of problem p
+// (1..ProblemCount + 1), or in its place with `replace`.
+void InsertProblemCommand(const ProblemRecord& candidate, int p, bool replace);
 void RegenerateCollectionCommand();
 // 0 no solutions, 1 after each problem, 2 together at the end, 3 separate page.
 void SolutionPlacementCommand(int placement);

@@ -7,6 +7,7 @@
 #include "document/collection.h"
 #include "document/collection_creation.h"
 #include "document/collection_file.h"
+#include "document/command_scope.h"
 #include "document/document_host.h"
 #include "document/recent_files.h"
 #include "document/undo.h"
@@ -62,7 +63,7 @@ void NewCommand() {
   if (d.AppBusy) return;
   Host().SuppressStartWindow();
   if (!AskToSaveChanges()) return;
-  Host().SetBusyPointer(true);
+  CommandScope command(CommandScope::Refresh | CommandScope::Pointer);
   const UndoSteps before = SaveUndoSteps();
   SetUNDO(SharedText("File_new"));
   std::vector<ArbolItem> tree;
@@ -75,8 +76,6 @@ void NewCommand() {
     // Nothing was made: the undo step from before stays.
     RestoreUndoSteps(before);
   }
-  Host().SetBusyPointer(false);
-  Host().ActualizarBotones();
 }
 
 void OpenCommand() {
@@ -85,8 +84,8 @@ void OpenCommand() {
   const std::string path = platform::ShowOpenDialog(CollectionFileFilter(), SharedText("File_Open"), d.LastFolder);
   if (path.empty()) return;
   d.LastFolder = FolderOf(path);
+  CommandScope command;
   OpenCollection(path);
-  Host().ActualizarBotones();
 }
 
 void OpenRecentCommand(int index) {
@@ -108,9 +107,8 @@ void SaveCommand() {
     SaveAsCommand();
     return;
   }
-  Host().SetBusyPointer(true);
+  CommandScope command(CommandScope::Refresh | CommandScope::Pointer);
   SaveCollection(Doc().CollectionPath);
-  Host().SetBusyPointer(false);
 }
 
 std::string ProposedSaveName() {
@@ -134,12 +132,11 @@ void SaveAsCommand() {
   if (path.empty()) return;
   if (txt::Upper(txt::Right(path, 4)) != ".COL") path += ".col";
   d.LastFolder = FolderOf(path);
-  Host().SetBusyPointer(true);
+  CommandScope command(CommandScope::Refresh | CommandScope::Pointer);
   if (SaveCollection(path)) {
     // Only a file that was written names the collection.
     d.CollectionPath = path;
     Host().SetCaption(CaptionForFile(path));
     PutRecentFileFirst(path);
   }
-  Host().SetBusyPointer(false);
 }

@@ -7,12 +7,8 @@
 
 namespace {
 
-constexpr double kSixteenMm = 16.0 / 25.4 * 1440.0;
-// How far the renderer's paper margins fall short of 16 mm (left, right,
-// top, bottom): the unprintable edge of the paper.
-constexpr double kEdgeLeft = 348, kEdgeRight = 148, kEdgeTop = 287, kEdgeBottom = 286;
-
-void PrintPageNumber(platform::Canvas& c, int page, double points, platform::Colour colour) {
+void PrintPageNumber(platform::Canvas& c, int page, const PageMargins& margins, double points,
+                     platform::Colour colour) {
   const CollectionHeader& h = Doc().Header;
   if (!PageNumberPlacement(h).Shown) return;
   platform::FontState font;
@@ -23,7 +19,7 @@ void PrintPageNumber(platform::Canvas& c, int page, double points, platform::Col
   const long long number = PrintedPageNumber(h, page);
   const std::string label = std::to_string(number);
   const PageNumberSpot spot =
-      PlacePageNumber(h, number, c.Width(), c.Height(), Page().Margins, c.TextWidth(label), c.TextHeight(label));
+      PlacePageNumber(h, number, c.Width(), c.Height(), margins, c.TextWidth(label), c.TextHeight(label));
   c.MoveTo(spot.X, spot.Y);
   c.Print(label);
 }
@@ -59,36 +55,32 @@ PageNumberSpot PlacePageNumber(const CollectionHeader& h, long long printedNumbe
   return {x, code.AtFoot ? H - m.MarginBottom - hLabel : m.MarginTop};
 }
 
-void DrawPage(platform::Canvas& canvas, int page) {
+void DrawPage(const RenderTarget& target, int page, PageFrame& frame) {
   if (ProblemCount() == 0) return;
-  const double zoom = PageZoom();
-  Page().ScreenTarget = &canvas;
+  const double zoom = target.PageZoom;
   double size = zoom * 12;
-  RenderMarkup(PageMarkup(page), size, canvas);
-  PrintPageNumber(canvas, page, platform::ScreenTwipsPerPixelX() * 11 / 15 * zoom, platform::Rgb(128, 128, 128));
+  RenderMarkup(PageMarkup(page), size, target, frame);
+  PrintPageNumber(target.Canvas, page, frame.Margins, platform::ScreenTwipsPerPixelX() * 11 / 15 * zoom,
+                  platform::Rgb(128, 128, 128));
 }
 
 platform::PrintSetup PagePrintSetup() {
   platform::PrintSetup setup;
-  setup.FrameLeft = kEdgeLeft;
-  setup.FrameTop = kEdgeTop;
+  const PageMargins& edge = kUnprintableEdge;
+  setup.FrameLeft = edge.MarginLeft;
+  setup.FrameTop = edge.MarginTop;
   const double textWidth = kPageWidthPixels * platform::ScreenTwipsPerPixelX() - 2 * kSixteenMm;
   const double textHeight = kPageHeightPixels * platform::ScreenTwipsPerPixelY() - 2 * kSixteenMm;
-  setup.FrameWidth = textWidth + (kSixteenMm - kEdgeLeft) + (kSixteenMm - kEdgeRight);
-  setup.FrameHeight = textHeight + (kSixteenMm - kEdgeTop) + (kSixteenMm - kEdgeBottom);
+  setup.FrameWidth = textWidth + (kSixteenMm - edge.MarginLeft) + (kSixteenMm - edge.MarginRight);
+  setup.FrameHeight = textHeight + (kSixteenMm - edge.MarginTop) + (kSixteenMm - edge.MarginBottom);
   return setup;
 }
 
 void PrintPage(platform::PrintJob& job, int page) {
-  platform::Canvas& sheet = job.Sheet();
-  const double zoom = PageZoom();
-  PageZoom() = 1.0;
-  const platform::Canvas* printer = Page().PrinterTarget;
-  Page().PrinterTarget = &sheet;
+  const RenderTarget sheet = RenderTarget::Paper(job.Sheet());
+  PageFrame frame;
   double size = 12;
-  RenderMarkup(PageMarkup(page), size, sheet);
-  PrintPageNumber(sheet, page, 11, 0);
-  Page().PrinterTarget = printer;
-  PageZoom() = zoom;
+  RenderMarkup(PageMarkup(page), size, sheet, frame);
+  PrintPageNumber(sheet.Canvas, page, frame.Margins, 11, 0);
   job.NewPage();
 }

@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/printer.h"
 #include "render/page_frame.h"
+#include "render/render_target.h"
 
 // The markup of page `page` of the layout: the title block, the page's items
 // in order, the page number's line.
@@ -25,9 +26,10 @@ struct PageNumberSpot {
 PageNumberSpot PlacePageNumber(const CollectionHeader& h, long long printedNumber, double W, double H,
                                const PageMargins& m, double w, double hLabel);
 
-// Draws page `page` on the page canvas at PageZoom() (the canvas is cleared
-// by its owner). Nothing is drawn for an empty collection.
-void DrawPage(platform::Canvas& canvas, int page);
+// Draws page `page` on the target (a screen picture, cleared by its owner)
+// at the target's zoom; `frame` receives the page's problem regions and
+// margins. Nothing is drawn for an empty collection.
+void DrawPage(const RenderTarget& target, int page, PageFrame& frame);
 
 // The paper the pages are printed on (A4, portrait) and the area the page is
 // drawn in: the renderer keeps its paper margins short of 16 mm by a
@@ -36,5 +38,6 @@ void DrawPage(platform::Canvas& canvas, int page);
 // ends on paper where it ends on the screen.
 platform::PrintSetup PagePrintSetup();
 
-// Prints page `page` on the job's sheet at 100 % and starts a new sheet.
+// Prints page `page` on the job's sheet at 100 % and starts a new sheet; no
+// screen page is touched.
 void PrintPage(platform::PrintJob& job, int page);

@@ -14,26 +14,26 @@ void Place(std::vector<LayoutItem>& items, size_t from, size_t to, int page) {
   for (size_t k = from; k < to; ++k) items[k].Page = page;
 }
 
-// Renders items [from, to) as a page; true when the page ran out of room.
+// Renders items [from, to) as a page into `frame`; true when the page ran out
+// of room.
 bool Overflows(const std::vector<LayoutItem>& items, size_t from, size_t to, const CollectionHeader& h,
-               platform::Canvas& canvas, const RenderEnv& env) {
+               const RenderTarget& page, const RenderEnv& env, PageFrame& frame) {
   std::string markup;
   for (size_t k = from; k < to; ++k) markup += items[k].Markup;
   double size = 12;
-  return RenderMarkup(PageText(h, markup), size, canvas, env) && Page().Overflowed;
+  return RenderMarkup(PageText(h, markup), size, page, frame, env) && frame.Overflowed;
 }
 
 // One pass over items [first, last): pages from `page` on. Returns the last
 // page used.
 int PaginateRange(std::vector<LayoutItem>& items, size_t first, size_t last, int page, const CollectionHeader& h,
-                  platform::Canvas& canvas, const RenderEnv& env, const std::function<void(int)>& progress) {
-  const std::string title = TitleBlockMarkup(h);
+                  const RenderTarget& target, const RenderEnv& env, const std::function<void(int)>& progress) {
   size_t pageStart = first;
   size_t trialEnd = std::min(last, first + kItemsPerTrial);
+  PageFrame frame;
   while (pageStart < last) {
     platform::LetEventsRun();
-    Page().CurrentMark = 0;
-    if (!Overflows(items, pageStart, trialEnd, h, canvas, env)) {
+    if (!Overflows(items, pageStart, trialEnd, h, target, env, frame)) {
       if (trialEnd < last) {
         // Everything fitted and items remain: try this page with more of them.
         trialEnd = std::min(last, trialEnd + kItemsPerTrial);
@@ -45,14 +45,14 @@ int PaginateRange(std::vector<LayoutItem>& items, size_t first, size_t last, int
     } else {
       // The page ran out inside the item of the last mark met (every mark
       // line met belongs to one item of the trial, in order).
-      const size_t met = static_cast<size_t>(Page().MarkCount());
+      const size_t met = static_cast<size_t>(frame.MarkCount());
       size_t fitted = met > 0 ? met - 1 : 0;
       // An item that does not fit even on an empty page stands alone on it.
       if (fitted == 0) fitted = 1;
       fitted = std::min(fitted, trialEnd - pageStart);
       // The page must also hold what follows its last item (the page
       // number's line at the foot, the end of the text): step back until it does.
-      while (fitted > 1 && Overflows(items, pageStart, pageStart + fitted, h, canvas, env)) --fitted;
+      while (fitted > 1 && Overflows(items, pageStart, pageStart + fitted, h, target, env, frame)) --fitted;
       Place(items, pageStart, pageStart + fitted, page);
       pageStart += fitted;
     }
@@ -76,10 +76,7 @@ std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup) 
 int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, platform::Canvas& canvas,
                   const RenderEnv& env, const std::function<void(int)>& progress) {
   for (LayoutItem& item : items) item.Page = 0;
-  const double zoom = PageZoom();
-  const platform::Canvas* screen = Page().ScreenTarget;
-  PageZoom() = 1.0;
-  Page().ScreenTarget = &canvas;
+  const RenderTarget target = RenderTarget::Screen(canvas, 1.0);
 
   size_t problemsEnd = items.size();
   if (SolutionPlacement(h) == 3) {
@@ -87,12 +84,9 @@ int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, pla
         std::find_if(items.begin(), items.end(), [](const LayoutItem& item) { return item.ProblemIndex < 0; });
     problemsEnd = static_cast<size_t>(firstSolution - items.begin());
   }
-  int pages = PaginateRange(items, 0, problemsEnd, 1, h, canvas, env, progress);
+  int pages = PaginateRange(items, 0, problemsEnd, 1, h, target, env, progress);
   if (problemsEnd < items.size())
-    pages = PaginateRange(items, problemsEnd, items.size(), pages + 1, h, canvas, env, progress);
-
-  PageZoom() = zoom;
-  Page().ScreenTarget = screen;
+    pages = PaginateRange(items, problemsEnd, items.size(), pages + 1, h, target, env, progress);
   return std::max(pages, 1);
 }
 

@@ -21,7 +21,7 @@ std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup);
 // not fit on a page that already holds items starts the next page; an item
 // taller than a page stands alone on its page (drawn cut off). With solutions
 // on a separate page (placement 3) the solution items start a page of their
-// own. `canvas` is the screen page at 100 % (PageZoom is 1 meanwhile);
+// own. `canvas` is the screen page, laid out at 100 %;
 // `progress` hears the number of each page filled. Returns the page count
 // (at least 1).
 int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, platform::Canvas& canvas,

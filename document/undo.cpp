@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "core/text/shared_texts.h"
-#include "document/document_host.h"
+#include "document/collection_layout.h"
+#include "document/command_scope.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ bool Restore(const CollectionSnapshot& s) {
 
 void SyncToolbar() {
   DocumentState& d = Doc();
-  d.ToolbarEnabled[4] = d.Undo.Available;
-  d.ToolbarEnabled[5] = d.Redo.Available;
+  d.ToolbarEnabled[Toolbar::Undo] = d.Undo.Available;
+  d.ToolbarEnabled[Toolbar::Redo] = d.Redo.Available;
 }
 
 std::string MenuText(const CollectionSnapshot& s, const char* availableKey, const char* emptyKey) {
@@ -48,6 +49,7 @@ void SetUNDO(const std::string& undoCaption) {
 void UndoCommand() {
   DocumentState& d = Doc();
   if (d.AppBusy || !d.Undo.Available) return;
+  CommandScope command;
   CollectionSnapshot redo = TakeSnapshot(d.Undo.Caption);
   const CollectionSnapshot undo = std::move(d.Undo);
   d.Undo = CollectionSnapshot{};
@@ -56,21 +58,20 @@ void UndoCommand() {
     // The state before was no collection: the redo step leads back.
     EmptyCollection(true);
   } else {
-    Host().BuildCollectionItems(0);
+    LayOutCollection(0);
   }
   SyncToolbar();
-  Host().ActualizarBotones();
 }
 
 void RedoCommand() {
   DocumentState& d = Doc();
   if (d.AppBusy || !d.Redo.Available) return;
+  CommandScope command;
   const CollectionSnapshot redo = std::move(d.Redo);
   SetUNDO(redo.Caption);
   if (!Restore(redo)) EmptyCollection(true);
-  else Host().BuildCollectionItems(0);
+  else LayOutCollection(0);
   SyncToolbar();
-  Host().ActualizarBotones();
 }
 
 std::string UndoMenuText() { return MenuText(Doc().Undo, "Edit_Undo1", "Edit_Undo0"); }

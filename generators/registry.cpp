@@ -4,7 +4,7 @@
 #include "core/generation/notation_settings.h"
 #include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
-#include "generators/roviv/alg/alg_plane_line_types.h"
+#include "generators/roviv/alg/alg_routines.h"
 #include "generators/roviv/ga3/ga3_routines.h"
 #include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
@@ -15,7 +15,7 @@ void RegisterAllGenerators() {
   if (done) return;
   done = true;
   // Each module folder adds its registration call here as its routines land.
-  alg::RegisterPlaneLineTypes();
+  alg::RegisterTypes();
   ga3::RegisterTypes();
   nrp::RegisterTypes();
   ecu::RegisterTypes();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/scoped_install.h"
+
 namespace platform {
 
 class ClipboardBackend {
@@ -39,15 +41,6 @@ class MemoryClipboard : public ClipboardBackend {
   bool hasText = false;
 };
 
-class ScopedClipboard {
- public:
-  explicit ScopedClipboard(ClipboardBackend* backend) : previous_(SetClipboardBackend(backend)) {}
-  ~ScopedClipboard() { SetClipboardBackend(previous_); }
-  ScopedClipboard(const ScopedClipboard&) = delete;
-  ScopedClipboard& operator=(const ScopedClipboard&) = delete;
-
- private:
-  ClipboardBackend* previous_;
-};
+using ScopedClipboard = ScopedInstall<ClipboardBackend, SetClipboardBackend>;
 
 }  // namespace platform

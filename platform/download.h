@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scoped_install.h"
+
 namespace platform {
 
 struct DownloadRequest {
@@ -74,15 +76,6 @@ class ScriptedDownloader : public Downloader {
   std::vector<DownloadDone> pending_;
 };
 
-class ScopedDownloader {
- public:
-  explicit ScopedDownloader(Downloader* downloader) : previous_(SetDownloader(downloader)) {}
-  ~ScopedDownloader() { SetDownloader(previous_); }
-  ScopedDownloader(const ScopedDownloader&) = delete;
-  ScopedDownloader& operator=(const ScopedDownloader&) = delete;
-
- private:
-  Downloader* previous_;
-};
+using ScopedDownloader = ScopedInstall<Downloader, SetDownloader>;
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scoped_install.h"
+
 namespace platform {
 
 class FileDialogBackend {
@@ -60,15 +62,6 @@ class ScriptedFileDialogs : public FileDialogBackend {
   }
 };
 
-class ScopedFileDialogs {
- public:
-  explicit ScopedFileDialogs(FileDialogBackend* backend) : previous_(SetFileDialogBackend(backend)) {}
-  ~ScopedFileDialogs() { SetFileDialogBackend(previous_); }
-  ScopedFileDialogs(const ScopedFileDialogs&) = delete;
-  ScopedFileDialogs& operator=(const ScopedFileDialogs&) = delete;
-
- private:
-  FileDialogBackend* previous_;
-};
+using ScopedFileDialogs = ScopedInstall<FileDialogBackend, SetFileDialogBackend>;
 
 }  // namespace platform

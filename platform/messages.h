@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scoped_install.h"
+
 namespace platform {
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -43,15 +45,6 @@ class RecordingMessageSink : public MessageSink {
 };
 
 // Installs a sink for the lifetime of this object.
-class ScopedMessageSink {
- public:
-  explicit ScopedMessageSink(MessageSink* sink) : previous_(SetMessageSink(sink)) {}
-  ~ScopedMessageSink() { SetMessageSink(previous_); }
-  ScopedMessageSink(const ScopedMessageSink&) = delete;
-  ScopedMessageSink& operator=(const ScopedMessageSink&) = delete;
-
- private:
-  MessageSink* previous_;
-};
+using ScopedMessageSink = ScopedInstall<MessageSink, SetMessageSink>;
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 
 #include "platform/fonts.h"
 #include "platform/printer.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -39,36 +40,6 @@ class QtPicture : public Picture {
 };
 
 // ---------------------------------------------------------------- text
-
-// Decodes UTF-8 into code points; a malformed byte stands for itself (Latin-1).
-std::u32string DecodeUtf8(std::string_view s) {
-  std::u32string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) {
-      out.push_back(c);
-      ++i;
-      continue;
-    }
-    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      const unsigned char d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0) != 0x80) { ok = false; break; }
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(c);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return out;
-}
 
 struct GlyphInfo {
   int font = -1;  // index into FontSet::fonts, -1 when no font has the character

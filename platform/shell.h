@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scoped_install.h"
+
 namespace platform {
 
 class ShellBackend {
@@ -41,16 +43,7 @@ class RecordingShell : public ShellBackend {
   bool answer = true;
 };
 
-class ScopedShell {
- public:
-  explicit ScopedShell(ShellBackend* backend) : previous_(SetShellBackend(backend)) {}
-  ~ScopedShell() { SetShellBackend(previous_); }
-  ScopedShell(const ScopedShell&) = delete;
-  ScopedShell& operator=(const ScopedShell&) = delete;
-
- private:
-  ShellBackend* previous_;
-};
+using ScopedShell = ScopedInstall<ShellBackend, SetShellBackend>;
 
 // True when the target names an address with a scheme rather than a file.
 bool IsAddress(const std::string& target);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/text/text_util.h"
+#include "platform/utf8.h"
 #include "render/construct_args.h"
 #include "render/constructs/construct_kit.h"
 #include "render/line_walk.h"
@@ -28,8 +29,7 @@ bool Upright(std::string_view c) {
 void FontSizeCode(LineWalk& w, std::string_view arg) {
   RenderState& st = w.st;
   const double v = Clamp(ReadMarkupNumber(arg), kMinFontPoints, kMaxFontPoints);
-  const double screenFactor = st.OnScreen() ? platform::ScreenTwipsPerPixelX() / 15.0 : 1.0;
-  st.canvas.SetFontSize(v * screenFactor * PageZoom());
+  st.canvas.SetFontSize(v * st.ScreenFactor() * st.Zoom());
   w.currentSize = st.canvas.FontSize();
   w.TakeFontMetrics();
   w.AlignToStartBaseline();
@@ -46,7 +46,8 @@ void FilledBoxCode(LineWalk& w, std::string_view arg) {
   hmm = Clamp(hmm, 0, kMaxBoxMillimetres);
   const double keepX = c.CurrentX(), keepY = c.CurrentY();
   double x = keepX, y = keepY;
-  double width = wmm / 25.4 * 1440 * PageZoom(), height = hmm / 25.4 * 1440 * PageZoom();
+  const double zoom = w.st.Zoom();
+  double width = wmm / 25.4 * 1440 * zoom, height = hmm / 25.4 * 1440 * zoom;
   if (wmm == 0) {
     x = 0;
     width = c.Width();
@@ -95,7 +96,7 @@ void DrawnSign(LineWalk& w, char which) {
     w.runWidth += c.TextWidth(room);
     return;
   }
-  const double x = c.CurrentX(), y = c.CurrentY(), z = PageZoom(), H = w.H;
+  const double x = c.CurrentX(), y = c.CurrentY(), z = w.st.Zoom(), H = w.H;
   w.st.SetPenTwips(0.05 * H);
   if (which == '=') {
     for (double f : {0.351, 0.588}) c.Line(x + 20 * z, y + f * H, x + 150 * z, y + f * H);
@@ -131,12 +132,9 @@ size_t PowerOfTen(LineWalk& w, size_t i) {
 }  // namespace
 
 size_t CharLength(const std::string& text, size_t i) {
-  const unsigned char c = static_cast<unsigned char>(text[i]);
-  size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-  if (i + n > text.size()) return 1;
-  for (size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
-  return n;
+  size_t next = i;
+  platform::DecodeUtf8At(text, next);
+  return next - i;
 }
 
 void LineWalk::TakeFontMetrics() {

@@ -16,11 +16,17 @@ size_t Construct(LineWalk& w, size_t i, const ConstructKind& kind) {
   platform::Canvas& c = st.canvas;
   const std::string_view open = std::string_view(w.text).substr(i, 5);
   const std::string construct = FindConstructEnd(std::string_view(w.text).substr(i), open, ClosingTag(open));
-  const ConstructDrawer draw = st.nesting > kMaxNesting ? DrawErrorMarking : kind.draw;
+  ConstructDrawer draw = st.nesting > kMaxNesting ? DrawErrorMarking : kind.draw;
   const int b = st.ClaimBox();
   if (st.Drawing()) {
     const double x0 = c.CurrentX(), y0 = c.CurrentY();
-    const BoxRecord measured = st.Box(b);
+    BoxRecord measured = st.Box(b);
+    if (measured.Source != construct) {
+      // The box was measured for something else (the two passes went apart):
+      // never place a construct by another one's measures.
+      draw = DrawErrorMarking;
+      measured = BoxRecord{0, c.TextWidth(kErrorMarkingText), 0, w.A, w.H, construct};
+    }
     c.SetCurrentX(x0 + measured.Lead);
     if (kind.alignAxis) c.SetCurrentY(w.startY + w.A - measured.Axis);
     draw(st, construct);

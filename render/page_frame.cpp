@@ -4,8 +4,3 @@ PageFrame& Page() {
   static PageFrame frame;
   return frame;
 }
-
-double& PageZoom() {
-  static double zoom = 1.0;
-  return zoom;
-}

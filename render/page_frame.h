@@ -1,12 +1,8 @@
-// The page values and the table of problem regions of the page drawn last.
+// The page values and the table of problem regions that a render leaves.
 #pragma once
 
 #include <string>
 #include <vector>
-
-namespace platform {
-class Canvas;
-}
 
 struct PageMargins {
   double MarginTop = 0;
@@ -23,15 +19,13 @@ struct MarkEntry {
   long MarkId = 0;
 };
 
+// What one render found: the page size and margins it laid the text out in,
+// the problem regions and whether the page ran out of room.
 struct PageFrame {
   double PageWidth = 0;
   double PageHeight = 0;
   PageMargins Margins;
   double LineIndent = 0;
-  // Set by the callers before a render: the canvas that counts as the screen,
-  // and the printer.
-  const platform::Canvas* ScreenTarget = nullptr;
-  const platform::Canvas* PrinterTarget = nullptr;
   // The number of the last "#MARK" met; negated when the page overflowed.
   long CurrentMark = 0;
   // Set when a line did not fit: the page is full (also before any mark, or
@@ -42,9 +36,6 @@ struct PageFrame {
   int MarkCount() const { return static_cast<int>(MarkTable.size()); }
 };
 
-// The program's page values: RenderMarkup publishes its results here.
+// The page shown on the main window's canvas: the page drawing renders into
+// it, and the window's selection reads and marks its problem regions.
 PageFrame& Page();
-
-// The zoom of the canvas being rendered (1.0 = 100 %); the page drawing, the
-// preview and printing set it before they render.
-double& PageZoom();

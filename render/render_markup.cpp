@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kSixteenMm = 16.0 / 25.4 * 1440.0;  // 907.0866 twips
 constexpr const char* kCalibrationText = "Brelo es Magn\xC3\xAD" "fico";
 constexpr double kMaxIndentMm = 500;
 
@@ -27,28 +26,13 @@ struct BusyGuard {
   const platform::Canvas* canvas;
 };
 
-double ScreenFactor(const RenderState& st) { return st.OnScreen() ? platform::ScreenTwipsPerPixelX() / 15.0 : 1.0; }
-
+// The page this render lays the text out in: the target's own size and the
+// margins it was given.
 void SetPageFrame(RenderState& st) {
-  platform::Canvas& c = st.canvas;
   PageFrame& f = st.frame;
-  if (st.OnScreen()) {
-    f.PageWidth = c.Width();
-    f.PageHeight = c.Height();
-    const double m = kSixteenMm * PageZoom();
-    f.Margins = {m, m, m, m};
-    return;
-  }
-  // Paper: the target gives its own size (also a PDF file on a machine
-  // without printers); the margins allow for the printer's unprintable edge.
-  if (&c == f.PrinterTarget || c.IsPrinter()) {
-    f.PageWidth = c.Width();
-    f.PageHeight = c.Height();
-  }
-  f.Margins.MarginLeft = kSixteenMm - 348;
-  f.Margins.MarginRight = kSixteenMm - 148;
-  f.Margins.MarginTop = kSixteenMm - 287;
-  f.Margins.MarginBottom = kSixteenMm - 286;
+  f.PageWidth = st.canvas.Width();
+  f.PageHeight = st.canvas.Height();
+  f.Margins = st.target.Margins;
 }
 
 // "#MARK=" and exactly three digits at the start of a source line.
@@ -73,19 +57,16 @@ void LeftIndentCode(RenderState& st, std::string& line, double calibrationWidth)
 
 }  // namespace
 
-bool RenderMarkup(const std::string& text, double& fontSize, platform::Canvas& target, const RenderEnv& env,
-                  std::vector<OutputLine>* lines) {
-  if (std::find(Busy().begin(), Busy().end(), &target) != Busy().end()) return false;
-  BusyGuard busy(&target);
+bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget& target, PageFrame& result,
+                  const RenderEnv& env, std::vector<OutputLine>* lines) {
+  platform::Canvas& c = target.Canvas;
+  if (std::find(Busy().begin(), Busy().end(), &c) != Busy().end()) return false;
+  BusyGuard busy(&c);
 
-  if (!(fontSize > 0)) fontSize = PageZoom() * 5;
-  PageFrame frame = Page();  // this render's page values, published at the end
-  frame.MarkTable.clear();
-  frame.LineIndent = 0;
-  frame.Overflowed = false;
+  if (!(fontSize > 0)) fontSize = target.PageZoom * 5;
+  PageFrame frame;  // this render's page values, handed over at the end
   RenderState st(target, env, frame);
   st.lineColour = 0;
-  platform::Canvas& c = target;
 
   const std::vector<std::string> sources = txt::Split(txt::ReplaceAll(text, "\r\n", ""), "&LF");
 
@@ -95,7 +76,7 @@ bool RenderMarkup(const std::string& text, double& fontSize, platform::Canvas& t
   c.SetForeColor(0);
   c.SetFontStrikethru(false);
   c.SetFontUnderline(false);
-  c.SetFontSize(12 * PageZoom() * ScreenFactor(st));
+  c.SetFontSize(12 * target.PageZoom * st.ScreenFactor());
   const double calibrationWidth = c.TextWidth(kCalibrationText);
   c.SetFontSize(fontSize);
 
@@ -160,10 +141,10 @@ bool RenderMarkup(const std::string& text, double& fontSize, platform::Canvas& t
     if (frame.Overflowed) break;
   }
   if (!frame.MarkTable.empty()) frame.MarkTable.back().MarkBottom = m.MarginTop + y + st.Box(1).Below + hH;
-  Page() = frame;
+  result = std::move(frame);
   return true;
 }
 
-bool RenderMarkup(const std::string& text, double& fontSize, platform::Canvas& target) {
-  return RenderMarkup(text, fontSize, target, CurrentRenderEnv());
+bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget& target, PageFrame& result) {
+  return RenderMarkup(text, fontSize, target, result, CurrentRenderEnv());
 }

@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "render/page_frame.h"
 #include "render/render_env.h"
+#include "render/render_target.h"
 
 // One drawn output line: the pen where it starts and its box (twips).
 struct OutputLine {
@@ -15,13 +16,15 @@ struct OutputLine {
   double Width = 0, Above = 0, Below = 0;
 };
 
-// Renders `text` on `target` with the base font size in points (0 or less:
-// PageZoom × 5, written back). Results go to Page(): the page size and margins,
-// MarkTable, CurrentMark and Overflowed. Drawn lines are appended to `lines`
-// when given. Returns false, changing nothing, when a render on the same canvas
-// is already running (a window event let through between lines).
-bool RenderMarkup(const std::string& text, double& fontSize, platform::Canvas& target, const RenderEnv& env,
-                  std::vector<OutputLine>* lines = nullptr);
+// Renders `text` on the target's canvas with the base font size in points (0
+// or less: the target's PageZoom × 5, written back). When the render ends,
+// `result` receives its page size and margins, MarkTable, CurrentMark and
+// Overflowed; a render that throws leaves `result` as it was. Drawn lines are
+// appended to `lines` when given. Returns false, changing nothing, when a
+// render on the same canvas is already running (a window event let through
+// between lines).
+bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget& target, PageFrame& result,
+                  const RenderEnv& env, std::vector<OutputLine>* lines = nullptr);
 
 // The same with the program's current notation and window texts.
-bool RenderMarkup(const std::string& text, double& fontSize, platform::Canvas& target);
+bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget& target, PageFrame& result);

@@ -20,6 +20,8 @@ int RenderState::Child(int box, int slot) const {
   return static_cast<size_t>(slot) < slots.size() ? slots[slot] : 0;
 }
 
+double RenderState::ScreenFactor() const { return OnScreen() ? platform::ScreenTwipsPerPixelX() / 15.0 : 1.0; }
+
 double RenderState::TwipsPerPixelX() const {
   return canvas.IsPrinter() ? canvas.TwipsPerPixelX() : platform::ScreenTwipsPerPixelX();
 }

@@ -9,6 +9,7 @@
 
 #include "platform/canvas.h"
 #include "render/page_frame.h"
+#include "render/render_target.h"
 
 struct RenderEnv;
 
@@ -31,8 +32,9 @@ enum class Pass { Measure = 0, Draw = 1 };
 constexpr int kMaxNesting = 40;
 
 struct RenderState {
-  RenderState(platform::Canvas& c, const RenderEnv& e, PageFrame& f) : canvas(c), env(e), frame(f) {}
+  RenderState(const RenderTarget& t, const RenderEnv& e, PageFrame& f) : target(t), canvas(t.Canvas), env(e), frame(f) {}
 
+  const RenderTarget& target;
   platform::Canvas& canvas;
   const RenderEnv& env;
   PageFrame& frame;  // the page values of this render
@@ -56,7 +58,10 @@ struct RenderState {
   void SetChild(int box, int slot, int index);
   int Child(int box, int slot) const;
 
-  bool OnScreen() const { return frame.ScreenTarget == &canvas; }
+  bool OnScreen() const { return target.ScreenTarget(); }
+  double Zoom() const { return target.PageZoom; }
+  // Point sizes on this target: on the screen they follow its twips per pixel.
+  double ScreenFactor() const;
   // Twips per pixel for pen widths: the printer's own on paper, else the screen's.
   double TwipsPerPixelX() const;
   // A length in twips as a pen width in pixels, at least 1.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
+#include <QString>
+
 #include <filesystem>
 #include <string>
 
@@ -10,6 +13,16 @@
 #include "platform/messages.h"
 
 namespace testing_support {
+
+// The object of type T named `name` (its objectName: the windows name the
+// controls the tests reach) among the children of `parent`; fails the test
+// when there is none.
+template <typename T>
+T* Child(const QObject* parent, const char* name) {
+  T* found = parent->findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(found, nullptr) << name;
+  return found;
+}
 
 // The built program folder (build/), with lang/, img/ and the .sed files.
 std::filesystem::path BuiltProgramFolder();
@@ -62,3 +75,5 @@ class ScopedRoutines {
 };
 
 }  // namespace testing_support
+
+using testing_support::Child;

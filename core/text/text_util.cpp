@@ -4,29 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/utf8.h"
+
 namespace txt {
 
 namespace {
 
-// Decodes one character at s[i]; malformed bytes read as U+FFFD, one byte each.
-char32_t DecodeAt(std::string_view s, size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) { ++i; return b0; }
-  int extra = 0;
-  char32_t cp = 0;
-  if ((b0 & 0xE0) == 0xC0) { extra = 1; cp = b0 & 0x1F; }
-  else if ((b0 & 0xF0) == 0xE0) { extra = 2; cp = b0 & 0x0F; }
-  else if ((b0 & 0xF8) == 0xF0) { extra = 3; cp = b0 & 0x07; }
-  else { ++i; return 0xFFFD; }
-  for (int k = 1; k <= extra; ++k) {
-    if (i + k >= s.size()) { ++i; return 0xFFFD; }
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) { ++i; return 0xFFFD; }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  i += extra + 1;
-  return cp;
-}
+char32_t DecodeAt(std::string_view s, size_t& i) { return platform::DecodeUtf8At(s, i); }
 
 // Byte offset of character number `index` (0-based); s.size() when past the end.
 size_t ByteOffset(std::string_view s, size_t index) {
@@ -52,13 +36,7 @@ char32_t UpperChar(char32_t c) {
 
 }  // namespace
 
-std::u32string ToU32(std::string_view s) {
-  std::u32string out;
-  out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) out.push_back(DecodeAt(s, i));
-  return out;
-}
+std::u32string ToU32(std::string_view s) { return platform::DecodeUtf8(s); }
 
 std::string FromCodePoint(char32_t c) {
   std::string out;
@@ -88,33 +66,14 @@ std::string FromU32(std::u32string_view text) {
 }
 
 bool IsValidUtf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    int extra;
-    char32_t min;
-    if (b0 < 0x80) { ++i; continue; }
-    if ((b0 & 0xE0) == 0xC0) { extra = 1; min = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { extra = 2; min = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { extra = 3; min = 0x10000; }
-    else return false;
-    if (i + extra >= s.size()) return false;
-    char32_t cp = b0 & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-      const auto b = static_cast<unsigned char>(s[i + k]);
-      if ((b & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += extra + 1;
-  }
-  return true;
+  bool malformed = false;
+  for (size_t i = 0; i < s.size() && !malformed;) platform::DecodeUtf8At(s, i, &malformed);
+  return !malformed;
 }
 
 size_t Len(std::string_view s) {
   size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
+  for (size_t i = 0; i < s.size(); ++n) DecodeAt(s, i);
   return n;
 }
 

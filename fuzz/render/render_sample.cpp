@@ -38,12 +38,10 @@ void RenderSample(std::string_view markup) {
   const std::string text(markup);
   for (bool paper : {false, true}) {
     RecordingCanvas canvas(11906, 16838, paper);
-    PageZoom() = 1.0;
-    Page() = PageFrame{};
-    (paper ? Page().PrinterTarget : Page().ScreenTarget) = &canvas;
+    const RenderTarget target = paper ? RenderTarget::Paper(canvas) : RenderTarget::Screen(canvas, 1.0);
+    PageFrame frame;
     double size = paper ? 9 : 12;
-    RenderMarkup(text, size, canvas, env);
+    RenderMarkup(text, size, target, frame, env);
     CheckFinite(canvas);
-    Page().ScreenTarget = Page().PrinterTarget = nullptr;
   }
 }

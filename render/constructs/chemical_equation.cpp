@@ -13,7 +13,6 @@
 #include "render/construct_dispatch.h"
 #include "render/constructs/construct_kit.h"
 #include "render/constructs/constructs.h"
-#include "render/page_frame.h"
 
 namespace {
 
@@ -131,7 +130,7 @@ void DrawArrow(RenderState& st, Arrow arrow, double x, double y, double TH, doub
     c.SetFontName(name);
   } else if (arrow == Arrow::Equilibrium) {
     st.SetPenTwips(pen);
-    DrawEquilibriumHarpoons(c, x - plus / 2 - c.TextWidth("k"), y, TH, PageZoom());
+    DrawEquilibriumHarpoons(c, x - plus / 2 - c.TextWidth("k"), y, TH, st.Zoom());
     c.SetCurrentY(y);
     c.SetDrawWidth(1);
   }

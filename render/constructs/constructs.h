@@ -23,3 +23,4 @@ void DrawArrowWithTexts(RenderState& st, const std::string& construct);  // #ATX
 // The red "*ERROR*" in place of a construct that cannot be drawn (nested too
 // deep, or not built yet); measured and drawn without inner layout.
 void DrawErrorMarking(RenderState& st, const std::string& construct);
+inline constexpr const char* kErrorMarkingText = "*ERROR*";

@@ -4,15 +4,14 @@
 void DrawErrorMarking(RenderState& st, const std::string& construct) {
   platform::Canvas& c = st.canvas;
   const int b = st.boxCounter;
-  static const std::string kText = "*ERROR*";
   if (st.Measuring()) {
     const double H = TextHeightHp(st);
-    SetBox(st, b, 0, c.TextWidth(kText), 0, 0.574 * H, H, construct);
+    SetBox(st, b, 0, c.TextWidth(kErrorMarkingText), 0, 0.574 * H, H, construct);
     return;
   }
   double x0 = 0, y0 = 0;
   MarkDrawn(st, b, x0, y0);
   c.SetForeColor(platform::Rgb(255, 0, 0));
-  c.Print(kText);
+  c.Print(kErrorMarkingText);
   c.SetForeColor(0);
 }

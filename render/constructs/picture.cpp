@@ -9,7 +9,6 @@
 #include "render/construct_args.h"
 #include "render/constructs/construct_kit.h"
 #include "render/constructs/constructs.h"
-#include "render/page_frame.h"
 
 namespace {
 
@@ -68,8 +67,8 @@ void DrawPicture(RenderState& st, const std::string& construct) {
   double m = AtLeast(0.04 * H, 1);
 
   const PictureRequest req = ReadRequest(construct);
-  double DX = req.widthMm / 25.4 * 1440 * PageZoom();
-  double DY = req.heightMm / 25.4 * 1440 * PageZoom();
+  double DX = req.widthMm / 25.4 * 1440 * st.Zoom();
+  double DY = req.heightMm / 25.4 * 1440 * st.Zoom();
   std::shared_ptr<platform::Picture> picture = Find(st, req.name);
   bool loaded = picture != nullptr && picture->Width() > 0 && picture->Height() > 0;
   if (DX == 0 || DY == 0) {

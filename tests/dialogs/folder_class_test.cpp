@@ -19,7 +19,7 @@
 #include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/print_dialog.h"
 #include "ui/main/main_menus.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/skin_widgets.h"
 
 namespace fs = std::filesystem;
 

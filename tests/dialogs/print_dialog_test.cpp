@@ -10,8 +10,8 @@
 #include "platform/printer.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "ui/dialogs/print_dialog.h"
-#include "ui/main/reversed_scroll_bar.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/reversed_scroll_bar.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Printing through the dialog from the main window's commands to the PDF
 // printer: pages, copies and collation of one collection, and each chosen
 // collection of a folder printed once.
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -9,12 +10,17 @@
 
 #include "document/collection.h"
 #include "document/collection_file.h"
+#include "document/page_drawing.h"
 #include "platform/printer.h"
+#include "render/render_target.h"
+#include "ui/common/page_canvas.h"
+#include "ui/main/window_hooks.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/test_support.h"
 #include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/print_dialog.h"
 #include "ui/main/main_menus.h"
-#include "ui/main/picture_button.h"
+#include "ui/common/picture_button.h"
 
 namespace {
 
@@ -57,6 +63,42 @@ TEST_F(PrintJobTest, PagesCopiesAndCollationMakeThePrintJob) {
   EXPECT_FALSE(Doc().AppBusy);
   EXPECT_TRUE(Window().menuBar()->isEnabled());
   EXPECT_NE(Window().ToolButton(9)->toolTip().toStdString().find(platform::kPdfPrinterName), std::string::npos);
+}
+
+TEST_F(PrintJobTest, TheWindowShowsEachPrintedPageAtItsOwnZoomAndThenItsPageAgain) {
+  MakeCollection(9);
+  ASSERT_GE(Doc().PageCount, 3);
+  FormMain& w = Window();
+  w.mnu_setup_zoom_Click(4);  // 150 %
+  w.ImgRPage2_Click();
+  ASSERT_EQ(Doc().CurrentPage, 2);
+  const QSize canvas = w.Canvas()->size();
+  struct Shown {
+    int page;
+    double zoom, windowZoom;
+    QSize canvas;
+  };
+  std::vector<Shown> shown;
+  Hooks().DrawPage = [&](const RenderTarget& target, PageFrame& frame) {
+    shown.push_back({Doc().CurrentPage, target.PageZoom, w.PageZoom(), w.Canvas()->size()});
+    DrawPage(target, Doc().CurrentPage, frame);
+  };
+  const std::vector<std::string> printed = Print("1, 3", "1", true);
+  ASSERT_EQ(printed.size(), 2u);
+  EXPECT_NE(printed[0].find("Fractions"), std::string::npos);
+
+  ASSERT_EQ(shown.size(), 3u);
+  const int pages[] = {1, 3, 2};  // each page as it prints, then the page shown before
+  for (size_t k = 0; k < shown.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(shown[k].page, pages[k]);
+    EXPECT_DOUBLE_EQ(shown[k].zoom, 1.5);
+    EXPECT_DOUBLE_EQ(shown[k].windowZoom, 1.5);
+    EXPECT_EQ(shown[k].canvas, canvas);
+  }
+  EXPECT_EQ(Doc().CurrentPage, 2);
+  EXPECT_EQ(Child<QLabel>(&w, "LbPage2")->text(), QString("2 / %1").arg(Doc().PageCount));
+  EXPECT_DOUBLE_EQ(w.PageZoom(), 1.5);
 }
 
 TEST_F(PrintJobTest, FolderModePrintsEachChosenCollectionOnce) {

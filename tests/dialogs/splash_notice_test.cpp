@@ -4,10 +4,11 @@
 #include <QTimer>
 
 #include "tests/dialogs/dialog_fixture.h"
-#include "ui/main/product_identity.h"
+#include "tests/test_support.h"
+#include "ui/common/product_identity.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/dialogs/version_notice.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 
@@ -16,15 +17,15 @@ class SplashTest : public DialogTest {};
 TEST_F(SplashTest, TheSplashClosesOnItsTimerTheAboutWindowHasNone) {
   FormSplash splash(nullptr, false);
   splash.show();
-  ASSERT_TRUE(splash.Timer1()->isActive());
-  EXPECT_EQ(splash.Timer1()->interval(), 1500);
+  ASSERT_TRUE(Child<QTimer>(&splash, "Timer1")->isActive());
+  EXPECT_EQ(Child<QTimer>(&splash, "Timer1")->interval(), 1500);
   EXPECT_FALSE(splash.WebLabel()->isVisible());
-  QMetaObject::invokeMethod(splash.Timer1(), "timeout");
+  QMetaObject::invokeMethod(Child<QTimer>(&splash, "Timer1"), "timeout");
   EXPECT_FALSE(splash.isVisible());
 
   FormSplash about(nullptr, true);
   about.show();
-  EXPECT_FALSE(about.Timer1()->isActive());
+  EXPECT_FALSE(Child<QTimer>(&about, "Timer1")->isActive());
   EXPECT_TRUE(about.WebLabel()->isVisible());
   EXPECT_EQ(about.size(), QSize(541, 377));
   EXPECT_EQ(about.VersionLabel()->text().toStdString(), "Version: 1.22.0");

@@ -11,7 +11,7 @@
 #include "ui/main/install_hooks.h"
 #include "ui/main/main_menus.h"
 #include "ui/main/window_hooks.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 

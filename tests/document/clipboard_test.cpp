@@ -48,9 +48,9 @@ TEST_F(ClipboardTest, OnlyCompleteWellFormedTextsArePasteable) {
 }
 
 TEST_F(ClipboardTest, CopyThenPasteDoublesTheProblemCopyFirst) {
-  MakeCollection(3);
+  MakeCollection(3, true);
   host.selection = {2};
-  Problem(2).Statement = "B ×";
+  Problem(2).Statement = "B ×" + TallFiller();
   CopyCommand();
   EXPECT_TRUE(Doc().PasteEnabled);
   PasteCommand();
@@ -105,7 +105,7 @@ TEST_F(ClipboardTest, PollFlipsPasteOnlyWhenTheKindOfContentChanges) {
   clipboard.SetText(BuildClipboardText(MakeRecord("S", "T")));
   EXPECT_TRUE(PollClipboard());
   EXPECT_TRUE(Doc().PasteEnabled);
-  EXPECT_TRUE(Doc().ToolbarEnabled[8]);
+  EXPECT_TRUE(Doc().ToolbarEnabled[Toolbar::Paste]);
   EXPECT_FALSE(PollClipboard());
   clipboard.SetText("GENPROB:NPROB=001:not a problem");
   EXPECT_TRUE(PollClipboard());

@@ -1,3 +1,4 @@
+#include "document/collection_layout.h"
 #include "tests/document/document_fixture.h"
 
 #include "core/text/shared_texts.h"
@@ -38,7 +39,13 @@ ProblemRecord MakeRecord(const std::string& statement, const std::string& soluti
   return r;
 }
 
-void DocumentTest::MakeCollection(int n) {
+std::string DocumentTest::TallFiller() {
+  std::string filler;
+  for (int k = 0; k < 30; ++k) filler += "&LF";
+  return filler;
+}
+
+void DocumentTest::MakeCollection(int n, bool onePerPage) {
   DocumentState& d = Doc();
   d.Header.PROINI = 1;
   d.Header.PAGINI = 1;
@@ -48,16 +55,19 @@ void DocumentTest::MakeCollection(int n) {
   d.Header.TITULO = "Fractions";
   for (int i = 1; i <= n; ++i) {
     const std::string name(1, static_cast<char>('A' + (i - 1) % 26));
-    Problem(i) = MakeRecord(name, std::string(1, static_cast<char>('a' + (i - 1) % 26)));
+    Problem(i) = MakeRecord(onePerPage ? name + TallFiller() : name, std::string(1, static_cast<char>('a' + (i - 1) % 26)));
   }
   d.Header.ProblemCount = n;
-  host.BuildCollectionItems(1);
+  LayOutCollection(1);
   host.layouts.clear();
 }
 
 std::string DocumentTest::Order() const {
   std::string s;
-  for (int i = 1; i <= ProblemCount(); ++i) s += Problem(i).Statement;
+  for (int i = 1; i <= ProblemCount(); ++i) {
+    const std::string& statement = Problem(i).Statement;
+    s += statement.substr(0, statement.find("&LF"));
+  }
   return s;
 }
 

@@ -17,10 +17,10 @@
 
 class RecordingHost : public DocumentHost {
  public:
-  void BuildCollectionItems(int showProblem) override {
-    DocumentHost::BuildCollectionItems(showProblem);
-    layouts.push_back(showProblem);
-  }
+  void CollectionLaidOut(int page) override { layouts.push_back(page); }
+  void ActualizarBotones() override { ++refreshes; }
+  void SetBusyPointer(bool busy) override { busyPointer = busy; }
+  void SetCommandsEnabled(bool enabled) override { commandsEnabled = enabled; }
   void NoColeccion() override { ++emptyStates; }
   void SetCaption(const std::string& caption) override { this->caption = caption; }
   std::vector<int> SelectedProblems() override { return selection; }
@@ -31,8 +31,11 @@ class RecordingHost : public DocumentHost {
   void OpenInNewInstance(const std::string& path) override { newInstances.push_back(path); }
 
   std::vector<int> selection;
-  std::vector<int> layouts;
+  std::vector<int> layouts;  // the page each layout showed
   int emptyStates = 0;
+  int refreshes = 0;
+  bool busyPointer = false;
+  bool commandsEnabled = true;
   int scroll = 0;
   std::string caption;
   std::vector<std::string> newInstances;
@@ -46,9 +49,13 @@ class DocumentTest : public ::testing::Test {
   void TearDown() override;
 
   // A laid-out collection of n problems named "A", "B", ... (statement "A",
-  // solution "a"), numbered from 1, with no file.
-  void MakeCollection(int n);
-  // The statements of the collection in order, joined: "ABC".
+  // solution "a"), numbered from 1, with no file. With onePerPage each
+  // statement is followed by TallFiller(), so that problem k stands on page k.
+  void MakeCollection(int n, bool onePerPage = false);
+  // Empty lines enough that two problems no longer share a page.
+  static std::string TallFiller();
+  // The statements of the collection in order, each up to its first line
+  // end, joined: "ABC".
   std::string Order() const;
   // The messages shown so far.
   std::vector<std::string>& Messages();

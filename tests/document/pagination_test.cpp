@@ -35,13 +35,13 @@ std::vector<LayoutItem> Items(int n, const std::string& body, int firstSolution 
 // by rendering, not by pagination).
 int ItemsPerPage(const std::string& body, const CollectionHeader& h) {
   RecordingCanvas page = ScreenPage();
-  Page().ScreenTarget = &page;
   std::string text;
   for (int k = 1; k <= 400; ++k) {
     text += "#MARK=" + MarkNumber(k) + body;
     double size = 12;
-    RenderMarkup(PageText(h, text), size, page, Env());
-    if (Page().Overflowed) return k - 1;
+    PageFrame frame;
+    RenderMarkup(PageText(h, text), size, RenderTarget::Screen(page, 1.0), frame, Env());
+    if (frame.Overflowed) return k - 1;
   }
   return 400;
 }
@@ -133,8 +133,9 @@ TEST(Pagination, AHangingPictureNearThePageEndMovesItsItemToTheNextPage) {
       for (const LayoutItem& item : items)
         if (item.Page == c.figurePage) text += item.Markup;
       double size = 12;
-      RenderMarkup(PageText(CollectionHeader{}, text), size, page, Env());
-      EXPECT_FALSE(Page().Overflowed);
+      PageFrame frame;
+      RenderMarkup(PageText(CollectionHeader{}, text), size, RenderTarget::Screen(page, 1.0), frame, Env());
+      EXPECT_FALSE(frame.Overflowed);
     }
   }
 }
@@ -174,26 +175,27 @@ class CollectionPagination : public PageTest {};
 // out of room (unless one item stands alone), and the next item would not fit.
 void ExpectFullPages(platform::Canvas& page) {
   const DocumentState& d = Doc();
-  Page().ScreenTarget = &page;
+  const RenderTarget target = RenderTarget::Screen(page, 1.0);
+  PageFrame frame;
   for (int p = 1; p <= d.PageCount; ++p) {
     SCOPED_TRACE("page " + std::to_string(p));
     double size = 12;
-    RenderMarkup(PageMarkup(p), size, page);
+    RenderMarkup(PageMarkup(p), size, target, frame);
     int onPage = 0, next = -1;
     for (size_t k = 0; k < d.LayoutItems.size(); ++k) {
       if (d.LayoutItems[k].Page == p) ++onPage;
       if (d.LayoutItems[k].Page == p + 1 && next < 0) next = static_cast<int>(k);
     }
     ASSERT_GT(onPage, 0);
-    if (onPage > 1) EXPECT_FALSE(Page().Overflowed);
+    if (onPage > 1) EXPECT_FALSE(frame.Overflowed);
     const bool newPass = next >= 0 && d.LayoutItems[static_cast<size_t>(next)].ProblemIndex < 0 &&
                          d.LayoutItems[static_cast<size_t>(next - 1)].ProblemIndex > 0;
     if (next < 0 || newPass) continue;
     std::string items;
     for (const LayoutItem& item : d.LayoutItems)
       if (item.Page == p) items += item.Markup;
-    RenderMarkup(PageText(d.Header, items + d.LayoutItems[static_cast<size_t>(next)].Markup), size, page);
-    EXPECT_TRUE(Page().Overflowed);
+    RenderMarkup(PageText(d.Header, items + d.LayoutItems[static_cast<size_t>(next)].Markup), size, target, frame);
+    EXPECT_TRUE(frame.Overflowed);
   }
 }
 
@@ -234,7 +236,7 @@ TEST_F(CollectionPagination, EveryRebuildMakesTheItemTableAnewAndKeepsThePageSho
   Doc().CurrentPage = 2;
   Doc().Header.POSSOL = 0;
   Doc().CollectionModified = false;
-  host.BuildCollectionItems(0);
+  LayOutCollection(0);
   EXPECT_EQ(Doc().LayoutItemCount, 40);
   EXPECT_LT(Doc().LayoutItemCount, items);
   EXPECT_EQ(Doc().LayoutItems.size(), 40u);
@@ -243,9 +245,9 @@ TEST_F(CollectionPagination, EveryRebuildMakesTheItemTableAnewAndKeepsThePageSho
   EXPECT_FALSE(Doc().AppBusy);
   // A page that no longer exists gives way to the first.
   Doc().CurrentPage = 40;
-  host.BuildCollectionItems(0);
+  LayOutCollection(0);
   EXPECT_EQ(Doc().CurrentPage, 1);
-  host.BuildCollectionItems(40);
+  LayOutCollection(40);
   EXPECT_EQ(Doc().CurrentPage, PageOfProblem(40));
   EXPECT_GT(Doc().CurrentPage, 1);
 }
@@ -255,7 +257,7 @@ TEST_F(CollectionPagination, MarksPastTheThousandthItemFindTheirProblem) {
   DocumentState& d = Doc();
   // Two items per problem: long solutions.
   for (int i = 1; i <= 500; ++i) Problem(i).Solution = std::string(600, 'x') + "&LF";
-  host.BuildCollectionItems(0);
+  LayOutCollection(0);
   ASSERT_EQ(d.LayoutItemCount, 1000);
   const int last = d.LayoutItems.back().Page;
   EXPECT_EQ(d.PageCount, last);

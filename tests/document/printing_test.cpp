@@ -53,7 +53,7 @@ class PrintingTest : public PageTest {
       for (int k = 0; k < 9; ++k) s += "more text of the problem&LF";
       Problem(i).Statement = s;
     }
-    host.BuildCollectionItems(1);
+    LayOutCollection(1);
     ASSERT_EQ(Doc().PageCount, 3);
   }
   // The page numbers printed on the recorded sheets (the label is the first text).
@@ -90,10 +90,9 @@ TEST_F(PrintingTest, CopiesComeOutCollatedOrPageByPageInOneJob) {
   }
 }
 
-TEST_F(PrintingTest, ThePrintCommandReturnsToThePageAndZoomShownBefore) {
+TEST_F(PrintingTest, ThePrintCommandReturnsToThePageShownBefore) {
   ThreePages();
   Doc().CurrentPage = 2;
-  PageZoom() = 1.5;
   platform::SetCurrentPrinter(platform::kPdfPrinterName);
   const fs::path pdf = Folder() / "current.pdf";
   platform::SetPdfPrinterFile(pdf);
@@ -109,9 +108,7 @@ TEST_F(PrintingTest, ThePrintCommandReturnsToThePageAndZoomShownBefore) {
   EXPECT_EQ(PdfPageCount(pdf), 1);
   EXPECT_NE(PdfPageText(pdf, 1).find("more text"), std::string::npos);
   EXPECT_EQ(Doc().CurrentPage, 2);
-  EXPECT_DOUBLE_EQ(PageZoom(), 1.5);
   EXPECT_FALSE(Doc().AppBusy);
-  PageZoom() = 1.0;
 }
 
 TEST_F(PrintingTest, ColcheckPrintsEveryProblemOfACollectionToPdf) {
@@ -119,7 +116,7 @@ TEST_F(PrintingTest, ColcheckPrintsEveryProblemOfACollectionToPdf) {
   Doc().Header.PRETIT = "Year 9";
   const fs::path col = Folder() / "thirty.col";
   ASSERT_TRUE(SaveCollection(col.string()));
-  host.BuildCollectionItems(1);
+  LayOutCollection(1);
   const int pages = Doc().PageCount;
   ASSERT_GT(pages, 2);
 
@@ -164,11 +161,11 @@ TEST_F(PrintingTest, ColcheckPrintsEveryProblemOfACollectionToPdf) {
     bool seen = false;
     double x = 0, y = 0;
   } screen;
-  Page().ScreenTarget = &screen;
   double size = 12;
-  RenderMarkup(PageMarkup(1), size, screen);
+  PageFrame frame;
+  RenderMarkup(PageMarkup(1), size, RenderTarget::Screen(screen, 1.0), frame);
   ASSERT_TRUE(screen.seen);
-  EXPECT_NEAR(Page().Margins.MarginTop, 16 / 25.4 * 1440, 0.01);
+  EXPECT_NEAR(frame.Margins.MarginTop, 16 / 25.4 * 1440, 0.01);
   const std::string words = RunTool("pdftotext -bbox -f 1 -l 1 '" + pdf.string() + "' -", status);
   const size_t at = words.find("<word ");
   ASSERT_NE(at, std::string::npos);
@@ -197,7 +194,7 @@ TEST_F(FolderPrintingTest, UnreadableFilesAreSkippedAndReportedAfterTheJob) {
   MakeFolder();
   GenerateCollection(2, 0, 0);
   Problem(1).Statement = "The collection in memory&LF";
-  host.BuildCollectionItems(1);
+  LayOutCollection(1);
   Doc().CollectionModified = false;
   const fs::path pdf = Folder() / "folder.pdf";
   platform::SetCurrentPrinter(platform::kPdfPrinterName);

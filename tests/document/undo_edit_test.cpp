@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "document/clipboard_commands.h"
+#include "document/collection_layout.h"
 #include "document/edit_commands.h"
 #include "document/file_commands.h"
 #include "document/undo.h"
@@ -29,8 +30,8 @@ TEST_F(UndoEditTest, UndoAndRedoToggleBetweenTwoStatesWithOneBlankInTheCaption) 
   EXPECT_EQ(UndoMenuText(), "Undo Delete");
   UndoCommand();
   EXPECT_EQ(Order(), "ABC");
-  EXPECT_TRUE(Doc().ToolbarEnabled[5]);
-  EXPECT_FALSE(Doc().ToolbarEnabled[4]);
+  EXPECT_TRUE(Doc().ToolbarEnabled[Toolbar::Redo]);
+  EXPECT_FALSE(Doc().ToolbarEnabled[Toolbar::Undo]);
 }
 
 TEST_F(UndoEditTest, DeletingTheOnlyProblemEmptiesTheCollectionButCanBeUndone) {
@@ -47,7 +48,8 @@ TEST_F(UndoEditTest, DeletingTheOnlyProblemEmptiesTheCollectionButCanBeUndone) {
 }
 
 TEST_F(UndoEditTest, DeleteShowsTheFollowingOrTheNewLastProblem) {
-  MakeCollection(5);
+  MakeCollection(5, true);
+  ASSERT_EQ(Doc().PageCount, 5);
   host.selection = {5};
   DeleteCommand();
   EXPECT_EQ(host.layouts.back(), 4);
@@ -55,7 +57,7 @@ TEST_F(UndoEditTest, DeleteShowsTheFollowingOrTheNewLastProblem) {
   DeleteCommand();
   EXPECT_EQ(host.layouts.back(), 2);
   EXPECT_EQ(Order(), "ACD");
-  EXPECT_FALSE(Doc().ToolbarEnabled[6]);
+  EXPECT_FALSE(Doc().ToolbarEnabled[Toolbar::Cut]);
 }
 
 TEST_F(UndoEditTest, CommandsWithoutExactlyOneSelectedProblemDoNothing) {
@@ -113,12 +115,14 @@ TEST_F(UndoEditTest, InsertSameTypePutsANewProblemBeforeTheSelectedOne) {
 }
 
 TEST_F(UndoEditTest, RegenerateProblemKeepsItsPlaceAndTheView) {
-  MakeCollection(3);
+  MakeCollection(3, true);
   host.selection = {3};
   host.scroll = 77;
   RegenerateProblemCommand();
   EXPECT_EQ(host.scroll, 77);
-  EXPECT_EQ(host.layouts.back(), 3);
+  // The page shown is where the new problem 3 stands (beside problem 2 when it is shorter).
+  EXPECT_EQ(host.layouts.back(), PageOfProblem(3));
+  EXPECT_GT(host.layouts.back(), 1);
   EXPECT_NE(Problem(3).Statement, "C");
   EXPECT_EQ(Problem(3).TypeNumber, 1);
   UndoCommand();

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 
 #include "core/generation/module_entry.h"
 #include "core/generation/module_registry.h"
@@ -16,6 +15,7 @@
 #include "generators/registry.h"
 #include "platform/program_env.h"
 #include "tests/generators/common/generated_problems.h"
+#include "tests/generators/common/problem_checks.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -59,16 +59,6 @@ size_t ExpectedItems(const BuiltType& t, int items) {
   return static_cast<size_t>(std::min<long long>(std::clamp(items, 2, 26), most));
 }
 
-// Every picture the markup names ("#IMG('name'...") exists: a stock picture in
-// the img folder or a figure in the qltemp folder.
-void ExpectPicturesExist(const std::string& text, const std::string& where) {
-  for (size_t at = text.find("#IMG('"); at != std::string::npos; at = text.find("#IMG('", at + 1)) {
-    const std::string name = text.substr(at + 6, text.find('\'', at + 6) - at - 6);
-    const bool stock = std::filesystem::exists(testing_support::BuiltProgramFolder() / "img" / name);
-    EXPECT_TRUE(stock || std::filesystem::exists(platform::QlTempFolder() / name)) << name << " in " << where;
-  }
-}
-
 class RegistrySweepTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,26 +69,6 @@ class RegistrySweepTest : public ::testing::Test {
   void TearDown() override { testing_support::ResetProgramState(); }
   std::vector<BuiltType> types_;
 };
-
-// Every opening code has its closing one, in order.
-void ExpectBalanced(const std::string& text, const std::string& where) {
-  for (const char* pair : {"COC", "NES", "POT", "SQR", "RAD", "SPB", "CDE", "CDI", "RI", "RWS", "IMG"}) {
-    const std::string open = std::string("#") + pair + "(";
-    const std::string close = std::string("#") + pair + ")";
-    size_t opens = 0, closes = 0;
-    for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) ++opens;
-    for (size_t at = text.find(close); at != std::string::npos; at = text.find(close, at + 1)) ++closes;
-    EXPECT_EQ(opens, closes) << pair << " in " << where;
-  }
-  // Bold is switched on and off in turn.
-  int level = 0;
-  for (size_t at = 0; at + 3 <= text.size(); ++at) {
-    if (text.compare(at, 3, "&+B") == 0) ++level;
-    if (text.compare(at, 3, "&-B") == 0) --level;
-    ASSERT_TRUE(level == 0 || level == 1) << where;
-  }
-  EXPECT_EQ(level, 0) << where;
-}
 
 // The statements' entries, each item's printed text.
 std::vector<std::string> PrintedItems(const std::string& statement) {
@@ -115,7 +85,6 @@ TEST_F(RegistrySweepTest, TheNumbersModuleIsSwept) {
 }
 
 TEST_F(RegistrySweepTest, EveryBuiltTypeMakesACleanList) {
-  const std::regex kNotFinite(R"((^|[^A-Za-z])(inf|nan)([^A-Za-z]|$))", std::regex::icase);
   int problems = 0;
   for (const BuiltType& t : types_) {
     ASSERT_TRUE(t.Kind == "1" || t.Kind == "2" || t.Kind == "3") << t.Name() << " declares kind " << t.Kind;
@@ -126,20 +95,7 @@ TEST_F(RegistrySweepTest, EveryBuiltTypeMakesACleanList) {
           const std::string where = t.Name() + " seed " + std::to_string(seed) + " variant " +
                                     std::to_string(variant) + " items " + std::to_string(items);
           ++problems;
-          ASSERT_FALSE(p.Statement.empty()) << where;
-          EXPECT_FALSE(p.Solution.empty()) << where;
-          EXPECT_TRUE(p.RoutineFound) << where;
-          EXPECT_EQ(p.MissedKeys, std::vector<std::string>{}) << where;
-          // No error markup ("<" opening the statement, "<ERROR>"); inequalities may hold "<".
-          EXPECT_FALSE(txt::StartsWith(p.Statement, "<")) << where << ": " << p.Statement;
-          EXPECT_EQ(p.Statement.find("<ERROR"), std::string::npos) << where << ": " << p.Statement;
-          for (const std::string* text : {&p.Statement, &p.Solution}) {
-            EXPECT_TRUE(kit::UnfilledPlaceholders(*text).empty()) << where;
-            // "inf" or "nan" as a number would print, not inside a word ("infinitely").
-            EXPECT_FALSE(std::regex_search(*text, kNotFinite)) << where;
-            ExpectBalanced(*text, where);
-            ExpectPicturesExist(*text, where);
-          }
+          gen_test::ExpectCleanProblem(p, where);
           // A physics problem answers its lettered questions on one answer line ("&SP=10:" once).
           if (t.Kind == "3" && txt::StartsWith(p.Solution, "&SP=10:") && p.Solution.find("&SP=", 1) == std::string::npos)
             continue;
@@ -147,14 +103,9 @@ TEST_F(RegistrySweepTest, EveryBuiltTypeMakesACleanList) {
           // bank may hold fewer statements than asked.
           if (t.Kind == "1") continue;
           // Every statement item has its answer; a list's count is clamped to 2..26 and its maximum.
-          const auto given = Entries(p.Statement);
-          const auto answers = Entries(p.Solution);
-          ASSERT_EQ(answers.size(), given.size()) << where;
-          if (t.Kind != "3") ASSERT_EQ(given.size(), ExpectedItems(t, items)) << where;
-          for (size_t k = 0; k < given.size(); ++k) {
-            EXPECT_EQ(given[k].Letter, static_cast<char>('a' + k)) << where;
-            EXPECT_EQ(answers[k].Letter, static_cast<char>('a' + k)) << where;
-            EXPECT_FALSE(given[k].Text.empty()) << where;
+          gen_test::ExpectItemsAnswered(p, t.Kind != "3", where);
+          if (t.Kind != "3") {
+            ASSERT_EQ(Entries(p.Statement).size(), ExpectedItems(t, items)) << where;
           }
         }
       }
@@ -163,11 +114,15 @@ TEST_F(RegistrySweepTest, EveryBuiltTypeMakesACleanList) {
   RecordProperty("problems", problems);
 }
 
+// A type with few forms (a fixed set of equations with one drawn coefficient)
+// may repeat itself on two seeds, never on five.
 TEST_F(RegistrySweepTest, FreshNumbersOnEverySeed) {
   for (const BuiltType& t : types_) {
     const auto a = Generate(t.Module, t.Type, 0, 12, 11);
-    const auto b = Generate(t.Module, t.Type, 0, 12, 12);
-    EXPECT_NE(a.Statement, b.Statement) << t.Name();
+    bool fresh = false;
+    for (std::uint64_t seed = 12; seed <= 15 && !fresh; ++seed)
+      fresh = Generate(t.Module, t.Type, 0, 12, seed).Statement != a.Statement;
+    EXPECT_TRUE(fresh) << t.Name();
   }
 }
 

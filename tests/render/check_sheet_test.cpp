@@ -6,8 +6,10 @@
 #include <filesystem>
 
 #include "core/text/text_file.h"
+#include "core/text/text_util.h"
 #include "platform/program_env.h"
 #include "platform/qt_canvas.h"
+#include "render/line_walk.h"
 #include "render/markup_tables.h"
 #include "render/render_markup.h"
 #include "tests/render/render_fixture.h"
@@ -51,7 +53,6 @@ TEST(CheckSheet, RendersOnScreenAndPaperWithEveryGlyph) {
   const RenderEnv env = EnglishRenderEnv();
   for (double zoom : {1.0, 2.5}) {
     SCOPED_TRACE(zoom);
-    PageZoom() = zoom;
     const int w = static_cast<int>(210 / 25.4 * 96 * zoom), h = static_cast<int>(297 / 25.4 * 96 * zoom);
     const std::string suffix = zoom == 1.0 ? "_zoom1" : "_zoom2.5";
     // The paper copy holds the pages one after the other in one file.
@@ -64,12 +65,12 @@ TEST(CheckSheet, RendersOnScreenAndPaperWithEveryGlyph) {
       ASSERT_FALSE(markup.empty());
 
       auto screen = platform::ImageCanvas::Create(w, h);
-      Page().ScreenTarget = screen.get();
       double size = 12 * zoom;
       std::vector<OutputLine> lines;
-      ASSERT_TRUE(RenderMarkup(markup, size, *screen, env, &lines));
-      EXPECT_FALSE(Page().Overflowed);
-      EXPECT_EQ(Page().MarkCount(), page.marks);
+      PageFrame frame;
+      ASSERT_TRUE(RenderMarkup(markup, size, RenderTarget::Screen(*screen, zoom), frame, env, &lines));
+      EXPECT_FALSE(frame.Overflowed);
+      EXPECT_EQ(frame.MarkCount(), page.marks);
       EXPECT_EQ(screen->MissingGlyphs(), 0);
       EXPECT_TRUE(screen->SavePng(out / (page.name + suffix + ".png")));
       // Lines follow one another down the page without overlapping.
@@ -79,17 +80,16 @@ TEST(CheckSheet, RendersOnScreenAndPaperWithEveryGlyph) {
       if (&page != &kPages[0]) {
         EXPECT_TRUE(paper->NewPage());
       }
-      Page().PrinterTarget = paper.get();
+      RenderTarget sheet = RenderTarget::Paper(*paper);
+      sheet.PageZoom = zoom;
       size = 12 * zoom;
-      ASSERT_TRUE(RenderMarkup(markup, size, *paper, env));
-      EXPECT_FALSE(Page().Overflowed);
+      ASSERT_TRUE(RenderMarkup(markup, size, sheet, frame, env));
+      EXPECT_FALSE(frame.Overflowed);
       EXPECT_EQ(paper->MissingGlyphs(), 0);
-      Page().ScreenTarget = Page().PrinterTarget = nullptr;
     }
     EXPECT_TRUE(paper->Finish());
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
   }
-  PageZoom() = 1.0;
 }
 
 TEST(CheckSheet, ScreenAndPaperMeasureTextAlike) {
@@ -113,6 +113,37 @@ TEST(CheckSheet, ScreenAndPaperMeasureTextAlike) {
         EXPECT_NEAR(screen->TextWidth("fi"), screen->TextWidth("f") + screen->TextWidth("i"), 1e-9);
       }
   paper->Finish();
+}
+
+TEST(CheckSheet, BadBytesAreCountedSteppedAndDrawnAlike) {
+  // Each byte that starts no well-formed character is one U+FFFD everywhere:
+  // in the character count, in the renderer's steps and on the canvas.
+  const struct {
+    std::string text;
+    std::u32string chars;
+  } cases[] = {
+      {"a\xFF" "b", U"a\uFFFDb"},
+      {"\x80x", U"\uFFFDx"},                           // a stray continuation byte
+      {"x\xC3", U"x\uFFFD"},                           // cut at the end
+      {"\xE2\x80y", U"\uFFFD\uFFFDy"},                 // cut before another character
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},                   // overlong "/"
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},         // a surrogate
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+      {"\xC3\xB1\xE2\x80\x93", U"\u00F1\u2013"},       // well formed
+  };
+  auto screen = platform::ImageCanvas::Create(100, 100);
+  screen->SetFontName("Times New Roman");
+  screen->SetFontSize(12);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(txt::ToU32(c.text), c.chars);
+    EXPECT_EQ(txt::Len(c.text), c.chars.size());
+    EXPECT_EQ(txt::IsValidUtf8(c.text), c.chars.find(U'\uFFFD') == std::u32string::npos);
+    size_t steps = 0;
+    for (size_t i = 0; i < c.text.size(); i += CharLength(c.text, i)) ++steps;
+    EXPECT_EQ(steps, c.chars.size());
+    EXPECT_DOUBLE_EQ(screen->TextWidth(c.text), screen->TextWidth(txt::FromU32(c.chars)));
+  }
 }
 
 TEST(CheckSheet, ScreenCanvasDrawsInTwips) {

@@ -62,7 +62,7 @@ TEST(HostileMarkup, EmptyOrUnclosedConstructsOfEveryTag) {
       RenderFixture f;
       f.Render("a" + tag + rest);
       ExpectSane(f.canvas);
-      EXPECT_FALSE(Page().Overflowed);
+      EXPECT_FALSE(f.result.Overflowed);
     }
   }
 }

@@ -169,3 +169,22 @@ TEST(NotationCodes, ReplacedInOrderWithTheCurrentStrings) {
   env.Notation.DecimalMark = "&sen";
   EXPECT_EQ(TranslateNotationCodes("&.", env), "sin");
 }
+
+TEST(LineLayout, TheDrawPassNeverPlacesAConstructByAnotherOnesBox) {
+  const std::string text = "a#COC(1#N)(2#COC)b";
+  RenderFixture f;
+  f.MeasureLine(text);
+  const platform::FontState font = f.canvas.Font();
+  // The construct's box (box 2) as if the passes had gone apart.
+  f.st.Box(2).Source = "#SQR(x#SQR)";
+  f.st.Box(2).Width = 5000;
+  f.canvas.SetFont(font);
+  f.canvas.ops.clear();
+  f.st.pass = Pass::Draw;
+  f.st.boxCounter = 1;
+  f.canvas.MoveTo(1000, 1000);
+  LayoutMarkupLine(f.st, text, nullptr);
+  EXPECT_EQ(f.canvas.PrintedText(), "a*ERROR*b");
+  // The line goes on right after the marking, not 5000 twips later.
+  EXPECT_NEAR(f.canvas.CurrentX(), 1000 + 2 * 122 + f.canvas.TextWidth("*ERROR*"), 10);
+}

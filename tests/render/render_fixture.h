@@ -23,9 +23,10 @@ inline RenderEnv EnglishRenderEnv() {
 struct RenderFixture {
   // `paper`: the canvas is the printer rather than the screen.
   RenderFixture(double width = 11906, double height = 16838, bool paper = false)
-      : canvas(width, height, paper), env(EnglishRenderEnv()), st(canvas, env, frame) {
-    PageZoom() = 1.0;
-    (paper ? frame.PrinterTarget : frame.ScreenTarget) = &canvas;
+      : canvas(width, height, paper),
+        target(paper ? RenderTarget::Paper(canvas) : RenderTarget::Screen(canvas, 1.0)),
+        env(EnglishRenderEnv()),
+        st(target, env, frame) {
     frame.PageWidth = width;
     frame.PageHeight = height;
     canvas.SetFontSize(12);
@@ -50,16 +51,17 @@ struct RenderFixture {
     LayoutMarkupLine(st, text, nullptr);
     return box;
   }
-  // Renders a whole text on the canvas as the screen target.
+  // Renders a whole text on the canvas as the screen target at 100 %; the
+  // page it leaves goes to `result`.
   void Render(const std::string& text, double fontSize = 12) {
-    Page().ScreenTarget = &canvas;
-    Page().PrinterTarget = nullptr;
-    RenderMarkup(text, fontSize, canvas, env, &lines);
+    RenderMarkup(text, fontSize, RenderTarget::Screen(canvas, 1.0), result, env, &lines);
   }
 
   RecordingCanvas canvas;
+  RenderTarget target;
   RenderEnv env;
-  PageFrame frame;
+  PageFrame frame;   // the line layout's page values
+  PageFrame result;  // what Render left
   RenderState st;
   std::vector<OutputLine> lines;
 };

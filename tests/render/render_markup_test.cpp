@@ -2,6 +2,8 @@
 // on the fixed-metrics canvas as the screen (12 points: H = 300, line pitch 360).
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "tests/render/render_fixture.h"
 
 namespace {
@@ -35,7 +37,7 @@ TEST(RenderMarkup, SourceLinesAndTheirPlaces) {
 TEST(RenderMarkup, MarksRecordTheRegionOfEachProblem) {
   RenderFixture f;
   f.Render("#MARK=003a&LFb&LF#MARK=007c");
-  const PageFrame& p = Page();
+  const PageFrame& p = f.result;
   ASSERT_EQ(p.MarkCount(), 2);
   EXPECT_EQ(p.MarkTable[0].MarkId, 3);
   EXPECT_EQ(p.MarkTable[1].MarkId, 7);
@@ -52,7 +54,7 @@ TEST(RenderMarkup, OnlyAMarkWithThreeDigitsAtTheStartCounts) {
   for (const char* text : {"#MARK=12x", "a#MARK=012", "#MARK=1a2"}) {
     RenderFixture f;
     f.Render(text);
-    EXPECT_EQ(Page().MarkCount(), 0) << text;
+    EXPECT_EQ(f.result.MarkCount(), 0) << text;
   }
 }
 
@@ -72,12 +74,12 @@ TEST(RenderMarkup, OverflowStopsAtTheLineThatDoesNotFit) {
     RenderFixture f(11906, height);
     f.Render(c.text);
     EXPECT_EQ(f.lines.size(), 5u) << c.text;
-    EXPECT_TRUE(Page().Overflowed) << c.text;
-    EXPECT_EQ(Page().CurrentMark, c.mark) << c.text;
+    EXPECT_TRUE(f.result.Overflowed) << c.text;
+    EXPECT_EQ(f.result.CurrentMark, c.mark) << c.text;
   }
   RenderFixture f(11906, height);
   f.Render("a&LFb&LFc&LFd&LFe");
-  EXPECT_FALSE(Page().Overflowed);
+  EXPECT_FALSE(f.result.Overflowed);
 }
 
 TEST(RenderMarkup, LongLineWrapsIntoSeveralOutputLines) {
@@ -94,8 +96,7 @@ TEST(RenderMarkup, LongLineWrapsIntoSeveralOutputLines) {
 TEST(RenderMarkup, FontSizeZeroAndTheLeftIndent) {
   RenderFixture f;
   double size = 0;
-  Page().ScreenTarget = &f.canvas;
-  RenderMarkup("x", size, f.canvas, f.env, &f.lines);
+  RenderMarkup("x", size, RenderTarget::Screen(f.canvas, 1.0), f.result, f.env, &f.lines);
   EXPECT_EQ(size, 5);
   RenderFixture g;
   g.Render("a&LSAN=10:b&LFc");
@@ -108,13 +109,15 @@ TEST(RenderMarkup, PaperTakesItsFrameFromItself) {
   RecordingCanvas paper(12240, 15840, true);
   RenderEnv env;
   SetNotationDefaults(env.Notation);
-  Page() = PageFrame{};  // no printer target named, no earlier render
+  PageFrame frame;  // no earlier render
   double size = 12;
-  ASSERT_TRUE(RenderMarkup("text", size, paper, env));
-  EXPECT_EQ(Page().PageWidth, 12240);
-  EXPECT_EQ(Page().PageHeight, 15840);
-  EXPECT_NEAR(Page().Margins.MarginLeft, kMargin - 348, 1e-6);
-  EXPECT_NEAR(Page().Margins.MarginTop, kMargin - 287, 1e-6);
+  ASSERT_TRUE(RenderMarkup("text", size, RenderTarget::Paper(paper), frame, env));
+  EXPECT_EQ(frame.PageWidth, 12240);
+  EXPECT_EQ(frame.PageHeight, 15840);
+  EXPECT_NEAR(frame.Margins.MarginLeft, kMargin - 348, 1e-6);
+  EXPECT_NEAR(frame.Margins.MarginRight, kMargin - 148, 1e-6);
+  EXPECT_NEAR(frame.Margins.MarginTop, kMargin - 287, 1e-6);
+  EXPECT_NEAR(frame.Margins.MarginBottom, kMargin - 286, 1e-6);
   EXPECT_EQ(paper.PrintedText(), "text");
 }
 
@@ -125,13 +128,51 @@ TEST(RenderMarkup, ARenderOnTheSameCanvasMeanwhileIsRefused) {
   f.canvas.onPrint = [&]() {
     if (calls++ == 0) {
       double size = 12;
-      nested = RenderMarkup("inner", size, f.canvas, f.env);
+      PageFrame inner;
+      nested = RenderMarkup("inner", size, f.target, inner, f.env);
     }
   };
   f.Render("#MARK=001outer");
   EXPECT_FALSE(nested);
   EXPECT_EQ(f.canvas.PrintedText(), "outer");
-  EXPECT_EQ(Page().CurrentMark, 1);
+  EXPECT_EQ(f.result.CurrentMark, 1);
+}
+
+TEST(RenderMarkup, ADrawerThatThrowsLeavesTheShownPageAndItsCanvasAsTheyWere) {
+  const std::string text = "#MARK=001a #COC(1#N)(2#COC)&LF#MARK=002b";
+  RenderFixture f;
+  const RenderTarget screen = RenderTarget::Screen(f.canvas, 2.0);
+  PageFrame shown;
+  double size = 24;
+  ASSERT_TRUE(RenderMarkup(text, size, screen, shown, f.env));
+  const std::string drawn = f.canvas.PrintedText();
+  ASSERT_EQ(shown.MarkCount(), 2);
+
+  // A render on paper whose fraction drawer fails half-way.
+  RecordingCanvas paper(12240, 15840, true);
+  paper.onPrint = [&] {
+    if (paper.PrintedText().back() == '2') throw std::runtime_error("drawer failed");
+  };
+  size = 12;
+  EXPECT_THROW(RenderMarkup(text, size, RenderTarget::Paper(paper), shown, f.env), std::runtime_error);
+  EXPECT_EQ(shown.MarkCount(), 2);
+  EXPECT_EQ(shown.CurrentMark, 2);
+  EXPECT_NEAR(shown.Margins.MarginTop, 2 * kMargin, 1e-6);
+  EXPECT_NEAR(shown.PageWidth, f.canvas.Width(), 1e-6);
+
+  // Neither canvas is left refusing renders, and the screen draws as before.
+  paper.onPrint = nullptr;
+  PageFrame sheet;
+  EXPECT_TRUE(RenderMarkup(text, size, RenderTarget::Paper(paper), sheet, f.env));
+  EXPECT_NEAR(sheet.Margins.MarginTop, kMargin - 287, 1e-6);
+  f.canvas.ops.clear();
+  size = 24;
+  PageFrame again;
+  ASSERT_TRUE(RenderMarkup(text, size, screen, again, f.env));
+  EXPECT_EQ(f.canvas.PrintedText(), drawn);
+  ASSERT_EQ(again.MarkCount(), 2);
+  EXPECT_DOUBLE_EQ(again.MarkTable[1].MarkTop, shown.MarkTable[1].MarkTop);
+  EXPECT_DOUBLE_EQ(again.MarkTable[1].MarkBottom, shown.MarkTable[1].MarkBottom);
 }
 
 TEST(RenderMarkup, DeepNestingAndManyConstructsStaySafe) {
@@ -152,7 +193,7 @@ TEST(RenderMarkup, DeepNestingAndManyConstructsStaySafe) {
   for (int i = 0; i < 700; ++i) marks += "#MARK=" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i % 1000) + "x&LF";
   RenderFixture h(11906, 1e9);
   h.Render(marks);
-  EXPECT_EQ(Page().MarkCount(), 700);
+  EXPECT_EQ(h.result.MarkCount(), 700);
 }
 
 TEST(RenderMarkup, MalformedConstructsShowTheErrorMarking) {

@@ -13,11 +13,13 @@
 #include "platform/file_dialogs.h"
 #include "render/page_frame.h"
 #include "tests/ui/main_window_fixture.h"
+#include "tests/test_support.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/edit_panel.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
-#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/picture_button.h"
+#include "ui/common/reversed_scroll_bar.h"
+#include "ui/common/skin_widgets.h"
 #include "ui/main/window_hooks.h"
 
 namespace {
@@ -229,7 +231,9 @@ TEST_F(CommandsTest, PanelMenuKeyAndToolbarRunTheCommandAfterAClick) {
     Command command;
     std::function<void(FormMain&)> run;
   };
-  const auto panel = [](int i) { return [i](FormMain& w) { w.ContextPanelWidget()->Action(i)->Clicked(); }; };
+  const auto panel = [](int i) {
+    return [i](FormMain& w) { emit Child<ContextPanel>(&w, "PicContex")->Action(i)->clicked(); };
+  };
   const auto item = [](QAction* MainMenus::*a) { return [a](FormMain& w) { (w.Menus().*a)->trigger(); }; };
   const auto key = [this](const char* k) { return [this, k](FormMain&) { Press(QKeySequence(k)); }; };
   const auto button = [](int i) {
@@ -282,8 +286,8 @@ TEST_F(CommandsTest, PanelMenuKeyAndToolbarRunTheCommandAfterAClick) {
         EXPECT_EQ(Problem(3).Statement, before[1]) << "the selected problem follows the new one";
         break;
       case Edit:
-        EXPECT_TRUE(w.EditPanelWidget()->isVisible());
-        EXPECT_EQ(w.EditPanelWidget()->Candidate().ModuleName, "ANEU_MATE_NRP");
+        EXPECT_TRUE(Child<EditPanel>(&w, "PicEdiPro")->isVisible());
+        EXPECT_EQ(Child<EditPanel>(&w, "PicEdiPro")->Candidate().ModuleName, "ANEU_MATE_NRP");
         break;
     }
   }
@@ -347,14 +351,14 @@ TEST_F(CommandsTest, ContextPanelStaysAboveTheBottomStrip) {
     const int top = static_cast<int>(last.MarkTop / 15), y = static_cast<int>((last.MarkTop + last.MarkBottom) / 2 / 15);
     // The problem's top just above the bottom strip.
     ReversedScrollBar& bar = *w.VScroll1();
-    bar.SetValue(std::clamp(w.Desk()->height() - 40 - top, bar.Maximum(), bar.Minimum()));
+    bar.SetValue(std::clamp(Child<QWidget>(&w, "Desk")->height() - 40 - top, bar.Maximum(), bar.Minimum()));
     QApplication::processEvents();
-    ASSERT_GT(w.Canvas()->y() + top, w.Desk()->height() - 180) << height;
+    ASSERT_GT(w.Canvas()->y() + top, Child<QWidget>(&w, "Desk")->height() - 180) << height;
     QTest::mouseClick(w.Canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(200, y));
-    ASSERT_TRUE(w.ContextPanelWidget()->isVisible()) << height;
-    const QRect panel = w.ContextPanelWidget()->geometry();
-    EXPECT_LT(panel.bottom(), w.Desk()->height() - 25) << height;  // the bottom strip is 25 high
-    EXPECT_LE(panel.right(), w.Desk()->width() - 20) << height;
+    ASSERT_TRUE(Child<ContextPanel>(&w, "PicContex")->isVisible()) << height;
+    const QRect panel = Child<ContextPanel>(&w, "PicContex")->geometry();
+    EXPECT_LT(panel.bottom(), Child<QWidget>(&w, "Desk")->height() - 25) << height;  // the bottom strip is 25 high
+    EXPECT_LE(panel.right(), Child<QWidget>(&w, "Desk")->width() - 20) << height;
     ClickCanvas(5);
   }
 }

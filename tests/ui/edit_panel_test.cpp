@@ -3,6 +3,7 @@
 // regeneration of the question spinner, and inserting and replacing problems
 // with undo on real problems of the numbers module.
 #include <QComboBox>
+#include <QMenu>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -14,11 +15,14 @@
 #include "generators/registry.h"
 #include "render/page_frame.h"
 #include "tests/ui/main_window_fixture.h"
+#include "tests/test_support.h"
 #include "ui/main/catalogue_lists.h"
 #include "ui/main/edit_panel.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
-#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/page_viewer.h"
+#include "ui/common/picture_button.h"
+#include "ui/common/reversed_scroll_bar.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 
@@ -31,7 +35,7 @@ class EditPanelTest : public MainWindowTest {
   EditPanel& OpenPanel() {
     FormMain& w = Open();
     w.PreviewLoadDialog();
-    return *w.EditPanelWidget();
+    return *Child<EditPanel>(&w, "PicEdiPro");
   }
   // A click in the middle of problem p's region of the page (page at 100 %).
   void SelectProblem(int p) {
@@ -55,12 +59,12 @@ TEST_F(EditPanelTest, LayoutAtTheMinimumAndTwoLargerSizes) {
     const int W = size.width(), H = size.height();
     EXPECT_EQ(Geometry(p.TitleBar()), QRect(4, 4, W - 32, 22));
     EXPECT_EQ(p.CloseButton()->pos(), QPoint(W - 27, 4));
-    EXPECT_EQ(Geometry(p.Controls()), QRect(4, 29, W - 358, 122));
-    EXPECT_EQ(Geometry(p.Controls2()), QRect(W - 354, 29, 350, 122));
-    EXPECT_EQ(p.ComboAsig()->width(), W - 358 - 120);
-    EXPECT_EQ(Geometry(p.Toolbar()), QRect(4, 151, W - 8, 42));
-    EXPECT_EQ(p.ProblemTab()->geometry(), QRect(W - 286, 9, 128, 21));
-    EXPECT_EQ(p.SolutionTab()->geometry(), QRect(W - 156, 9, 128, 21));
+    EXPECT_EQ(Geometry(Child<QWidget>(&p, "PicCtrl")), QRect(4, 29, W - 358, 122));
+    EXPECT_EQ(Geometry(Child<QWidget>(&p, "PicCtrl2")), QRect(W - 354, 29, 350, 122));
+    EXPECT_EQ(Child<QComboBox>(&p, "ComboAsig")->width(), W - 358 - 120);
+    EXPECT_EQ(Geometry(Child<QWidget>(&p, "PictureTool")), QRect(4, 151, W - 8, 42));
+    EXPECT_EQ(Child<ClickLabel>(&p, "LabelProb")->geometry(), QRect(W - 286, 9, 128, 21));
+    EXPECT_EQ(Child<ClickLabel>(&p, "LabelSol")->geometry(), QRect(W - 156, 9, 128, 21));
     EXPECT_EQ(p.Grip()->pos(), QPoint(W - 24, H - 24));
     EXPECT_EQ(Geometry(p.VScroll2()->Bar()), QRect(W - 24, 194, 20, H - 219));
     EXPECT_EQ(Geometry(p.HScroll2()->Bar()), QRect(4, H - 24, W - 29, 20));
@@ -100,6 +104,41 @@ TEST_F(EditPanelTest, PreviewZoomPlacesThePageAndItsScrollBars) {
   p.HScroll2()->SetValue(p.HScroll2()->Maximum());
   EXPECT_EQ(p.Preview()->x() + p.Preview()->width(), p.Back()->width() - 4);
   EXPECT_EQ(p.PreviewShadow()->x(), p.Preview()->x() + 2);
+}
+
+TEST_F(EditPanelTest, ThePreviewAndTheMainWindowZoomAlike) {
+  EditPanel& p = OpenPanel();
+  FormMain& w = *window;
+  PageViewer& page = *Child<PageViewer>(&w, "PageView");
+  PageViewer& preview = *p.Back();
+  // The same zoom items, in the same order, in both menus.
+  const QList<QAction*> items = w.Menus().mnu_setup_zoom->actions();
+  const QList<QAction*> previewItems = Child<QMenu>(&p, "cmnu_zoom")->actions();
+  ASSERT_EQ(items.size(), previewItems.size());
+  for (int k = 1; k < items.size(); ++k) EXPECT_EQ(items[k]->text(), previewItems[k]->text()) << k;
+
+  for (int item = 0; item < 8; ++item) {
+    SCOPED_TRACE(item);
+    w.mnu_setup_zoom_Click(item);
+    p.cmnu_zoom_Click(item);
+    EXPECT_DOUBLE_EQ(w.PageZoom(), PageViewer::kFixedZooms[static_cast<size_t>(item)]);
+    EXPECT_DOUBLE_EQ(p.PreviewZoom(), w.PageZoom());
+    EXPECT_EQ(p.Preview()->size(), w.Canvas()->size());
+    EXPECT_EQ(p.Preview()->Picture().WidthPixels(), w.Canvas()->Picture().WidthPixels());
+    EXPECT_EQ(page.CheckedZoomItem(), item);
+    EXPECT_EQ(preview.CheckedZoomItem(), item);
+    EXPECT_EQ(p.PreviewShadow()->geometry(), p.Preview()->geometry().translated(2, 2));
+    EXPECT_EQ(w.Shadow()->geometry(), w.Canvas()->geometry().translated(2, 2));
+  }
+  // Page width: each page fills the width its viewer gives it.
+  w.mnu_setup_zoomANCHO_Click();
+  p.cmnu_zoomANCHO_Click();
+  EXPECT_EQ(w.Canvas()->width(), w.frameGeometry().width() - 20 - 28);
+  EXPECT_EQ(p.Preview()->width(), preview.width() - 4);
+  EXPECT_DOUBLE_EQ(w.PageZoom(), w.Canvas()->width() / 796.0);
+  EXPECT_DOUBLE_EQ(p.PreviewZoom(), p.Preview()->width() / 796.0);
+  EXPECT_TRUE(w.Menus().mnu_setup_zoomANCHO->isChecked());
+  EXPECT_TRUE(p.PageWidthChecked());
 }
 
 TEST_F(EditPanelTest, TheWheelScrollsThePreviewWhileThePanelHasIt) {
@@ -206,16 +245,20 @@ TEST_F(EditPanelTest, ReleasingAResizeRefitsOnlyAPageWidthPreview) {
 
 TEST_F(EditPanelTest, OpenedWithoutASelectionItOffersTheListsOnly) {
   EditPanel& p = OpenPanel();
-  EXPECT_GE(p.ComboAsig()->count(), 1);
-  EXPECT_EQ(p.ComboAsig()->currentIndex(), -1);
-  EXPECT_EQ(p.ComboTipo()->currentIndex(), -1);
+  EXPECT_GE(Child<QComboBox>(&p, "ComboAsig")->count(), 1);
+  EXPECT_EQ(Child<QComboBox>(&p, "ComboAsig")->currentIndex(), -1);
+  EXPECT_EQ(Child<QComboBox>(&p, "ComboTipo")->currentIndex(), -1);
   EXPECT_TRUE(p.Candidate().ModuleName.empty());
   // Choosing subject, topic and type previews a candidate at once.
-  p.ComboAsig()->setCurrentIndex(p.ComboAsig()->findText("Mathematics"));
+  const auto pick = [&p](const char* list, const char* item) {
+    QComboBox* combo = Child<QComboBox>(&p, list);
+    combo->setCurrentIndex(combo->findText(item));
+  };
+  pick("ComboAsig", "Mathematics");
   p.ComboAsig_Click();
-  p.ComboTema()->setCurrentIndex(p.ComboTema()->findText("Fractions"));
+  pick("ComboTema", "Fractions");
   p.ComboTema_Click();
-  p.ComboTipo()->setCurrentIndex(p.ComboTipo()->findText("Fraction sums, unlike denominators"));
+  pick("ComboTipo", "Fraction sums, unlike denominators");
   const QImage blank = p.Preview()->Snapshot();
   p.ComboTipo_Click();
   EXPECT_EQ(p.Candidate().ModuleName, "ANEU_MATE_NRP");
@@ -223,8 +266,8 @@ TEST_F(EditPanelTest, OpenedWithoutASelectionItOffersTheListsOnly) {
   EXPECT_FALSE(p.Candidate().Statement.empty());
   EXPECT_EQ(p.Candidate().Statement.find("Error"), std::string::npos);
   EXPECT_NE(p.Preview()->Snapshot(), blank) << "the candidate is drawn";
-  EXPECT_TRUE(p.Spinner()->isVisibleTo(&p));
-  EXPECT_EQ(p.CountBox()->text(), "6");
+  EXPECT_TRUE(Child<QScrollBar>(&p, "VScroll3")->isVisibleTo(&p));
+  EXPECT_EQ(Child<QLineEdit>(&p, "TxCan")->text(), "6");
   EXPECT_EQ(p.Candidate().ItemCount, 6);
 }
 
@@ -234,23 +277,23 @@ TEST_F(EditPanelTest, FiveQuickSpinnerChangesRegenerateOnce) {
   MakeCollection(3);
   SelectProblem(2);
   w.PreviewLoadDialog();
-  EditPanel& p = *w.EditPanelWidget();
+  EditPanel& p = *Child<EditPanel>(&w, "PicEdiPro");
   ASSERT_EQ(p.Candidate().ModuleName, "ANEU_MATE_NRP");
   p.LabelSol_Click();
   const int before = p.RegenerationCount();
   for (int k = 1; k <= 5; ++k) {
-    p.Spinner()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(p.CountBox()->text().toInt(), p.Spinner()->value());
+    Child<QScrollBar>(&p, "VScroll3")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(Child<QLineEdit>(&p, "TxCan")->text().toInt(), Child<QScrollBar>(&p, "VScroll3")->value());
     EXPECT_TRUE(p.ShowsStatement()) << "the statement view from the first click on";
   }
-  EXPECT_EQ(p.Candidate().ItemCount, p.Spinner()->value());
+  EXPECT_EQ(p.Candidate().ItemCount, Child<QScrollBar>(&p, "VScroll3")->value());
   EXPECT_EQ(p.RegenerationCount(), before) << "nothing yet while the clicks come";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !p.RegenerationTimer()->isActive(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Child<QTimer>(&p, "TimerCreateAndShowPRev")->isActive(); }, 3000));
   EXPECT_EQ(p.RegenerationCount(), before + 1);
 
   // A change made by code while the lists are filled does nothing.
   w.PreviewLoadDialog();
-  EXPECT_FALSE(p.RegenerationTimer()->isActive());
+  EXPECT_FALSE(Child<QTimer>(&p, "TimerCreateAndShowPRev")->isActive());
 }
 
 // The spinner's upper arrow raises the question count, the lower one lowers
@@ -261,20 +304,20 @@ TEST_F(EditPanelTest, SpinnerUpperArrowRaisesTheCount) {
   MakeCollection(3);
   SelectProblem(2);
   w.PreviewLoadDialog();
-  EditPanel& p = *w.EditPanelWidget();
-  QScrollBar* bar = p.Spinner();
+  EditPanel& p = *Child<EditPanel>(&w, "PicEdiPro");
+  QScrollBar* bar = Child<QScrollBar>(&p, "VScroll3");
   ASSERT_TRUE(bar->isVisible());
   bar->setValue(6);
   const QPoint upper(bar->width() / 2, 2), lower(bar->width() / 2, bar->height() - 3);
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, upper);
-  EXPECT_EQ(p.CountBox()->text(), "7");
+  EXPECT_EQ(Child<QLineEdit>(&p, "TxCan")->text(), "7");
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, lower);
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, lower);
-  EXPECT_EQ(p.CountBox()->text(), "5");
+  EXPECT_EQ(Child<QLineEdit>(&p, "TxCan")->text(), "5");
   EXPECT_EQ(p.Candidate().ItemCount, 5);
   bar->setFocus();
   QTest::keyClick(bar, Qt::Key_Up);
-  EXPECT_EQ(p.CountBox()->text(), "6") << "the up key raises it too";
+  EXPECT_EQ(Child<QLineEdit>(&p, "TxCan")->text(), "6") << "the up key raises it too";
   EXPECT_TRUE(bar->invertedAppearance()) << "the high count at the top";
 }
 
@@ -286,12 +329,12 @@ TEST_F(EditPanelTest, InsertAndReplaceWithUndo) {
   for (int i = 1; i <= 3; ++i) original.push_back(Problem(i).Statement);
   SelectProblem(2);
   w.PreviewLoadDialog();
-  EditPanel& p = *w.EditPanelWidget();
-  EXPECT_EQ(p.ComboPos()->currentText(), "2");
-  EXPECT_EQ(p.ComboPos()->count(), 4) << "one more place than problems";
+  EditPanel& p = *Child<EditPanel>(&w, "PicEdiPro");
+  EXPECT_EQ(Child<QComboBox>(&p, "ComboPos")->currentText(), "2");
+  EXPECT_EQ(Child<QComboBox>(&p, "ComboPos")->count(), 4) << "one more place than problems";
   const CatalogueEntry type1 = FindCatalogueModuleType("ANEU_MATE_NRP", 1);
-  EXPECT_EQ(p.ComboTipo()->currentText().toStdString(), type1.ShortTitle);
-  EXPECT_EQ(p.ComboTema()->currentText().toStdString(), type1.TopicTitle);
+  EXPECT_EQ(Child<QComboBox>(&p, "ComboTipo")->currentText().toStdString(), type1.ShortTitle);
+  EXPECT_EQ(Child<QComboBox>(&p, "ComboTema")->currentText().toStdString(), type1.TopicTitle);
   ASSERT_FALSE(p.Candidate().Statement.empty());
   EXPECT_NE(p.Candidate().Statement, original[1]) << "a new problem of the same type";
 
@@ -304,15 +347,15 @@ TEST_F(EditPanelTest, InsertAndReplaceWithUndo) {
   EXPECT_EQ(Problem(2).Statement, inserted);
   EXPECT_EQ(Problem(3).Statement, original[1]);
   EXPECT_NE(p.Candidate().Statement, inserted) << "a fresh candidate follows";
-  EXPECT_EQ(p.ComboPos()->count(), 5);
-  EXPECT_EQ(p.ComboPos()->currentText(), "2") << "the next insert goes to the same place";
+  EXPECT_EQ(Child<QComboBox>(&p, "ComboPos")->count(), 5);
+  EXPECT_EQ(Child<QComboBox>(&p, "ComboPos")->currentText(), "2") << "the next insert goes to the same place";
   EXPECT_TRUE(p.isVisible());
   EXPECT_EQ(UndoMenuText().find("Paste") != std::string::npos, true);
   UndoCommand();
   ASSERT_EQ(ProblemCount(), 3);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(Problem(i).Statement, original[static_cast<size_t>(i - 1)]);
 
-  p.ComboPos()->setCurrentIndex(2);  // number 3
+  Child<QComboBox>(&p, "ComboPos")->setCurrentIndex(2);  // number 3
   const std::string replacing = p.Candidate().Statement;
   p.CmdReplace_Click();
   ASSERT_EQ(ProblemCount(), 3);
@@ -322,7 +365,7 @@ TEST_F(EditPanelTest, InsertAndReplaceWithUndo) {
   EXPECT_EQ(Problem(3).Statement, original[2]);
 
   // At the free place after the last problem, Replace leaves the problems as they are.
-  p.ComboPos()->setCurrentIndex(3);
+  Child<QComboBox>(&p, "ComboPos")->setCurrentIndex(3);
   p.CmdReplace_Click();
   EXPECT_EQ(ProblemCount(), 3);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(Problem(i).Statement, original[static_cast<size_t>(i - 1)]);
@@ -334,7 +377,7 @@ TEST_F(EditPanelTest, TheViewSwitchesAndTheZoomItemsChooseTheSideDrawn) {
   MakeCollection(2);
   SelectProblem(1);
   w.PreviewLoadDialog();
-  EditPanel& p = *w.EditPanelWidget();
+  EditPanel& p = *Child<EditPanel>(&w, "PicEdiPro");
   p.cmnu_zoom_Click(2);
   const QImage statement = p.Preview()->Snapshot();
   p.LabelSol_Click();

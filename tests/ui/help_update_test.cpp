@@ -15,7 +15,7 @@
 #include "platform/shell.h"
 #include "tests/test_support.h"
 #include "tests/ui/main_window_fixture.h"
-#include "ui/main/product_identity.h"
+#include "ui/common/product_identity.h"
 #include "ui/main/update_check.h"
 #include "ui/main/window_hooks.h"
 
@@ -198,12 +198,12 @@ TEST_F(UpdateCheckTest, TheProgramChecksByItselfOncePerRunAndAnnouncesLater) {
   w.Form_Activate();
   EXPECT_EQ(scripted.requests.size(), 1u) << "once per run";
   scripted.Answer({platform::DownloadResult::Status::Ok, "OMBX_VER=3.0.0;OMBX_URL=https://e.org/d;"});
-  EXPECT_TRUE(w.TimerUPD()->isActive());
-  EXPECT_EQ(w.TimerUPD()->interval(), 3000);
+  EXPECT_TRUE(Child<QTimer>(&w, "TimerUPD")->isActive());
+  EXPECT_EQ(Child<QTimer>(&w, "TimerUPD")->interval(), 3000);
   EXPECT_EQ(notices, 0);
   w.TimerUPD_Timer();
   EXPECT_EQ(notices, 1);
-  EXPECT_FALSE(w.TimerUPD()->isActive());
+  EXPECT_FALSE(Child<QTimer>(&w, "TimerUPD")->isActive());
 }
 
 class HelpMenuTest : public MainWindowTest {};

@@ -1,3 +1,4 @@
+#include "document/collection_layout.h"
 #include "tests/ui/main_window_fixture.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 #include "render/page_frame.h"
 #include "render/render_markup.h"
 #include "tests/test_support.h"
-#include "ui/main/page_canvas.h"
+#include "ui/common/page_canvas.h"
 #include "ui/main/window_hooks.h"
 
 namespace {
@@ -43,12 +44,11 @@ void MainWindowTest::SetUp() {
   Page().MarkTable.clear();
   Hooks() = WindowHooks{};
   Hooks().PageCount = [] { return (ProblemCount() + kProblemsPerPage - 1) / kProblemsPerPage; };
-  Hooks().DrawPage = [this](platform::Canvas& canvas) {
+  Hooks().ProblemOfMark = [](long markId) { return static_cast<int>(markId); };
+  Hooks().DrawPage = [this](const RenderTarget& target, PageFrame& frame) {
     ++pagesShown;
-    Page().ScreenTarget = &canvas;
-    Page().PrinterTarget = nullptr;
     double size = 0;
-    RenderMarkup(PageMarkup(Doc().CurrentPage), size, canvas);
+    RenderMarkup(PageMarkup(Doc().CurrentPage), size, target, frame);
   };
 }
 
@@ -85,7 +85,7 @@ void MainWindowTest::MakeCollection(int n) {
     r.Solution = "&LF";
   }
   Doc().Header.ProblemCount = n;
-  window->BuildCollectionItems(1);
+  LayOutCollection(1);
   EnterCollectionState();
   SetUNDO("");
 }

@@ -8,9 +8,10 @@
 
 #include "document/collection.h"
 #include "tests/ui/main_window_fixture.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
-#include "ui/main/reversed_scroll_bar.h"
+#include "tests/test_support.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/picture_button.h"
+#include "ui/common/reversed_scroll_bar.h"
 
 namespace {
 
@@ -98,11 +99,11 @@ TEST_F(PageView, CanvasIsCentredWhenItFitsAndScrolledWhenNot) {
   EXPECT_EQ(w.HScroll1()->Minimum(), 8);
   EXPECT_EQ(w.HScroll1()->Maximum(), w.frameGeometry().width() - 8 - 1592 - 26);
   EXPECT_EQ(w.VScroll1()->Minimum(), 60);
-  EXPECT_EQ(w.VScroll1()->Maximum(), w.Desk()->height() - 30 - 2250);
+  EXPECT_EQ(w.VScroll1()->Maximum(), Child<QWidget>(&w, "Desk")->height() - 30 - 2250);
   // Moving the window's bar the usual way moves the page the other way.
   w.VScroll1()->Bar()->setValue(w.VScroll1()->Bar()->maximum());
   EXPECT_EQ(w.Canvas()->y(), w.VScroll1()->Maximum());
-  EXPECT_EQ(w.Canvas()->y() + w.Canvas()->height(), w.Desk()->height() - 30);
+  EXPECT_EQ(w.Canvas()->y() + w.Canvas()->height(), Child<QWidget>(&w, "Desk")->height() - 30);
   w.HScroll1()->Bar()->setValue(w.HScroll1()->Bar()->maximum());
   EXPECT_EQ(w.Canvas()->x(), w.HScroll1()->Maximum());
   EXPECT_EQ(w.Shadow()->geometry(), w.Canvas()->geometry().translated(2, 2));
@@ -116,12 +117,12 @@ TEST_F(PageView, ResizeRefitsThePageWidthOnceAfterHalfASecond) {
   const double before = w.PageZoom();
   ResizeOuter(*this, w, 1000, 700);
   EXPECT_DOUBLE_EQ(w.PageZoom(), before) << "not at once";
-  ASSERT_TRUE(w.RefitTimer()->isActive());
-  EXPECT_EQ(w.RefitTimer()->interval(), 500);
-  EXPECT_TRUE(w.RefitTimer()->isSingleShot());
+  ASSERT_TRUE(Child<QTimer>(&w, "TimeRefreshAfterRSize")->isActive());
+  EXPECT_EQ(Child<QTimer>(&w, "TimeRefreshAfterRSize")->interval(), 500);
+  EXPECT_TRUE(Child<QTimer>(&w, "TimeRefreshAfterRSize")->isSingleShot());
   w.TimeRefreshAfterRSize_Timer();
   EXPECT_NEAR(w.PageZoom(), (1000.0 - 48) / 796, 1e-12);
-  EXPECT_FALSE(w.RefitTimer()->isActive()) << "the re-fit must not keep firing";
+  EXPECT_FALSE(Child<QTimer>(&w, "TimeRefreshAfterRSize")->isActive()) << "the re-fit must not keep firing";
 
   // A fixed zoom stays fixed after a resize.
   w.mnu_setup_zoom_Click(2);
@@ -135,7 +136,7 @@ TEST_F(PageView, ButtonsAndPageKeysTurnPagesWithinTheCollection) {
   MakeCollection(9);  // three pages
   w.mnu_setup_zoom_Click(6);
   DocumentState& d = Doc();
-  EXPECT_EQ(w.PageLabel()->text().toStdString(), "1 / 3");
+  EXPECT_EQ(Child<QLabel>(&w, "LbPage2")->text().toStdString(), "1 / 3");
   const struct {
     int key;
     int page;
@@ -147,7 +148,7 @@ TEST_F(PageView, ButtonsAndPageKeysTurnPagesWithinTheCollection) {
     EXPECT_EQ(d.CurrentPage, s.page) << s.key;
     EXPECT_EQ(w.VScroll1()->Value(), w.VScroll1()->Minimum()) << "a turned page shows its top";
   }
-  EXPECT_EQ(w.PageLabel()->text().toStdString(), "2 / 3");
+  EXPECT_EQ(Child<QLabel>(&w, "LbPage2")->text().toStdString(), "2 / 3");
   w.ImgRPage2_Click();
   EXPECT_EQ(d.CurrentPage, 3);
   w.ImgLPage2_Click();
@@ -228,7 +229,7 @@ TEST_F(PageView, WithoutACollectionTheKeysAndTheWheelDoNothing) {
   Wheel(-120);
   EXPECT_EQ(Doc().CurrentPage, 1);
   EXPECT_EQ(pagesShown, 0);
-  EXPECT_FALSE(w.PreviousPageButton()->isVisible());
+  EXPECT_FALSE(Child<PictureButton>(&w, "ImgLPage2")->isVisible());
 }
 
 }  // namespace

@@ -10,9 +10,10 @@
 #include "document/undo.h"
 #include "render/page_frame.h"
 #include "tests/ui/main_window_fixture.h"
+#include "tests/test_support.h"
 #include "ui/main/context_panel.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/picture_button.h"
 
 namespace {
 
@@ -40,14 +41,14 @@ TEST_F(Selection, ClickInvertsTheProblemAndASecondClickRestoresThePage) {
   EXPECT_EQ(selected.pixel(3, y), before.pixel(3, y)) << "the left margin stays";
   EXPECT_EQ(selected.pixel(400, PixelY(Page().MarkTable[0].MarkTop) + 2),
             before.pixel(400, PixelY(Page().MarkTable[0].MarkTop) + 2));
-  EXPECT_TRUE(w.ContextPanelWidget()->isVisible());
-  EXPECT_TRUE(Doc().ToolbarEnabled[6] && Doc().ToolbarEnabled[7]);
+  EXPECT_TRUE(Child<ContextPanel>(&w, "PicContex")->isVisible());
+  EXPECT_TRUE(Doc().ToolbarEnabled[Toolbar::Cut] && Doc().ToolbarEnabled[Toolbar::Copy]);
 
   ClickCanvas(PixelY(Page().MarkTable[0].MarkTop) + 3);  // anywhere: only removes the selection
   EXPECT_EQ(w.Canvas()->Snapshot(), before) << "the second inversion restores every pixel";
   EXPECT_TRUE(w.SelectedProblems().empty());
-  EXPECT_FALSE(w.ContextPanelWidget()->isVisible());
-  EXPECT_FALSE(Doc().ToolbarEnabled[6] || Doc().ToolbarEnabled[7]);
+  EXPECT_FALSE(Child<ContextPanel>(&w, "PicContex")->isVisible());
+  EXPECT_FALSE(Doc().ToolbarEnabled[Toolbar::Cut] || Doc().ToolbarEnabled[Toolbar::Copy]);
 
   ClickCanvas(PixelY(Page().MarkTable[0].MarkTop) + 3);
   EXPECT_EQ(w.SelectedProblems(), std::vector<int>{1});
@@ -77,7 +78,7 @@ TEST_F(Selection, ContextPanelCopyStaysOpenAndPasteInsertsAtTheSelection) {
   MakeCollection(3);
   w.mnu_setup_zoom_Click(2);
   ClickCanvas(PixelY(Page().MarkTable[1].MarkTop) + 3);
-  ContextPanel* panel = w.ContextPanelWidget();
+  ContextPanel* panel = Child<ContextPanel>(&w, "PicContex");
   const QRect canvas = w.Canvas()->geometry();
   EXPECT_EQ(panel->size(), QSize(220, 148));
   EXPECT_LE(panel->geometry().right(), canvas.right());
@@ -85,7 +86,7 @@ TEST_F(Selection, ContextPanelCopyStaysOpenAndPasteInsertsAtTheSelection) {
   w.LblCtx_Click(0);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_TRUE(ClipboardHoldsProblem());
-  EXPECT_TRUE(Doc().ToolbarEnabled[8]);
+  EXPECT_TRUE(Doc().ToolbarEnabled[Toolbar::Paste]);
   w.LblCtx_Click(1);
   EXPECT_FALSE(panel->isVisible());
   EXPECT_EQ(ProblemCount(), 4);
@@ -106,12 +107,13 @@ TEST_F(WindowStates, ToolbarPacksTheShownButtons) {
   EXPECT_EQ(lefts(), (std::vector<int>{15, 83, 151, 219, 287, 355, 423})) << "edit buttons need a collection";
   MakeCollection(3);
   EXPECT_EQ(w.ToolButton(11)->x(), 763);
-  EXPECT_EQ(w.PreviousPageButton()->x(), 846);
+  EXPECT_EQ(Child<PictureButton>(&w, "ImgLPage2")->x(), 846);
   EXPECT_EQ(lefts().size(), 12u);
   w.mnu_setup_BotEdic_Click();
   EXPECT_EQ(lefts(), (std::vector<int>{15, 83, 151, 219, 287, 355, 423}));
-  EXPECT_EQ(w.PreviousPageButton()->x(), 506);
-  EXPECT_EQ(w.NextPageButton()->x(), w.PageLabel()->x() + w.PageLabel()->width() + 2);
+  EXPECT_EQ(Child<PictureButton>(&w, "ImgLPage2")->x(), 506);
+  const QLabel* pageNumber = Child<QLabel>(&w, "LbPage2");
+  EXPECT_EQ(Child<PictureButton>(&w, "ImgRPage2")->x(), pageNumber->x() + pageNumber->width() + 2);
 }
 
 TEST_F(WindowStates, MenusAndButtonsOfTheTwoStates) {
@@ -129,17 +131,17 @@ TEST_F(WindowStates, MenusAndButtonsOfTheTwoStates) {
     EXPECT_TRUE(shown(m.mnu_Help));
     for (QAction* a : {m.mnu_File_Print, m.mnu_File_Save, m.mnu_File_SaveAs}) EXPECT_EQ(a->isEnabled(), s.print);
     for (int i : {2, 3, 9}) EXPECT_EQ(w.ToolButton(i)->isEnabled(), s.print) << i;
-    EXPECT_EQ(w.PreviousPageButton()->isVisible(), s.arrows);
-    EXPECT_EQ(w.NextPageButton()->isVisible(), s.arrows);
+    EXPECT_EQ(Child<PictureButton>(&w, "ImgLPage2")->isVisible(), s.arrows);
+    EXPECT_EQ(Child<PictureButton>(&w, "ImgRPage2")->isVisible(), s.arrows);
     for (int i : {0, 1, 10, 11}) EXPECT_TRUE(w.ToolButton(i)->isEnabled());
   };
   check({false, false, false});
   EXPECT_EQ(w.windowTitle().toStdString(), Doc().WindowTitle);
-  EXPECT_TRUE(w.PageLabel()->text().isEmpty());
+  EXPECT_TRUE(Child<QLabel>(&w, "LbPage2")->text().isEmpty());
 
   MakeCollection(3);
   check({true, true, true});
-  EXPECT_FALSE(Doc().ToolbarEnabled[6] || Doc().ToolbarEnabled[7]);
+  EXPECT_FALSE(Doc().ToolbarEnabled[Toolbar::Cut] || Doc().ToolbarEnabled[Toolbar::Copy]);
 
   // Undo snapshot with a caption, then cleared; both survive the empty state.
   w.mnu_setup_BotEdic_Click();
@@ -149,7 +151,7 @@ TEST_F(WindowStates, MenusAndButtonsOfTheTwoStates) {
   EXPECT_FALSE(w.ToolButton(5)->isEnabled());
   EmptyCollection(true);
   check({false, false, false});
-  EXPECT_TRUE(Doc().ToolbarEnabled[4]) << "undo keeps its flag";
+  EXPECT_TRUE(Doc().ToolbarEnabled[Toolbar::Undo]) << "undo keeps its flag";
   EXPECT_TRUE(w.ToolButton(4)->isHidden());
 }
 

@@ -6,6 +6,7 @@
 #include "document/collection.h"
 #include "platform/settings_store.h"
 #include "tests/ui/main_window_fixture.h"
+#include "tests/test_support.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/edit_panel.h"
 #include "ui/main/window_hooks.h"
@@ -84,12 +85,12 @@ TEST_F(SettingsMenus, OpeningTheMenuPutsTheFloatingPanelsAway) {
   FormMain& w = Open();
   MakeCollection(3);
   w.PreviewLoadDialog();
-  ASSERT_TRUE(w.EditPanelWidget()->isVisible());
+  ASSERT_TRUE(Child<EditPanel>(&w, "PicEdiPro")->isVisible());
   Doc().AppBusy = true;
   emit w.Menus().mnu_setup->aboutToShow();
   Doc().AppBusy = false;
-  EXPECT_FALSE(w.EditPanelWidget()->isVisible());
-  EXPECT_FALSE(w.ContextPanelWidget()->isVisible());
+  EXPECT_FALSE(Child<EditPanel>(&w, "PicEdiPro")->isVisible());
+  EXPECT_FALSE(Child<ContextPanel>(&w, "PicContex")->isVisible());
   EXPECT_EQ(w.WheelTarget(), 1);
 }
 

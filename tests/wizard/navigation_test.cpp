@@ -9,7 +9,7 @@
 #include "platform/settings_store.h"
 #include "tests/wizard/wizard_fixture.h"
 #include "ui/wizard/tree_canvas.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 

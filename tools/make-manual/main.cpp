@@ -58,14 +58,13 @@ int main(int argc, char** argv) {
   WindowTextStore mainTexts("MAI");
   ApplyMainWindowTexts(mainTexts);
   InitMarkupTables();
-  PageZoom() = 1.0;
 
   auto paper = platform::PaperCanvas::CreatePdf(argv[2], kA4WidthTwips, kA4HeightTwips);
   if (!paper) {
     std::fprintf(stderr, "make-manual: cannot write %s\n", argv[2]);
     return 1;
   }
-  Page().PrinterTarget = paper.get();
+  const RenderTarget sheet = RenderTarget::Paper(*paper);
   const std::vector<std::string> pages = Pages(source);
   int status = 0;
   for (size_t i = 0; i < pages.size(); ++i) {
@@ -73,8 +72,9 @@ int main(int argc, char** argv) {
     double size = 12;
     const std::string head = "&FN=Arial:&FS=9:Ombrix user manual&SP=90:" + std::to_string(i + 1) + " / " +
                              std::to_string(pages.size()) + "&FS=12:&FN=Times New Roman:&LF&LF";
-    RenderMarkup(head + pages[i], size, *paper);
-    if (Page().Overflowed) {
+    PageFrame frame;
+    RenderMarkup(head + pages[i], size, sheet, frame);
+    if (frame.Overflowed) {
       std::fprintf(stderr, "make-manual: page %zu does not fit\n", i + 1);
       status = 1;
     }

@@ -63,9 +63,8 @@ std::string Num(double v) {
   return std::string(buf, r.ptr);
 }
 
-std::string Dump(const char* target, double zoom, const std::vector<OutputLine>& lines, int missing,
-                 const std::vector<std::string>& missingPictures) {
-  const PageFrame& p = Page();
+std::string Dump(const char* target, double zoom, const PageFrame& p, const std::vector<OutputLine>& lines,
+                 int missing, const std::vector<std::string>& missingPictures) {
   std::string j = "{\"target\":" + JsonString(target) + ",\"zoom\":" + Num(zoom);
   j += ",\"page\":{\"width\":" + Num(p.PageWidth) + ",\"height\":" + Num(p.PageHeight) +
        ",\"margins\":{\"top\":" + Num(p.Margins.MarginTop) + ",\"bottom\":" + Num(p.Margins.MarginBottom) +
@@ -126,7 +125,6 @@ int main(int argc, char** argv) {
   ApplyMainWindowTexts(mainTexts);
   InitMarkupTables();
   const RenderEnv env = CurrentRenderEnv();
-  PageZoom() = zoom;
   const std::vector<std::string> missingPictures = GatherPictures(markup, pictureFolders);
   for (const std::string& name : missingPictures)
     std::fprintf(stderr, "markup-render: picture not found: %s\n", name.c_str());
@@ -135,16 +133,15 @@ int main(int argc, char** argv) {
   int status = 0;
   if (!png.empty() || pdf.empty()) {
     auto canvas = platform::ImageCanvas::Create(width, height);
-    Page().ScreenTarget = canvas.get();
     std::vector<OutputLine> lines;
     double size = 12 * zoom;
-    RenderMarkup(markup, size, *canvas, env, &lines);
-    json = Dump("screen", zoom, lines, canvas->MissingGlyphs(), missingPictures);
+    PageFrame frame;
+    RenderMarkup(markup, size, RenderTarget::Screen(*canvas, zoom), frame, env, &lines);
+    json = Dump("screen", zoom, frame, lines, canvas->MissingGlyphs(), missingPictures);
     if (!png.empty() && !canvas->SavePng(png)) {
       std::fprintf(stderr, "markup-render: cannot write %s\n", png.c_str());
       status = 1;
     }
-    Page().ScreenTarget = nullptr;
   }
   if (!pdf.empty()) {
     auto paper = platform::PaperCanvas::CreatePdf(pdf, width * platform::ScreenTwipsPerPixelX(),
@@ -153,11 +150,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "markup-render: cannot write %s\n", pdf.c_str());
       return 1;
     }
-    Page().PrinterTarget = paper.get();
+    // Paper at the zoom asked for: the text scales, the paper margins stay.
+    RenderTarget sheet = RenderTarget::Paper(*paper);
+    sheet.PageZoom = zoom;
     std::vector<OutputLine> lines;
     double size = 12 * zoom;
-    RenderMarkup(markup, size, *paper, env, &lines);
-    if (json.empty()) json = Dump("pdf", zoom, lines, paper->MissingGlyphs(), missingPictures);
+    PageFrame frame;
+    RenderMarkup(markup, size, sheet, frame, env, &lines);
+    if (json.empty()) json = Dump("pdf", zoom, frame, lines, paper->MissingGlyphs(), missingPictures);
     if (!paper->Finish()) {
       std::fprintf(stderr, "markup-render: cannot write %s\n", pdf.c_str());
       status = 1;

@@ -11,9 +11,10 @@
 #include "platform/messages.h"
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
+#include "ui/common/qt_text.h"
 #include "ui/dialogs/class_list.h"
 #include "ui/dialogs/folder_picker.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/skin_widgets.h"
 
 namespace fs = std::filesystem;
 
@@ -24,12 +25,10 @@ constexpr int kOuterHeight = 561;
 constexpr int kBandHeight = 73;
 const QColor kPathGrey(232, 232, 232);
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 QLabel* Caption(QWidget* parent, QRect rect, bool bold = false) {
   auto* l = new QLabel(parent);
   l->setGeometry(rect);
-  l->setFont(WizardFont(10, bold));
+  l->setFont(ScreenFont(10, bold));
   l->setWordWrap(true);
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   l->setStyleSheet("background: transparent;");
@@ -39,7 +38,7 @@ QLabel* Caption(QWidget* parent, QRect rect, bool bold = false) {
 QPushButton* PlainButton(QWidget* parent, QRect rect) {
   auto* b = new QPushButton(parent);
   b->setGeometry(rect);
-  b->setFont(WizardFont(10));
+  b->setFont(ScreenFont(10));
   b->setAutoDefault(false);
   return b;
 }
@@ -63,7 +62,7 @@ void FormMultiColPer::BuildControls() {
   lblAlumFile_ = new ClickLabel(this);
   lblFolder_ = new QLabel(this);
   for (QLabel* path : {static_cast<QLabel*>(lblAlumFile_), lblFolder_}) {
-    path->setFont(WizardFont(11));
+    path->setFont(ScreenFont(11));
     path->setAutoFillBackground(true);
     path->setStyleSheet("background: rgb(232,232,232);");
     path->setWordWrap(true);
@@ -80,7 +79,7 @@ void FormMultiColPer::BuildControls() {
   label1_[8] = Caption(this, QRect(25, 315, 645, 22));
   list1_ = new QListWidget(this);
   list1_->setGeometry(27, 341, 188, 112);
-  list1_->setFont(WizardFont(10));
+  list1_->setFont(ScreenFont(10));
   list1_->setStyleSheet("QListWidget { background: rgb(232,232,232); }");
   for (int i = 0; i < 2; ++i) {
     QLabel* l = Caption(this, QRect(225, 354 + 18 * i, 448, 19), true);

@@ -58,12 +58,12 @@ class FormMultiColPer : public SkinDialog {
   std::array<QLabel*, 9> label1_{};  // 0-4 steps, 5 and 6 headings, 8 list hint (7 unused)
   ClickLabel* lblAlumFile_ = nullptr;
   QLabel* lblFolder_ = nullptr;
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
-  QListWidget* list1_ = nullptr;
+  QPushButton* command1_ = nullptr;  // find the class list
+  QPushButton* command2_ = nullptr;  // change the target folder
+  QListWidget* list1_ = nullptr;     // the problems, ticked to be generated anew
   std::array<QLabel*, 2> notice_{};
   QLabel* lblSel_ = nullptr;
   std::array<QPushButton*, 3> cmdSel_{};
   std::array<SkinButton*, 2> buttons_{};
-  QTimer* timer1_ = nullptr;
+  QTimer* timer1_ = nullptr;  // keeps the OK button and the notice in step with the choices
 };

@@ -7,8 +7,8 @@
 #include "platform/messages.h"
 #include "platform/program_env.h"
 #include "ui/common/skin_frame.h"
-#include "ui/wizard/wizard_pictures.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/wizard_pictures.h"
+#include "ui/common/skin_widgets.h"
 
 SkinButton::SkinButton(QWidget* parent, const QPixmap& face)
     : QObject(parent), picture_(new QLabel(parent)), caption_(new ClickLabel(parent)) {
@@ -16,7 +16,7 @@ SkinButton::SkinButton(QWidget* parent, const QPixmap& face)
   picture_->setPixmap(face);
   caption_->resize(141, 22);
   caption_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  caption_->setFont(WizardFont(11, true));
+  caption_->setFont(ScreenFont(11, true));
   caption_->setStyleSheet("color: rgb(64,64,128); background: transparent;");
   caption_->raise();
   connect(caption_, &ClickLabel::pressed, this, [this](Qt::MouseButton) { Press(); });

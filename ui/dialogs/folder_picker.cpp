@@ -15,8 +15,9 @@
 
 #include "core/text/text_util.h"
 #include "platform/settings_store.h"
+#include "ui/common/qt_text.h"
 #include "ui/common/skin_frame.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/skin_widgets.h"
 
 namespace fs = std::filesystem;
 
@@ -29,8 +30,6 @@ constexpr int kPanelWidth = 318;
 constexpr int kLeftPanel = 36;
 constexpr int kRightPanel = 412;
 constexpr int kBandHeight = 73;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The roots that stand for drives here: the file system's root, the home
 // folder and mounted removable media.
@@ -89,14 +88,14 @@ void FormBuscaCarpeta::BuildControls() {
   rightPanel_ = new ShapeWidget(this, QRect(), QColor(232, 232, 232), QColor(192, 192, 192));
   band_ = new ShapeWidget(this, QRect(), QColor(226, 234, 255), QColor(64, 64, 144));
   drive1_ = new QComboBox(this);
-  drive1_->setFont(WizardFont(10));
+  drive1_->setFont(ScreenFont(10));
   for (const std::string& d : Drives()) drive1_->addItem(Q(d));
   connect(drive1_, &QComboBox::activated, this, [this](int) { Drive1_Change(); });
   model_ = new QFileSystemModel(this);
   model_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
   dir1_ = new QTreeView(this);
   dir1_->setModel(model_);
-  dir1_->setFont(WizardFont(10));
+  dir1_->setFont(ScreenFont(10));
   dir1_->setHeaderHidden(true);
   for (int c = 1; c < model_->columnCount(); ++c) dir1_->hideColumn(c);
   // The tree fills in and sorts as the folders are read: until the user
@@ -112,15 +111,15 @@ void FormBuscaCarpeta::BuildControls() {
     Dir1_Change();
   });
   list1_ = new QListWidget(this);
-  list1_->setFont(WizardFont(10));
+  list1_->setFont(ScreenFont(10));
   label6_ = new QLabel("0 archivos", this);
-  label6_->setFont(WizardFont(9));
+  label6_->setFont(ScreenFont(9));
   label6_->setStyleSheet("background: transparent;");
   label1_ = new QLabel("Nueva carpeta en:", this);
-  label1_->setFont(WizardFont(10));
+  label1_->setFont(ScreenFont(10));
   label1_->setStyleSheet("background: transparent;");
   label2_ = new QLabel("----", this);
-  label2_->setFont(WizardFont(10, true));
+  label2_->setFont(ScreenFont(10, true));
   label2_->setStyleSheet("background: transparent;");
   for (size_t i = 0; i < 2; ++i) buttons_[i] = new SkinButton(this, ButtonFace());
   buttons_[0]->SetCaption("Aceptar");

@@ -73,13 +73,13 @@ class FormBuscaCarpeta : public SkinDialog {
   QWidget* leftPanel_ = nullptr;
   QWidget* rightPanel_ = nullptr;
   QWidget* band_ = nullptr;
-  QComboBox* drive1_ = nullptr;
-  QTreeView* dir1_ = nullptr;
+  QComboBox* drive1_ = nullptr;  // the drives
+  QTreeView* dir1_ = nullptr;    // the folders
   QFileSystemModel* model_ = nullptr;
-  QListWidget* list1_ = nullptr;
-  QLabel* label6_ = nullptr;
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
+  QListWidget* list1_ = nullptr;  // the folder's collection files
+  QLabel* label6_ = nullptr;      // how many there are
+  QLabel* label1_ = nullptr;      // "New folder in:"
+  QLabel* label2_ = nullptr;      // the new folder's path
   std::array<SkinButton*, 2> buttons_{};
 };
 

@@ -13,9 +13,10 @@
 #include "document/collection.h"
 #include "platform/file_dialogs.h"
 #include "platform/printer.h"
+#include "ui/common/qt_text.h"
 #include "ui/common/skin_frame.h"
-#include "ui/main/reversed_scroll_bar.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/reversed_scroll_bar.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ const QRect kPrinterPanel(33, 29, 556, 41);
 const QRect kPagesPanel(33, 114, 556, 127);
 const QRect kFilePanel(33, 284, 556, 200);
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
 FrmImprimir::FrmImprimir(QWidget* parent, PrintChoices& choices, int currentPage)
@@ -41,7 +40,7 @@ FrmImprimir::FrmImprimir(QWidget* parent, PrintChoices& choices, int currentPage
 }
 
 void FrmImprimir::BuildControls() {
-  setFont(WizardFont(10));
+  setFont(ScreenFont(10));
   surface_ = new PaintedSurface(this);
   shapes_[0] = new ShapeWidget(this, kPrinterPanel, QColor(Qt::white), QColor(Qt::white), 0);
   shapes_[1] = new ShapeWidget(this, kPagesPanel, QColor(Qt::white), QColor(160, 160, 160));
@@ -84,11 +83,11 @@ void FrmImprimir::BuildControls() {
   chkCollate_->setStyleSheet("background: white;");
   text2_ = new QLineEdit(this);
   text2_->setGeometry(131, 172, 265, 25);
-  text2_->setFont(WizardFont(11));
+  text2_->setFont(ScreenFont(11));
   label5_ = new QLabel("Type page numbers and/or page ranges separated by commas. For example, type 1, 3, 6-9", this);
   label5_->setGeometry(40, 199, 369, 30);
   label5_->setWordWrap(true);
-  label5_->setFont(WizardFont(9));
+  label5_->setFont(ScreenFont(9));
   label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   imgCollate_[0] = new QLabel(this);
   imgCollate_[0]->setGeometry(437, 187, 111, 34);

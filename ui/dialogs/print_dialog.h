@@ -82,18 +82,18 @@ class FrmImprimir : public SkinDialog {
   PaintedSurface* surface_ = nullptr;
   QWidget* shapes_[3] = {};
   QWidget* band_ = nullptr;
-  QComboBox* combo1_ = nullptr;
+  QComboBox* combo1_ = nullptr;  // the printers
   std::array<QRadioButton*, 5> options_{};
-  QLabel* label1_ = nullptr;
-  QLineEdit* text1_ = nullptr;
-  ReversedScrollBar* vScroll1_ = nullptr;
+  QLabel* label1_ = nullptr;               // "Number of copies:"
+  QLineEdit* text1_ = nullptr;             // the copies
+  ReversedScrollBar* vScroll1_ = nullptr;  // their spinner
   QCheckBox* chkCollate_ = nullptr;
-  QLineEdit* text2_ = nullptr;
-  QLabel* label5_ = nullptr;
+  QLineEdit* text2_ = nullptr;  // the pages typed
+  QLabel* label5_ = nullptr;    // how to type them
   std::array<QLabel*, 2> imgCollate_{};
   QLabel* lblFolder_ = nullptr;
   QLineEdit* txtPath_ = nullptr;
-  QListWidget* list1_ = nullptr;
+  QListWidget* list1_ = nullptr;  // the folder's collection files
   QLabel* lblSel_ = nullptr;
   std::array<QPushButton*, 3> cmdSel_{};
   std::array<SkinButton*, 2> buttons_{};

@@ -5,9 +5,8 @@
 #include <QTimer>
 
 #include "platform/shell.h"
-#include "ui/dialogs/program_identity.h"
-#include "ui/main/product_identity.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/product_identity.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ const QColor kBottomBand(229, 229, 229);
 QLabel* Text(QWidget* parent, QRect rect, double points, bool bold, const char* colour, bool link = false) {
   QLabel* l = link ? new ClickLabel(parent) : new QLabel(parent);
   l->setGeometry(rect);
-  l->setFont(WizardFont(points, bold));
+  l->setFont(ScreenFont(points, bold));
   l->setStyleSheet(QString("background: transparent; color: %1;").arg(colour));
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return l;
@@ -70,6 +69,7 @@ FormSplash::FormSplash(QWidget* parent, bool aboutForm) : SkinDialog(parent), ab
   pal.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(pal);
   timer1_ = new QTimer(this);
+  timer1_->setObjectName("Timer1");
   timer1_->setSingleShot(true);
   timer1_->setInterval(kSplashMilliseconds);
   connect(timer1_, &QTimer::timeout, this, [this] { reject(); });

@@ -36,7 +36,6 @@ class FormSplash : public SkinDialog {
   void LlblMAIL_Click();
 
   bool AboutForm() const { return aboutForm_; }
-  QTimer* Timer1() const { return timer1_; }
   QLabel* TitleLine(int i) const { return titles_[static_cast<size_t>(i)]; }
   QLabel* VersionLabel() const { return lblVersion_; }
   QLabel* ReferenceLabel() const { return lblRef_; }
@@ -55,7 +54,7 @@ class FormSplash : public SkinDialog {
 
   bool aboutForm_;
   MainWindowTexts mainTexts_;
-  QTimer* timer1_ = nullptr;
+  QTimer* timer1_ = nullptr;  // closes the splash
   std::array<QLabel*, 4> titles_{};
   QLabel* lblRef_ = nullptr;
   QLabel* lblVersion_ = nullptr;

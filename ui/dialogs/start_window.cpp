@@ -5,15 +5,14 @@
 
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/qt_text.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 ClickLabel* CaptionLine(QWidget* parent, double points, bool bold) {
   auto* l = new ClickLabel(parent);
-  l->setFont(WizardFont(points, bold));
+  l->setFont(ScreenFont(points, bold));
   l->setStyleSheet("color: white; background: transparent;");
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return l;
@@ -29,7 +28,7 @@ FormIniOpt::FormIniOpt(QWidget* parent) : SkinDialog(parent) {
 
   label4_ = new QLabel(this);
   QFont heading("Times New Roman");
-  heading.setPointSizeF(WizardFont(18).pointSizeF());
+  heading.setPointSizeF(ScreenFont(18).pointSizeF());
   label4_->setFont(heading);
   label4_->setStyleSheet("color: rgb(0,0,128); background: transparent;");
   label4_->setGeometry(35, 25, 445, 30);
@@ -49,7 +48,7 @@ FormIniOpt::FormIniOpt(QWidget* parent) : SkinDialog(parent) {
   new ShapeWidget(this, QRect(-16, 406, 765, 79), QColor(226, 234, 255), QColor(255, 192, 128), 3);
   check1_ = new QCheckBox(QString::fromUtf8("Mostrar esta ventana al inicio"), this);
   check1_->setGeometry(18, 433, 234, 22);
-  check1_->setFont(WizardFont(10));
+  check1_->setFont(ScreenFont(10));
   check1_->setStyleSheet("background: rgb(226,234,255);");
   check1_->setChecked(true);
   cancel_ = new SkinButton(this, ButtonFace());

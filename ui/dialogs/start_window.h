@@ -54,11 +54,11 @@ class FormIniOpt : public SkinDialog {
   bool showStartWindow_ = true;
   bool closed_ = false;
 
-  QLabel* label4_ = nullptr;
+  QLabel* label4_ = nullptr;  // the heading
   std::array<ClickLabel*, kChoices> imageOP_{};
-  std::array<QWidget*, kChoices> shape1_{};
-  std::array<ClickLabel*, kChoices> label1_{};
-  std::array<ClickLabel*, kChoices> label2_{};
-  QCheckBox* check1_ = nullptr;
+  std::array<QWidget*, kChoices> shape1_{};       // each choice's shadow
+  std::array<ClickLabel*, kChoices> label1_{};  // each choice's caption
+  std::array<ClickLabel*, kChoices> label2_{};  // and its second line
+  QCheckBox* check1_ = nullptr;                 // show this window at start
   SkinButton* cancel_ = nullptr;
 };

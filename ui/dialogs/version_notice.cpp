@@ -7,8 +7,9 @@
 
 #include "core/text/text_util.h"
 #include "platform/shell.h"
-#include "ui/dialogs/program_identity.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/product_identity.h"
+#include "ui/common/qt_text.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 
@@ -16,11 +17,9 @@ constexpr int kOuterWidth = 500;
 constexpr int kOuterHeight = 414;
 const QColor kPanelBorder(102, 153, 255);
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 QLabel* TextLine(QWidget* parent, double points, bool bold) {
   auto* l = new QLabel(parent);
-  l->setFont(WizardFont(points, bold));
+  l->setFont(ScreenFont(points, bold));
   l->setStyleSheet("color: black; background: transparent;");
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return l;
@@ -45,7 +44,7 @@ VersionNoticeDialog::VersionNoticeDialog(QWidget* parent, const UpdateResult& up
   text1_ = new QLineEdit(this);
   text1_->setReadOnly(true);
   text1_->setFrame(false);
-  text1_->setFont(WizardFont(13));
+  text1_->setFont(ScreenFont(13));
   text1_->setStyleSheet("color: rgb(0,0,128); background: transparent;");
   text1_->setCursor(Qt::PointingHandCursor);
   text1_->installEventFilter(this);

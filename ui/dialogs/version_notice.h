@@ -43,11 +43,11 @@ class VersionNoticeDialog : public SkinDialog {
   UpdateResult update_;
   WindowTextStore texts_{"A2R"};
   MainWindowTexts mainTexts_;
-  QWidget* shape1_ = nullptr;
-  QWidget* shape2_ = nullptr;
-  std::array<QLabel*, 6> label1_{};
-  QLineEdit* text1_ = nullptr;
-  QLabel* image2_ = nullptr;
+  QWidget* shape1_ = nullptr;  // the white upper panel
+  QWidget* shape2_ = nullptr;  // the blue lower panel
+  std::array<QLabel*, 6> label1_{};  // the notice's text lines
+  QLineEdit* text1_ = nullptr;  // the download address
+  QLabel* image2_ = nullptr;    // the product picture
   std::array<SkinButton*, 2> buttons_{};
 };
 

@@ -3,62 +3,49 @@
 #include <QMouseEvent>
 
 #include "platform/canvas.h"
-#include "ui/main/picture_button.h"
-#include "ui/common/ui_pictures.h"
+#include "ui/common/picture_button.h"
+#include "ui/common/skin_widgets.h"
+#include "ui/common/widget_colours.h"
 
 namespace {
 
 constexpr int kPanelWidth = 220;
 constexpr int kPanelHeight = 148;
 
-void Fill(QWidget* w, const QColor& c) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, c);
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
+// An action is blue, darker while the mouse button is held on it.
+void PaintAction(QLabel* action, bool held) {
+  const QColor c = held ? QColor(0, 99, 189) : QColor(3, 155, 237);
+  action->setStyleSheet(
+      QString("QLabel { background-color: rgb(%1,%2,%3); color: white; }").arg(c.red()).arg(c.green()).arg(c.blue()));
 }
 
 }  // namespace
 
-ActionLabel::ActionLabel(QWidget* parent) : QLabel(parent) {
-  Paint(3, 155, 237);
-  setCursor(Qt::PointingHandCursor);
-}
-
-void ActionLabel::Paint(int r, int g, int b) {
-  setStyleSheet(QString("QLabel { background-color: rgb(%1,%2,%3); color: white; }").arg(r).arg(g).arg(b));
-}
-
-void ActionLabel::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) Paint(0, 99, 189);
-}
-
-void ActionLabel::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return;
-  Paint(3, 155, 237);
-  if (rect().contains(e->position().toPoint()) && Clicked) Clicked();
-}
-
 ContextPanel::ContextPanel(QWidget* parent) : QWidget(parent) {
-  Fill(this, QColor(224, 224, 224));
+  FillBackground(this, QColor(224, 224, 224));
   label11_ = new QLabel(this);
-  Fill(label11_, QColor(3, 155, 237));
+  FillBackground(label11_, QColor(3, 155, 237));
   label11_->setCursor(Qt::SizeAllCursor);
   label11_->installEventFilter(this);
-  imgCloseCtx_ = new PictureButton(this);
-  const QImage up = LoadUiPicture("ImageCloseUP"), down = LoadUiPicture("ImageCloseDW");
-  imgCloseCtx_->SetPictures(up, down, up);
-  imgCloseCtx_->resize(up.isNull() ? QSize(23, 22) : up.size());
+  imgCloseCtx_ = MakeCloseButton(this);
   connect(imgCloseCtx_, &PictureButton::clicked, this, [this] { hide(); });
   for (size_t i = 0; i < lblCtx_.size(); ++i) {
-    lblCtx_[i] = new ActionLabel(this);
-    lblCtx_[i]->Clicked = [this, i] {
+    ClickLabel* action = lblCtx_[i] = new ClickLabel(this);
+    PaintAction(action, false);
+    action->setCursor(Qt::PointingHandCursor);
+    connect(action, &ClickLabel::pressed, this, [action](Qt::MouseButton b) {
+      if (b == Qt::LeftButton) PaintAction(action, true);
+    });
+    connect(action, &ClickLabel::released, this, [action] { PaintAction(action, false); });
+    connect(action, &ClickLabel::clicked, this, [this, i] {
       if (ActionClicked) ActionClicked(static_cast<int>(i));
-    };
+    });
   }
   LayOut(1.0);
   hide();
 }
+
+void ContextPanel::SetCaption(int index, const QString& text) { lblCtx_[static_cast<size_t>(index)]->setText(text); }
 
 void ContextPanel::LayOut(double fontScale) {
   resize(kPanelWidth, kPanelHeight);

@@ -8,21 +8,8 @@
 #include <array>
 #include <functional>
 
+class ClickLabel;
 class PictureButton;
-
-// One action of the panel: blue, darker while the mouse button is held.
-class ActionLabel : public QLabel {
-  Q_OBJECT
-
- public:
-  explicit ActionLabel(QWidget* parent);
-  void Paint(int r, int g, int b);
-  std::function<void()> Clicked;
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-};
 
 class ContextPanel : public QWidget {
   Q_OBJECT
@@ -32,8 +19,8 @@ class ContextPanel : public QWidget {
 
   // Sizes and places the title bar, the close button and the actions.
   void LayOut(double fontScale);
-  void SetCaption(int index, const QString& text) { lblCtx_[static_cast<size_t>(index)]->setText(text); }
-  ActionLabel* Action(int index) const { return lblCtx_[static_cast<size_t>(index)]; }
+  void SetCaption(int index, const QString& text);
+  ClickLabel* Action(int index) const { return lblCtx_[static_cast<size_t>(index)]; }
   QLabel* TitleBar() const { return label11_; }
   PictureButton* CloseButton() const { return imgCloseCtx_; }
 
@@ -43,9 +30,9 @@ class ContextPanel : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QLabel* label11_;
+  QLabel* label11_;  // the title bar
   PictureButton* imgCloseCtx_;
-  std::array<ActionLabel*, 5> lblCtx_{};
+  std::array<ClickLabel*, 5> lblCtx_{};
   bool panelDragActive_ = false;
   QPoint dragRef_;
 };

@@ -10,7 +10,7 @@
 #include "platform/program_env.h"
 #include "ui/main/catalogue_lists.h"
 #include "ui/main/form_main.h"
-#include "ui/main/product_identity.h"
+#include "ui/common/product_identity.h"
 #include "ui/wizard/selection_tree_load.h"
 
 namespace {

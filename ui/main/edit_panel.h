@@ -2,8 +2,8 @@
 // user picks a problem type by subject, topic and type, sees a freshly
 // generated candidate of it on a preview page (statement or solution side,
 // zoomable), and inserts it into the collection or puts it in place of a
-// problem. The panel can be moved by its title and resized by its borders
-// and grip, never smaller than 758 x 450 pixels.
+// problem. The floating frame moves and resizes it, never smaller than
+// 758 x 450 pixels.
 #pragma once
 
 #include <QLabel>
@@ -14,6 +14,8 @@
 #include <string>
 
 #include "core/generation/problem_record.h"
+#include "render/page_frame.h"
+#include "ui/common/floating_panel.h"
 
 class QComboBox;
 class QLineEdit;
@@ -22,24 +24,13 @@ class QAction;
 class QPushButton;
 class QScrollBar;
 class QTimer;
+class ClickLabel;
 class PageCanvas;
+class PageViewer;
 class PictureButton;
 class ReversedScrollBar;
 
-// A label that reports press, release and click (the preview's view switches).
-class TabLabel : public QLabel {
-  Q_OBJECT
-
- public:
-  explicit TabLabel(QWidget* parent) : QLabel(parent) {}
-  std::function<void()> Pressed, Released, Clicked;
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-};
-
-class EditPanel : public QWidget {
+class EditPanel : public FloatingPanel {
   Q_OBJECT
 
  public:
@@ -76,8 +67,8 @@ class EditPanel : public QWidget {
   void cmnu_zoom_Click(int item);
   void cmnu_zoomANCHO_Click();
 
-  // ---- frame (edit_panel.cpp)
-  // Lays the inside out for the panel's present size.
+  // ---- layout, view switches, toolbar, spinner (edit_panel.cpp)
+  // Lays the frame and the inside out for the panel's present size.
   void PicEdiPro_Resize();
   void LabelProb_Click();
   void LabelSol_Click();
@@ -88,56 +79,26 @@ class EditPanel : public QWidget {
   // One wheel turn while the wheel scrolls the preview.
   void Wheel(int rotation);
 
-  // Gestures by pointer positions on the screen (the mouse events call these).
-  void TitleDown(QPoint screen);
-  void TitleMove(QPoint screen);
-  void GripDown(QPoint screen);
-  void GripMove(QPoint screen);
-  void BorderDown(int handle, QPoint screen);
-  void BorderMove(QPoint screen);
-  // Mouse-up of a border handle or the grip (refits a page-width preview).
-  void ResizeUp();
-  void TitleUp();
-
   // ---- state and parts, for the window and for tests
   const ProblemRecord& Candidate() const { return previewCandidate_; }
-  double PreviewZoom() const { return previewZoom_; }
+  double PreviewZoom() const;
   bool ShowsStatement() const { return previewShowsStatement_; }
   bool PageWidthChecked() const;
   int RegenerationCount() const { return regenerations_; }
-  QLabel* TitleBar() const { return lblTIT_; }
-  PictureButton* CloseButton() const { return imageClose_; }
-  QWidget* Grip() const { return imageSize_; }
-  QWidget* Handle(int i) const { return lblBorde_[static_cast<size_t>(i)]; }
-  QWidget* Controls() const { return picCtrl_; }
-  QWidget* Controls2() const { return picCtrl2_; }
-  QWidget* Toolbar() const { return pictureTool_; }
   PictureButton* ToolButton(int i) const { return picToolB2_[static_cast<size_t>(i)]; }
-  TabLabel* ProblemTab() const { return labelProb_; }
-  TabLabel* SolutionTab() const { return labelSol_; }
-  QWidget* Back() const { return pictBack_; }
+  PageViewer* Back() const { return pictBack_; }
   PageCanvas* Preview() const { return picture4_; }
-  QWidget* PreviewShadow() const { return shapeShadow2_; }
-  ReversedScrollBar* VScroll2() const { return vScroll2_.get(); }
-  ReversedScrollBar* HScroll2() const { return hScroll2_.get(); }
-  QScrollBar* Spinner() const { return vScroll3_; }
-  QLineEdit* CountBox() const { return txCan_; }
-  QLabel* CountLabel() const { return labelNCues_; }
-  QLabel* Description() const { return labelDesc_; }
-  QLabel* DocumentKind() const { return labelTipoDoc_; }
-  QComboBox* ComboAsig() const { return comboAsig_; }
-  QComboBox* ComboTema() const { return comboTema_; }
-  QComboBox* ComboTipo() const { return comboTipo_; }
-  QComboBox* ComboPos() const { return comboPos_; }
-  QPushButton* InsertButton() const { return cmdInsert_; }
-  QPushButton* ReplaceButton() const { return cmdReplace_; }
-  QTimer* RegenerationTimer() const { return timerCreateAndShowPRev_; }
-  QMenu* ZoomMenu() const { return cmnu_zoom_; }
+  QWidget* PreviewShadow() const;
+  ReversedScrollBar* VScroll2() const { return vScroll2_; }
+  ReversedScrollBar* HScroll2() const { return hScroll2_; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void FrameGrabbed() override { SetWheelTarget(2); }
+  // A page-width preview is refitted when a resize ends.
+  void ResizeEnded() override;
+  void CloseClicked() override { ImageClose_Click(); }
 
  private:
   void BuildControls();
@@ -147,16 +108,11 @@ class EditPanel : public QWidget {
   void FillPositions(int chosenNumber);
   void ClearPreview();
   void ResetTypeControls();
-  int InnerWidth() const;
-  int InnerHeight() const;
 
   std::function<std::string(const std::string&)> text_;
 
-  QLabel* lblTIT_ = nullptr;
-  PictureButton* imageClose_ = nullptr;
-  std::array<QWidget*, 7> lblBorde_{};
-  QLabel* imageSize_ = nullptr;
-  QWidget* picCtrl_ = nullptr;
+  QLabel* lblTIT_ = nullptr;  // the frame's title
+  QWidget* picCtrl_ = nullptr;  // subject, topic and type
   QLabel* labelAsig_ = nullptr;
   QLabel* labelTema_ = nullptr;
   QLabel* labelTipo_ = nullptr;
@@ -164,40 +120,32 @@ class EditPanel : public QWidget {
   QComboBox* comboAsig_ = nullptr;
   QComboBox* comboTema_ = nullptr;
   QComboBox* comboTipo_ = nullptr;
-  QWidget* picCtrl2_ = nullptr;
-  QWidget* line2_ = nullptr;
+  QWidget* picCtrl2_ = nullptr;  // position, count, Replace and Insert
+  QWidget* line2_ = nullptr;     // the line between the two
   QLabel* labelPos_ = nullptr;
   QComboBox* comboPos_ = nullptr;
   QLabel* labelTipoDoc_ = nullptr;
   QLabel* labelNCues_ = nullptr;
-  QLineEdit* txCan_ = nullptr;
-  QScrollBar* vScroll3_ = nullptr;
+  QLineEdit* txCan_ = nullptr;      // questions in each problem
+  QScrollBar* vScroll3_ = nullptr;  // their spinner
   QPushButton* cmdReplace_ = nullptr;
   QPushButton* cmdInsert_ = nullptr;
   QWidget* pictureTool_ = nullptr;
-  std::array<PictureButton*, 2> picToolB2_{};
-  TabLabel* labelProb_ = nullptr;
-  TabLabel* labelSol_ = nullptr;
-  QWidget* pictBack_ = nullptr;
+  std::array<PictureButton*, 2> picToolB2_{};  // regenerate, zoom
+  ClickLabel* labelProb_ = nullptr;
+  ClickLabel* labelSol_ = nullptr;
+  // The preview: its page, and the page and bars under their names here.
+  PageViewer* pictBack_ = nullptr;
   PageCanvas* picture4_ = nullptr;
-  QWidget* shapeShadow2_ = nullptr;
-  std::unique_ptr<ReversedScrollBar> vScroll2_;
-  std::unique_ptr<ReversedScrollBar> hScroll2_;
+  ReversedScrollBar* vScroll2_ = nullptr;
+  ReversedScrollBar* hScroll2_ = nullptr;
   QTimer* timerCreateAndShowPRev_ = nullptr;
   QMenu* cmnu_zoom_ = nullptr;
-  QAction* cmnu_zoomANCHO_ = nullptr;
-  std::array<QAction*, 8> cmnu_zoomFixed_{};
 
   ProblemRecord previewCandidate_;
-  double previewZoom_ = 1.0;
+  PageFrame previewFrame_;  // what the preview's last render left
   bool previewShowsStatement_ = true;
   bool previewAutoCreate_ = true;
   bool ignoreControlEvents_ = false;
   int regenerations_ = 0;
-
-  // gestures
-  bool panelDragActive_ = false;
-  int dragHandle_ = -1;
-  QPoint dragRef_;
-  QRect dragStart_;
 };

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
+#include <limits>
 
 #include "document/collection_layout.h"
 #include "core/generation/recreate.h"
@@ -13,7 +14,7 @@
 #include "core/text/text_util.h"
 #include "document/collection.h"
 #include "document/document_host.h"
-#include "document/undo.h"
+#include "document/edit_commands.h"
 #include "platform/canvas.h"
 #include "platform/qt_canvas.h"
 #include "platform/random.h"
@@ -21,23 +22,17 @@
 #include "render/render_markup.h"
 #include "ui/main/catalogue_lists.h"
 #include "ui/main/edit_panel.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
-#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/page_viewer.h"
+#include "ui/common/picture_button.h"
+#include "ui/common/reversed_scroll_bar.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 
 constexpr int kListLimit = 100;
 constexpr int kMaxQuestions = 26;
 constexpr int kSpinnerTop = 28;
-constexpr double kFixedZooms[8] = {0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5};
-
-QFont ScaledFont(double points, bool bold) {
-  QFont f("Arial");
-  f.setPointSizeF(points * platform::ScreenTwipsPerPixelX() / 15);
-  f.setBold(bold);
-  return f;
-}
 
 std::string Signed(long long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
 
@@ -76,31 +71,23 @@ std::string WithoutDifficulty(const std::string& description) {
 // ---- placement and opening
 
 void EditPanel::PosicionarPicEdiPro() {
-  lblTIT_->setFont(ScaledFont(12, false));
+  lblTIT_->setFont(ScreenFont(12, false));
   for (QWidget* w : std::initializer_list<QWidget*>{labelAsig_, labelTema_, labelTipo_, labelPos_, labelTipoDoc_,
                                                     labelNCues_, comboAsig_, comboTema_, comboTipo_, comboPos_})
-    w->setFont(ScaledFont(11, false));
+    w->setFont(ScreenFont(11, false));
   for (QWidget* w : std::initializer_list<QWidget*>{labelDesc_, cmdInsert_, cmdReplace_, labelProb_, labelSol_})
-    w->setFont(ScaledFont(10, false));
-  txCan_->setFont(ScaledFont(12, true));
+    w->setFont(ScreenFont(10, false));
+  txCan_->setFont(ScreenFont(12, true));
 
   const int left = static_cast<int>(txt::RoundToLong((InnerWidth() - kMinWidth) / 2.0));
   setGeometry(left, 80, kMinWidth, kMinHeight);
   pictureTool_->show();
-  for (QWidget* h : lblBorde_) h->setEnabled(true);
+  for (int i = 0; i < 7; ++i) Handle(i)->setEnabled(true);
   PaintTabs();
   labelDesc_->clear();
 
-  lblBorde_[0]->setGeometry(0, 0, 20, 20);
-  lblBorde_[1]->setGeometry(20, 0, lblBorde_[1]->width(), 4);
-  lblBorde_[2]->setGeometry(lblBorde_[2]->x(), 0, 20, 20);
-  lblBorde_[3]->setGeometry(0, 20, 4, lblBorde_[3]->height());
-  lblBorde_[4]->setGeometry(lblBorde_[4]->x(), 20, 4, lblBorde_[4]->height());
-  lblBorde_[5]->setGeometry(0, lblBorde_[5]->y(), 20, 20);
-  lblBorde_[6]->setGeometry(20, lblBorde_[6]->y(), lblBorde_[6]->width(), 4);
-
-  picture4_->SetPictureSize(kPageWidthPixels, kPageHeightPixels);
-  lblTIT_->setGeometry(4, 4, lblTIT_->width(), 22);
+  PlaceFrame();
+  pictBack_->SetZoom(1.0);
   const int top = lblTIT_->y() + lblTIT_->height() + 3;
   picCtrl_->setGeometry(4, top, picCtrl_->width(), 122);
   picCtrl2_->setGeometry(picCtrl2_->x(), top, 350, 122);
@@ -309,43 +296,26 @@ void EditPanel::PreviewCreateProb() {
   }
 }
 
-// Drawn off the page: the page's zoom, marks and margins are put back, so the
-// page's selection survives the preview.
+// Drawn into the preview's own frame: the page's marks and selection are
+// not touched.
 void EditPanel::PreviewShowProbONPrevie(bool solution) {
   ClearPreview();
   if (comboTipo_->currentIndex() < 0) return;
-  const double savedZoom = ::PageZoom();
-  const PageFrame savedFrame = Page();
-  ::PageZoom() = previewZoom_;
-  platform::ImageCanvas& canvas = picture4_->Picture();
-  Page().ScreenTarget = &canvas;
-  Page().PrinterTarget = nullptr;
   const std::string box = NumberBox(Doc().Header, Current(comboPos_));
   const std::string text = solution ? "#MARK=001&+B" + SharedText("Answer") + "&-B:&LF" + box + previewCandidate_.Solution
                                     : "#MARK=001" + box + previewCandidate_.Statement;
-  double size = previewZoom_ * 12;
-  RenderMarkup(text, size, canvas);
-  ::PageZoom() = savedZoom;
-  Page() = savedFrame;
+  const double zoom = PreviewZoom();
+  double size = zoom * 12;
+  RenderMarkup(text, size, RenderTarget::Screen(picture4_->Picture(), zoom), previewFrame_);
   picture4_->update();
 }
 
 // ---- insert and replace
 
 void EditPanel::PreviewInsertarProb2Main(bool replace) {
-  DocumentState& d = Doc();
-  const int count = ProblemCount();
-  if (d.LayoutItemCount == 0 || count == 0 || count >= kMaxProblems || d.AppBusy) return;
-  if (comboTipo_->currentIndex() < 0 || previewCandidate_.ModuleName.empty()) return;
-  const int p = static_cast<int>(txt::RoundToLong(txt::Val(Current(comboPos_)))) - d.Header.PROINI + 1;
-  if (p < 1 || p > count + 1) return;
-  SetUNDO(SharedText("Edit_Paste"));
-  if (!replace) OpenGapAt(p);
-  Problem(p) = previewCandidate_;
-  d.ToolbarEnabled[6] = false;
-  d.ToolbarEnabled[7] = false;
-  Host().ActualizarBotones();
-  Host().BuildCollectionItems(p);
+  if (comboTipo_->currentIndex() < 0) return;
+  const int p = static_cast<int>(txt::RoundToLong(txt::Val(Current(comboPos_)))) - Doc().Header.PROINI + 1;
+  InsertProblemCommand(previewCandidate_, p, replace);
 }
 
 void EditPanel::CmdInsert_Click() {
@@ -374,27 +344,19 @@ void EditPanel::CmdReplace_Click() {
 
 // ---- preview zoom
 
-void EditPanel::SizePreviewPage(double zoom) {
-  previewZoom_ = zoom;
-  picture4_->SetPictureSize(static_cast<int>(txt::RoundToLong(zoom * kPageWidthPixels)),
-                            static_cast<int>(txt::RoundToLong(zoom * kPageHeightPixels)));
-}
+void EditPanel::SizePreviewPage(double zoom) { pictBack_->SetZoom(zoom); }
 
 void EditPanel::cmnu_zoom_Click(int item) {
   if (item < 0 || item > 7) return;
-  cmnu_zoomANCHO_->setChecked(false);
-  for (size_t k = 0; k < cmnu_zoomFixed_.size(); ++k) cmnu_zoomFixed_[k]->setChecked(static_cast<int>(k) == item);
-  SizePreviewPage(kFixedZooms[item]);
+  pictBack_->CheckZoomItem(item);
+  SizePreviewPage(PageViewer::kFixedZooms[static_cast<size_t>(item)]);
   PicEdiPro_Resize();
   PreviewShowProbONPrevie(false);
 }
 
 void EditPanel::cmnu_zoomANCHO_Click() {
-  cmnu_zoomANCHO_->setChecked(true);
-  for (QAction* a : cmnu_zoomFixed_) a->setChecked(false);
-  const int width = std::max(1, pictBack_->width() - 4);
-  SizePreviewPage(width / static_cast<double>(kPageWidthPixels));
-  picture4_->SetPictureSize(width, static_cast<int>(txt::RoundToLong(previewZoom_ * kPageHeightPixels)));
+  pictBack_->CheckZoomItem(PageViewer::kPageWidthItem);
+  pictBack_->FitWidth(std::max(1, pictBack_->width() - 4), 0, std::numeric_limits<double>::max());
   PicEdiPro_Resize();
   PreviewShowProbONPrevie(!previewShowsStatement_);
 }

@@ -14,22 +14,21 @@
 #include "document/command_line.h"
 #include "document/collection.h"
 #include "ui/common/mouse_wheel.h"
+#include "ui/common/widget_colours.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/edit_panel.h"
 #include "ui/main/update_check.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
-#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/page_viewer.h"
+#include "ui/common/picture_button.h"
+#include "ui/common/reversed_scroll_bar.h"
 #include "ui/common/ui_pictures.h"
 
 namespace {
 
 QWidget* Panel(QWidget* parent, const QColor& colour) {
   auto* w = new QWidget(parent);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, colour);
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
+  FillBackground(w, colour);
   return w;
 }
 
@@ -55,6 +54,9 @@ FormMain::FormMain(std::vector<std::string> arguments, QWidget* parent)
   timer5_ = Timer(this, 300, false);
   timer6_ = Timer(this, 300, true);
   timerUPD_ = Timer(this, 3000, true);
+  timer1_->setObjectName("Timer1");
+  timeRefreshAfterRSize_->setObjectName("TimeRefreshAfterRSize");
+  timerUPD_->setObjectName("TimerUPD");
   updateCheck_ = std::make_unique<UpdateCheck>();
   connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   connect(timeRefreshAfterRSize_, &QTimer::timeout, this, [this] { TimeRefreshAfterRSize_Timer(); });
@@ -78,26 +80,23 @@ FormMain::~FormMain() {
 
 void FormMain::BuildControls() {
   desk_ = Panel(this, QColor(128, 128, 132));
+  desk_->setObjectName("Desk");
   setCentralWidget(desk_);
   desk_->installEventFilter(this);
 
-  shapeShadow_ = Panel(desk_, QColor(64, 64, 64));
-  picture1_ = new PageCanvas(desk_);
+  picture3_ = Panel(desk_, QColor(240, 240, 240));
+  picture3_->hide();
+  picture2_ = Panel(desk_, QColor(240, 240, 240));
+  // The page lies on the client area's own grey, under the strips and panels.
+  pageView_ = new PageViewer(desk_, QColor(), picture3_, {60, 180}, picture2_, {40, 120});
+  pageView_->lower();
+  pageView_->setObjectName("PageView");
+  picture1_ = pageView_->Page();
+  vScroll1_ = &pageView_->VBar();
+  hScroll1_ = &pageView_->HBar();
   picture1_->MouseDown = [this](Qt::MouseButton b, double x, double y) { Picture1_MouseDown(b, x, y); };
   picture1_->DoubleClick = [this] { Picture1_DblClick(); };
   picture1_->GotFocus = [this] { wheelTarget_ = 1; };
-
-  picture3_ = Panel(desk_, QColor(240, 240, 240));
-  vScroll1_ = std::make_unique<ReversedScrollBar>(Qt::Vertical, picture3_, 60, 180);
-  vScroll1_->Changed = [this](int v) {
-    if (vScroll1_->Shown()) MoveCanvasTo(picture1_->x(), v);
-  };
-  picture3_->hide();
-  picture2_ = Panel(desk_, QColor(240, 240, 240));
-  hScroll1_ = std::make_unique<ReversedScrollBar>(Qt::Horizontal, picture2_, 40, 120);
-  hScroll1_->Changed = [this](int v) {
-    if (hScroll1_->Shown()) MoveCanvasTo(v, picture1_->y());
-  };
   for (QScrollBar* bar : {vScroll1_->Bar(), hScroll1_->Bar()}) bar->installEventFilter(this);
 
   tbToolbar1_ = Panel(desk_, QColor(177, 206, 254));
@@ -108,8 +107,10 @@ void FormMain::BuildControls() {
   line1_ = Panel(tbToolbar1_, QColor(128, 128, 128));
 
   picContex_ = new ContextPanel(desk_);
+  picContex_->setObjectName("PicContex");
   picContex_->ActionClicked = [this](int i) { LblCtx_Click(i); };
   picEdiPro_ = new EditPanel(desk_);
+  picEdiPro_->setObjectName("PicEdiPro");
   picEdiPro_->WheelTargetChanged = [this](int target) { wheelTarget_ = target; };
 }
 
@@ -117,6 +118,7 @@ void FormMain::BuildControls() {
 // them out for every size.
 void FormMain::PlaceStrips() {
   const int w = desk_->width(), h = desk_->height();
+  pageView_->setGeometry(0, 0, w, h);
   tbToolbar1_->setGeometry(0, 0, w, 55);
   imgBack_->setGeometry(0, 0, std::max(w, imgBack_->width()), 55);
   line1_->setGeometry(0, 54, std::max(w, 1), 1);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/text/window_texts.h"
+#include "document/collection.h"
 #include "document/collection_layout.h"
 #include "document/document_host.h"
 #include "ui/main/main_menus.h"
@@ -19,6 +20,7 @@ class QLabel;
 class QTimer;
 class QWidget;
 class PageCanvas;
+class PageViewer;
 class PictureButton;
 class ContextPanel;
 class ReversedScrollBar;
@@ -26,7 +28,7 @@ class EditPanel;
 class UpdateCheck;
 struct UpdateInfo;
 
-constexpr int kToolButtons = 12;
+constexpr int kToolButtons = Toolbar::ButtonCount;
 
 class FormMain : public QMainWindow, public DocumentHost {
   Q_OBJECT
@@ -73,7 +75,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   void mnu_setup_zoomANCHO_Click();
   void ImgLPage2_Click();
   void ImgRPage2_Click();
-  void DrawCurrentPage();
+  void DrawCurrentPage() override;
   // True when the key was consumed.
   bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
   void MouseWheel(int mouseKeys, int rotation, int x, int y);
@@ -109,7 +111,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   void DeveloperListing_Click(int item);
 
   // ---- the document's host (main_host.cpp)
-  void BuildCollectionItems(int showProblem) override;
+  void CollectionLaidOut(int page) override;
   void EnterGeneratingState() override;
   void SetCaption(const std::string& caption) override;
   void SetBusyPointer(bool busy) override;
@@ -135,7 +137,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   void ShowSplashWindow();
 
   // ---- state the Parts name, readable by tests
-  double PageZoom() const { return pageZoom_; }
+  double PageZoom() const;
   int PageCount() const;
   int WheelTarget() const { return wheelTarget_; }
   bool ShowEditButtons() const { return showEditButtons_; }
@@ -143,19 +145,10 @@ class FormMain : public QMainWindow, public DocumentHost {
   bool StartWindowHandled() const { return startWindowHandled_; }
   const std::array<bool, kToolButtons>& ToolbarVisible() const { return toolbarVisible_; }
   PictureButton* ToolButton(int i) const { return picToolB_[static_cast<size_t>(i)]; }
-  PictureButton* PreviousPageButton() const { return imgLPage2_; }
-  PictureButton* NextPageButton() const { return imgRPage2_; }
-  QLabel* PageLabel() const { return lbPage2_; }
   PageCanvas* Canvas() const { return picture1_; }
-  QWidget* Shadow() const { return shapeShadow_; }
-  QWidget* Desk() const { return desk_; }
-  ContextPanel* ContextPanelWidget() const { return picContex_; }
-  EditPanel* EditPanelWidget() const { return picEdiPro_; }
-  QTimer* TimerUPD() const { return timerUPD_; }
-  ReversedScrollBar* VScroll1() const { return vScroll1_.get(); }
-  ReversedScrollBar* HScroll1() const { return hScroll1_.get(); }
-  QTimer* RefitTimer() const { return timeRefreshAfterRSize_; }
-  QTimer* Timer1() const { return timer1_; }
+  QWidget* Shadow() const;
+  ReversedScrollBar* VScroll1() const { return vScroll1_; }
+  ReversedScrollBar* HScroll1() const { return hScroll1_; }
   MainMenus& Menus() { return menus_; }
   bool FitWidthPending() const { return fitWidthPending_; }
   const std::vector<std::string>& SysEduKeys() const { return sysEduKeys_; }
@@ -185,7 +178,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   void TurnPage(int delta);
   void ApplyZoom(double zoom);
   void CheckZoomItem(int item);
-  double PageWidthZoom() const;
+  int PageWidth() const;
   void InvertRegion(int i);
   void UpdateEditMenu();
   void RefreshCommandItems();
@@ -204,34 +197,33 @@ class FormMain : public QMainWindow, public DocumentHost {
   QWidget* desk_ = nullptr;          // the client area, grey
   QWidget* tbToolbar1_ = nullptr;    // toolbar strip
   QLabel* imgBack_ = nullptr;        // toolbar background picture
-  QWidget* line1_ = nullptr;
-  std::array<PictureButton*, kToolButtons> picToolB_{};
-  PictureButton* imgLPage2_ = nullptr;
-  PictureButton* imgRPage2_ = nullptr;
-  QLabel* lbPageTIT_ = nullptr;
-  QLabel* lbPage2_ = nullptr;
+  QWidget* line1_ = nullptr;         // the line under the toolbar
+  std::array<PictureButton*, kToolButtons> picToolB_{};  // by Toolbar::Button
+  PictureButton* imgLPage2_ = nullptr;  // previous page
+  PictureButton* imgRPage2_ = nullptr;  // next page
+  QLabel* lbPageTIT_ = nullptr;         // the word "Page"
+  QLabel* lbPage2_ = nullptr;           // "current / count"
   QWidget* picture2_ = nullptr;  // bottom strip
   QWidget* picture3_ = nullptr;  // right strip
-  std::unique_ptr<ReversedScrollBar> hScroll1_;
-  std::unique_ptr<ReversedScrollBar> vScroll1_;
-  PageCanvas* picture1_ = nullptr;
-  QWidget* shapeShadow_ = nullptr;
-  ContextPanel* picContex_ = nullptr;
-  EditPanel* picEdiPro_ = nullptr;
+  // The page view, and its page and bars under their names in the window.
+  PageViewer* pageView_ = nullptr;
+  ReversedScrollBar* hScroll1_ = nullptr;
+  ReversedScrollBar* vScroll1_ = nullptr;
+  PageCanvas* picture1_ = nullptr;  // the page
+  ContextPanel* picContex_ = nullptr;  // the context panel beside a selected problem
+  EditPanel* picEdiPro_ = nullptr;     // the problem edit panel
   MainMenus menus_;
   std::unique_ptr<UpdateCheck> updateCheck_;
   bool autoUpdateStarted_ = false;
 
-  QTimer* timer1_ = nullptr;
-  QTimer* timeRefreshAfterRSize_ = nullptr;
-  QTimer* timer4_ = nullptr;
-  QTimer* timer5_ = nullptr;
-  QTimer* timer6_ = nullptr;
-  QTimer* timerUPD_ = nullptr;
+  QTimer* timer1_ = nullptr;                 // 1 ms after a window-state change: places the page again
+  QTimer* timeRefreshAfterRSize_ = nullptr;  // 500 ms after a resize: refits a page-width zoom
+  QTimer* timer4_ = nullptr;                 // 300 ms after start: shows the right strip
+  QTimer* timer5_ = nullptr;                 // every 300 ms: the clipboard poll that enables Paste
+  QTimer* timer6_ = nullptr;                 // 300 ms after the first activation: the start window
+  QTimer* timerUPD_ = nullptr;               // 3 s: the new-version notice
 
   // state
-  double pageZoom_ = 1.0;
-  int zoomItem_ = 2;  // the checked zoom item: -1 page width, 0..7 the fixed items
   bool fitWidthPending_ = true;
   int wheelTarget_ = 1;
   int resizeInProgress_ = 0;

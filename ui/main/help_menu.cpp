@@ -8,7 +8,7 @@
 #include "platform/shell.h"
 #include "ui/main/form_main.h"
 #include "ui/main/open_with_shell.h"
-#include "ui/main/product_identity.h"
+#include "ui/common/product_identity.h"
 #include "ui/main/update_check.h"
 #include "ui/main/window_hooks.h"
 

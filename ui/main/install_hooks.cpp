@@ -2,24 +2,13 @@
 
 #include <QApplication>
 
-#include "document/class_collections.h"
-#include "document/collection.h"
-#include "document/collection_layout.h"
-#include "document/collection_printing.h"
-#include "document/page_drawing.h"
 #include "ui/main/main_dialogs.h"
 #include "ui/main/window_hooks.h"
 #include "ui/wizard/wizard_entry.h"
 
 void InstallWindowHooks() {
   WindowHooks& h = Hooks();
-  h.PageCount = [] { return Doc().PageCount; };
-  h.DrawPage = [](platform::Canvas& canvas) { DrawPage(canvas, Doc().CurrentPage); };
-  h.ProblemOfMark = [](long markId) { return ProblemOfMark(Doc().CurrentPage, markId); };
   h.ShowWizard = [](std::vector<ArbolItem>& tree) { return RunCollectionWizard(QApplication::activeWindow(), tree); };
-  h.Print = [] { PrintCommand(); };
-  h.PrintFolder = [] { PrintFolderCommand(); };
-  h.PersonalisedCollections = [] { ClassCollectionsCommand(); };
   h.ShowStartWindow = [] { return RunMainStartWindow(); };
   h.ShowSplash = [] { ShowMainSplash(); };
   h.ShowAbout = [] { ShowMainAbout(); };

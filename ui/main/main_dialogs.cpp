@@ -15,7 +15,7 @@
 #include "ui/dialogs/version_notice.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_dialogs.h"
-#include "ui/main/picture_button.h"
+#include "ui/common/picture_button.h"
 
 void FormMain::ShowPrintDialog() {
   FrmImprimir dialog(this, PrintDialog(), Doc().CurrentPage);
@@ -29,7 +29,7 @@ void FormMain::ShowClassCollectionsDialog() {
   dialog.exec();
 }
 
-void FormMain::SetPrintTooltip(const std::string& text) { picToolB_[9]->setToolTip(QString::fromStdString(text)); }
+void FormMain::SetPrintTooltip(const std::string& text) { picToolB_[Toolbar::Print]->setToolTip(QString::fromStdString(text)); }
 
 void FormMain::SetCommandsEnabled(bool enabled) {
   tbToolbar1_->setEnabled(enabled);

@@ -1,4 +1,4 @@
-// The window's side of the document commands: layout and page drawing, the
+// The window's side of the document commands: showing a new layout, the
 // generating state, caption, pointer, scroll position and the dialogs.
 #include <QApplication>
 #include <QMenuBar>
@@ -6,15 +6,14 @@
 #include "document/collection.h"
 #include "ui/common/mouse_wheel.h"
 #include "ui/main/form_main.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
-#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/picture_button.h"
+#include "ui/common/reversed_scroll_bar.h"
 #include "ui/main/window_hooks.h"
 
-void FormMain::BuildCollectionItems(int showProblem) {
-  DocumentHost::BuildCollectionItems(showProblem);
+void FormMain::CollectionLaidOut(int page) {
   DocumentState& d = Doc();
-  d.CurrentPage = std::clamp(d.CurrentPage, 1, std::max(1, PageCount()));
+  d.CurrentPage = std::clamp(page, 1, std::max(1, PageCount()));
   tbToolbar1_->setEnabled(true);
   menuBar()->setEnabled(true);
   picture1_->show();

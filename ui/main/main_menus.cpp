@@ -2,11 +2,14 @@
 #include <QMenuBar>
 #include <QActionGroup>
 
+#include "document/class_collections.h"
 #include "document/clipboard_commands.h"
 #include "document/collection.h"
+#include "document/collection_printing.h"
 #include "document/edit_commands.h"
 #include "document/file_commands.h"
 #include "document/undo.h"
+#include "ui/common/page_viewer.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/edit_panel.h"
 #include "ui/main/form_main.h"
@@ -59,21 +62,16 @@ void FormMain::BuildMenus() {
   m.mnu_File = bar->addMenu("&File");
   m.mnu_File_New = Item(m.mnu_File, [] { NewCommand(); });
   m.mnu_File_Open = Item(m.mnu_File, [] { OpenCommand(); });
-  m.mnu_File_MuliColPer = Item(m.mnu_File, [this] {
-    if (Hooks().PersonalisedCollections) Hooks().PersonalisedCollections(); else CommandLater();
-  });
+  m.mnu_File_MuliColPer = Item(m.mnu_File, [] { ClassCollectionsCommand(); });
   m.mnu_File->addSeparator();
   m.mnu_File_Save = Item(m.mnu_File, [] { SaveCommand(); });
   m.mnu_File_SaveAs = Item(m.mnu_File, [] { SaveAsCommand(); });
   m.mnu_File->addSeparator();
-  m.mnu_File_Print = Item(m.mnu_File, [this] {
-    SuppressStartWindow();
-    if (Hooks().Print) Hooks().Print(); else CommandLater();
+  m.mnu_File_Print = Item(m.mnu_File, [] {
+    if (Hooks().Print) Hooks().Print();
+    else PrintCommand();
   });
-  m.mnu_File_Print_folder = Item(m.mnu_File, [this] {
-    SuppressStartWindow();
-    if (Hooks().PrintFolder) Hooks().PrintFolder(); else CommandLater();
-  });
+  m.mnu_File_Print_folder = Item(m.mnu_File, [] { PrintFolderCommand(); });
   m.mnu_File->addSeparator();
   for (int n = 1; n <= 9; ++n) m.mnu_File_Reciente[static_cast<size_t>(n)] = Item(m.mnu_File, [n] { OpenRecentCommand(n); });
   m.zep04 = m.mnu_File->addSeparator();
@@ -134,15 +132,12 @@ void FormMain::BuildMenus() {
   m.mnu_setup = bar->addMenu("&Settings");
   m.mnu_setup_BotEdic = Checkable(m.mnu_setup, [this] { mnu_setup_BotEdic_Click(); });
   m.mnu_setup_zoom = m.mnu_setup->addMenu("&Zoom");
-  m.mnu_setup_zoomANCHO = Checkable(m.mnu_setup_zoom, [this] { mnu_setup_zoomANCHO_Click(); });
-  m.mnu_setup_zoom->addSeparator();
-  static const char* zoomCaptions[] = {"&50 %", "&75 %", "&100 %", "&125 %", "&150 %", "&175 %", "&200 %", "&250 %"};
-  for (int k = 0; k < 8; ++k) {
-    QAction* a = Checkable(m.mnu_setup_zoom, [this, k] { mnu_setup_zoom_Click(k); });
-    a->setText(zoomCaptions[k]);
-    m.mnu_setup_zoomFixed[static_cast<size_t>(k)] = a;
-  }
-  m.mnu_setup_zoomFixed[2]->setChecked(true);
+  pageView_->AddZoomItems(m.mnu_setup_zoom, [this](int item) {
+    if (item == PageViewer::kPageWidthItem) mnu_setup_zoomANCHO_Click();
+    else mnu_setup_zoom_Click(item);
+  });
+  m.mnu_setup_zoomANCHO = pageView_->PageWidthAction();
+  for (int k = 0; k < 8; ++k) m.mnu_setup_zoomFixed[static_cast<size_t>(k)] = pageView_->FixedZoomAction(k);
   m.mnu_setup_WIN_INI = Checkable(m.mnu_setup, [this] { mnu_setup_WIN_INI_Click(); });
   m.mnu_setup_SYSEDU = m.mnu_setup->addMenu(QString());
   m.mnu_setup->addSeparator();
@@ -234,8 +229,8 @@ void FormMain::RefreshCommandItems() {
   // Without a collection the Edit and Collection menus are away: their keys
   // do nothing either.
   const bool open = ProblemCount() != 0;
-  m.mnu_Edicion_Undo->setEnabled(open && d.ToolbarEnabled[4]);
-  m.mnu_Edicion_Redo->setEnabled(open && d.ToolbarEnabled[5]);
+  m.mnu_Edicion_Undo->setEnabled(open && d.ToolbarEnabled[Toolbar::Undo]);
+  m.mnu_Edicion_Redo->setEnabled(open && d.ToolbarEnabled[Toolbar::Redo]);
   m.mnu_COLEC_RECREAR->setEnabled(open);
   m.mnu_COLEC_Prop->setEnabled(open && d.LayoutItemCount != 0);
   m.cmnu_Edicion_COLEC_Prop->setEnabled(m.mnu_COLEC_Prop->isEnabled());

@@ -20,12 +20,13 @@
 #include "platform/messages.h"
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
+#include "ui/common/page_viewer.h"
 #include "ui/common/mouse_wheel.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/form_main.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
-#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/picture_button.h"
+#include "ui/common/reversed_scroll_bar.h"
 #include "ui/main/window_hooks.h"
 
 
@@ -53,12 +54,12 @@ void FormMain::Form_Load() {
 
   Doc().LayoutItemCount = 0;
   Doc().Header.ProblemCount = 0;
-  pageZoom_ = 1.0;
+  pageView_->SetZoom(1.0);
   fitWidthPending_ = true;
 
   toolbarVisible_.fill(true);
   Doc().ToolbarEnabled.fill(true);
-  for (int i = 2; i <= 7; ++i) Doc().ToolbarEnabled[static_cast<size_t>(i)] = false;
+  for (size_t b = Toolbar::Save; b <= Toolbar::Copy; ++b) Doc().ToolbarEnabled[b] = false;
 
   // Stored "N" (or nothing readable) hides the edit buttons; the toggle turns
   // the opposite start value into the stored state.
@@ -67,7 +68,6 @@ void FormMain::Form_Load() {
 
   setWindowTitle(QString::fromStdString(Doc().WindowTitle));
   lastWindowState_ = windowState();
-  picture1_->SetPictureSize(kPageWidthPixels, kPageHeightPixels);
   menus_.mnu_Edicion->menuAction()->setVisible(false);
   menus_.mnu_COLEC->menuAction()->setVisible(false);
   menus_.mnu_setup_Colecc->setEnabled(false);
@@ -76,7 +76,7 @@ void FormMain::Form_Load() {
   // that a print job goes to first.
   printerName_ = QPrinterInfo::defaultPrinterName().toStdString();
   if (printerName_.empty()) printerName_ = GetL_win("PDFPrinter");
-  picToolB_[9]->setToolTip(QString::fromStdString(GetL_win("File_Print", true) + " (" + printerName_ + ")"));
+  picToolB_[Toolbar::Print]->setToolTip(QString::fromStdString(GetL_win("File_Print", true) + " (" + printerName_ + ")"));
 
   Doc().CollectionPath.clear();
   resizeInProgress_ = 0;
@@ -92,7 +92,7 @@ void FormMain::Form_Load() {
 
   const bool problemOnClipboard = ClipboardHoldsProblem();
   Doc().PasteEnabled = problemOnClipboard;
-  if (problemOnClipboard) Doc().ToolbarEnabled[8] = true;
+  if (problemOnClipboard) Doc().ToolbarEnabled[Toolbar::Paste] = true;
 
   EmptyCollection(false);
   vScroll1_->SetShown(false);

@@ -12,8 +12,8 @@
 #include "render/page_frame.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/form_main.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/picture_button.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void FormMain::NoColeccion() {
   Page().MarkTable.clear();
   picContex_->hide();
   setWindowTitle(QString::fromStdString(Doc().WindowTitle));
-  for (int i = 4; i <= 8; ++i) toolbarVisible_[static_cast<size_t>(i)] = false;
+  for (size_t b = Toolbar::Undo; b <= Toolbar::Paste; ++b) toolbarVisible_[b] = false;
   SetBusyPointer(false);
   ActualizarBotones();
 }
@@ -61,7 +61,7 @@ void FormMain::HayColeccion() {
     b->setEnabled(true);
     b->show();
   }
-  for (int i = 4; i <= 8; ++i) toolbarVisible_[static_cast<size_t>(i)] = m.mnu_setup_BotEdic->isChecked();
+  for (size_t b = Toolbar::Undo; b <= Toolbar::Paste; ++b) toolbarVisible_[b] = m.mnu_setup_BotEdic->isChecked();
   SetBusyPointer(false);
   ActualizarBotones();
 }

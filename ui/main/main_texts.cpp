@@ -7,7 +7,7 @@
 #include "ui/main/developer_listings.h"
 #include "ui/main/edit_panel.h"
 #include "ui/main/form_main.h"
-#include "ui/main/picture_button.h"
+#include "ui/common/picture_button.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "render/page_frame.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/form_main.h"
-#include "ui/main/picture_button.h"
+#include "ui/common/picture_button.h"
 #include "ui/common/ui_pictures.h"
 #include "ui/main/window_hooks.h"
 
@@ -25,7 +25,7 @@ constexpr int kCaptionTop = 39;
 const char* const kTags[kToolButtons] = {"Abrir",   "Nueva",  "Guardar", "Regenerar", "Deshacer", "Rehacer",
                                          "Cortar",  "Copiar", "Pegar",   "Imprimir",  "Zoom",     "Ayuda"};
 
-bool HasDisabledPicture(int i) { return i >= 2 && i <= 9; }
+bool HasDisabledPicture(int i) { return i >= Toolbar::Save && i <= Toolbar::Print; }
 
 QImage Named(const char* look, int i) { return LoadUiPicture(std::string(look) + std::to_string(i)); }
 
@@ -57,6 +57,8 @@ void FormMain::BuildToolbar() {
   };
   imgLPage2_ = pageButton("ImgLPageN", "ImgLPageO", "ImgLPageD", true);
   imgRPage2_ = pageButton("ImgRPageN", "ImgRPageO", "ImgRPageD", false);
+  imgLPage2_->setObjectName("ImgLPage2");
+  imgRPage2_->setObjectName("ImgRPage2");
   connect(imgLPage2_, &PictureButton::clicked, this, [this] { ImgLPage2_Click(); });
   connect(imgRPage2_, &PictureButton::clicked, this, [this] { ImgRPage2_Click(); });
 
@@ -70,6 +72,7 @@ void FormMain::BuildToolbar() {
   numberFont.setPointSizeF(10 * platform::ScreenTwipsPerPixelX() / 15);
   numberFont.setBold(true);
   lbPage2_ = new QLabel(tbToolbar1_);
+  lbPage2_->setObjectName("LbPage2");
   lbPage2_->setFont(numberFont);
   lbPage2_->setAlignment(Qt::AlignCenter);
   lbPage2_->setGeometry(0, 25, 72, 20);
@@ -77,7 +80,7 @@ void FormMain::BuildToolbar() {
 
 void FormMain::ActualizarBotones() {
   const DocumentState& d = Doc();
-  for (int i = 4; i <= 8; ++i) toolbarVisible_[static_cast<size_t>(i)] = ProblemCount() != 0 && showEditButtons_;
+  for (size_t b = Toolbar::Undo; b <= Toolbar::Paste; ++b) toolbarVisible_[b] = ProblemCount() != 0 && showEditButtons_;
   int x = 0;
   for (int i = 0; i < kToolButtons; ++i) {
     PictureButton* b = picToolB_[static_cast<size_t>(i)];
@@ -92,8 +95,8 @@ void FormMain::ActualizarBotones() {
     }
     b->setVisible(shown);
   }
-  picToolB_[4]->setToolTip(QString::fromStdString(UndoMenuText()).remove('&'));
-  picToolB_[5]->setToolTip(QString::fromStdString(RedoMenuText()).remove('&'));
+  picToolB_[Toolbar::Undo]->setToolTip(QString::fromStdString(UndoMenuText()).remove('&'));
+  picToolB_[Toolbar::Redo]->setToolTip(QString::fromStdString(RedoMenuText()).remove('&'));
   imgLPage2_->move(x + 30, imgLPage2_->y());
   lbPage2_->move(imgLPage2_->x() + imgLPage2_->width() + 2, lbPage2_->y());
   lbPageTIT_->move(lbPage2_->x(), lbPageTIT_->y());

@@ -3,12 +3,13 @@
 #include <QCursor>
 
 #include "document/collection.h"
+#include "document/collection_layout.h"
 #include "platform/canvas.h"
 #include "render/page_frame.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/edit_panel.h"
 #include "ui/main/form_main.h"
-#include "ui/main/page_canvas.h"
+#include "ui/common/page_canvas.h"
 #include "ui/main/window_hooks.h"
 
 namespace {
@@ -41,7 +42,7 @@ void FormMain::Picture1_MouseDown(Qt::MouseButton button, double x, double y) {
     if (!marks[i].MarkSelected) continue;
     InvertRegion(static_cast<int>(i));
     marks[i].MarkSelected = false;
-    Doc().ToolbarEnabled[6] = Doc().ToolbarEnabled[7] = false;
+    Doc().ToolbarEnabled[Toolbar::Cut] = Doc().ToolbarEnabled[Toolbar::Copy] = false;
     ActualizarBotones();
     return;
   }
@@ -52,7 +53,7 @@ void FormMain::Picture1_MouseDown(Qt::MouseButton button, double x, double y) {
     marks[i].MarkSelected = true;
     const platform::ImageCanvas& c = picture1_->Picture();
     LoadContextEditDialog(Page().Margins.MarginLeft, marks[i].MarkTop, c.Width() - Page().Margins.MarginRight);
-    Doc().ToolbarEnabled[6] = Doc().ToolbarEnabled[7] = true;
+    Doc().ToolbarEnabled[Toolbar::Cut] = Doc().ToolbarEnabled[Toolbar::Copy] = true;
     ActualizarBotones();
     return;
   }
@@ -72,7 +73,8 @@ std::vector<int> FormMain::SelectedProblems() {
   std::vector<int> problems;
   for (const MarkEntry& m : Page().MarkTable)
     if (m.MarkSelected)
-      problems.push_back(Hooks().ProblemOfMark ? Hooks().ProblemOfMark(m.MarkId) : static_cast<int>(m.MarkId));
+      problems.push_back(Hooks().ProblemOfMark ? Hooks().ProblemOfMark(m.MarkId)
+                                               : ProblemOfMark(Doc().CurrentPage, m.MarkId));
   return problems;
 }
 

@@ -5,27 +5,24 @@
 
 #include "core/text/text_util.h"
 #include "document/collection.h"
+#include "document/command_scope.h"
+#include "document/page_drawing.h"
 #include "render/page_frame.h"
+#include "render/render_target.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/edit_panel.h"
 #include "ui/main/form_main.h"
-#include "ui/main/page_canvas.h"
-#include "ui/main/picture_button.h"
-#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/page_viewer.h"
+#include "ui/common/picture_button.h"
+#include "ui/common/reversed_scroll_bar.h"
 #include "ui/main/window_hooks.h"
 
 namespace {
 
-constexpr double kFixedZooms[8] = {0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5};
 constexpr int kToolbarHeight = 55;
 
 int Round(double v) { return static_cast<int>(txt::RoundToLong(v)); }
-
-void SetShadowColour(QWidget* shadow, const QColor& c) {
-  QPalette pal = shadow->palette();
-  pal.setColor(QPalette::Window, c);
-  shadow->setPalette(pal);
-}
 
 }  // namespace
 
@@ -33,19 +30,18 @@ int FormMain::OuterWidth() const { return frameGeometry().width(); }
 int FormMain::InnerWidth() const { return desk_->width(); }
 int FormMain::InnerHeight() const { return desk_->height(); }
 
+double FormMain::PageZoom() const { return pageView_->Zoom(); }
+QWidget* FormMain::Shadow() const { return pageView_->Shadow(); }
+
 int FormMain::PageCount() const {
-  if (Hooks().PageCount) return Hooks().PageCount();
-  return ProblemCount() != 0 ? 1 : 0;
+  return Hooks().PageCount ? Hooks().PageCount() : Doc().PageCount;
 }
 
-void FormMain::MoveCanvasTo(int left, int top) {
-  picture1_->move(left, top);
-  shapeShadow_->move(left + 2, top + 2);
-}
+void FormMain::MoveCanvasTo(int left, int top) { pageView_->MoveTo(left, top); }
 
 void FormMain::Form_Resize() {
   picContex_->hide();
-  picture1_->SetPictureSize(Round(pageZoom_ * kPageWidthPixels), Round(pageZoom_ * kPageHeightPixels));
+  pageView_->SetZoom(pageView_->Zoom());
   if (!isMaximized() && !isFullScreen() && (x() < 0 || y() < 0)) move(std::max(0, x()), std::max(0, y()));
   if (resizeInProgress_ == 1) {
     resizeInProgress_ = 0;
@@ -91,7 +87,7 @@ void FormMain::PlaceCanvas(bool fromTimer1) {
     vScroll1_->SetShown(true);
   }
   MoveCanvasTo(left, top);
-  shapeShadow_->resize(cw, ch);
+  Shadow()->resize(cw, ch);
 }
 
 void FormMain::Timer1_Timer() {
@@ -107,14 +103,10 @@ void FormMain::TimeRefreshAfterRSize_Timer() {
   timeRefreshAfterRSize_->stop();
 }
 
-void FormMain::CheckZoomItem(int item) {
-  zoomItem_ = item;
-  menus_.mnu_setup_zoomANCHO->setChecked(item == -1);
-  for (int k = 0; k < 8; ++k) menus_.mnu_setup_zoomFixed[static_cast<size_t>(k)]->setChecked(item == k);
-}
+void FormMain::CheckZoomItem(int item) { pageView_->CheckZoomItem(item); }
 
 void FormMain::ApplyZoom(double zoom) {
-  pageZoom_ = zoom;
+  pageView_->SetZoom(zoom);
   Form_Resize();
   Form_Resize();
   DrawCurrentPage();
@@ -122,26 +114,25 @@ void FormMain::ApplyZoom(double zoom) {
 
 void FormMain::mnu_setup_zoom_Click(int item) {
   if (Doc().AppBusy || item < 0 || item > 7) {
-    CheckZoomItem(zoomItem_);
+    CheckZoomItem(pageView_->CheckedZoomItem());
     return;
   }
   CheckZoomItem(item);
-  ApplyZoom(kFixedZooms[item]);
+  ApplyZoom(PageViewer::kFixedZooms[static_cast<size_t>(item)]);
 }
 
-double FormMain::PageWidthZoom() const {
-  const double zoom = (OuterWidth() - picture3_->width() - 28) / static_cast<double>(kPageWidthPixels);
-  return std::clamp(zoom, 0.5, 3.0);
-}
+// The width that page width gives the page: the window's outer width less
+// the right strip and a margin.
+int FormMain::PageWidth() const { return OuterWidth() - picture3_->width() - 28; }
 
 void FormMain::mnu_setup_zoomANCHO_Click() {
   if (Doc().AppBusy) {
-    CheckZoomItem(zoomItem_);
+    CheckZoomItem(pageView_->CheckedZoomItem());
     return;
   }
-  CheckZoomItem(-1);
+  CheckZoomItem(PageViewer::kPageWidthItem);
   fitWidthPending_ = false;
-  ApplyZoom(PageWidthZoom());
+  ApplyZoom(pageView_->FitWidth(PageWidth(), 0.5, 3.0));
 }
 
 void FormMain::DrawCurrentPage() {
@@ -150,18 +141,18 @@ void FormMain::DrawCurrentPage() {
   imgLPage2_->hide();
   imgRPage2_->hide();
   if (ProblemCount() != 0) {
-    SetBusyPointer(true);
+    CommandScope drawing(CommandScope::Pointer);
     lbPageTIT_->setText(lbPageTIT_->property("pageWord").toString());
     lbPage2_->setText(QString("%1 / %2").arg(Doc().CurrentPage).arg(PageCount()));
     imgLPage2_->show();
     imgRPage2_->show();
     picture1_->Clear();
-    const double margin = 16 / 25.4 * 1440 * pageZoom_;
-    Page().Margins = PageMargins{margin, margin, margin, margin};
-    ::PageZoom() = pageZoom_;
+    const RenderTarget target = RenderTarget::Screen(picture1_->Picture(), PageZoom());
+    // A page left blank has no problem regions.
+    Page().Margins = target.Margins;
     Page().MarkTable.clear();
-    if (Hooks().DrawPage) Hooks().DrawPage(picture1_->Picture());
-    SetBusyPointer(false);
+    if (Hooks().DrawPage) Hooks().DrawPage(target, Page());
+    else DrawPage(target, Doc().CurrentPage, Page());
   }
   picture1_->update();
 }
@@ -174,13 +165,14 @@ void FormMain::TurnPage(int delta) {
   if (delta > 0 && d.CurrentPage >= PageCount()) return;
   d.CurrentPage += delta;
   vScroll1_->SetValue(vScroll1_->Minimum());
-  d.AppBusy = true;
-  SetShadowColour(shapeShadow_, Qt::white);
-  picture1_->hide();
-  DrawCurrentPage();
-  SetShadowColour(shapeShadow_, QColor(64, 64, 64));
-  picture1_->show();
-  d.AppBusy = false;
+  {
+    CommandScope turning(CommandScope::Busy);
+    pageView_->SetShadowColour(Qt::white);
+    picture1_->hide();
+    DrawCurrentPage();
+    pageView_->SetShadowColour(QColor(64, 64, 64));
+    picture1_->show();
+  }
   if (isVisible()) picture1_->setFocus();
 }
 

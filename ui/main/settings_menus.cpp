@@ -4,6 +4,8 @@
 
 #include "core/text/education_system.h"
 #include "document/collection.h"
+#include "document/collection_layout.h"
+#include "document/command_scope.h"
 #include "document/edit_commands.h"
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
@@ -19,10 +21,10 @@ void FormMain::mnu_setup_App_Click() {
   const std::string& key = SysEdu().SysEduKey;
   sysEduName_ = key.empty() ? "" : GetSystemName((platform::ProgramFolder() / key).string());
   showStartWindow_ = platform::GetSetting("INI_WIN", "SHOW", "1") != "0";
+  CommandScope command;
   ActualizaMenusCheckeados();
-  ActualizarBotones();
   const DocumentState& d = Doc();
-  if (accepted && d.LayoutItemCount != 0 && ProblemCount() != 0 && !d.AppBusy) BuildCollectionItems(0);
+  if (accepted && d.LayoutItemCount != 0 && ProblemCount() != 0 && !d.AppBusy) LayOutCollection(0);
 }
 
 void FormMain::mnu_setup_Colecc_Click() {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/main/product_identity.h"
+#include "ui/common/product_identity.h"
 
 struct UpdateInfo {
   bool UpdateFound = false;

@@ -1,5 +1,6 @@
 // What the main window calls of windows and page code that live elsewhere:
-// the page drawing, the wizard, the start window, the splash and the dialogs.
+// the page drawing (a seam for stand-in pages), the wizard, the start window,
+// the splash, the settings dialog and the other dialogs.
 // Each hook is set once at start by whoever provides it; an empty hook makes
 // its menu entry say that the command is not available yet.
 #pragma once
@@ -10,20 +11,16 @@
 
 #include "document/selection_tree.h"
 
-namespace platform {
-class Canvas;
-}
+struct PageFrame;
+struct RenderTarget;
 
 struct WindowHooks {
-  // Pages of the laid-out collection (0 without one). Empty: one page while
-  // the collection holds problems.
+  // Stand-in pages (tests); empty, the laid-out collection's own. Its page
+  // count, the drawing of page Doc().CurrentPage on the target (the cleared
+  // page canvas at the window's zoom) into the frame, and the problem a
+  // "#MARK=" number of the page stands for.
   std::function<int()> PageCount;
-  // Renders page Doc().CurrentPage of the laid-out collection on the cleared
-  // page canvas at PageZoom(), with the page margins already set, so that the
-  // renderer's mark table describes that page. Empty: the page stays blank.
-  std::function<void(platform::Canvas& canvas)> DrawPage;
-  // The problem that a "#MARK=" number of the page stands for. Empty: the
-  // number itself.
+  std::function<void(const RenderTarget& target, PageFrame& frame)> DrawPage;
   std::function<int(long markId)> ProblemOfMark;
 
   // The collection wizard: true when it was finished (it edits Doc().Header
@@ -34,11 +31,8 @@ struct WindowHooks {
   std::function<std::string()> ShowStartWindow;
   // The splash window, shown once at the first activation. Empty: none.
   std::function<void()> ShowSplash;
-  // File > Print and File > Print a folder (the print dialog and printing).
+  // Stands in for File > Print (tests). Empty: the print command runs.
   std::function<void()> Print;
-  std::function<void()> PrintFolder;
-  // File > Personalised collections.
-  std::function<void()> PersonalisedCollections;
   // The settings dialog: collection properties (true on OK) and program settings.
   std::function<bool()> CollectionProperties;
   std::function<bool()> ProgramSettings;

@@ -20,7 +20,7 @@
 #include "ui/wizard/colour_strip.h"
 #include "ui/wizard/tree_canvas.h"
 #include "ui/wizard/wizard_defaults.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 

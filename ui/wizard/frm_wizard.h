@@ -199,26 +199,26 @@ class FrmWizard : public QDialog {
   std::vector<std::string> lstAsig_;
   int lstAsigIndex_ = -1;
   int subjectCount_ = 0;
-  std::vector<std::string> list1_;
+  std::vector<std::string> list1_;  // the catalogue lines of the chosen subject
 
   // Window level.
-  std::array<StepPanel*, 8> frame1_{};
-  QLabel* imageRaya_ = nullptr;
-  std::array<QLabel*, 4> image1_{};
-  std::array<ClickLabel*, 3> label3_{};
+  std::array<StepPanel*, 8> frame1_{};  // the step panels, by step
+  QLabel* imageRaya_ = nullptr;  // the strip under the panels
+  std::array<QLabel*, 4> image1_{};  // the pictures of the three buttons under label3_; [3] the greyed face
+  std::array<ClickLabel*, 3> label3_{};  // the captions over them: Cancel, Back, Next
   QPushButton* cmdBack_ = nullptr;
   QPushButton* cmdNext_ = nullptr;
   QPushButton* cmdCancel_ = nullptr;
-  QCheckBox* check2_ = nullptr;
-  QCheckBox* check3_ = nullptr;
+  QCheckBox* check2_ = nullptr;  // show the advanced steps (3, 5 and 6)
+  QCheckBox* check3_ = nullptr;  // show the welcome step
   ClickLabel* labelOA_ = nullptr;
   ClickLabel* labelVI_ = nullptr;
-  QTimer* timer1_ = nullptr;
-  std::map<int, QLabel*> label1_;
+  QTimer* timer1_ = nullptr;        // every 50 ms: the button pictures follow the buttons' states
+  std::map<int, QLabel*> label1_;  // the steps' text labels, by their number in the design
 
   // Step 1.
-  QLabel* image3_ = nullptr;
-  QLabel* image7_ = nullptr;
+  QLabel* image3_ = nullptr;  // the welcome picture on the left
+  QLabel* image7_ = nullptr;  // the greeting picture
 
   // Step 2.
   QFrame* picContAsig_ = nullptr;
@@ -226,7 +226,7 @@ class FrmWizard : public QDialog {
   std::vector<ClickLabel*> imageAsig_;  // index 1..33 (0 unused)
   QPixmap subjectTemplate_;
   ShapeWidget* shaSelec_ = nullptr;
-  QScrollBar* vscroll3_ = nullptr;
+  QScrollBar* vscroll3_ = nullptr;  // scrolls the subject buttons by rows
   QComboBox* cmbSysEdu_ = nullptr;
 
   // Step 3.
@@ -235,7 +235,7 @@ class FrmWizard : public QDialog {
   // Step 4.
   TreeCanvas* treeCanvas_ = nullptr;
   std::array<QLineEdit*, 2> txCan_{};
-  std::array<QScrollBar*, 2> vscroll2_{};
+  std::array<QScrollBar*, 2> vscroll2_{};  // the amount spinners beside txCan_
   std::array<ShapeWidget*, 2> amountShapes_{};
   QLineEdit* txTot_ = nullptr;
   QLabel* imageProgre_ = nullptr;
@@ -245,25 +245,26 @@ class FrmWizard : public QDialog {
   QLineEdit* txProPre_ = nullptr;
   QLineEdit* txNumProbIni_ = nullptr;
   QLineEdit* txProSuf_ = nullptr;
-  ColourStrip* picture2_ = nullptr;
-  ShapeWidget* shape2_ = nullptr;
-  QCheckBox* check1_ = nullptr;
-  QWidget* frame2_6_ = nullptr;
+  ColourStrip* picture2_ = nullptr;  // the number box colours
+  ShapeWidget* shape2_ = nullptr;    // the frame around the chosen colour
+  QCheckBox* check1_ = nullptr;      // print page numbers
+  QWidget* frame2_6_ = nullptr;      // the page-number choices
   QLineEdit* txIniPag_ = nullptr;
-  QComboBox* combo1_ = nullptr;
-  QComboBox* combo2_ = nullptr;
-  std::array<QLabel*, 2> image4_{};
+  QComboBox* combo1_ = nullptr;  // page number at the head or the foot
+  QComboBox* combo2_ = nullptr;  // its alignment
+  std::array<QLabel*, 2> image4_{};  // the page sketches of the choice
   std::array<QPixmap, 11> sketches_;  // Image5(5)..Image5(10)
 
   // Step 6.
-  std::array<QWidget*, 2> picture4_{};
+  std::array<QWidget*, 2> picture4_{};  // [0] the order choices, [1] the solution placements
+  // Solution placement: none, after each problem, together at the end, on a separate page.
   QRadioButton* option1_ = nullptr;
   QRadioButton* option13_ = nullptr;
   QRadioButton* option19_ = nullptr;
   QRadioButton* option5_ = nullptr;
-  QRadioButton* option11_ = nullptr;
-  QRadioButton* option12_ = nullptr;
-  QLabel* image2_ = nullptr;
+  QRadioButton* option11_ = nullptr;  // keep the chosen order
+  QRadioButton* option12_ = nullptr;  // shuffle
+  QLabel* image2_ = nullptr;          // the sketch of the placement
   std::array<QLabel*, 5> lblProb_{};
   std::array<QLabel*, 5> lblSol_{};
   QPixmap img1h_, img2h_;

@@ -8,7 +8,7 @@
 #include "ui/wizard/box_number.h"
 #include "ui/wizard/frm_wizard.h"
 #include "ui/wizard/tree_canvas.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 

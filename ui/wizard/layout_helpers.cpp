@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "ui/wizard/wizard_pictures.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/wizard_pictures.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void SetColour(QWidget* w, QPalette::ColorRole role, QColor c) {
 QLabel* MakeLabel(QWidget* parent, QRect r, double points, bool bold, QColor colour) {
   auto* l = new QLabel(parent);
   l->setGeometry(r);
-  l->setFont(WizardFont(points, bold));
+  l->setFont(ScreenFont(points, bold));
   l->setWordWrap(true);
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetColour(l, QPalette::WindowText, colour);
@@ -31,7 +31,7 @@ QLabel* MakeLabel(QWidget* parent, QRect r, double points, bool bold, QColor col
 QLineEdit* MakeBox(QWidget* parent, QRect r, double points, bool bold, QColor colour, int maxLength) {
   auto* b = new QLineEdit(parent);
   b->setGeometry(r);
-  b->setFont(WizardFont(points, bold));
+  b->setFont(ScreenFont(points, bold));
   b->setFrame(false);
   b->setMaxLength(maxLength);
   SetColour(b, QPalette::Text, colour);
@@ -42,7 +42,7 @@ QLineEdit* MakeBox(QWidget* parent, QRect r, double points, bool bold, QColor co
 QCheckBox* MakeCheck(QWidget* parent, QRect r, double points, std::optional<QColor> background) {
   auto* c = new QCheckBox(parent);
   c->setGeometry(r);
-  c->setFont(WizardFont(points));
+  c->setFont(ScreenFont(points));
   if (background) c->setStyleSheet(QString("QCheckBox { background-color: %1; }").arg(background->name()));
   return c;
 }
@@ -50,7 +50,7 @@ QCheckBox* MakeCheck(QWidget* parent, QRect r, double points, std::optional<QCol
 QRadioButton* MakeOption(QWidget* parent, QRect r, double points) {
   auto* o = new QRadioButton(parent);
   o->setGeometry(r);
-  o->setFont(WizardFont(points));
+  o->setFont(ScreenFont(points));
   o->setStyleSheet("QRadioButton { background-color: white; }");
   return o;
 }

@@ -7,7 +7,7 @@
 
 #include "ui/wizard/box_number.h"
 #include "ui/wizard/frm_wizard.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/skin_widgets.h"
 
 void FrmWizard::NumberBoxChange(QLineEdit* box, int& field, bool emptyIsOne) {
   const std::string text = box->text().toStdString();

@@ -14,8 +14,8 @@
 #include "platform/settings_store.h"
 #include "ui/wizard/frm_wizard.h"
 #include "ui/wizard/tree_canvas.h"
-#include "ui/wizard/wizard_pictures.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/wizard_pictures.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 

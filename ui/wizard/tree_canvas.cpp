@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "ui/wizard/wizard_pictures.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/wizard_pictures.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void WalkShown(std::vector<ArbolItem>& tree, F shown) {
 TreeCanvas::TreeCanvas(QWidget* parent, std::vector<ArbolItem>& tree, bool& ignoreControlEvents)
     : QWidget(parent), tree_(tree), ignore_(ignoreControlEvents) {
   setFocusPolicy(Qt::StrongFocus);
-  setFont(WizardFont(9.75));
+  setFont(ScreenFont(9.75));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, pal.color(QPalette::Base));
   setPalette(pal);

@@ -13,8 +13,8 @@
 #include "ui/wizard/frm_wizard.h"
 #include "ui/wizard/layout_helpers.h"
 #include "ui/wizard/tree_canvas.h"
-#include "ui/wizard/wizard_pictures.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/wizard_pictures.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void FrmWizard::BuildWindow() {
   for (int i = 0; i < 3; ++i) {
     auto* l = new ClickLabel(this);
     l->setGeometry(captions[i]);
-    l->setFont(WizardFont(11.25, true));
+    l->setFont(ScreenFont(11.25, true));
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette lp = l->palette();
     lp.setColor(QPalette::WindowText, kCaptionBlue);
@@ -83,12 +83,12 @@ void FrmWizard::BuildWindow() {
   check2_ = MakeCheck(this, QRect(50, 501, 13, 15), 9);
   labelOA_ = new ClickLabel(this);
   labelOA_->setGeometry(67, 502, 198, 18);
-  labelOA_->setFont(WizardFont(9));
+  labelOA_->setFont(ScreenFont(9));
   check3_ = MakeCheck(this, QRect(50, 524, 13, 13), 9);
   check3_->setChecked(true);
   labelVI_ = new ClickLabel(this);
   labelVI_->setGeometry(67, 523, 193, 18);
-  labelVI_->setFont(WizardFont(9));
+  labelVI_->setFont(ScreenFont(9));
 
   timer1_ = new QTimer(this);
   timer1_->setInterval(50);
@@ -126,7 +126,7 @@ void FrmWizard::BuildSubjectStep() {
   label1_[18] = MakeLabel(f, QRect(49, 419, 369, 41), 11.25, true, kCaptionBlue);
   label1_[1] = MakeLabel(f, QRect(437, 419, 276, 23), 11.25, true, kCaptionBlue);
   cmbSysEdu_ = new QComboBox(f);
-  cmbSysEdu_->setFont(WizardFont(9.75));
+  cmbSysEdu_->setFont(ScreenFont(9.75));
   cmbSysEdu_->setGeometry(437, 440, 276, cmbSysEdu_->sizeHint().height());
 }
 
@@ -223,11 +223,11 @@ void FrmWizard::BuildNumberingStep() {
   txIniPag_ = MakeBox(frame2_6_, QRect(10, 20, 56, 20), 12, true, kCaptionBlue, 4);
   label1_[11] = MakeLabel(frame2_6_, QRect(6, 54, 146, 18), 9.75);
   combo1_ = new QComboBox(frame2_6_);
-  combo1_->setFont(WizardFont(9.75));
+  combo1_->setFont(ScreenFont(9.75));
   combo1_->setGeometry(6, 73, 146, combo1_->sizeHint().height());
   label1_[12] = MakeLabel(frame2_6_, QRect(6, 106, 146, 18), 9.75);
   combo2_ = new QComboBox(frame2_6_);
-  combo2_->setFont(WizardFont(9.75));
+  combo2_->setFont(ScreenFont(9.75));
   combo2_->setGeometry(6, 125, 146, combo2_->sizeHint().height());
   image4_[0] = new QLabel(frame2_6_);
   image4_[0]->setGeometry(176, 54, 73, 96);
@@ -252,7 +252,7 @@ void FrmWizard::BuildSolutionsStep() {
   img2h_ = WizardPicture("Img2h");
   for (int i = 0; i < 5; ++i) {
     auto* prob = new QLabel(picture4_[1]);
-    prob->setFont(WizardFont(9));
+    prob->setFont(ScreenFont(9));
     prob->setAlignment(Qt::AlignCenter);
     prob->setAutoFillBackground(true);
     QPalette pp = prob->palette();
@@ -263,7 +263,7 @@ void FrmWizard::BuildSolutionsStep() {
     prob->hide();
     lblProb_[static_cast<size_t>(i)] = prob;
     auto* sol = new QLabel(picture4_[1]);
-    sol->setFont(WizardFont(9));
+    sol->setFont(ScreenFont(9));
     sol->setAlignment(Qt::AlignCenter);
     sol->resize(69, 15);
     sol->hide();

@@ -14,7 +14,7 @@
 #include "platform/messages.h"
 #include "ui/wizard/frm_wizard.h"
 #include "ui/wizard/tree_canvas.h"
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/skin_widgets.h"
 
 bool FrmWizard::NextEnabled() const { return cmdNext_->isEnabled(); }
 bool FrmWizard::BackEnabled() const { return cmdBack_->isEnabled(); }

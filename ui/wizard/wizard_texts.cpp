@@ -5,14 +5,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/common/qt_text.h"
 #include "ui/wizard/frm_wizard.h"
-#include "ui/wizard/wizard_widgets.h"
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+#include "ui/common/skin_widgets.h"
 
 void FrmWizard::SetLanguage() {
   if (!texts_.Loaded()) LoadIdioma("WIZ");

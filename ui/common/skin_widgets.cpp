@@ -1,4 +1,4 @@
-#include "ui/wizard/wizard_widgets.h"
+#include "ui/common/skin_widgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,7 +55,7 @@ void StepPanel::paintEvent(QPaintEvent*) {
   QPainter(this).drawImage(0, 0, surface);
 }
 
-QFont WizardFont(double designPoints, bool bold) {
+QFont ScreenFont(double designPoints, bool bold) {
   QFont f("Arial");
   f.setPointSizeF(designPoints * platform::ScreenTwipsPerPixelX() / 15.0);
   f.setBold(bold);

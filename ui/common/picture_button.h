@@ -6,6 +6,11 @@
 #include <QWidget>
 #include <functional>
 
+class PictureButton;
+
+// The floating panels' close button (pictures ImageCloseUP and ImageCloseDW).
+PictureButton* MakeCloseButton(QWidget* parent);
+
 class PictureButton : public QWidget {
   Q_OBJECT
 

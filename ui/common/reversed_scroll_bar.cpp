@@ -1,4 +1,4 @@
-#include "ui/main/reversed_scroll_bar.h"
+#include "ui/common/reversed_scroll_bar.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/wizard/wizard_pictures.h"
+#include "ui/common/wizard_pictures.h"
 
 #include <QImage>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "ui/main/product_identity.h"
+#include "ui/common/product_identity.h"
 
 #include "core/text/cp1252.h"
 #include "core/text/text_util.h"
@@ -31,3 +31,7 @@ const std::string& ProductId() {
 }
 
 std::string ManualFileName() { return "Manual_" + ProductId() + ".pdf"; }
+
+std::string ProgramVersionText() {
+  return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision);
+}

@@ -1,4 +1,4 @@
-#include "ui/main/page_canvas.h"
+#include "ui/common/page_canvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-// Small widgets of the wizard's window: labels that report mouse presses and
-// clicks, drawn shapes (filled rectangles and frames), the striped step panels
-// with their caption frames, and a helper for the screen-scaled fonts.
+// Small widgets the windows share: labels that report mouse presses and
+// clicks, drawn shapes (filled rectangles and frames), the wizard's striped
+// step panels with their caption frames, and the screen-scaled fonts.
 #pragma once
 
 #include <QColor>
@@ -66,4 +66,4 @@ class StepPanel : public QWidget {
 };
 
 // Arial at a design size in points, scaled for the screen (twips per pixel / 15).
-QFont WizardFont(double designPoints, bool bold = false);
+QFont ScreenFont(double designPoints, bool bold = false);

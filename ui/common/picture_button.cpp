@@ -1,8 +1,10 @@
-#include "ui/main/picture_button.h"
+#include "ui/common/picture_button.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "ui/common/ui_pictures.h"
 
 PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_Hover, true);
@@ -55,4 +57,12 @@ void PictureButton::leaveEvent(QEvent*) {
 void PictureButton::changeEvent(QEvent* e) {
   if (e->type() == QEvent::EnabledChange) update();
   QWidget::changeEvent(e);
+}
+
+PictureButton* MakeCloseButton(QWidget* parent) {
+  auto* button = new PictureButton(parent);
+  const QImage up = LoadUiPicture("ImageCloseUP"), down = LoadUiPicture("ImageCloseDW");
+  button->SetPictures(up, down, up);
+  button->resize(up.isNull() ? QSize(23, 22) : up.size());
+  return button;
 }

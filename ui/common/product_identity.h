@@ -1,4 +1,5 @@
-// Who the program is: its product identifier and its version.
+// Who the program is: its product identifier, its version, its title and the
+// maker's addresses.
 #pragma once
 
 #include <string>
@@ -21,3 +22,11 @@ constexpr long long kProgramVersionNumber = kVersionMajor * 1000000LL + kVersion
 
 // The user manual's file name in the program folder: "Manual_" + ProductId() + ".pdf".
 std::string ManualFileName();
+
+// "1.22.0": each number of the program's version in plain decimal.
+std::string ProgramVersionText();
+
+inline constexpr const char* kProductTitle = "Ombrix - Roviv and Zuvovur";
+inline constexpr const char* kMakerSite = "www.example.org";
+inline constexpr const char* kMakerMail = "contact@example.org";
+inline constexpr const char* kMakerNotice = "\xC2\xA9 QuerlinSoftware. All rights reserved.";

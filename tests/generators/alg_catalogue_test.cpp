@@ -1,0 +1,141 @@
+// The linear algebra module's catalogue: first of the newer modules, a record
+// for each of its 24 types with the kind and most items of its type table; and
+// the statement of a type without routine.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "core/generation/catalogue.h"
+#include "core/generation/module_entry.h"
+#include "core/generation/module_registry.h"
+#include "core/generation/problem_context.h"
+#include "core/text/generator_texts.h"
+#include "core/text/text_util.h"
+#include "generators/kit/placeholder_filler.h"
+#include "generators/registry.h"
+#include "tests/generators/common/generated_problems.h"
+#include "tests/test_support.h"
+
+namespace {
+
+// The types the module offers, with the kind and most items of their records
+// on a fresh catalogue pass (the problems declare no maximum: types 1 to 18
+// carry what the pass began with, type 23 what type 22 declared).
+const std::map<int, std::pair<std::string, std::string>> kOffered = {
+    {1, {"3", "000"}},  {2, {"3", "000"}},  {3, {"3", "000"}},  {4, {"3", "000"}},  {5, {"3", "000"}},
+    {6, {"3", "000"}},  {7, {"3", "000"}},
+    {8, {"3", "000"}},  {9, {"3", "000"}},  {10, {"3", "000"}}, {11, {"3", "000"}}, {12, {"3", "000"}},
+    {13, {"3", "000"}}, {14, {"3", "000"}}, {15, {"3", "000"}}, {16, {"3", "000"}}, {17, {"3", "000"}},
+    {18, {"3", "000"}}, {19, {"2", "027"}}, {20, {"2", "024"}}, {21, {"2", "010"}}, {22, {"2", "022"}},
+    {23, {"3", "022"}}, {24, {"2", "010"}}};
+
+class LinearAlgebraCatalogueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::ResetProgramState();
+    PrepareGenerators();
+    Ctx().ProbMaxItems = "";
+  }
+  void TearDown() override { testing_support::ResetProgramState(); }
+
+  // The catalogue's elements in order: module name and record.
+  static std::vector<std::pair<std::string, std::string>> Elements() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {
+      const std::string& e = Catalogue().ProbCatalog[i];
+      out.emplace_back(CatalogueModule(e), CatalogueRecord(e));
+    }
+    return out;
+  }
+};
+
+TEST_F(LinearAlgebraCatalogueTest, ComesFirstWithTheKindAndMostItemsOfItsTable) {
+  BuildProbCatalog();
+  const auto elements = Elements();
+  ASSERT_FALSE(elements.empty());
+  EXPECT_EQ(elements.front().first, "ANEU_MATE_ALG");
+  std::map<int, std::pair<std::string, std::string>> listed;
+  std::set<std::string> topics;
+  bool otherModuleSeen = false;
+  for (const auto& [module, r] : elements) {
+    if (module != "ANEU_MATE_ALG") {
+      otherModuleSeen = true;
+      continue;
+    }
+    EXPECT_FALSE(otherModuleSeen) << "the module's records stand together at the start";
+    ASSERT_EQ(txt::Len(r), 400u) << r;
+    if (txt::Mid(r, 232, 1) == "5") {
+      EXPECT_TRUE(topics.insert(txt::Mid(r, 72, 80)).second) << "one header per topic: " << r;
+      continue;
+    }
+    EXPECT_TRUE(topics.count(txt::Mid(r, 72, 80))) << "a type after its topic's header: " << r;
+    const int type = std::stoi(txt::Mid(r, 233, 3));
+    EXPECT_TRUE(listed.empty() || listed.rbegin()->first < type) << "ascending types";
+    listed[type] = {txt::Mid(r, 232, 1), txt::Mid(r, 236, 3)};
+    EXPECT_FALSE(txt::Trim(txt::Mid(r, 152, 80)).empty()) << type;
+    EXPECT_FALSE(txt::Trim(txt::Mid(r, 239, 160)).empty()) << type;
+  }
+  EXPECT_EQ(listed, kOffered);
+  EXPECT_EQ(topics.size(), 6u);
+}
+
+TEST_F(LinearAlgebraCatalogueTest, AProblemGeneratedBeforeLeavesItsMaximumToTheKeptTypes) {
+  gen_test::Generate("ANEU_MATE_ALG", 19, 0, 5, 1);
+  BuildProbCatalog();
+  for (const auto& [module, r] : Elements()) {
+    if (module != "ANEU_MATE_ALG" || txt::Mid(r, 232, 1) == "5") continue;
+    const int type = std::stoi(txt::Mid(r, 233, 3));
+    if (type <= 18) {
+      EXPECT_EQ(txt::Mid(r, 236, 3), "027") << type;
+    }
+  }
+}
+
+TEST_F(LinearAlgebraCatalogueTest, ATypeWithoutRoutineGetsTheNoRoutineStatement) {
+  NewerModule& alg = *Registry().FindNewer("ANEU_MATE_ALG");
+  for (const char* code : {"0250010000050101", "0000010000050101"}) {
+    std::string statement, solution;
+    EXPECT_EQ(CreateProbNewer(alg, code, statement, solution, false), "");
+    EXPECT_NE(statement.find("ANEU__MATE__ALG:"), std::string::npos) << statement;
+    EXPECT_NE(statement.find(std::string(code, 3) + ">&LF"), std::string::npos) << statement;
+    EXPECT_EQ(solution, "&LF");
+  }
+  // Through re-creation the missing short title sends it to the older module.
+  for (int type : {25}) {
+    const auto p = gen_test::Generate("ANEU_MATE_ALG", type, 0, 5, 1);
+    EXPECT_NE(p.Statement.find("ATEM__MATE__ALG:"), std::string::npos) << p.Statement;
+  }
+}
+
+// Matrices, bases and determinants reach these statements only through their
+// placeholders: every variant of each text holds them.
+TEST_F(LinearAlgebraCatalogueTest, StatementTextsHoldTheirPlaceholders) {
+  const std::map<std::string, std::vector<std::string>> kPlaceholders = {
+      {"ParamDeterNulo", {"P"}},
+      {"Deter_letras_dado_det", {"DET1", "VDET", "DET2"}},
+      {"Param_No_MatInv", {"A", "P"}},
+      {"Inv_Param_valorDado", {"A", "P", "V"}},
+      {"Param_MatINV", {"A", "P"}},
+      {"Vector_camb_base", {"V", "B"}},
+      {"Hallar_matr_camb_base", {"B1", "B2", "NB1", "NB2", "RN"}},
+      {"Hallar_matr_camb_base_vect", {"B1", "B2", "NB1", "NB2", "RN", "V", "VB"}},
+      {"Cayley-Hamilton_Poten", {"A", "P1", "P2"}},
+  };
+  for (const auto& [key, names] : kPlaceholders) {
+    for (int variant = 0; variant < 4; ++variant) {
+      const std::string text = GetTextMAT(key, variant);
+      const auto present = kit::UnfilledPlaceholders(text);
+      for (const std::string& name : names)
+        EXPECT_NE(std::find(present.begin(), present.end(), name), present.end()) << key << " lacks %" << name << "%";
+    }
+    // "%V%" of the change of basis becomes a text ending in "&": a blank must follow it.
+    if (key == "Hallar_matr_camb_base_vect") {
+      EXPECT_NE(GetTextMAT(key, 0).find("%V% "), std::string::npos);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "tests/generators/common/problem_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+
+#include "core/text/text_util.h"
+#include "generators/kit/placeholder_filler.h"
+#include "platform/program_env.h"
+#include "tests/test_support.h"
+
+namespace gen_test {
+
+namespace {
+
+bool IsLetter(const std::string& text, size_t at) {
+  return at < text.size() && std::isalpha(static_cast<unsigned char>(text[at]));
+}
+
+// "inf" or "nan" standing on its own, as a number that is not finite prints;
+// inside a word ("determinant", "infinite") it is wording.
+bool HasNonFiniteNumber(const std::string& text) {
+  for (const char* bad : {"inf", "nan", "INF", "NAN"})
+    for (size_t at = text.find(bad); at != std::string::npos; at = text.find(bad, at + 1))
+      if ((at == 0 || !IsLetter(text, at - 1)) && !IsLetter(text, at + 3)) return true;
+  return false;
+}
+
+}  // namespace
+
+void ExpectBalanced(const std::string& text, const std::string& where) {
+  for (const char* pair : {"COC", "NES", "POT", "SQR", "RAD", "SPB", "CDE", "CDI", "RI", "RWS", "IMG"}) {
+    const std::string open = std::string("#") + pair + "(";
+    const std::string close = std::string("#") + pair + ")";
+    size_t opens = 0, closes = 0;
+    for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) ++opens;
+    for (size_t at = text.find(close); at != std::string::npos; at = text.find(close, at + 1)) ++closes;
+    EXPECT_EQ(opens, closes) << pair << " in " << where;
+  }
+  int level = 0;
+  for (size_t at = 0; at + 3 <= text.size(); ++at) {
+    if (text.compare(at, 3, "&+B") == 0) ++level;
+    if (text.compare(at, 3, "&-B") == 0) --level;
+    ASSERT_TRUE(level == 0 || level == 1) << where;
+  }
+  EXPECT_EQ(level, 0) << where;
+}
+
+void ExpectPicturesExist(const std::string& text, const std::string& where) {
+  for (size_t at = text.find("#IMG('"); at != std::string::npos; at = text.find("#IMG('", at + 1)) {
+    const std::string name = text.substr(at + 6, text.find('\'', at + 6) - at - 6);
+    const bool stock = std::filesystem::exists(testing_support::BuiltProgramFolder() / "img" / name);
+    EXPECT_TRUE(stock || std::filesystem::exists(platform::QlTempFolder() / name)) << name << " in " << where;
+  }
+}
+
+void ExpectCleanProblem(const Problem& p, const std::string& where) {
+  ASSERT_FALSE(p.Statement.empty()) << where;
+  EXPECT_FALSE(p.Solution.empty()) << where;
+  EXPECT_TRUE(p.RoutineFound) << where;
+  EXPECT_EQ(p.MissedKeys, std::vector<std::string>{}) << where;
+  // No error markup ("<" opening the statement, "<ERROR>"); inequalities may hold "<".
+  EXPECT_FALSE(txt::StartsWith(p.Statement, "<")) << where << ": " << p.Statement;
+  EXPECT_EQ(p.Statement.find("<ERROR"), std::string::npos) << where << ": " << p.Statement;
+  for (const std::string* text : {&p.Statement, &p.Solution}) {
+    EXPECT_TRUE(kit::UnfilledPlaceholders(*text).empty()) << where;
+    EXPECT_FALSE(HasNonFiniteNumber(*text)) << where << ": " << *text;
+    ExpectBalanced(*text, where);
+    ExpectPicturesExist(*text, where);
+  }
+}
+
+void ExpectItemsAnswered(const Problem& p, bool list, const std::string& where) {
+  const auto given = Entries(p.Statement);
+  const auto answers = Entries(p.Solution);
+  if (list || !given.empty()) {
+    ASSERT_EQ(answers.size(), given.size()) << where;
+  }
+  for (size_t k = 0; k < answers.size(); ++k) {
+    EXPECT_EQ(answers[k].Letter, static_cast<char>('a' + k)) << where;
+    if (k < given.size()) {
+      EXPECT_EQ(given[k].Letter, static_cast<char>('a' + k)) << where;
+      EXPECT_FALSE(given[k].Text.empty()) << where;
+    }
+  }
+}
+
+}  // namespace gen_test

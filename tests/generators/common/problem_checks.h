@@ -1,0 +1,28 @@
+// What every sweep checks on a generated problem: what a teacher would notice
+// on the page, whichever module wrote it.
+#pragma once
+
+#include <string>
+
+#include "tests/generators/common/generated_problems.h"
+
+namespace gen_test {
+
+// Statement and solution present, no text key missing, no error markup, no
+// "%NAME%" left, no "inf" or "nan" written as a number, every construct
+// closed, every named picture found.
+void ExpectCleanProblem(const Problem& p, const std::string& where);
+
+// Every opening code has its closing one, and bold is switched on and off in turn.
+void ExpectBalanced(const std::string& text, const std::string& where);
+
+// Every picture the markup names ("#IMG('name'...") exists: a stock picture in
+// the img folder or a figure in the qltemp folder.
+void ExpectPicturesExist(const std::string& text, const std::string& where);
+
+// Every lettered item of the statement has its answer, lettered a, b, c ... in
+// order. A problem that asks its parts in running text letters only its
+// answers.
+void ExpectItemsAnswered(const Problem& p, bool list, const std::string& where);
+
+}  // namespace gen_test
