@@ -9,6 +9,7 @@
 #include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 #include "generators/zuvovur/cin/cin_routines.h"
+#include "generators/zuvovur/din/din_routines.h"
 
 void RegisterAllGenerators() {
   static bool done = false;
@@ -20,6 +21,7 @@ void RegisterAllGenerators() {
   nrp::RegisterTypes();
   ecu::RegisterTypes();
   cin::RegisterTypes();
+  din::RegisterTypes();
 }
 
 void PrepareGenerators() {

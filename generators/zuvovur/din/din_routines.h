@@ -1,0 +1,11 @@
+// The dynamics and fluids module. Each routine draws its values and writes
+// the statement and the solution.
+#pragma once
+
+namespace din {
+
+void RegisterTypes();
+
+void PascalPrinciple();  // type 6
+
+}  // namespace din

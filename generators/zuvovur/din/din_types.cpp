@@ -1,0 +1,16 @@
+// The dynamics and fluids module's type table. The problems declare no
+// maximum items.
+#include "generators/kit/type_table.h"
+#include "generators/zuvovur/din/din_routines.h"
+
+namespace din {
+
+void RegisterTypes() {
+  constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
+  constexpr int kNone = kit::kNoMaximum;
+  kit::RegisterTypeTable("ANEU_FISI_DIN", {
+      {6, Problem, kNone, PascalPrinciple},
+  });
+}
+
+}  // namespace din

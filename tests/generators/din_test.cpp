@@ -1,0 +1,119 @@
+// The dynamics and fluids module on the probe text module: every statement
+// shows which text was chosen and the values put into it, and the answers are
+// worked out again here from those givens.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/text/text_util.h"
+#include "generators/registry.h"
+#include "tests/generators/common/generated_problems.h"
+#include "tests/generators/common/markup_evaluator.h"
+#include "tests/generators/common/physics_probe.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using gen_test::Generate;
+using gen_test::NumberValue;
+using gen_test::PhysicsProbe;
+
+PhysicsProbe DynamicsProbe() {
+  PhysicsProbe p("DIN", 9);
+  for (const char* key : {"PrinPasc_F1_A1_A2>F2", "PrinPasc_F1_A2/A1>F2", "PrinPasc_F2_A2/A1>F1", "PrinPasc_F1_F2_A1>A2",
+                          "PrinPasc_R1_R2_F1>F2"})
+    p.Statement(key, {"NV", "R1", "R2", "F1", "F2", "A1", "A2"});
+  for (int n = 3; n <= 9; ++n) p.Word(std::to_string(n) + "_veces");
+  return p;
+}
+
+class DynamicsTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    Write("lang/ENG_MGE_FIS.lmo", probe_.ModuleText());
+    PrepareGenerators();
+  }
+  PhysicsProbe probe_ = DynamicsProbe();
+};
+
+// An area placeholder in m², whichever unit it shows.
+double SquareMetres(const std::string& text) {
+  const double v = NumberValue(text);
+  return text.find("cm^2") != std::string::npos ? v / 10000 : v;
+}
+
+TEST_F(DynamicsTest, HydraulicPressForcesAndAreasKeepTheRatio) {
+  for (int variant = 0; variant < 400; ++variant) {
+    const auto p = Generate("ANEU_FISI_DIN", 6, variant, 1, static_cast<std::uint64_t>(variant + 1));
+    const std::string where = "variant " + std::to_string(variant) + ": " + p.Statement + " | " + p.Solution;
+    ASSERT_TRUE(p.RoutineFound) << where;
+    const auto r = probe_.Read(p.Statement);
+    ASSERT_TRUE(txt::StartsWith(p.Solution, "&SP=10:")) << where;
+    EXPECT_TRUE(txt::Right(p.Solution, 6) == " N.&LF" || txt::Right(p.Solution, 6) == "^2.&LF") << where;
+    const double answer = NumberValue(p.Solution.substr(7));
+    const double f1 = r.Number("F1"), f2 = r.Number("F2");
+    switch (variant % 4) {
+      case 0:
+      case 2: {
+        ASSERT_TRUE(r.Key == "PrinPasc_F1_A1_A2>F2" || r.Key == "PrinPasc_F1_F2_A1>A2") << where;
+        const double a1 = SquareMetres(r.Text("A1")), a2 = SquareMetres(r.Text("A2"));
+        // Both areas in one unit; the small one 0.01-0.12 m², the large one 0.40-0.95 m².
+        EXPECT_EQ(r.Text("A1").find("cm^2") == std::string::npos, r.Text("A2").find("cm^2") == std::string::npos);
+        EXPECT_TRUE(a1 >= 0.01 - 1e-12 && a1 <= 0.12 + 1e-12) << where;
+        EXPECT_TRUE(a2 >= 0.40 - 1e-12 && a2 <= 0.95 + 1e-12) << where;
+        const double exact = f1 * a2 / a1;
+        // F2 is shown with four significant figures.
+        EXPECT_NEAR(f2, exact, exact * 5e-4) << where;
+        if (variant % 4 == 0) {
+          EXPECT_EQ(r.Key, "PrinPasc_F1_A1_A2>F2");
+          EXPECT_NEAR(answer, exact, exact * 5e-4) << where;
+        } else {
+          EXPECT_EQ(r.Key, "PrinPasc_F1_F2_A1>A2");
+          // The answer is the drawn area, in m² and in cm².
+          EXPECT_NEAR(answer, a2, 1e-12) << where;
+          const size_t equals = p.Solution.find(" = ");
+          ASSERT_NE(equals, std::string::npos) << where;
+          EXPECT_NEAR(NumberValue(p.Solution.substr(equals + 3)), a2 * 10000, 1e-8) << where;
+        }
+        break;
+      }
+      case 1: {
+        const std::string times = r.Text("NV");
+        ASSERT_EQ(txt::Right(times, 6), "_veces") << where;
+        const int n = std::stoi(times);
+        EXPECT_TRUE(n >= 3 && n <= 8) << where;
+        if (r.Key == "PrinPasc_F1_A2/A1>F2") {
+          EXPECT_EQ(answer, n * f1) << where;
+          EXPECT_EQ(std::fmod(f1, 5), 0) << where;
+        } else {
+          ASSERT_EQ(r.Key, "PrinPasc_F2_A2/A1>F1") << where;
+          EXPECT_EQ(answer * n, f2) << where;
+          EXPECT_EQ(std::fmod(answer, 5), 0) << where;
+        }
+        break;
+      }
+      default: {
+        ASSERT_EQ(r.Key, "PrinPasc_R1_R2_F1>F2") << where;
+        const double r1 = r.Number("R1"), r2 = r.Number("R2");
+        // F2 / F1 = A2 / A1 = (R2 / R1)².
+        const double exact = f1 * (r2 / r1) * (r2 / r1);
+        EXPECT_NEAR(answer, exact, exact * 5e-4) << where;
+        EXPECT_NEAR(f2, exact, exact * 5e-4) << where;
+      }
+    }
+  }
+}
+
+TEST_F(DynamicsTest, TheLargeForceIsAskedInAboutThreeProblemsOutOfFive) {
+  int large = 0;
+  for (int k = 0; k < 200; ++k) {
+    const auto p = Generate("ANEU_FISI_DIN", 6, 4 * k + 1, 1, static_cast<std::uint64_t>(k + 7));
+    large += probe_.Read(p.Statement).Key == "PrinPasc_F1_A2/A1>F2";
+  }
+  EXPECT_GT(large, 95);
+  EXPECT_LT(large, 145);
+}
+
+}  // namespace
