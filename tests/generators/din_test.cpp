@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/text/generator_texts.h"
 #include "core/text/text_util.h"
 #include "generators/registry.h"
 #include "tests/generators/common/generated_problems.h"
@@ -19,11 +20,17 @@ using gen_test::Generate;
 using gen_test::NumberValue;
 using gen_test::PhysicsProbe;
 
-PhysicsProbe DynamicsProbe() {
+// The trench list is "name#depth" variants.
+PhysicsProbe DynamicsProbe(const std::string& trenches = "Deep One#10994@@Deep Two#8065") {
   PhysicsProbe p("DIN", 9);
   for (const char* key : {"PrinPasc_F1_A1_A2>F2", "PrinPasc_F1_A2/A1>F2", "PrinPasc_F2_A2/A1>F1", "PrinPasc_F1_F2_A1>A2",
                           "PrinPasc_R1_R2_F1>F2"})
     p.Statement(key, {"NV", "R1", "R2", "F1", "F2", "A1", "A2"});
+  for (const char* key : {"Presion_manom_a_profund_Agua_dulce", "Presion_manom_a_profund_Mar",
+                          "Presion_abs_a_profund_Mar", "Profund_H2O_N*Patm", "Presion_manom_a_profund_Hg",
+                          "Profund_Hg_N*Patm", "Pmanom_piscina", "La_fosa_X_profun_es"})
+    p.Statement(key, {"DEN", "HM", "HKM", "NV", "FOSA"});
+  p.Word("Hallar_Pabs_fosa").Data("Lista_Fosas", trenches);
   for (int n = 3; n <= 9; ++n) p.Word(std::to_string(n) + "_veces");
   return p;
 }
@@ -104,6 +111,70 @@ TEST_F(DynamicsTest, HydraulicPressForcesAndAreasKeepTheRatio) {
       }
     }
   }
+}
+
+TEST_F(DynamicsTest, HydrostaticPressureIsDensityTimesGTimesDepth) {
+  const char* const kKeys[] = {"Presion_manom_a_profund_Agua_dulce", "Presion_manom_a_profund_Mar",
+                               "Presion_abs_a_profund_Mar", "Profund_H2O_N*Patm", "Presion_manom_a_profund_Hg",
+                               "Profund_Hg_N*Patm", "Pmanom_piscina", "La_fosa_X_profun_es"};
+  int freshPools = 0;
+  for (int variant = 0; variant < 800; ++variant) {
+    const auto p = Generate("ANEU_FISI_DIN", 5, variant, 1, static_cast<std::uint64_t>(variant + 3));
+    const std::string where = "variant " + std::to_string(variant) + ": " + p.Statement + " | " + p.Solution;
+    ASSERT_TRUE(p.RoutineFound) << where;
+    const int subKind = variant % 8;
+    const auto r = probe_.Read(p.Statement);
+    ASSERT_EQ(r.Key, kKeys[subKind]) << where;
+    const double density = r.Number("DEN"), h = r.Number("HM");
+    const double answer = NumberValue(p.Solution.substr(7));
+    const auto near4 = [](double x) { return std::abs(x) * 5e-4; };
+    switch (subKind) {
+      case 3:
+      case 5: {
+        // N atmospheres absolute: (N - 1) atmospheres of liquid above.
+        const int n = std::stoi(r.Text("NV"));
+        EXPECT_TRUE(n >= 3 && n <= 8) << where;
+        EXPECT_NEAR(answer * density * 9.8, (n - 1) * 101325.0, near4((n - 1) * 101325.0)) << where;
+        EXPECT_TRUE(txt::Right(p.Solution, 6) == " m.&LF") << where;
+        break;
+      }
+      case 7: {
+        EXPECT_TRUE(r.Text("FOSA") == "Deep One" || r.Text("FOSA") == "Deep Two") << where;
+        const double listed = r.Text("FOSA") == "Deep One" ? 10994 : 8065;
+        // The depth is shown with four figures (to 10 m here), the answer worked from the drawn one.
+        EXPECT_TRUE(h >= listed - 15 && h <= listed + 14) << where;
+        EXPECT_NEAR(r.Number("HKM") * 1000, h, 5) << where;
+        // The statement is the two texts joined by one blank.
+        EXPECT_NE(r.Tail.find(" Hallar_Pabs_fosa"), std::string::npos) << where;
+        const double pa = density * 9.8 * h + 101325;
+        EXPECT_NEAR(answer, pa / 101325, 2 * near4(pa / 101325)) << where;
+        EXPECT_NEAR(NumberValue(p.Solution.substr(p.Solution.find(" = ") + 3)), pa, 2 * near4(pa)) << where;
+        EXPECT_TRUE(density >= 1022 && density <= 1044) << where;
+        break;
+      }
+      default: {
+        const double absolute = subKind == 2 ? 101325 : 0;
+        EXPECT_NEAR(answer, density * 9.8 * h + absolute, near4(density * 9.8 * h + absolute)) << where;
+        EXPECT_TRUE(txt::Right(p.Solution, 7) == " Pa.&LF") << where;
+        const bool sea = density >= 1022 && density <= 1044;
+        const bool mercury = density >= 13540 && density <= 13620 && std::fmod(density, 10) == 0;
+        EXPECT_TRUE(subKind == 0 ? density == 1000 : subKind == 4 ? mercury : subKind == 6 ? sea || density == 1000 : sea)
+            << where;
+        if (subKind == 6) freshPools += density == 1000;
+      }
+    }
+  }
+  // The pool holds fresh water in about two problems out of five.
+  EXPECT_GT(freshPools, 25);
+  EXPECT_LT(freshPools, 55);
+}
+
+TEST_F(DynamicsTest, ATrenchWithoutItsDepthIsErrorMarkup) {
+  Write("lang/ENG_MGE_FIS.lmo", DynamicsProbe("Nameless trench").ModuleText());
+  ResetGeneratorTexts();
+  const auto p = Generate("ANEU_FISI_DIN", 5, 7, 1, 1);
+  EXPECT_TRUE(txt::StartsWith(p.Statement, "<")) << p.Statement << " / " << p.Solution;
+  EXPECT_EQ(p.Solution.find("Pa"), std::string::npos) << p.Solution;
 }
 
 TEST_F(DynamicsTest, TheLargeForceIsAskedInAboutThreeProblemsOutOfFive) {

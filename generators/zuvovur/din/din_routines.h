@@ -6,6 +6,7 @@ namespace din {
 
 void RegisterTypes();
 
-void PascalPrinciple();  // type 6
+void HydrostaticPressure();  // type 5
+void PascalPrinciple();      // type 6
 
 }  // namespace din
