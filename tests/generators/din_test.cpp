@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
+#include <vector>
 #include <string>
 
 #include "core/text/generator_texts.h"
@@ -30,6 +32,10 @@ PhysicsProbe DynamicsProbe(const std::string& trenches = "Deep One#10994@@Deep T
                           "Presion_abs_a_profund_Mar", "Profund_H2O_N*Patm", "Presion_manom_a_profund_Hg",
                           "Profund_Hg_N*Patm", "Pmanom_piscina", "La_fosa_X_profun_es"})
     p.Statement(key, {"DEN", "HM", "HKM", "NV", "FOSA"});
+  for (const char* key : {"Hooke_Peso1_dx1_K_F2_dx2_F12_dx12", "Hooke_Masa1_dx1_K_M2_dx2_M12_dx12",
+                          "Hooke_F1_x1_F2_x2_K_F0_X0", "Hooke_M1_x1_M2_x2_K_M0_X0", "Hooke_F1_dx1_k_dx2_F2",
+                          "Hooke_M1_dx1_k_dx2_M2", "Hooke_K_dx1_F1_F2_dx2"})
+    p.Statement(key, {"K", "X1", "X2", "M1", "M2", "F1", "F2", "DX1", "DX2"});
   p.Word("Hallar_Pabs_fosa").Data("Lista_Fosas", trenches);
   for (int n = 3; n <= 9; ++n) p.Word(std::to_string(n) + "_veces");
   return p;
@@ -167,6 +173,80 @@ TEST_F(DynamicsTest, HydrostaticPressureIsDensityTimesGTimesDepth) {
   // The pool holds fresh water in about two problems out of five.
   EXPECT_GT(freshPools, 25);
   EXPECT_LT(freshPools, 55);
+}
+
+// The numbers of an answer line, in order (the labels left out).
+std::vector<double> AnswerNumbers(const std::string& solution) {
+  const std::string s = std::regex_replace(solution, std::regex(R"(&SP=\d+:|&\+B[a-z]\)&-B|\^2)"), " ");
+  static const std::regex kNumber(R"(-?\d+(?:&\.\d+)?(?:&E[-+]?\d+)?)");
+  std::vector<double> out;
+  for (auto it = std::sregex_iterator(s.begin(), s.end(), kNumber); it != std::sregex_iterator(); ++it)
+    out.push_back(NumberValue(it->str()));
+  return out;
+}
+
+// An elongation placeholder in m: centimetres below 1 m, metres from 1 m up.
+double Metres(const std::string& text) {
+  const double v = NumberValue(text);
+  const bool cm = text.find("cm") != std::string::npos;
+  EXPECT_TRUE(cm ? v < 100 : v >= 1) << text;
+  return cm ? v / 100 : v;
+}
+
+TEST_F(DynamicsTest, EachLoadStretchesTheSpringByItsForceOverK) {
+  for (int variant = 0; variant < 700; ++variant) {
+    const auto p = Generate("ANEU_FISI_DIN", 8, variant, 1, static_cast<std::uint64_t>(variant + 5));
+    const std::string where = "variant " + std::to_string(variant) + ": " + p.Statement + " | " + p.Solution;
+    ASSERT_TRUE(p.RoutineFound) << where;
+    const int subKind = variant % 7;
+    const auto r = probe_.Read(p.Statement);
+    const std::vector<double> a = AnswerNumbers(p.Solution);
+    ASSERT_EQ(a.size(), subKind <= 1 ? 3u : 2u) << where;
+    const bool masses = subKind == 1 || subKind == 3 || subKind == 5;
+    // The loads as forces (a mass by its weight); the two always differ.
+    const double w1 = masses ? r.Number("M1") * 9.8 : r.Number("F1");
+    const double w2 = masses ? r.Number("M2") * 9.8 : r.Number("F2");
+    if (subKind != 6) {
+      EXPECT_NE(w1, w2) << where;
+    }
+    const auto near = [](double expected, double tolerance) { return std::abs(expected) * tolerance; };
+    switch (subKind) {
+      case 0:
+      case 1: {
+        const double k = w1 / Metres(r.Text("DX1"));
+        EXPECT_NEAR(a[0], k, near(k, 1e-2)) << where;
+        EXPECT_NEAR(a[1], w2 / k, near(w2 / k, 1e-2)) << where;
+        // The second load is added to the first.
+        EXPECT_NEAR(a[2], (w1 + w2) / k, near((w1 + w2) / k, 1e-2)) << where;
+        break;
+      }
+      case 2:
+      case 3: {
+        const double x1 = r.Number("X1"), x2 = r.Number("X2");
+        // x1 = x0 + w1 / k and x2 = x0 + (w1 + w2) / k.
+        const double k = w2 / (x2 - x1), x0 = x1 - w1 / k;
+        EXPECT_NEAR(a[0], k, near(k, 3e-2)) << where;
+        EXPECT_NEAR(a[1], x0, 0.02 + near(x0, 1e-2)) << where;
+        EXPECT_LE((x2 - a[1]) / a[1], 0.6 + 0.02) << where;
+        break;
+      }
+      case 4:
+      case 5: {
+        const double k = w1 / Metres(r.Text("DX1"));
+        EXPECT_NEAR(a[0], k, near(k, 1e-2)) << where;
+        const double load = k * Metres(r.Text("DX2"));
+        EXPECT_NEAR(masses ? a[1] * 9.8 : a[1], load, near(load, 1e-2)) << where;
+        EXPECT_EQ(a[1], std::floor(a[1])) << where;
+        break;
+      }
+      default: {
+        const double k = r.Number("K");
+        EXPECT_NEAR(a[0], k * Metres(r.Text("DX1")), near(a[0], 1e-3)) << where;
+        const std::string second = p.Solution.substr(p.Solution.find("b)&-B ") + 6);
+        EXPECT_NEAR(Metres(second), r.Number("F2") / k, near(r.Number("F2") / k, 5e-3)) << where;
+      }
+    }
+  }
 }
 
 TEST_F(DynamicsTest, ATrenchWithoutItsDepthIsErrorMarkup) {

@@ -207,7 +207,7 @@ TEST_F(PhysicsEntryTest, TheShippedModuleListsOnlyWhatGenerates) {
   BuildProbCatalog();
   EXPECT_EQ(ListedTypes("ANEU_FISI_CIN"), (std::vector<int>{1, 2, 3, 5, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                                                              21, 22, 23, 24, 25, 26, 27}));
-  EXPECT_EQ(ListedTypes("ANEU_FISI_DIN"), (std::vector<int>{5, 6}));
+  EXPECT_EQ(ListedTypes("ANEU_FISI_DIN"), (std::vector<int>{5, 6, 8}));
   for (const char* other : {"ANEU_FISI_ELE", "ANEU_FISI_GRA", "ANEU_FISI_MOD", "ANEU_FISI_OPT",
                             "ANEU_FISI_TEP", "ANEU_FISI_VOS"})
     EXPECT_TRUE(Records(other).empty()) << other;

@@ -8,5 +8,6 @@ void RegisterTypes();
 
 void HydrostaticPressure();  // type 5
 void PascalPrinciple();      // type 6
+void HookesLaw();            // type 8
 
 }  // namespace din
