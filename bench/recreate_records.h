@@ -11,6 +11,22 @@
 #include "core/generation/problem_record.h"
 #include "core/generation/recreate.h"
 
+// `count` problems of a module, their types taken in turn from `types`, each
+// asking for `items` items, problem i with variant i.
+inline std::vector<ProblemRecord> ListRecords(const std::string& module, const std::vector<int>& types, int count,
+                                              int items) {
+  std::vector<ProblemRecord> records;
+  for (int i = 0; i < count; ++i) {
+    ProblemRecord r;
+    r.ModuleName = module;
+    r.TypeNumber = types[static_cast<size_t>(i) % types.size()];
+    r.VariantNumber = i;
+    r.ItemCount = items;
+    records.push_back(r);
+  }
+  return records;
+}
+
 inline void RecreateEveryIteration(benchmark::State& state, std::vector<ProblemRecord>& records) {
   std::vector<std::string> codes;
   for (const ProblemRecord& r : records) codes.push_back(BuildProblemCode(r));

@@ -7,9 +7,13 @@
 #include "generators/roviv/alg/alg_routines.h"
 #include "generators/roviv/ga3/ga3_routines.h"
 #include "generators/roviv/ecu/ecu_routines.h"
+#include "generators/roviv/int/int_routines.h"
+#include "generators/roviv/lfd/lfd_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 #include "generators/zuvovur/cin/cin_routines.h"
 #include "generators/zuvovur/din/din_routines.h"
+#include "generators/zuvovur/mod/mod_routines.h"
+#include "generators/zuvovur/tep/tep_routines.h"
 
 void RegisterAllGenerators() {
   static bool done = false;
@@ -18,10 +22,14 @@ void RegisterAllGenerators() {
   // Each module folder adds its registration call here as its routines land.
   alg::RegisterTypes();
   ga3::RegisterTypes();
+  intg::RegisterTypes();
+  lfd::RegisterTypes();
   nrp::RegisterTypes();
   ecu::RegisterTypes();
   cin::RegisterTypes();
   din::RegisterTypes();
+  mod::RegisterTypes();
+  tep::RegisterTypes();
 }
 
 void PrepareGenerators() {

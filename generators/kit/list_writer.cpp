@@ -41,6 +41,7 @@ std::string ListEntries(const ColumnSet& columns, const std::vector<std::string>
       out += columns.RowEnd;
       if (!pending.empty()) out += pending + columns.RowEnd;
       pending.clear();
+      if (column == 0 && i != n) out += columns.RowGap;
     }
   }
   if (n > 0) out += columns.ListEnd;

@@ -33,15 +33,17 @@ enum class BlockPlace { InRow, AfterRow, UnderItem };
 // first), the letter, ")&-B", the separator (two spaces, one, or " &+I" before
 // an italic item), the text and the item's closing ("&-I" after an italic
 // item). The row end ("&LF", or "&LF&LF" for tall items) follows the entry in
-// the last column of a row and the last entry (once when both). The list's
-// opening comes before everything (even an empty list), its closing after the
-// last entry.
+// the last column of a row and the last entry (once when both); the row gap
+// (an extra "&LF" for an empty line between rows) follows a full row that is
+// not the list's last. The list's opening comes before everything (even an
+// empty list), its closing after the last entry.
 struct ColumnSet {
   explicit ColumnSet(std::vector<int> stops) : Stops(std::move(stops)) {}
   ColumnSet& Label(std::string open) { LabelOpen = std::move(open); return *this; }
   ColumnSet& Separator(std::string text) { ItemSeparator = std::move(text); return *this; }
   ColumnSet& ItemClose(std::string text) { ItemEnd = std::move(text); return *this; }
   ColumnSet& LineEnd(std::string text) { RowEnd = std::move(text); return *this; }
+  ColumnSet& BetweenRows(std::string text) { RowGap = std::move(text); return *this; }
   ColumnSet& Opening(std::string text) { ListOpen = std::move(text); return *this; }
   ColumnSet& Closing(std::string text) { ListEnd = std::move(text); return *this; }
   ColumnSet& Wrap(std::function<std::string(const std::string&)> wrapper) { EntryWrap = std::move(wrapper); return *this; }
@@ -51,12 +53,15 @@ struct ColumnSet {
   // Rows ended by `lines` line ends (2 for tall items such as fractions).
   ColumnSet& RowLines(int lines);
   ColumnSet& Tall() { return RowLines(2); }
+  // One line a row and an empty line between full rows (none after the last).
+  ColumnSet& BlankBetweenRows() { return RowLines(1).BetweenRows("&LF"); }
 
   std::vector<int> Stops;
   std::string LabelOpen = kBoldLabel;
   std::string ItemSeparator = "  ";
   std::string ItemEnd;
   std::string RowEnd = "&LF";
+  std::string RowGap;
   std::string ListOpen;
   std::string ListEnd;
   std::function<std::string(const std::string&)> EntryWrap;

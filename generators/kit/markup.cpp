@@ -44,6 +44,12 @@ std::string Fraction(const std::string& numerator, const std::string& denominato
   return "#COC(" + numerator + "#N)(" + denominator + "#COC)";
 }
 
+std::string Exp(const std::string& exponent) { return "#EXP(" + exponent + "#EXP)"; }
+
+std::string Stacked(const std::string& text, const std::string& below) {
+  return "#TST(" + text + "#TS)(#ST1(" + below + "#ST1)#TST)";
+}
+
 std::string Brackets(const std::string& text, const std::string& pair) {
   return "#NES(" + (pair.size() == 2 ? pair : std::string("()")) + text + "#NES)";
 }

@@ -34,6 +34,13 @@ std::string Power(const std::string& base, const std::string& exponent);
 // A stacked fraction "#COC(" numerator "#N)(" denominator "#COC)".
 std::string Fraction(const std::string& numerator, const std::string& denominator);
 
+// The number e raised to an exponent of any length: "#EXP(" exponent "#EXP)".
+std::string Exp(const std::string& exponent);
+
+// A text with a smaller one centred below it, as the "lim" of a limit with
+// what the variable tends to: "#TST(" text "#TS)(#ST1(" below "#ST1)#TST)".
+std::string Stacked(const std::string& text, const std::string& below);
+
 // Brackets that grow with what they hold: "#NES(" open close text "#NES)",
 // open and close one of ( ) [ ] { } | each ("()" by default).
 std::string Brackets(const std::string& text, const std::string& pair = "()");

@@ -24,6 +24,7 @@
 #include "generators/common/vector_calculus.h"
 #include "generators/registry.h"
 #include "platform/random.h"
+#include "tests/generators/common/catalogue_records.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/test_support.h"
 
@@ -539,12 +540,7 @@ TEST_F(SharedListsTest, CatalogueOnlyKinematicsTypesWriteNothing) {
 
 // ---------------------------------------------------------------- text lookups and the catalogue
 
-std::string Shipped(const std::string& name) {
-  std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using gen_test::ShippedTexts;
 
 class SharedListTextsTest : public testing_support::ProgramFolderTest {
  protected:
@@ -556,8 +552,8 @@ class SharedListTextsTest : public testing_support::ProgramFolderTest {
 
 TEST_F(SharedListTextsTest, KinematicsListsReadTheirWordingFromTheMathsTexts) {
   // Physics keys of the same names must not be used.
-  Write("lang/ENG_MGE_MAT.lmo", Shipped("ENG_MGE_MAT.lmo"));
-  Write("lang/ENG_MGE_FIS.lmo", Shipped("ENG_MGE_FIS.lmo") +
+  Write("lang/ENG_MGE_MAT.lmo", ShippedTexts("ENG_MGE_MAT.lmo"));
+  Write("lang/ENG_MGE_FIS.lmo", ShippedTexts("ENG_MGE_FIS.lmo") +
                                     testing_support::CrLf({"[RealizarConversiones]=PHYSICS HEADING", "[Pasar_a]=PHYSICS",
                                                            "[Hallar_gradientes_P]=PHYSICS HEADING",
                                                            "[Hallar_divergencias_P]=PHYSICS HEADING",
@@ -573,7 +569,7 @@ TEST_F(SharedListTextsTest, KinematicsListsReadTheirWordingFromTheMathsTexts) {
 }
 
 TEST_F(SharedListTextsTest, KinematicsCatalogueListsTheListTypesWithTheirMaxima) {
-  Write("lang/ENG_MGE_FIS.lmo", Shipped("ENG_MGE_FIS.lmo"));
+  Write("lang/ENG_MGE_FIS.lmo", ShippedTexts("ENG_MGE_FIS.lmo"));
   BuildProbCatalog();
   std::map<int, std::string> declared;
   for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {
@@ -681,7 +677,7 @@ TEST_F(TrueFalseTest, BrokenBanksEndInTheErrorTextsWithAnEnglishMessage) {
 }
 
 TEST_F(TrueFalseTest, TheShippedBanksEachHaveTenToSeventeenStatementsTheFirstTrue) {
-  Write("lang/ENG_MGE_MAT.lmo", Shipped("ENG_MGE_MAT.lmo"));
+  Write("lang/ENG_MGE_MAT.lmo", ShippedTexts("ENG_MGE_MAT.lmo"));
   const long long banks = txt::RoundToLong(txt::Val(GetTextMAT("Q_NRP_142_NQ", -1)));
   EXPECT_GE(banks, 6);
   for (long long k = 1; k <= banks; ++k) {

@@ -3,10 +3,8 @@
 // fall back to the older module, and the no-routine statement of type 14.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "core/generation/catalogue.h"
 #include "core/generation/module_entry.h"
@@ -16,6 +14,7 @@
 #include "core/text/text_util.h"
 #include "generators/registry.h"
 #include "tests/generators/common/generated_problems.h"
+#include "tests/generators/common/catalogue_records.h"
 #include "tests/test_support.h"
 
 using testing_support::CrLf;
@@ -29,32 +28,13 @@ const std::map<int, std::string> kBuilt = {
     {40, "027"}, {41, "018"}, {42, "024"}, {43, "018"}, {44, "027"}, {45, "018"}, {46, "024"}, {47, "018"},
     {51, "027"}, {52, "027"}, {55, "027"}, {56, "027"}, {57, "027"}, {58, "027"}, {60, "027"}};
 
-std::string ShippedMathsTexts() {
-  std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / "ENG_MGE_MAT.lmo", std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class EquationsCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
     PrepareGenerators();
   }
-  // The module's records in catalogue order, each checked for its 400 characters.
-  std::vector<std::string> Records(const std::string& module = "ANEU_MATE_ECU") {
-    std::vector<std::string> out;
-    for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {
-      const std::string& e = Catalogue().ProbCatalog[i];
-      if (CatalogueModule(e) != module) continue;
-      const std::string r = CatalogueRecord(e);
-      EXPECT_EQ(txt::Len(r), 400u) << r;
-      EXPECT_EQ(txt::Right(r, 2), "\r\n");
-      out.push_back(r);
-    }
-    return out;
-  }
+  std::vector<std::string> Records(const std::string& module = "ANEU_MATE_ECU") { return gen_test::ModuleRecords(module); }
   // Every description and short title of types 1 to 60 under one topic.
   std::string AllTypeTexts() {
     std::string text = CrLf({"[Asig]=Mathematics", "[T_E]=Equations"});
@@ -66,7 +46,7 @@ class EquationsCatalogueTest : public testing_support::ProgramFolderTest {
 };
 
 TEST_F(EquationsCatalogueTest, ListsEveryBuiltTypeWithItsKindAndMostItems) {
-  Write("lang/ENG_MGE_MAT.lmo", ShippedMathsTexts());
+  Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedTexts("ENG_MGE_MAT.lmo"));
   BuildProbCatalog();
   std::map<int, std::string> listed;
   std::set<std::string> topics;
@@ -86,7 +66,7 @@ TEST_F(EquationsCatalogueTest, ListsEveryBuiltTypeWithItsKindAndMostItems) {
 }
 
 TEST_F(EquationsCatalogueTest, ComesBeforeTheNumbersModule) {
-  Write("lang/ENG_MGE_MAT.lmo", ShippedMathsTexts());
+  Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedTexts("ENG_MGE_MAT.lmo"));
   BuildProbCatalog();
   int lastEquations = 0, firstNumbers = 0;
   for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {
@@ -118,7 +98,7 @@ TEST_F(EquationsCatalogueTest, PlaceholdersDeclareTheirKindAndKeepThePreviousMax
 TEST_F(EquationsCatalogueTest, TwoMathsSubjectsGiveTwoRecordsPerType) {
   Write("lang/one.lmo", CrLf({"[Asig]=Algebra", "[T_A]=Equations A", "[D_ECU_1]=Brackets", "[S_ECU_1]=Brackets"}));
   Write("lang/two.lmo", CrLf({"[Asig]=Maths", "[T_B]=Equations B", "[D_ECU_1]=Brackets too", "[S_ECU_1]=Brackets"}));
-  Write("lang/ENG_MGE_MAT.lmo", ShippedMathsTexts());
+  Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedTexts("ENG_MGE_MAT.lmo"));
   Write("two.sed",
         "<NOMSYS>Two</NOMSYS><ASIG><NOM>A</NOM><MODG>one.lmo</MODG><IMG>a.jpg</IMG><MODB><MAT></MODB></ASIG>"
         "<ASIG><NOM>B</NOM><MODG>two.lmo</MODG><IMG>b.jpg</IMG><MODB><MAT></MODB></ASIG>");

@@ -117,6 +117,8 @@ TEST(MarkupVocabulary, EveryCallIsBalanced) {
       {Root("3", "x"), "#RAD(#RI(3#RI)x#RAD)"},
       {Power("2", "1/3"), "#POT(2#PB)(1/3#POT)"},
       {Fraction("1", "2"), "#COC(1#N)(2#COC)"},
+      {Exp(" 3/2"), "#EXP( 3/2#EXP)"},
+      {Stacked("lim", "&+Ix&-I &ars 0"), "#TST(lim#TS)(#ST1(&+Ix&-I &ars 0#ST1)#TST)"},
       {Brackets(" - 1 "), "#NES(() - 1 #NES)"},
       {Brackets("x", "[]"), "#NES([]x#NES)"},
       {Rows("C", {"a", "b"}), "#RWS(C#RW1(a#RW1)#RW2(b#RW2)#RWS)"},

@@ -3,10 +3,8 @@
 // cannot generate.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "core/generation/catalogue.h"
 #include "core/generation/type_declaration.h"
@@ -14,6 +12,8 @@
 #include "core/text/generator_texts.h"
 #include "core/text/text_util.h"
 #include "generators/registry.h"
+#include "tests/generators/common/catalogue_records.h"
+#include "tests/generators/common/generated_problems.h"
 #include "tests/test_support.h"
 
 using testing_support::CrLf;
@@ -38,36 +38,17 @@ const std::map<int, Declared> kOtherDeclarations = {
     {65, {"2", "008"}}, {66, {"2", "008"}}, {67, {"2", "008"}}, {72, {"2", "010"}}, {73, {"2", "010"}},
     {74, {"2", "010"}}, {117, {"2", "016"}}, {142, {"1", "017"}}};
 
-std::string ShippedMathsTexts() {
-  std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / "ENG_MGE_MAT.lmo", std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class NumbersCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
     PrepareGenerators();
   }
-  // The module's records (headers included), each checked for its 400 characters.
-  std::vector<std::string> Records() {
-    std::vector<std::string> out;
-    for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {
-      const std::string& e = Catalogue().ProbCatalog[i];
-      if (CatalogueModule(e) != "ANEU_MATE_NRP") continue;
-      const std::string r = CatalogueRecord(e);
-      EXPECT_EQ(txt::Len(r), 400u) << r;
-      EXPECT_EQ(txt::Right(r, 2), "\r\n");
-      out.push_back(r);
-    }
-    return out;
-  }
+  std::vector<std::string> Records() { return gen_test::ModuleRecords("ANEU_MATE_NRP"); }
 };
 
 TEST_F(NumbersCatalogueTest, ListsEveryBuiltTypeWithTheKindAndMostItemsOfItsTable) {
-  Write("lang/ENG_MGE_MAT.lmo", ShippedMathsTexts());
+  Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedTexts("ENG_MGE_MAT.lmo"));
   BuildProbCatalog();
   std::set<int> listed;
   std::set<std::string> topicsSeen;
@@ -113,7 +94,7 @@ TEST_F(NumbersCatalogueTest, RecordsOnTheEducationSystemPathArePaddedToo) {
   const std::string longTitle(100, 'T');
   Write("lang/subject.lmo", CrLf({"[Asig]=Numbers and algebra", "[T_N]=" + longTitle, "[D_NRP_21]=Greatest common divisor",
                                   "[S_NRP_21]=" + std::string(90, 'S')}));
-  Write("lang/ENG_MGE_MAT.lmo", ShippedMathsTexts());
+  Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedTexts("ENG_MGE_MAT.lmo"));
   Write("one.sed",
         "<NOMSYS>One</NOMSYS><ASIG><NOM>Numbers</NOM><MODG>subject.lmo</MODG><IMG>a.jpg</IMG><MODB><MAT></MODB></ASIG>");
   SysEdu().SysEduKey = "one.sed";

@@ -3,10 +3,8 @@
 // education system, and what a type without a routine generates.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "core/generation/catalogue.h"
 #include "core/generation/module_entry.h"
@@ -19,6 +17,7 @@
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "generators/registry.h"
+#include "tests/generators/common/catalogue_records.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -52,19 +51,7 @@ class PhysicsEntryTest : public testing_support::ProgramFolderTest {
     ProgramFolderTest::SetUp();
     PrepareGenerators();
   }
-  // The records of a module, each checked for its 400 characters and CR LF.
-  std::vector<std::string> Records(const std::string& module) {
-    std::vector<std::string> out;
-    for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {
-      const std::string& e = Catalogue().ProbCatalog[i];
-      if (CatalogueModule(e) != module) continue;
-      const std::string r = CatalogueRecord(e);
-      EXPECT_EQ(txt::Len(r), 400u) << r;
-      EXPECT_EQ(txt::Right(r, 2), "\r\n");
-      out.push_back(r);
-    }
-    return out;
-  }
+  std::vector<std::string> Records(const std::string& module) { return gen_test::ModuleRecords(module); }
   // The types listed (in order, repeats kept) and the headers, checked for
   // coming once per topic and subject, before the topic's first type.
   std::vector<int> ListedTypes(const std::string& module) {
@@ -79,9 +66,9 @@ class PhysicsEntryTest : public testing_support::ProgramFolderTest {
         continue;
       }
       EXPECT_TRUE(headers.count(topicAndSubject)) << "record before its header: " << r;
-      // Problems, and the kinematics lists 13-27.
+      // Problems, the kinematics lists 13-27 and the modern-physics module's list of reactions.
       const int type = std::stoi(txt::Mid(r, 233, 3));
-      const bool list = module == "ANEU_FISI_CIN" && type >= 13 && type <= 27;
+      const bool list = (module == "ANEU_FISI_CIN" && type >= 13 && type <= 27) || txt::Mid(r, 232, 4) == "2006";
       EXPECT_EQ(txt::Mid(r, 232, 1), list ? "2" : "3") << r;
       types.push_back(std::stoi(txt::Mid(r, 233, 3)));
     }
@@ -96,7 +83,7 @@ TEST_F(PhysicsEntryTest, WithoutAnEducationSystemEveryDeclaredTypeIsListedOnce) 
   EXPECT_EQ(ListedTypes("ANEU_FISI_CIN"), (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12, 13, 14, 15,
                                                              16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}));
   EXPECT_EQ(Records("ANEU_FISI_CIN").size(), 29u);  // and two headers
-  EXPECT_EQ(ListedTypes("ANEU_FISI_TEP"), (std::vector<int>{8, 9}));  // 1-3 have no routine
+  EXPECT_EQ(ListedTypes("ANEU_FISI_TEP"), (std::vector<int>{4, 6, 8, 9}));  // 1-3 have no routine
   EXPECT_EQ(ListedTypes("ANEU_FISI_GRA"), (std::vector<int>{5}));
   // A type that declares no maximum carries the one the type before it declared.
   {
@@ -200,16 +187,16 @@ TEST_F(PhysicsEntryTest, WithoutTheSubjectTextAModuleListsNothing) {
 }
 
 TEST_F(PhysicsEntryTest, TheShippedModuleListsOnlyWhatGenerates) {
-  std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / "ENG_MGE_FIS.lmo", std::ios::binary);
-  std::stringstream shipped;
-  shipped << in.rdbuf();
-  Write("lang/ENG_MGE_FIS.lmo", shipped.str());
+  Write("lang/ENG_MGE_FIS.lmo", gen_test::ShippedTexts("ENG_MGE_FIS.lmo"));
   BuildProbCatalog();
   EXPECT_EQ(ListedTypes("ANEU_FISI_CIN"), (std::vector<int>{1, 2, 3, 5, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                                                              21, 22, 23, 24, 25, 26, 27}));
   EXPECT_EQ(ListedTypes("ANEU_FISI_DIN"), (std::vector<int>{5, 6, 8}));
-  for (const char* other : {"ANEU_FISI_ELE", "ANEU_FISI_GRA", "ANEU_FISI_MOD", "ANEU_FISI_OPT",
-                            "ANEU_FISI_TEP", "ANEU_FISI_VOS"})
+  EXPECT_EQ(ListedTypes("ANEU_FISI_MOD"), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(ListedTypes("ANEU_FISI_TEP"), (std::vector<int>{4, 6}));
+  for (const std::string& r : Records("ANEU_FISI_MOD"))
+    if (r.find("Nuclear reactions   ") != std::string::npos) EXPECT_NE(r.find("2006027"), std::string::npos) << r;
+  for (const char* other : {"ANEU_FISI_ELE", "ANEU_FISI_GRA", "ANEU_FISI_OPT", "ANEU_FISI_VOS"})
     EXPECT_TRUE(Records(other).empty()) << other;
 }
 

@@ -1,15 +1,26 @@
 #include "tests/generators/common/generated_problems.h"
 
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "core/generation/problem_context.h"
 #include "core/generation/problem_record.h"
 #include "core/generation/recreate.h"
 #include "core/text/missed_keys.h"
 #include "core/text/text_util.h"
+#include "generators/registry.h"
 #include "platform/random.h"
+#include "tests/test_support.h"
 
 namespace gen_test {
+
+void GeneratorsTest::SetUp() {
+  testing_support::ResetProgramState();
+  PrepareGenerators();
+}
+
+void GeneratorsTest::TearDown() { testing_support::ResetProgramState(); }
 
 Problem GenerateInGroup(const std::string& module, int type, int variant, int items, int groupSize, int groupIndex,
                         std::uint64_t seed) {
@@ -52,6 +63,13 @@ std::vector<Entry> Entries(const std::string& list) {
     entries.push_back({letters[k], text});
   }
   return entries;
+}
+
+std::string ShippedMathsTexts() {
+  std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / "ENG_MGE_MAT.lmo", std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 }  // namespace gen_test

@@ -2,11 +2,21 @@
 // cutting a lettered list into its entries: what every module's tests start from.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace gen_test {
+
+// A test of generated problems: program state reset and the generators
+// prepared as the program prepares them, state reset again afterwards.
+class GeneratorsTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
 
 struct Problem {
   std::string Statement;
@@ -31,5 +41,9 @@ struct Entry {
 };
 // The lettered entries of a list ("&SP=p:" ... "a)&-B" text ...).
 std::vector<Entry> Entries(const std::string& list);
+
+// The maths generator texts the build ships (lang/ENG_MGE_MAT.lmo), for a
+// catalogue test to put in its own program folder.
+std::string ShippedMathsTexts();
 
 }  // namespace gen_test

@@ -96,7 +96,17 @@ class Parser : private TextScanner {
   }
   Rational Primary() {
     if (Eat('(')) return ExprClosed();
+    Skip();
+    if (t_.compare(i_, 5, "sqrt(") == 0) {
+      i_ += 5;
+      return ExactRoot(ExprClosed());
+    }
     return Number();
+  }
+  // The root of a fraction whose terms are perfect squares; anything else fails.
+  Rational ExactRoot(const Rational& v) {
+    if (v.Num() < 0 || !IsPerfectSquare(v.Num()) || !IsPerfectSquare(v.Den())) Fail();
+    return Rational(IntegerSqrt(v.Num()), IntegerSqrt(v.Den()));
   }
   Rational Number() {
     Skip();
@@ -124,18 +134,54 @@ Rational Evaluate(const std::string& plain) { return Parser(plain).Parse(); }
 namespace {
 
 // + - * / ^, brackets, implicit products ("4i", "2sqrt(3)", "3(1+i)"),
-// sqrt(), the constant pi, the unit i, variables and "@(angle)" (times
-// e^(i angle)), on complex doubles.
+// sqrt(), cbrt(), exp(), the functions sin, cos, tan, ln and log (natural)
+// with their argument in brackets or, as written in maths, the product that
+// follows ("cos 2x", "x sin x"), the constants pi and e, the unit i, variables
+// and "@(angle)" (times e^(i angle)), on complex doubles.
 class ComplexParser : private TextScanner {
  public:
-  ComplexParser(std::string text, const std::map<char, Complex>& vars) : TextScanner(std::move(text)), vars_(vars) {}
+  // With realOnly set, a step outside the real functions' domains (the root
+  // or logarithm of a number out of range, a division by 0) marks the value
+  // undefined, even when later steps would bring it back to a real number.
+  ComplexParser(std::string text, const std::map<char, Complex>& vars, bool realOnly = false)
+      : TextScanner(std::move(text)), vars_(vars), realOnly_(realOnly) {}
   Complex Parse() {
     Complex v = Expr();
     ExpectEnd();
     return v;
   }
+  bool Undefined() const { return undefined_; }
 
  private:
+  // The function name at the reading position, or "".
+  std::string FunctionName() {
+    Skip();
+    for (const char* name : {"sin", "cos", "tan", "ln", "log"})
+      if (t_.compare(i_, std::char_traits<char>::length(name), name) == 0) return name;
+    return "";
+  }
+  // The argument of a function written without brackets: the product of
+  // factors that follows it, up to a sign, a closing bracket or another function.
+  Complex Argument() {
+    Complex v = Power();
+    while (StartsPrimary() && FunctionName().empty()) v *= Power();
+    return v;
+  }
+  Complex Apply(const std::string& name, Complex v) {
+    if (name == "sin") return std::sin(v);
+    if (name == "cos") return std::cos(v);
+    if (name == "tan") return std::tan(v);
+    Check(v.real() > 0);
+    return std::log(v);
+  }
+  // In the real domain: v is a real number (and meets the condition).
+  void Check(bool condition, Complex v = 0) {
+    if (realOnly_ && (!condition || v.imag() != 0)) undefined_ = true;
+  }
+  Complex Divide(Complex a, Complex b) {
+    Check(b != Complex(0));
+    return a / b;
+  }
   bool StartsPrimary() {
     Skip();
     if (i_ >= t_.size()) return false;
@@ -154,7 +200,7 @@ class ComplexParser : private TextScanner {
     Complex v = Power();
     for (;;) {
       if (Eat('*')) v *= Power();
-      else if (Eat('/')) v /= Power();
+      else if (Eat('/')) v = Divide(v, Power());
       else if (StartsPrimary()) v *= Power();
       else return v;
     }
@@ -169,10 +215,18 @@ class ComplexParser : private TextScanner {
       } else if (Eat('^')) {
         const Complex e = Eat('(') ? Closed() : (Eat('-') ? -Primary() : Primary());
         const double k = e.real();
-        if (k != std::round(k) || e.imag() != 0) return std::pow(base, e);
+        const bool whole = k == std::round(k) && e.imag() == 0;
+        if (!whole) {
+          Check(base.real() > 0, base);
+          return std::pow(base, e);
+        }
+        if (std::fabs(k) > 64) {
+          if (base.imag() == 0) return std::pow(base.real(), k);
+          return std::pow(base, e);
+        }
         Complex r = 1;
         for (int j = 0; j < std::abs(static_cast<int>(k)); ++j) r *= base;
-        base = k < 0 ? Complex(1) / r : r;
+        base = k < 0 ? Divide(1, r) : r;
       } else {
         return base;
       }
@@ -188,7 +242,26 @@ class ComplexParser : private TextScanner {
     if (Eat('(')) return Closed();
     if (t_.compare(i_, 5, "sqrt(") == 0) {
       i_ += 5;
-      return std::sqrt(Closed());
+      const Complex v = Closed();
+      Check(v.real() >= 0, v);
+      return std::sqrt(v);
+    }
+    if (t_.compare(i_, 5, "cbrt(") == 0) {
+      i_ += 5;
+      const Complex v = Closed();
+      return v.imag() == 0 ? Complex(std::cbrt(v.real())) : std::pow(v, 1.0 / 3);
+    }
+    if (t_.compare(i_, 4, "exp(") == 0) {
+      i_ += 4;
+      return std::exp(Closed());
+    }
+    if (const std::string name = FunctionName(); !name.empty()) {
+      i_ += name.size();
+      return Apply(name, Eat('(') ? Closed() : Argument());
+    }
+    if (i_ < t_.size() && t_[i_] == 'e' && !vars_.count('e')) {
+      ++i_;
+      return std::exp(1.0);
     }
     if (t_.compare(i_, 2, "pi") == 0) {
       i_ += 2;
@@ -206,11 +279,12 @@ class ComplexParser : private TextScanner {
   }
 
   const std::map<char, Complex>& vars_;
+  bool realOnly_ = false;
+  bool undefined_ = false;
 };
 
-}  // namespace
-
-Complex ComplexValueOf(const std::string& markup, const std::map<char, Complex>& variables) {
+// The markup of an expression as the plain text the complex parser reads.
+std::string PlainFunctionText(const std::string& markup) {
   std::string s = markup;
   s = txt::ReplaceAll(s, "&E+", "*10^");
   s = txt::ReplaceAll(s, "&E", "*10^");
@@ -223,6 +297,8 @@ Complex ComplexValueOf(const std::string& markup, const std::map<char, Complex>&
   s = txt::ReplaceAll(s, "&+Ii&-I", "i");
   for (const char* code : {"&+I", "&-I", "&+B", "&-B"}) s = txt::ReplaceAll(s, code, "");
   s = txt::ReplaceAll(s, "&pi", "pi");
+  s = txt::ReplaceAll(s, "&sen", "sin");
+  s = txt::ReplaceAll(s, "\xC2\xB7", "*");
   s = txt::ReplaceAll(s, "&·", "*");
   s = txt::ReplaceAll(s, " · ", "*");
   s = txt::ReplaceAll(s, "&.", ".");
@@ -232,10 +308,32 @@ Complex ComplexValueOf(const std::string& markup, const std::map<char, Complex>&
   s = txt::ReplaceAll(s, "#NES)", ")");
   s = txt::ReplaceAll(s, "#SQR(", "sqrt(");
   s = txt::ReplaceAll(s, "#SQR)", ")");
+  s = txt::ReplaceAll(s, "#RAD(#RI(3#RI)", "cbrt(");
+  s = txt::ReplaceAll(s, "#RAD)", ")");
+  s = txt::ReplaceAll(s, "#EXP(", "exp(");
+  s = txt::ReplaceAll(s, "#EXP)", ")");
+  s = txt::ReplaceAll(s, "#POT(", "((");
+  s = txt::ReplaceAll(s, "#PB)(", ")^(");
+  s = txt::ReplaceAll(s, "#POT)", "))");
+  // A "#" straight after a fraction's opening draws nothing.
+  s = txt::ReplaceAll(s, "#COC(#", "#COC(");
   s = txt::ReplaceAll(s, "#COC(", "((");
   s = txt::ReplaceAll(s, "#N)(", ")/(");
   s = txt::ReplaceAll(s, "#COC)", "))");
-  return ComplexParser(s, variables).Parse();
+  return s;
+}
+
+}  // namespace
+
+Complex ComplexValueOf(const std::string& markup, const std::map<char, Complex>& variables) {
+  return ComplexParser(PlainFunctionText(markup), variables).Parse();
+}
+
+std::optional<double> RealValueOf(const std::string& markup, const std::map<char, Complex>& variables) {
+  ComplexParser parser(PlainFunctionText(markup), variables, true);
+  const Complex v = parser.Parse();
+  if (parser.Undefined() || v.imag() != 0 || !std::isfinite(v.real())) return std::nullopt;
+  return v.real();
 }
 
 double SexagesimalSeconds(const std::string& markup) {

@@ -1,0 +1,26 @@
+// Generating 500 problems of each of the integral module's exercise lists
+// through re-creation, as a collection of that size is made.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/recreate_records.h"
+#include "generators/registry.h"
+#include "platform/random.h"
+
+namespace {
+
+void BM_FiveHundredIntegralLists(benchmark::State& state) {
+  PrepareGenerators();
+  platform::SeedRandom(2024);
+  std::vector<ProblemRecord> records = ListRecords("ANEU_MATE_INT", {static_cast<int>(state.range(0))}, 500, 12);
+  RecreateEveryIteration(state, records);
+}
+BENCHMARK(BM_FiveHundredIntegralLists)
+    ->ArgName("type")
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int type : {1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 21, 31}) b->Arg(type);
+    })
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "tests/generators/common/catalogue_records.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/generation/catalogue.h"
+#include "core/text/text_util.h"
+#include "tests/test_support.h"
+
+namespace gen_test {
+
+std::string ShippedTexts(const std::string& fileName) {
+  std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / fileName, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> ModuleRecords(const std::string& module) {
+  std::vector<std::string> out;
+  for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {
+    const std::string& e = Catalogue().ProbCatalog[i];
+    if (CatalogueModule(e) != module) continue;
+    const std::string r = CatalogueRecord(e);
+    EXPECT_EQ(txt::Len(r), 400u) << r;
+    EXPECT_EQ(txt::Right(r, 2), "\r\n");
+    out.push_back(r);
+  }
+  return out;
+}
+
+}  // namespace gen_test

@@ -1,0 +1,17 @@
+// What every module's catalogue test starts from: the shipped text module to
+// put in a test's program folder, and the module's records in the catalogue.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gen_test {
+
+// The bytes of a text module as the build ships it ("ENG_MGE_MAT.lmo").
+std::string ShippedTexts(const std::string& fileName);
+
+// The records of one module in the built catalogue (headers included), in
+// order, each checked for its 400 characters and its closing CR LF.
+std::vector<std::string> ModuleRecords(const std::string& module);
+
+}  // namespace gen_test

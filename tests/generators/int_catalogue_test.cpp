@@ -1,0 +1,96 @@
+// The integral module's catalogue: a record for every type it generates, in
+// type order, each topic's header once before its first type, with the kind
+// and most items of the type table; per subject when an education system
+// chooses the subjects.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/generation/catalogue.h"
+#include "core/text/education_system.h"
+#include "core/text/generator_texts.h"
+#include "core/text/text_util.h"
+#include "generators/registry.h"
+#include "tests/generators/common/catalogue_records.h"
+#include "tests/test_support.h"
+
+using testing_support::CrLf;
+
+namespace {
+
+// The types the module offers and the most items each declares.
+const std::map<int, std::string> kOffered = {{1, "027"},  {2, "009"},  {3, "008"},  {4, "027"},
+                                             {5, "010"},  {6, "018"},  {7, "027"},  {14, "027"},
+                                             {15, "009"}, {16, "027"}, {21, "018"}, {31, "027"}};
+
+class IntegralCatalogueTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    PrepareGenerators();
+  }
+  std::vector<std::string> Records() { return gen_test::ModuleRecords("ANEU_MATE_INT"); }
+};
+
+TEST_F(IntegralCatalogueTest, ListsTheBuiltTypesInOrderUnderTheirTopic) {
+  Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedTexts("ENG_MGE_MAT.lmo"));
+  BuildProbCatalog();
+  const auto r = Records();
+  ASSERT_EQ(r.size(), 1 + kOffered.size());
+  // One header, before the first type: every type here is an indefinite integral.
+  EXPECT_EQ(txt::Mid(r[0], 232, 7), "5000000");
+  EXPECT_EQ(txt::Mid(r[0], 4, 3), "000");
+  EXPECT_EQ(txt::Trim(txt::Mid(r[0], 72, 80)), "Indefinite integrals");
+  auto offered = kOffered.begin();
+  for (size_t k = 1; k < r.size(); ++k, ++offered) {
+    EXPECT_EQ(txt::Left(r[k], 3), txt::Left(r[0], 3));
+    EXPECT_EQ(txt::Mid(r[k], 232, 1), "2");
+    EXPECT_EQ(std::stoi(txt::Mid(r[k], 233, 3)), offered->first);
+    EXPECT_EQ(txt::Mid(r[k], 236, 3), offered->second) << offered->first;
+    EXPECT_EQ(txt::Trim(txt::Mid(r[k], 7, 65)), "Mathematics");
+    EXPECT_FALSE(txt::Trim(txt::Mid(r[k], 152, 80)).empty()) << offered->first;
+    EXPECT_FALSE(txt::Trim(txt::Mid(r[k], 239, 160)).empty()) << offered->first;
+  }
+}
+
+// Two subjects that both take maths texts: each type twice, each with its
+// subject's own name and texts, and each subject with its own headers, each
+// header once.
+TEST_F(IntegralCatalogueTest, TwoSubjectsListEachTypeTwice) {
+  Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedTexts("ENG_MGE_MAT.lmo"));
+  Write("lang/calculus.lmo", CrLf({"[Asig]=Calculus", "[T_A]=Integrals", "[D_INT_1]=Immediate", "[S_INT_1]=Immediate",
+                                   "[D_INT_16]=Ln and arctan", "[S_INT_16]=Ln and arctan", "[T_B]=Rational integrals",
+                                   "[D_INT_6]=Real roots", "[S_INT_6]=Real roots"}));
+  Write("lang/analysis.lmo",
+        CrLf({"[Asig]=Analysis", "[T_P]=Primitives", "[D_INT_1]=First primitives", "[S_INT_1]=First primitives",
+              "[D_INT_6]=Quadratic denominators", "[S_INT_6]=Quadratic denominators",
+              "[D_INT_16]=Logarithm and arctangent", "[S_INT_16]=Logarithm and arctangent"}));
+  Write("two.sed",
+        "<NOMSYS>Two</NOMSYS>"
+        "<ASIG><NOM>Calculus</NOM><MODG>calculus.lmo</MODG><IMG>a.jpg</IMG><MODB><MAT></MODB></ASIG>"
+        "<ASIG><NOM>Analysis</NOM><MODG>analysis.lmo</MODG><IMG>b.jpg</IMG><MODB><FIS><MAT></MODB></ASIG>");
+  SysEdu().SysEduKey = "two.sed";
+  LoadSubjectCatalogue();
+  LoadSubjectModules();
+  BuildProbCatalog();
+  std::vector<std::string> seen;
+  for (const std::string& r : Records()) {
+    const std::string subject = txt::Trim(txt::Mid(r, 7, 65)), topic = txt::Trim(txt::Mid(r, 72, 80));
+    if (txt::Mid(r, 232, 1) == "5")
+      seen.push_back("header " + subject + " " + topic);
+    else
+      seen.push_back(std::to_string(std::stoi(txt::Mid(r, 233, 3))) + " " + subject + " " + topic);
+  }
+  const std::vector<std::string> expected = {"header Calculus Integrals",
+                                             "1 Calculus Integrals",
+                                             "header Analysis Primitives",
+                                             "1 Analysis Primitives",
+                                             "header Calculus Rational integrals",
+                                             "6 Calculus Rational integrals",
+                                             "6 Analysis Primitives",
+                                             "16 Calculus Integrals",
+                                             "16 Analysis Primitives"};
+  EXPECT_EQ(seen, expected);
+}
+
+}  // namespace

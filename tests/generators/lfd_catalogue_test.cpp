@@ -1,0 +1,75 @@
+// The functions module's catalogue: a record for every type it generates, with
+// the kind and most items of its type table (carried from the type before for
+// the problems), the placeholder and the types not built yet.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "core/generation/catalogue.h"
+#include "core/generation/module_entry.h"
+#include "core/generation/module_registry.h"
+#include "core/text/text_util.h"
+#include "generators/registry.h"
+#include "tests/generators/common/generated_problems.h"
+#include "tests/test_support.h"
+
+namespace {
+
+// Kind and most items of every type the module generates.
+const std::map<int, std::string> kBuilt = {
+    {3, "2020"},  {4, "2020"},  {5, "2020"},  {8, "2021"},  {9, "2020"},  {12, "2020"}, {13, "2018"},
+    {17, "2010"}, {18, "2020"}, {19, "3020"}, {20, "3020"}, {45, "2020"}, {46, "2020"}, {57, "2027"},
+};
+
+class FunctionsCatalogueTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    PrepareGenerators();
+  }
+};
+
+TEST_F(FunctionsCatalogueTest, ListsEveryBuiltTypeWithItsKindAndMostItems) {
+  Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedMathsTexts());
+  BuildProbCatalog();
+  std::map<int, std::string> listed;
+  std::vector<std::string> topics;
+  for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {
+    const std::string& e = Catalogue().ProbCatalog[i];
+    if (CatalogueModule(e) != "ANEU_MATE_LFD") continue;
+    const std::string r = CatalogueRecord(e);
+    ASSERT_EQ(txt::Len(r), 400u) << r;
+    const std::string kind = txt::Mid(r, 232, 1);
+    if (kind == "5") {
+      topics.push_back(txt::Trim(txt::Mid(r, 72, 80)));
+      continue;
+    }
+    listed[std::stoi(txt::Mid(r, 233, 3))] = kind + txt::Mid(r, 236, 3);
+    EXPECT_EQ(txt::Trim(txt::Mid(r, 7, 65)), "Mathematics");
+    EXPECT_FALSE(txt::Trim(txt::Mid(r, 152, 80)).empty()) << r;
+    EXPECT_FALSE(txt::Trim(txt::Mid(r, 239, 160)).empty()) << r;
+  }
+  EXPECT_EQ(listed, kBuilt);
+  // Each topic once, in the order its first type comes.
+  EXPECT_EQ(topics, (std::vector<std::string>{"Limits", "Extrema and inflection points",
+                                              "Domains, inverse and composite functions", "Average rate of change"}));
+}
+
+TEST_F(FunctionsCatalogueTest, PlaceholderUnbuiltAndUnknownTypes) {
+  NewerModule& m = *Registry().FindNewer("ANEU_MATE_LFD");
+  std::string statement = "old", solution = "old";
+  // Type 7 is left to the older module: nothing is written.
+  CreateProbNewer(m, "0070000000050101", statement, solution, false);
+  EXPECT_EQ(statement, "");
+  EXPECT_EQ(solution, "");
+  // A type whose routine has not landed and a number the module lacks give the
+  // module's no-routine statement.
+  for (const char* code : {"0010000000050101", "0690000000050101", "0000000000050101"}) {
+    CreateProbNewer(m, code, statement, solution, false);
+    EXPECT_EQ(statement, NoRoutineStatement("ANEU_MATE_LFD", std::string(code, 3))) << code;
+    EXPECT_EQ(solution, "&LF");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+// The worked examples of the functions module's lists, each item built from
+// the given numbers by the item builder of its list.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/generation/problem_context.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/registry.h"
+#include "generators/roviv/lfd/lfd_routines.h"
+#include "tests/generators/common/generated_problems.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using namespace lfd;
+using kit::ListItem;
+
+const std::string X = "&+Ix&-I";
+// The stacked "lim" with x tending to `to`.
+std::string Lim(const std::string& to) { return "#TST(lim#TS)(#ST1(&+Ix&-I &ars " + to + "#ST1)#TST)"; }
+
+using FunctionsExamplesTest = gen_test::GeneratorsTest;
+
+struct Row {
+  ListItem got;
+  std::string given, answer;
+};
+
+void ExpectRows(const std::vector<Row>& rows) {
+  for (size_t k = 0; k < rows.size(); ++k) {
+    EXPECT_EQ(rows[k].got.Given, rows[k].given) << "row " << k;
+    EXPECT_EQ(rows[k].got.Answer, rows[k].answer) << "row " << k;
+  }
+}
+
+TEST_F(FunctionsExamplesTest, RationalLimits) {
+  ExpectRows({
+      // Kind 1 with C = 0: the numerator (x - 2)(3x) expanded, the limit 6/3.
+      {RationalLimitItem(1, 2, 0, 3, 0, 1, 1),
+       Lim("2 ") + " #COC(3" + X + "^2& -& 6" + X + "#N)(" + X + "^2& -& " + X + "& -& 2#COC)", "2"},
+      // Kind 2 and kind 3 of the same draw: the reciprocal, the sign moved up.
+      {RationalLimitItem(2, 1, 1, 1, -4, 1, 2),
+       Lim("1 ") + " #COC(" + X + "^3& -& 5" + X + "& +& 4#N)(" + X + "^2& +& " + X + "& -& 2#COC)",
+       "#COC(-2  #N)(3#COC)"},
+      {RationalLimitItem(3, 1, 1, 1, -4, 1, 2),
+       Lim("1 ") + " #COC(" + X + "^2& +& " + X + "& -& 2#N)(" + X + "^3& -& 5" + X + "& +& 4#COC)",
+       "#COC(-3  #N)(2#COC)"},
+      // A negative point inside the stacked "lim".
+      {RationalLimitItem(1, -3, 0, 1, 0, 2, 7), Lim("-3 ") + " #COC(" + X + "^2& +& 3" + X + "#N)(2" + X +
+                                                  "^2& +& 13" + X + "& +& 21#COC)", "-3"},
+      // Infinity minus infinity with A = 1, B = -2: the limit 0.
+      {FractionDifferenceLimitItem(1, -2),
+       Lim("1 ") + " #COC(" + X + "& -& 2#N)(" + X + "& -& 1#COC) - #COC(" + X + "& -& 3#N)(" + X + "^2& -& 1#COC)",
+       "0"},
+      {FractionDifferenceLimitItem(2, 1),
+       Lim("2 ") + " #COC(" + X + "& +& 1#N)(" + X + "& -& 2#COC) - #COC(" + X + "& +& 10#N)(" + X + "^2& -& 4#COC)",
+       "#COC(3#N)(2#COC)"},
+  });
+}
+
+TEST_F(FunctionsExamplesTest, RootLimits) {
+  ExpectRows({
+      // Kind 1 at 0: b x over the root of x + r^2 minus r; no space after the "lim".
+      {RootQuotientLimitItem(1, 0, 2, 3), Lim("0 ") + "#COC(3" + X + "#N)(#SQR(" + X + "& +& 4#SQR)& -& 2#COC)", "12"},
+      // Kind 2: 1 over 2 b r, the sign on top.
+      {RootQuotientLimitItem(2, 1, 2, -3), Lim("1 ") + "#COC(#SQR(" + X + "& +& 3#SQR)& -& 2#N)(-3" + X + "& +& 3#COC)",
+       "#COC(-1  #N)(12#COC)"},
+      // Kind 3 with c = 0 (a = r^2): the first radicand x^2 - a x.
+      {RootQuotientLimitItem(3, 4, 2, 5), Lim("4 ") + "#COC(#SQR(" + X + "^2& -& 4" + X + "#SQR)#N)(#SQR(" + X +
+                                             "& -& 4#SQR)#COC)", "2"},
+      // At infinity: b1 = c1 = 0 leaves the bare x; an odd b1 - b2 gives a half.
+      {RootDifferenceLimitItem(0, 0, 3, -1), Lim("&oo") + "#NES(()" + X + " - #SQR(" + X + "^2& +& 3" + X +
+                                                 "& -& 1#SQR)#NES)", "#COC(-3  #N)(2#COC)"},
+      {RootDifferenceLimitItem(8, 0, 2, 5), Lim("&oo") + "#NES(()#SQR(" + X + "^2& +& 8" + X + "#SQR) - #SQR(" + X +
+                                                "^2& +& 2" + X + "& +& 5#SQR)#NES)", "3"},
+  });
+}
+
+TEST_F(FunctionsExamplesTest, PowerLimits) {
+  PowerLimitNumbers sine;  // (sin x + 1)^(1/x) at 0
+  sine.Kind = 7, sine.a = 1, sine.b = 1;
+  PowerLimitNumbers cosine;  // (1 + a - a cos x)^(b/x^2) with a b = 2
+  cosine.Kind = 8, cosine.a = -1, cosine.b = -2;
+  PowerLimitNumbers odd = cosine;
+  odd.b = 3;
+  PowerLimitNumbers equal;  // the n-terms dominate: n^(c1 - c2)
+  equal.Kind = 6, equal.m = 2, equal.n = 3, equal.b1 = 1, equal.c1 = 2, equal.b2 = 0, equal.c2 = 2;
+  PowerLimitNumbers below = equal;
+  below.c1 = -1, below.SwapDenominator = true;
+  PowerLimitNumbers atZero;  // (p x + 1)^(r/(q x)) with a = 0
+  atZero.Kind = 4, atZero.a = 0, atZero.p = 2, atZero.q = 4, atZero.r = 1;
+  PowerLimitNumbers first;  // ((2x + 1)/(2x - 3))^(3x + 1): e^((1 + 3) 3/2) = e^6
+  first.Kind = 1, first.a = 2, first.b = 1, first.c = -3, first.d = 3, first.k = 1;
+  PowerLimitNumbers toZero = first;
+  toZero.Kind = 5, toZero.c = 3, toZero.d = 1, toZero.f = 1, toZero.g = 1;
+  PowerLimitNumbers toInfinity = toZero;
+  toInfinity.a = 4;
+  ExpectRows({
+      {PowerLimitItem(sine), Lim("0") + "#POT((&sen_ " + X + "& +& 1)#PB)(_ #COC(1#N)(" + X + "#COC)#POT)", "&+Ie&-I"},
+      {PowerLimitItem(cosine), Lim("0") + "#POT((cos_ " + X + ")#PB)(_ #COC(-2#N)(" + X + "^2#COC)#POT)", "&+Ie&-I"},
+      {PowerLimitItem(odd), Lim("0") + "#POT((cos_ " + X + ")#PB)(_ #COC(3#N)(" + X + "^2#COC)#POT)",
+       "#EXP( -3/2#EXP)"},
+      {PowerLimitItem(equal), Lim("&oo ") + "#COC(#POT(2#PB)(" + X + "& +& 1#POT) + #POT(3#PB)(" + X +
+                                  "& +& 2#POT)#N)(#POT(2#PB)(" + X + "#POT) + #POT(3#PB)(" + X + "& +& 2#POT)#COC)",
+       "1"},
+      {PowerLimitItem(below), Lim("&oo ") + "#COC(#POT(2#PB)(" + X + "& +& 1#POT) + #POT(3#PB)(" + X +
+                                  "& -& 1#POT)#N)(#POT(3#PB)(" + X + "& +& 2#POT) + #POT(2#PB)(" + X + "#POT)#COC)",
+       "#COC(1#N)(27#COC)"},
+      {PowerLimitItem(atZero), Lim("0") + "#POT((2" + X + "& +& 1)#PB)(_ #COC(1#N)(4" + X + "#COC)#POT)",
+       "#EXP( 1/2#EXP)"},
+      {PowerLimitItem(first), Lim("&oo ") + "#POT(#NES(()#COC(2" + X + "& +& 1#N)(2" + X + "& -& 3#COC)#NES)#PB)(3" + X +
+                                  "& +& 1#POT)", "#EXP( 6#EXP)"},
+      {PowerLimitItem(toZero), Lim("&oo ") + "#POT(#NES(()#COC(2" + X + "& +& 1#N)(3" + X + "& +& 1#COC)#NES)#PB)(" + X +
+                                   "& +& 1#POT)", "0"},
+      {PowerLimitItem(toInfinity), Lim("&oo ") + "#POT(#NES(()#COC(4" + X + "& +& 1#N)(3" + X +
+                                       "& +& 1#COC)#NES)#PB)(" + X + "& +& 1#POT)", "&oo"},
+  });
+  // The sign goes to the exponent's numerator.
+  EXPECT_EQ(ExpAnswer(3, -5), "#EXP( -3/5#EXP)");
+}
+
+TEST_F(FunctionsExamplesTest, IndeterminateLimits) {
+  IndeterminateNumbers kind4;  // the default coefficients: cos x - cos 2x over 1 - cos x
+  kind4.Kind = 4, kind4.b = 2;
+  IndeterminateNumbers kind5;
+  kind5.Kind = 5;
+  IndeterminateNumbers kind5b = kind5;
+  kind5b.b = 3;
+  IndeterminateNumbers kind5c = kind5;
+  kind5c.a = 4;
+  IndeterminateNumbers kind7;
+  kind7.Kind = 7;
+  IndeterminateNumbers kind12;
+  kind12.Kind = 12;
+  IndeterminateNumbers kind13;  // at t = 0: x (x - 1) a over x (x - 1)^2
+  kind13.Kind = 13, kind13.a = 2, kind13.t = 0, kind13.c = 1, kind13.d = 1;
+  IndeterminateNumbers kind14;  // upside down with m < 0: the minus sign on top
+  kind14.Kind = 14, kind14.t = 3, kind14.r = 2, kind14.k = 1, kind14.m = -2, kind14.Reciprocal = true;
+  const std::string at0 = Lim("0 ") + " ";
+  ExpectRows({
+      {IndeterminateLimitItem(kind4), at0 + "#COC(#cos_ " + X + " - cos_ 2" + X + "#N)(1 - cos_ " + X + "#COC)", "3"},
+      {IndeterminateLimitItem(kind5), at0 + "#COC(#" + X + " - tan_ " + X + "#N)(" + X + " - &sen_ " + X + "#COC)",
+       "-2"},
+      {IndeterminateLimitItem(kind5b), at0 + "#COC(#" + X + " - tan_ " + X + "#N)(3" + X + " - &sen_ " + X + "#COC)",
+       "0"},
+      {IndeterminateLimitItem(kind5c), at0 + "#COC(#4" + X + " - tan_ " + X + "#N)(" + X + " - &sen_ " + X + "#COC)",
+       "&oo"},
+      {IndeterminateLimitItem(kind7),
+       Lim("1 ") + " #COC(#" + X + "#N)(" + X + " - 1#COC) - #COC(#1#N)(ln_ " + X + "#COC)", "#COC(1#N)(2#COC)"},
+      {IndeterminateLimitItem(kind12),
+       at0 + "#COC(#1#N)(" + X + "_ &sen_ " + X + "#COC) - #COC(#1#N)(" + X + "_ ^2#COC)", "#COC(1#N)(6#COC)"},
+      {IndeterminateLimitItem(kind13), Lim("0") + "  #COC(#2" + X + "^2& -& 2" + X + "#N)(" + X + "^3& -& 2" + X +
+                                           "^2& +& " + X + "#COC)", "-2"},
+      {IndeterminateLimitItem(kind14), Lim("3") + "  #COC(#SQR(" + X + "& +& 1#SQR) - 2#N)(-2" + X + "& +& 6#COC)",
+       "#COC(-1  #N)(8#COC)"},
+  });
+}
+
+TEST_F(FunctionsExamplesTest, ExtremaAndInflectionPoints) {
+  const std::string f = "&+If&-I& (&+Ix&-I)& =& ";
+  const std::string min = kit::ModuleText("Min"), max = kit::ModuleText("Max");
+  ExpectRows({
+      {ExtremaQuotientItem(1, 2, 1, -3), f + "#COC(" + X + "^2& +& 2" + X + "& +& 5#N)(" + X + "& +& 1#COC)",
+       max + " (-3&, -4), " + min + " (1&, 4)"},
+      {ExtremaLinearExpItem(2, 0), f + "2" + X + "\xC2\xB7#EXP( " + X + "& +& 1#EXP)", min + " (-1&, -2)"},
+      {ExtremaLinearExpItem(-3, 2), f + "(-3" + X + "& -& 6)\xC2\xB7#EXP( " + X + "& +& 3#EXP)", max + " (-3&, 3)"},
+      {ExtremaRootItem(-1, 2, 3), f + "#SQR(-" + X + "^2& +& 4" + X + "& +& 5#SQR)", max + " (2&, 3)"},
+      {InflectionQuotientItem(1, 1, 4), f + "#COC(4#N)(" + X + "^2& +& 3#COC)", "(-1&, 1),  (1&, 1)"},
+      {InflectionQuotientItem(1, 1, 1), f + "#COC(1#N)(" + X + "^2& +& 3#COC)",
+       "#NES(()-1&, #COC(1#N)(4#COC)#NES),  #NES(()1&, #COC(1#N)(4#COC)#NES)"},
+      {InflectionLinearExpItem(1, 1, 0), f + "(-" + X + "& +& 2)\xC2\xB7#EXP( " + X + "#EXP)", "(0&, 2)"},
+      {InflectionLinearExpItem(1, -2, 1), f + "#COC(2" + X + "& +& 3#N)(#EXP( 2" + X + "& +& 1#EXP)#COC)",
+       "#NES(()#COC(-1  #N)(2#COC)&, 2#NES)"},
+      {InflectionLogItem(2, 1), f + "ln(" + X + "^2& +& 4)", "(-2&, ln_ 8),   (2&, ln_ 8)"},
+      {InflectionCubicItem(1, 1, 0, 0), f + X + "^3& -& 6" + X + "^2", "(2&, -16)"},
+  });
+  // Numbers keys: a leading space for what is not negative.
+  EXPECT_EQ(ExtremaQuotientItem(1, 2, -3, 1).Key, " 1 2 5 1");
+  EXPECT_EQ(InflectionLinearExpItem(1, -2, 1).Key, " 2 3-2 1");
+}
+
+TEST_F(FunctionsExamplesTest, AverageRates) {
+  const auto item = [](const std::string& y, const char* interval) {
+    return "&+If&-I_ (&+Ix&-I) = " + y + ",   " + interval;
+  };
+  ExpectRows({
+      {AverageRateQuadraticItem(1, 0, -3, 2, 5), item(X + "^2& -& 3", "[2, 5]"), "7"},
+      {AverageRateRootItem(1, 3, 4, 1), item("#SQR(2" + X + "& -& 1#SQR)", "[1, 5]"), "#COC(1#N)(2#COC)"},
+      {AverageRateQuotientItem(1, 0, 1, 1, 1, 3), item("#COC(" + X + "#N)(" + X + "& +& 1#COC)", "[1, 3]"),
+       "#COC(1#N)(8#COC)"},
+      {AverageRateLineRootItem(1, 2, 3, 0), item("3" + X + " + #SQR(" + X + "#SQR)", "[1, 4]"), "#COC(10#N)(3#COC)"},
+  });
+  // Repeats are judged on the function alone.
+  EXPECT_EQ(AverageRateQuadraticItem(1, 0, -3, 2, 5).Key, AverageRateQuadraticItem(1, 0, -3, 0, 1).Key);
+}
+
+TEST_F(FunctionsExamplesTest, Domains) {
+  const auto numbers = [](double a, double b, double c, double d, double e) {
+    DomainNumbers v;
+    v.a = a, v.b = b, v.c = c, v.d = d, v.e = e;
+    return v;
+  };
+  const std::string f = "&+If&-I (&+Ix&-I) = ";
+  ExpectRows({
+      // The factor (x + 2) of the numerator does not bring x = -2 back.
+      {DomainItem(1, numbers(1, 2, 0, 1, 2)), f + "#COC(" + X + "^2& +& 2" + X + "#N)(" + X + "& +& 2#COC)",
+       "&real - { -2 }"},
+      {DomainItem(2, numbers(0, 1, 0, 1, -3)), f + "#SQR(" + X + "^2& -& 9#SQR)",
+       "&( -&oo ,  -3 ] &union [ 3 ,  +&oo &)"},
+      {DomainItem(2, numbers(0, 1, 0, 1, 3)), f + "#SQR(" + X + "^2& -& 9#SQR)",
+       "&( -&oo ,  -3 ] &union [ 3 ,  +&oo &)"},
+      {DomainItem(4, numbers(0, 1, 0, 2, -5)), f + "#SQR(2" + X + "& -& 10#SQR)", "[ 5 ,  +&oo &)"},
+      {DomainItem(8, numbers(0, 3, 1, 1, -2)), f + "#COC(3" + X + "& +& 1#N)(#SQR(-" + X + "^2& +& 4#SQR)#COC)",
+       "&( -2 ,  2 &)"},
+      {TranscendentalDomainItem(6, numbers(1, 0, 0, 1, 2)), f + "#COC(" + X + "^2#N)(&-Ilog (" + X + "& +& 2)#COC)",
+       "&( -2 ,  -1 &) &union &( -1 ,  +&oo &)"},
+      {TranscendentalDomainItem(7, numbers(0, 1, 0, 1, 1)), f + "#COC(" + X + "#N)(&-I&sen &+Ix&-I#COC)",
+       "&real - { &+Ik&-I &pi },  &+Ik&-I &perte&+I Z&-I"},
+  });
+}
+
+TEST_F(FunctionsExamplesTest, InverseFunctions) {
+  ExpectRows({
+      {InverseFunctionItem(1, -3, 5, 2, 1), "#SQR(-3" + X + "& +& 5#SQR)", "#COC(-" + X + "^2& +& 5#N)(3#COC)"},
+      {InverseFunctionItem(4, -2, 6, 2, 1), "ln_ (-2" + X + "& +& 6)", "#COC(-#EXP(" + X + "#EXP) + 6#N)(2#COC)"},
+      {InverseFunctionItem(5, 3, 2, 2, 1), "#EXP(3" + X + "& +& 2#EXP)", "#COC(ln_ " + X + " - 2#N)(3#COC)"},
+      {InverseFunctionItem(6, 2, 4, 2, 1), "#COC(2#N)(#SQR(2" + X + "& +& 4#SQR)#COC)",
+       "#COC(-2" + X + "^2& +& 2#N)(" + X + "^2#COC)"},
+      {InverseFunctionItem(2, 2, -3, -4, 1), "#SQR(2" + X + "& -& 3#SQR) - 4",
+       "#COC(" + X + "^2& +& 8" + X + "& +& 19#N)(2#COC)"},
+      {InverseFunctionItem(3, 2, 4, 3, 5), "#COC(2" + X + "& +& 4#N)(3" + X + "& +& 5#COC)",
+       "#COC(-5" + X + "& +& 4#N)(3" + X + "& -& 2#COC)"},
+      {InverseFunctionItem(7, 2, -1, 2, 1), "#RAD(#RI(3#RI)2" + X + "& -& 1#RAD)", "#COC(" + X + "^3& +& 1#N)(2#COC)"},
+      {InverseFunctionItem(8, 2, 1, 3, -4), "#SQR(#COC(2" + X + "& +& 1#N)(3" + X + "& -& 4#COC)#SQR)",
+       "#COC(4" + X + "^2& +& 1#N)(3" + X + "^2& -& 2#COC)"},
+  });
+}
+
+TEST_F(FunctionsExamplesTest, Compositions) {
+  CompositeNumbers v;
+  v.a = 1, v.b = -2, v.p = 3, v.q = 4;
+  const ProblemTexts root = CompositeFunctionsTexts(Composition::SquareOfRootFG, v);
+  const std::string fg = "(_ &+If&-I &comp &+Ig )(x)&-I", ff = "(_ &+If&-I &comp &+If )(x)&-I";
+  EXPECT_EQ(root.Statement, kit::ModuleText("HallarFXCompuestas") + ":&LF&SP=5:&+Ba)&-B  " + fg + ",    &+Bb)&-B  " +
+                                ff + "&LF&SP=5:" + kit::ModuleText("Siendo") + ":  &+If_ (x) =&-I " + X +
+                                "^2& -& 2,    &+Ig_ (x) =&-I #SQR(3" + X + "& +& 4#SQR)&LF");
+  EXPECT_EQ(root.Solution, "&SP=10:&+Ba)&-B  " + fg + " = 3" + X + "& +& 2,    &+Bb)&-B  " + ff + " = " + X +
+                               "^4& -& 4" + X + "^2& +& 2&LF");
+
+  // f = (x + 1)/(x - 1) is its own inverse: f(f(x)) comes out as the polynomial x.
+  CompositeNumbers q;
+  q.a = 1, q.b = 1, q.c = 1, q.d = -1, q.p = 2, q.q = 1, q.r = 1, q.s = 3;
+  const ProblemTexts quotients = CompositeFunctionsTexts(Composition::QuotientsFG, q);
+  EXPECT_EQ(quotients.Solution, "&SP=10:&+Ba)&-B  " + fg + " = #COC(3" + X + "& +& 4#N)(" + X + "& -& 2#COC),    " +
+                                    "&+Bb)&-B  " + ff + " = " + X + "&LF");
+  // A negative x coefficient below is turned round with every sign.
+  CompositeNumbers g;
+  g.a = 1, g.b = 1, g.p = 1, g.q = 2, g.r = -1, g.s = 1;
+  const ProblemTexts turned = CompositeFunctionsTexts(Composition::SquareAndQuotientFG, g);
+  EXPECT_NE(turned.Solution.find("(_ &+Ig&-I &comp &+Ig )(x)&-I = #COC(" + X + "& -& 4#N)(2" + X + "& +& 1#COC)"),
+            std::string::npos)
+      << turned.Solution;
+}
+
+// The lists' own layouts: the inverse list ends its solution rows with two
+// line ends; the extrema list puts one space after the solution's letters.
+TEST_F(FunctionsExamplesTest, InverseAndExtremaLayouts) {
+  const auto inverses = gen_test::Generate("ANEU_MATE_LFD", 17, 0, 3, 4);
+  EXPECT_EQ(inverses.Statement.find("&SP=10:&+Ba)&-B  &+If_ (x) =&-I "), inverses.Statement.find("&SP=10:"));
+  EXPECT_EQ(inverses.Solution.rfind("&LF&LF"), inverses.Solution.size() - 6);
+  EXPECT_NE(inverses.Solution.find("&LF&LF&SP=10:&+Bc)&-B  &+If_ ^-^1(x)&-I = "), std::string::npos);
+  const auto extrema = gen_test::Generate("ANEU_MATE_LFD", 8, 0, 3, 4);
+  EXPECT_NE(extrema.Statement.find("&SP=5:&+Ba)&-B&+I  &+If&-I& (&+Ix&-I)& =& "), std::string::npos);
+  const size_t b = extrema.Solution.find("&SP=53:&+Bb)&-B ");
+  ASSERT_NE(b, std::string::npos);
+  const std::string after = extrema.Solution.substr(b + 16);
+  EXPECT_TRUE(after.rfind(kit::ModuleText("Min") + " (", 0) == 0 || after.rfind(kit::ModuleText("Max") + " (", 0) == 0)
+      << after;
+  // Seven average rates: four statement lines and two solution lines.
+  const auto rates = gen_test::Generate("ANEU_MATE_LFD", 57, 0, 7, 4);
+  const auto count = [](const std::string& s) {
+    size_t n = 0;
+    for (size_t at = s.find("&LF"); at != std::string::npos; at = s.find("&LF", at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(rates.Statement), 5u);  // the heading's line and four rows
+  EXPECT_EQ(count(rates.Solution), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,400 @@
+// The functions module's lists checked by their maths, read back from the
+// printed markup: limits against the printed expression near the point,
+// extrema and inflection points by the derivatives, domains by where the
+// printed function is real and finite, compositions and inverses at sample
+// points, average rates in exact fractions. And the module's sweep over
+// variants, item counts and seeds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/text/text_util.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/registry.h"
+#include "tests/generators/common/generated_problems.h"
+#include "tests/generators/common/markup_evaluator.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using gen_test::Complex;
+using gen_test::ComplexValueOf;
+using gen_test::Entries;
+using gen_test::Generate;
+
+const char* const kModule = "ANEU_MATE_LFD";
+
+using FunctionsMathsTest = gen_test::GeneratorsTest;
+
+// The printed items of a list with their answers.
+struct Item {
+  std::string Given, Answer, Where;
+};
+std::vector<Item> ItemsOf(int type, int variant, int items, std::uint64_t seed) {
+  const auto p = Generate(kModule, type, variant, items, seed);
+  const auto given = Entries(p.Statement), answers = Entries(p.Solution);
+  EXPECT_EQ(given.size(), answers.size()) << type;
+  std::vector<Item> out;
+  for (size_t k = 0; k < std::min(given.size(), answers.size()); ++k)
+    out.push_back({given[k].Text, answers[k].Text,
+                   "type " + std::to_string(type) + " seed " + std::to_string(seed) + " item " + given[k].Letter +
+                       ": " + given[k].Text + " -> " + answers[k].Text});
+  return out;
+}
+
+// The value of a printed function of x, when it is real and finite.
+bool RealValue(const std::string& f, double x, double& out) {
+  const std::optional<double> v = gen_test::RealValueOf(f, {{'x', x}});
+  if (v) out = *v;
+  return v.has_value();
+}
+
+double ValueOf(const std::string& f, double x) {
+  double v = 0;
+  EXPECT_TRUE(RealValue(f, x, v)) << f << " at " << x;
+  return v;
+}
+
+std::string After(const std::string& text, const std::string& prefix) {
+  EXPECT_TRUE(txt::StartsWith(text, prefix)) << text;
+  return text.substr(std::min(prefix.size(), text.size()));
+}
+
+// ---- Limits ------------------------------------------------------------------
+
+void ExpectLimit(const Item& item) {
+  static const std::regex kLimit(R"(^#TST\(lim#TS\)\(#ST1\(&\+Ix&-I &ars (.*?) ?#ST1\)#TST\) *(.*)$)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(item.Given, m, kLimit)) << item.Where;
+  const std::string point = m[1].str(), f = m[2].str();
+  const bool infinite = item.Answer == "&oo";
+  const double L = infinite ? 0 : ComplexValueOf(item.Answer).real();
+  // The approach: two steps a tenth apart on each side (1/x at infinity), or,
+  // for sums of powers of whole numbers at infinity, one far point.
+  std::vector<std::pair<double, double>> approaches;
+  const bool powersOfNumbers = std::regex_search(f, std::regex(R"(#POT\(\d)"));
+  if (point == "&oo" && powersOfNumbers) {
+    double v = 0;
+    ASSERT_TRUE(RealValue(f, 300, v)) << item.Where;
+    EXPECT_NEAR(v, L, 1e-4 * (1 + std::fabs(L))) << item.Where;
+    return;
+  }
+  if (point == "&oo") {
+    approaches.push_back({1e4, 1e5});
+  } else {
+    const double a = std::stod(point);
+    approaches.push_back({a + 1e-4, a + 1e-5});
+    approaches.push_back({a - 1e-4, a - 1e-5});
+  }
+  int sides = 0;
+  for (const auto& [x1, x2] : approaches) {
+    const Complex c1 = ComplexValueOf(f, {{'x', x1}}), c2 = ComplexValueOf(f, {{'x', x2}});
+    if (infinite) {
+      if (std::fabs(c2.imag()) > 1e-9 * std::abs(c2)) continue;
+      ++sides;
+      EXPECT_GT(std::abs(c2), 1e6) << item.Where;
+      EXPECT_GE(std::abs(c2), std::abs(c1)) << item.Where;
+      continue;
+    }
+    double v1 = 0, v2 = 0;
+    if (!RealValue(f, x1, v1) || !RealValue(f, x2, v2)) continue;
+    ++sides;
+    // The first-order term of the approach cancels in (10 f2 - f1) / 9.
+    EXPECT_NEAR((10 * v2 - v1) / 9, L, 1e-4 * (1 + std::fabs(L))) << item.Where << " from " << x1;
+  }
+  EXPECT_GT(sides, 0) << item.Where;
+}
+
+TEST_F(FunctionsMathsTest, EveryLimitAgreesWithItsExpression) {
+  for (int type : {3, 4, 5, 12, 45})
+    for (std::uint64_t seed = 1; seed <= 8; ++seed)
+      for (const Item& item : ItemsOf(type, static_cast<int>(seed), 26, seed)) ExpectLimit(item);
+}
+
+// ---- Extrema and inflection points --------------------------------------------
+
+const std::string kFunctionOfX = "&+If&-I& (&+Ix&-I)& =& ";
+
+double Derivative(const std::string& f, double x, double h = 1e-6) {
+  return (ValueOf(f, x + h) - ValueOf(f, x - h)) / (2 * h);
+}
+double SecondDerivative(const std::string& f, double x, double h = 1e-3) {
+  return (ValueOf(f, x + h) - 2 * ValueOf(f, x) + ValueOf(f, x - h)) / (h * h);
+}
+
+TEST_F(FunctionsMathsTest, ExtremaAreWhereTheDerivativeVanishesAndOfTheirKind) {
+  const std::string minimum = kit::ModuleText("Min"), maximum = kit::ModuleText("Max");
+  const std::regex kExtremum("(" + minimum + "|" + maximum + R"() \(([^&]+)&, ([^)]+)\))");
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    for (const Item& item : ItemsOf(8, static_cast<int>(seed), 21, seed)) {
+      const std::string f = After(item.Given, kFunctionOfX);
+      int found = 0;
+      for (auto it = std::sregex_iterator(item.Answer.begin(), item.Answer.end(), kExtremum);
+           it != std::sregex_iterator(); ++it, ++found) {
+        const double x = ComplexValueOf((*it)[2].str()).real(), y = ComplexValueOf((*it)[3].str()).real();
+        EXPECT_NEAR(ValueOf(f, x), y, 1e-9 * (1 + std::fabs(y))) << item.Where;
+        EXPECT_NEAR(Derivative(f, x), 0, 1e-5 * (1 + std::fabs(y))) << item.Where;
+        EXPECT_EQ(SecondDerivative(f, x) > 0, (*it)[1].str() == minimum) << item.Where;
+      }
+      EXPECT_GT(found, 0) << item.Where;
+    }
+  }
+}
+
+// The points of an answer: "(x&, y)" or "#NES(()x&, y#NES)", joined by commas.
+std::vector<std::pair<std::string, std::string>> Points(const std::string& answer) {
+  std::vector<std::pair<std::string, std::string>> out;
+  size_t at = 0;
+  while (at < answer.size()) {
+    std::string inside;
+    if (answer.compare(at, 7, "#NES(()") == 0) {
+      const size_t end = answer.find("#NES)", at);
+      inside = answer.substr(at + 7, end - at - 7);
+      at = end + 5;
+    } else if (answer[at] == '(') {
+      const size_t end = answer.find(')', at);
+      inside = answer.substr(at + 1, end - at - 1);
+      at = end + 1;
+    } else {
+      ++at;
+      continue;
+    }
+    const size_t comma = inside.find("&, ");
+    out.push_back({inside.substr(0, comma), inside.substr(comma + 3)});
+  }
+  return out;
+}
+
+TEST_F(FunctionsMathsTest, ConcavityChangesAtEveryInflectionPoint) {
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    for (const Item& item : ItemsOf(13, static_cast<int>(seed), 18, seed)) {
+      const std::string f = After(item.Given, kFunctionOfX);
+      const auto points = Points(item.Answer);
+      EXPECT_FALSE(points.empty()) << item.Where;
+      for (const auto& [xs, ys] : points) {
+        const double x = ComplexValueOf(xs).real(), y = ComplexValueOf(ys).real();
+        EXPECT_NEAR(ValueOf(f, x), y, 1e-9 * (1 + std::fabs(y))) << item.Where;
+        EXPECT_LT(SecondDerivative(f, x - 0.05) * SecondDerivative(f, x + 0.05), 0) << item.Where;
+      }
+    }
+  }
+}
+
+// ---- Average rates, in exact fractions -----------------------------------------
+
+// The exact value of a printed function at a whole x (roots of perfect squares).
+Rational ExactValue(const std::string& f, std::int64_t x) {
+  std::string s = gen_test::PlainArithmetic(f);
+  s = txt::ReplaceAll(s, "#SQR(", "sqrt(");
+  s = txt::ReplaceAll(s, "#SQR)", ")");
+  s = txt::ReplaceAll(s, "x", "(" + std::to_string(x) + ")");
+  s = std::regex_replace(s, std::regex(R"(([0-9)])\s*\()"), "$1*(");
+  return gen_test::Evaluate(s);
+}
+
+TEST_F(FunctionsMathsTest, AverageRatesAreExact) {
+  static const std::regex kItem(R"(^&\+If&-I_ \(&\+Ix&-I\) = (.*),   \[(-?\d+), (-?\d+)\]$)");
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    for (const Item& item : ItemsOf(57, static_cast<int>(seed), 26, seed)) {
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(item.Given, m, kItem)) << item.Where;
+      const std::int64_t x1 = std::stoll(m[2].str()), x2 = std::stoll(m[3].str());
+      ASSERT_LT(x1, x2) << item.Where;
+      const Rational rate = (ExactValue(m[1].str(), x2) - ExactValue(m[1].str(), x1)) / Rational(x2 - x1);
+      EXPECT_EQ(rate, gen_test::ValueOf(item.Answer)) << item.Where;
+    }
+  }
+}
+
+// ---- Domains -------------------------------------------------------------------
+
+// Where a printed domain holds x: "&real", "&real - { p ,  q }" or intervals
+// joined by "&union" with open ("&(", "&)") and closed ("[", "]") ends.
+struct Domain {
+  std::vector<double> Ends;  // every finite end or excluded point
+  std::function<bool(double)> Holds;
+};
+
+double EndValue(const std::string& text) {
+  const std::string t = txt::Trim(text);
+  if (t == "-&oo") return -INFINITY;
+  if (t == "+&oo") return INFINITY;
+  return std::stod(t);
+}
+
+Domain ReadDomain(const std::string& answer) {
+  Domain d;
+  if (answer == "&real") {
+    d.Holds = [](double) { return true; };
+    return d;
+  }
+  if (txt::StartsWith(answer, "&real - { ")) {
+    const std::string inside = answer.substr(10, answer.find(" }") - 10);
+    for (const std::string& p : txt::Split(inside, ","))
+      if (!txt::Trim(p).empty()) d.Ends.push_back(std::stod(txt::Trim(p)));
+    const auto points = d.Ends;
+    d.Holds = [points](double x) { return std::find(points.begin(), points.end(), x) == points.end(); };
+    return d;
+  }
+  struct Interval {
+    double From, To;
+    bool ClosedFrom, ClosedTo;
+  };
+  std::vector<Interval> parts;
+  for (std::string part : txt::Split(txt::ReplaceAll(answer, " &union ", "|"), "|")) {
+    part = txt::Trim(part);
+    Interval in{};
+    in.ClosedFrom = part[0] == '[';
+    in.ClosedTo = part.back() == ']';
+    const std::string inner = part.substr(in.ClosedFrom ? 1 : 2, part.size() - (in.ClosedTo ? 1 : 2) - (in.ClosedFrom ? 1 : 2));
+    const size_t comma = inner.find(" ,  ");
+    in.From = EndValue(inner.substr(0, comma));
+    in.To = EndValue(inner.substr(comma + 4));
+    for (double e : {in.From, in.To})
+      if (std::isfinite(e)) d.Ends.push_back(e);
+    parts.push_back(in);
+  }
+  d.Holds = [parts](double x) {
+    for (const Interval& in : parts)
+      if ((x > in.From || (in.ClosedFrom && x == in.From)) && (x < in.To || (in.ClosedTo && x == in.To))) return true;
+    return false;
+  };
+  return d;
+}
+
+void ExpectDomain(const Item& item) {
+  const std::string f = After(item.Given, "&+If&-I (&+Ix&-I) = ");
+  double v = 0;
+  if (item.Answer.find("&pi") != std::string::npos) {
+    // The zeros of the cosine or the sine are left out, and nothing else.
+    const bool odd = item.Answer.find("2k") != std::string::npos;
+    for (int k = -3; k <= 3; ++k) {
+      const double excluded = odd ? (2 * k + 1) * M_PI / 2 : k * M_PI;
+      EXPECT_TRUE(!RealValue(f, excluded, v) || std::fabs(v) > 1e9) << item.Where << " at " << excluded;
+      for (double off : {-0.4, 0.4}) EXPECT_TRUE(RealValue(f, excluded + off, v)) << item.Where;
+    }
+    return;
+  }
+  const Domain d = ReadDomain(item.Answer);
+  std::vector<double> samples = {-11, -7.3, -0.6, 0, 0.6, 7.3, 11};
+  for (double e : d.Ends)
+    for (double off : {0.0, -1e-3, 1e-3, -0.5, 0.5}) samples.push_back(e + off);
+  for (double x : samples)
+    EXPECT_EQ(RealValue(f, x, v), d.Holds(x)) << item.Where << " at x = " << x;
+}
+
+TEST_F(FunctionsMathsTest, DomainsAreWhereThePrintedFunctionIsDefined) {
+  for (int type : {9, 18, 46})
+    for (std::uint64_t seed = 1; seed <= 8; ++seed)
+      for (const Item& item : ItemsOf(type, static_cast<int>(seed), 20, seed)) ExpectDomain(item);
+}
+
+// ---- Inverses and compositions -------------------------------------------------
+
+TEST_F(FunctionsMathsTest, EveryInverseUndoesItsFunction) {
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    for (const Item& item : ItemsOf(17, static_cast<int>(seed), 10, seed)) {
+      // The entry lost the italics around its text: "f_ (x) =&-I " + f.
+      const std::string f = After(item.Given, "f_ (x) =&-I ");
+      const std::string inverse = After(item.Answer, "&+If_ ^-^1(x)&-I = ");
+      int checked = 0;
+      for (double x = -15.15; x < 15; x += 0.037) {
+        double y = 0, back = 0;
+        if (!RealValue(f, x, y)) continue;
+        ASSERT_TRUE(RealValue(inverse, y, back)) << item.Where << " at " << x;
+        EXPECT_NEAR(back, x, 1e-6 * (1 + std::fabs(x))) << item.Where << " at " << x;
+        ++checked;
+      }
+      EXPECT_GT(checked, 0) << item.Where;
+    }
+  }
+}
+
+// f, g and the two printed compositions of a composition problem.
+TEST_F(FunctionsMathsTest, CompositionsEqualTheFunctionsComposed) {
+  const std::string fg = "(_ &+If&-I &comp &+Ig )(x)&-I", ff = "(_ &+If&-I &comp &+If )(x)&-I";
+  const std::string gf = "(_ &+Ig&-I &comp &+If )(x)&-I", gg = "(_ &+Ig&-I &comp &+Ig )(x)&-I";
+  for (int type : {19, 20}) {
+    for (int variant = 0; variant < 12; ++variant) {
+      const auto p = Generate(kModule, type, variant, 0, static_cast<std::uint64_t>(100 + variant));
+      const std::string where = "type " + std::to_string(type) + " variant " + std::to_string(variant) + ": " +
+                                p.Statement + " | " + p.Solution;
+      const size_t fAt = p.Statement.find("&+If_ (x) =&-I ") + 15, gAt = p.Statement.find("&+Ig_ (x) =&-I ") + 15;
+      std::string f = p.Statement.substr(fAt, p.Statement.find(",    ", fAt) - fAt);
+      std::string g = p.Statement.substr(gAt, p.Statement.find("&LF", gAt) - gAt);
+      const size_t aAt = p.Solution.find(" = ") + 3, bName = p.Solution.find("&+Bb)&-B  ") + 10;
+      const std::string answerA = p.Solution.substr(aAt, p.Solution.find(",    &+Bb)") - aAt);
+      const std::string nameA = p.Solution.substr(17, aAt - 3 - 17);
+      const std::string nameB = p.Solution.substr(bName, p.Solution.find(" = ", bName) - bName);
+      const size_t bAt = p.Solution.find(" = ", bName) + 3;
+      const std::string answerB = p.Solution.substr(bAt, p.Solution.rfind("&LF") - bAt);
+      const auto composed = [&](const std::string& name) -> std::pair<const std::string*, const std::string*> {
+        if (name == fg) return {&f, &g};
+        if (name == ff) return {&f, &f};
+        if (name == gf) return {&g, &f};
+        EXPECT_EQ(name, gg) << where;
+        return {&g, &g};
+      };
+      for (const auto& [name, answer] : {std::pair{nameA, answerA}, std::pair{nameB, answerB}}) {
+        const auto [outer, inner] = composed(name);
+        int checked = 0;
+        for (double x = -6.35; x < 6; x += 0.45) {
+          double u = 0, v = 0, w = 0;
+          if (!RealValue(*inner, x, u) || !RealValue(*outer, u, v) || !RealValue(answer, x, w)) continue;
+          if (std::fabs(v) > 1e6) continue;  // beside a pole
+          EXPECT_NEAR(w, v, 1e-7 * (1 + std::fabs(v))) << where << " at " << x;
+          ++checked;
+        }
+        EXPECT_GT(checked, 0) << where << " " << name;
+      }
+    }
+  }
+}
+
+// ---- The module's sweep ----------------------------------------------------------
+
+TEST_F(FunctionsMathsTest, SweepOverVariantsItemCountsAndSeeds) {
+  const std::vector<int> types = {3, 4, 5, 8, 9, 12, 13, 17, 18, 19, 20, 45, 46, 57};
+  for (int type : types) {
+    const bool list = type != 19 && type != 20;
+    for (int variant = 0; variant <= 40; ++variant) {
+      for (int items : {1, 3, 30}) {
+        for (std::uint64_t seed : {7u, 8u}) {
+          const auto p = Generate(kModule, type, variant, items, seed * 1000 + static_cast<std::uint64_t>(variant));
+          const std::string where = "type " + std::to_string(type) + " variant " + std::to_string(variant) +
+                                    " items " + std::to_string(items);
+          ASSERT_FALSE(p.Statement.empty()) << where;
+          EXPECT_FALSE(txt::StartsWith(p.Statement, "<")) << where;
+          EXPECT_TRUE(p.MissedKeys.empty()) << where;
+          if (type == 46) {
+            EXPECT_EQ(p.Statement.find("cos"), std::string::npos) << where;
+            EXPECT_EQ(p.Statement.find("&sen"), std::string::npos) << where;
+          }
+          if (!list) continue;
+          auto texts = Entries(p.Statement);
+          const size_t most = type == 8 ? 21 : type == 13 ? 18 : type == 17 ? 10 : type == 57 ? 26 : 20;
+          EXPECT_EQ(texts.size(), std::min<size_t>(std::clamp(items, 2, 26), most)) << where;
+          std::set<std::string> distinct;
+          for (const auto& e : texts) distinct.insert(e.Text);
+          EXPECT_EQ(distinct.size(), texts.size()) << where;
+        }
+      }
+    }
+  }
+}
+
+// With trigonometric items allowed, the sine and cosine kinds do come.
+TEST_F(FunctionsMathsTest, TrigonometricDomainsOnlyWhereAllowed) {
+  std::string all;
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) all += Generate(kModule, 18, 0, 20, seed).Statement;
+  EXPECT_NE(all.find("cos"), std::string::npos);
+  EXPECT_NE(all.find("&sen"), std::string::npos);
+}
+
+}  // namespace
