@@ -36,6 +36,11 @@ PhysicsProbe DynamicsProbe(const std::string& trenches = "Deep One#10994@@Deep T
                           "Hooke_F1_x1_F2_x2_K_F0_X0", "Hooke_M1_x1_M2_x2_K_M0_X0", "Hooke_F1_dx1_k_dx2_F2",
                           "Hooke_M1_dx1_k_dx2_M2", "Hooke_K_dx1_F1_F2_dx2"})
     p.Statement(key, {"K", "X1", "X2", "M1", "M2", "F1", "F2", "DX1", "DX2"});
+  for (const char* key : {"Arquim_Empuje_Vol_dm3_agua", "Arquim_Empuje_Vol_m3_agua", "Arquim_Metal_Mercurio",
+                          "Arquim_Fuer_subir_piedra_M_V_VelocCte", "Arquim_Cera_Gasolina", "Arquim_Anillo_PairPagua",
+                          "Arquim_Lancha_motor"})
+    p.Statement(key, {"VM3", "VDM3", "UAAN_VCM3", "VCM3", "PES2", "PES", "PENAGUA", "M"});
+  p.Statement("Arquim_Emp_Hg_DenH2O_DenHg", {"DEN"}).Word("Arquim_Flota").Word("Arquim_SeHunde");
   p.Word("Hallar_Pabs_fosa").Data("Lista_Fosas", trenches);
   for (int n = 3; n <= 9; ++n) p.Word(std::to_string(n) + "_veces");
   return p;
@@ -177,7 +182,7 @@ TEST_F(DynamicsTest, HydrostaticPressureIsDensityTimesGTimesDepth) {
 
 // The numbers of an answer line, in order (the labels left out).
 std::vector<double> AnswerNumbers(const std::string& solution) {
-  const std::string s = std::regex_replace(solution, std::regex(R"(&SP=\d+:|&\+B[a-z]\)&-B|\^2)"), " ");
+  const std::string s = std::regex_replace(solution, std::regex(R"(&SP=\d+:|&\+B[a-z]\)&-B|\^\d)"), " ");
   static const std::regex kNumber(R"(-?\d+(?:&\.\d+)?(?:&E[-+]?\d+)?)");
   std::vector<double> out;
   for (auto it = std::sregex_iterator(s.begin(), s.end(), kNumber); it != std::sregex_iterator(); ++it)
@@ -247,6 +252,81 @@ TEST_F(DynamicsTest, EachLoadStretchesTheSpringByItsForceOverK) {
       }
     }
   }
+}
+
+TEST_F(DynamicsTest, BuoyancyIsTheWeightOfTheLiquidDisplaced) {
+  int sinks = 0;
+  for (int variant = 0; variant < 600; ++variant) {
+    const auto p = Generate("ANEU_FISI_DIN", 7, variant, 1, static_cast<std::uint64_t>(variant + 9));
+    const std::string where = "variant " + std::to_string(variant) + ": " + p.Statement + " | " + p.Solution;
+    ASSERT_TRUE(p.RoutineFound) << where;
+    const auto r = probe_.Read(p.Statement);
+    const std::vector<double> a = AnswerNumbers(p.Solution);
+    const auto near = [](double expected, double tolerance) { return std::abs(expected) * tolerance; };
+    switch (variant % 6) {
+      case 0: {
+        const bool dm3 = r.Key == "Arquim_Empuje_Vol_dm3_agua";
+        const double v = dm3 ? r.Number("VDM3") / 1000 : r.Number("VM3");
+        if (dm3) {
+          EXPECT_LT(v, 2) << where;
+        }
+        // The mercury question follows the water one.
+        const std::string kHg = "Arquim_Emp_Hg_DenH2O_DenHg";
+        const size_t at = r.Tail.find(kHg);
+        ASSERT_NE(at, std::string::npos) << where;
+        std::string density = r.Tail.substr(at + kHg.size());
+        density.erase(0, density.find_first_of("0123456789"));
+        const double mercury = NumberValue(density);
+        EXPECT_TRUE(mercury >= 13540 && mercury <= 13620) << where;
+        ASSERT_EQ(a.size(), 2u) << where;
+        EXPECT_NEAR(a[0], v * 1000 * 9.8, near(v * 9800, 5e-4)) << where;
+        EXPECT_NEAR(a[1], v * mercury * 9.8, near(v * mercury * 9.8, 5e-4)) << where;
+        break;
+      }
+      case 1:
+      case 3: {
+        const double v = r.Number("VCM3");
+        const double perCm3 = r.Number("PES"), weight = r.Number("PES2");
+        ASSERT_EQ(a.size(), 2u) << where;
+        EXPECT_NEAR(a[0], v * perCm3, near(v * perCm3, 1e-3)) << where;
+        const double body = weight / (v * 9.8e-6), liquid = perCm3 / 9.8e-6;
+        EXPECT_NEAR(a[1], body, near(body, 1e-3)) << where;
+        // It floats exactly when it is less dense than the liquid.
+        const bool floats = p.Solution.find("Arquim_Flota") != std::string::npos;
+        EXPECT_NE(floats, p.Solution.find("Arquim_SeHunde") != std::string::npos) << where;
+        EXPECT_EQ(floats, body < liquid) << where;
+        if (variant % 6 == 1) {
+          EXPECT_TRUE(floats) << where;  // every metal drawn is lighter than mercury
+        }
+        sinks += !floats;
+        break;
+      }
+      case 2: {
+        const double m = r.Number("M"), v = r.Number("VDM3");
+        EXPECT_EQ(std::fmod(m, 10), 0) << where;
+        EXPECT_GE(m, 10) << where;
+        ASSERT_EQ(a.size(), 1u) << where;
+        // Weight less the buoyancy of V dm³ of water.
+        EXPECT_NEAR(a[0], (m - v) * 9.8, near((m - v) * 9.8, 5e-4)) << where;
+        break;
+      }
+      case 4: {
+        const double air = r.Number("PES"), water = r.Number("PENAGUA");
+        const double v = (air - water) / (1000 * 9.8);
+        ASSERT_EQ(a.size(), 2u) << where;
+        EXPECT_NEAR(a[0], v * 1e6, near(v * 1e6, 2e-2)) << where;
+        EXPECT_NEAR(a[1], air / 9.8 / v, near(a[1], 2e-2)) << where;
+        EXPECT_EQ(std::fmod(a[1], 100), 0) << where;
+        break;
+      }
+      default:
+        ASSERT_EQ(a.size(), 1u) << where;
+        EXPECT_NEAR(a[0], r.Number("VM3") * 1000, 1e-6) << where;
+    }
+  }
+  // Petrol sinks about half the solids (100 problems of that sub-kind).
+  EXPECT_GT(sinks, 30);
+  EXPECT_LT(sinks, 70);
 }
 
 TEST_F(DynamicsTest, ATrenchWithoutItsDepthIsErrorMarkup) {

@@ -8,6 +8,7 @@ void RegisterTypes();
 
 void HydrostaticPressure();  // type 5
 void PascalPrinciple();      // type 6
+void ArchimedesPrinciple();  // type 7
 void HookesLaw();            // type 8
 
 }  // namespace din

@@ -11,6 +11,7 @@ void RegisterTypes() {
   kit::RegisterTypeTable("ANEU_FISI_DIN", {
       {5, Problem, kNone, HydrostaticPressure},
       {6, Problem, kNone, PascalPrinciple},
+      {7, Problem, kNone, ArchimedesPrinciple},
       {8, Problem, kNone, HookesLaw},
   });
 }
