@@ -41,6 +41,9 @@ PhysicsProbe DynamicsProbe(const std::string& trenches = "Deep One#10994@@Deep T
                           "Arquim_Lancha_motor"})
     p.Statement(key, {"VM3", "VDM3", "UAAN_VCM3", "VCM3", "PES2", "PES", "PENAGUA", "M"});
   p.Statement("Arquim_Emp_Hg_DenH2O_DenHg", {"DEN"}).Word("Arquim_Flota").Word("Arquim_SeHunde");
+  for (const char* key : {"PenCon_M_L_R>T_W_FC", "Curva_M_R_Period>V_ac_Fc", "M_L_Period>T_R_ac_Fc",
+                          "M_R_V>ac_Fc_mu", "w_L_M>T_R_ac_Fc"})
+    p.Statement(key, {"L", "R", "V", "W", "M", "AAN_M", "aan_m", "PER"});
   p.Word("Hallar_Pabs_fosa").Data("Lista_Fosas", trenches);
   for (int n = 3; n <= 9; ++n) p.Word(std::to_string(n) + "_veces");
   return p;
@@ -327,6 +330,88 @@ TEST_F(DynamicsTest, BuoyancyIsTheWeightOfTheLiquidDisplaced) {
   // Petrol sinks about half the solids (100 problems of that sub-kind).
   EXPECT_GT(sinks, 30);
   EXPECT_LT(sinks, 70);
+}
+
+TEST_F(DynamicsTest, CircularMotionNeedsItsCentripetalForce) {
+  const double pi = 3.14159265358979323846;
+  const char* const kKeys[] = {"PenCon_M_L_R>T_W_FC", "Curva_M_R_Period>V_ac_Fc", "M_L_Period>T_R_ac_Fc",
+                               "M_R_V>ac_Fc_mu", "w_L_M>T_R_ac_Fc"};
+  for (int variant = 0; variant < 500; ++variant) {
+    const auto p = Generate("ANEU_FISI_DIN", 9, variant, 1, static_cast<std::uint64_t>(variant + 11));
+    const std::string where = "variant " + std::to_string(variant) + ": " + p.Statement + " | " + p.Solution;
+    ASSERT_TRUE(p.RoutineFound) << where;
+    const int subKind = variant % 5;
+    const auto r = probe_.Read(p.Statement);
+    ASSERT_EQ(r.Key, kKeys[subKind]) << where;
+    const std::vector<double> a = AnswerNumbers(p.Solution);
+    const double m = r.Number("M");
+    // Both article forms carry the mass.
+    const std::string withArticle = r.Text("AAN_M");
+    const size_t space = withArticle.find(' ');
+    EXPECT_EQ(NumberValue(withArticle.substr(space + 1, withArticle.find("-kg") - space - 1)), m) << where;
+    EXPECT_TRUE(withArticle[0] == 'A' && r.Text("aan_m")[0] == 'a') << where;
+    const auto near = [](double expected, double tolerance) { return std::abs(expected) * tolerance + 1e-9; };
+    switch (subKind) {
+      case 0: {
+        const double l = r.Number("L") / 100, radius = r.Number("R") / 100;
+        const double cosTheta = std::sqrt(1 - (radius / l) * (radius / l));
+        // T cos(theta) = m g and T sin(theta) = m w² R.
+        const double t = m * 9.8 / cosTheta, w = std::sqrt(t * (radius / l) / (m * radius));
+        ASSERT_EQ(a.size(), 4u) << where;
+        EXPECT_NEAR(a[0], t, 0.006) << where;
+        EXPECT_NEAR(a[1], w, 0.006) << where;
+        EXPECT_NEAR(a[2], w * 30 / pi, 0.006) << where;
+        EXPECT_NEAR(a[3], t * radius / l, 0.006) << where;
+        break;
+      }
+      case 1: {
+        const double period = r.Number("PER"), radius = r.Number("R");
+        EXPECT_EQ(period, std::floor(period)) << where;
+        const double v = 2 * pi * radius / period;
+        ASSERT_EQ(a.size(), 3u) << where;
+        EXPECT_NEAR(a[0], v, near(v, 5e-4)) << where;
+        EXPECT_NEAR(a[1], v * v / radius, near(v * v / radius, 5e-4)) << where;
+        EXPECT_NEAR(a[2], m * v * v / radius, near(m * v * v / radius, 5e-4)) << where;
+        break;
+      }
+      case 3: {
+        const double radius = r.Number("R");
+        const std::string speed = r.Text("V");
+        const double v = speed.find("km/h") != std::string::npos ? NumberValue(speed) / 3.6 : NumberValue(speed);
+        const double ac = v * v / radius, mu = ac / 9.8;
+        ASSERT_EQ(a.size(), 3u) << where;
+        EXPECT_NEAR(a[0], ac, near(ac, 5e-4)) << where;
+        EXPECT_NEAR(a[1], m * ac, near(m * ac, 5e-4)) << where;
+        EXPECT_NEAR(a[2], mu, near(mu, 5e-3)) << where;
+        EXPECT_TRUE(mu > 0.1 && mu < 1.4) << where;
+        break;
+      }
+      default: {
+        const double l = r.Number("L");
+        EXPECT_EQ(l, std::floor(l)) << where;
+        double period = r.Number("PER");
+        if (subKind == 4) {
+          // The text gives the angular speed, the period is 2 pi / w.
+          EXPECT_EQ(p.Statement.find("|%PER%|"), std::string::npos);
+          const std::string w = r.Text("W");
+          const double omega = w.find("rpm") != std::string::npos ? NumberValue(w) * pi / 30 : NumberValue(w);
+          EXPECT_NEAR(period, 2 * pi / omega, near(period, 5e-4)) << where;
+        }
+        // cos(theta) = g P² / (4 pi² L) for the whole length.
+        const double cosTheta = 9.8 * period * period / (4 * pi * pi * l);
+        ASSERT_LT(cosTheta, 1) << where;
+        const double t = m * 9.8 / cosTheta, radius = l * std::sqrt(1 - cosTheta * cosTheta);
+        const double ac = 4 * pi * pi * radius / (period * period);
+        ASSERT_EQ(a.size(), 4u) << where;
+        EXPECT_NEAR(a[0], t, near(t, 5e-4)) << where;
+        EXPECT_NEAR(a[1], radius, near(radius, 5e-4)) << where;
+        EXPECT_NEAR(a[2], ac, near(ac, 5e-4)) << where;
+        EXPECT_NEAR(a[3], m * ac, near(m * ac, 5e-4)) << where;
+        // T sin(theta) = m ac.
+        EXPECT_NEAR(t * radius / l, m * ac, near(m * ac, 1e-9)) << where;
+      }
+    }
+  }
 }
 
 TEST_F(DynamicsTest, ATrenchWithoutItsDepthIsErrorMarkup) {

@@ -10,5 +10,6 @@ void HydrostaticPressure();  // type 5
 void PascalPrinciple();      // type 6
 void ArchimedesPrinciple();  // type 7
 void HookesLaw();            // type 8
+void CircularDynamics();     // type 9
 
 }  // namespace din

@@ -13,6 +13,7 @@ void RegisterTypes() {
       {6, Problem, kNone, PascalPrinciple},
       {7, Problem, kNone, ArchimedesPrinciple},
       {8, Problem, kNone, HookesLaw},
+      {9, Problem, kNone, CircularDynamics},
   });
 }
 
