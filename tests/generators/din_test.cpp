@@ -44,6 +44,8 @@ PhysicsProbe DynamicsProbe(const std::string& trenches = "Deep One#10994@@Deep T
   for (const char* key : {"PenCon_M_L_R>T_W_FC", "Curva_M_R_Period>V_ac_Fc", "M_L_Period>T_R_ac_Fc",
                           "M_R_V>ac_Fc_mu", "w_L_M>T_R_ac_Fc"})
     p.Statement(key, {"L", "R", "V", "W", "M", "AAN_M", "aan_m", "PER"});
+  for (const char* key : {"FueH_PlaH_NoFroz", "FueH_PlaH_Froz", "FueI_PlaH_Froz"})
+    p.Statement(key, {"M1", "F", "FT", "MU", "T", "ANG", "AAN_M1", "LAAN_M1", "AAN_F", "AAN_FT"});
   p.Word("Hallar_Pabs_fosa").Data("Lista_Fosas", trenches);
   for (int n = 3; n <= 9; ++n) p.Word(std::to_string(n) + "_veces");
   return p;
@@ -412,6 +414,59 @@ TEST_F(DynamicsTest, CircularMotionNeedsItsCentripetalForce) {
       }
     }
   }
+}
+
+TEST_F(DynamicsTest, TheNetForceGivesTheAccelerationSpeedAndDistance) {
+  const double pi = 3.14159265358979323846;
+  int roundAngles = 0;
+  for (int variant = 0; variant < 450; ++variant) {
+    const auto p = Generate("ANEU_FISI_DIN", 1, variant, 1, static_cast<std::uint64_t>(variant + 13));
+    const std::string where = "variant " + std::to_string(variant) + ": " + p.Statement + " | " + p.Solution;
+    ASSERT_TRUE(p.RoutineFound) << where;
+    const auto r = probe_.Read(p.Statement);
+    const std::vector<double> x = AnswerNumbers(p.Solution);
+    const double m = r.Number("M1"), t = r.Number("T"), mu = r.Number("MU");
+    EXPECT_TRUE(std::fmod(t, 2) == 1 && t >= 3 && t <= 13) << where;
+    double a = 0;
+    switch (variant % 3) {
+      case 0:
+        ASSERT_EQ(r.Key, "FueH_PlaH_NoFroz") << where;
+        ASSERT_EQ(x.size(), 3u) << where;
+        a = r.Number("F") / m;
+        EXPECT_NEAR(x[0], a, 0.006) << where;
+        EXPECT_NEAR(x[1], a * t, 0.006) << where;
+        EXPECT_NEAR(x[2], a * t * t / 2, 0.006) << where;
+        break;
+      case 1: {
+        ASSERT_EQ(r.Key, "FueH_PlaH_Froz") << where;
+        const double ft = r.Number("FT"), fr = mu * m * 9.8;
+        EXPECT_EQ(ft, std::floor(ft)) << where;
+        a = (ft - fr) / m;
+        ASSERT_EQ(x.size(), 3u) << where;
+        EXPECT_NEAR(x[0], fr, 0.006) << where;
+        EXPECT_NEAR(x[1], a, 0.006) << where;
+        EXPECT_NEAR(x[2], a * t * t / 2, 0.006) << where;
+        break;
+      }
+      default: {
+        ASSERT_EQ(r.Key, "FueI_PlaH_Froz") << where;
+        const double f = r.Number("F"), alpha = r.Number("ANG") * pi / 180;
+        const double normal = m * 9.8 - f * std::sin(alpha), fr = mu * normal;
+        a = (f * std::cos(alpha) - fr) / m;
+        EXPECT_GT(a, 2) << where;
+        EXPECT_GT(normal, 10) << where;
+        roundAngles += r.Number("ANG") == 30 || r.Number("ANG") == 45 || r.Number("ANG") == 60;
+        ASSERT_EQ(x.size(), 5u) << where;
+        EXPECT_NEAR(x[0], normal, 0.006) << where;
+        EXPECT_NEAR(x[1], fr, 0.006) << where;
+        EXPECT_NEAR(x[2], a, 0.006) << where;
+        EXPECT_NEAR(x[3], a * t * t / 2, 0.006) << where;
+        EXPECT_NEAR(x[4], a * t, 0.006) << where;
+      }
+    }
+  }
+  // The angle is 30, 45 or 60 degrees in most of the 150 pulled blocks.
+  EXPECT_GT(roundAngles, 75);
 }
 
 TEST_F(DynamicsTest, ATrenchWithoutItsDepthIsErrorMarkup) {

@@ -9,6 +9,7 @@ void RegisterTypes() {
   constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
   constexpr int kNone = kit::kNoMaximum;
   kit::RegisterTypeTable("ANEU_FISI_DIN", {
+      {1, Problem, kNone, HorizontalForces},
       {5, Problem, kNone, HydrostaticPressure},
       {6, Problem, kNone, PascalPrinciple},
       {7, Problem, kNone, ArchimedesPrinciple},
