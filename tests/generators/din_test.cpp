@@ -46,6 +46,9 @@ PhysicsProbe DynamicsProbe(const std::string& trenches = "Deep One#10994@@Deep T
     p.Statement(key, {"L", "R", "V", "W", "M", "AAN_M", "aan_m", "PER"});
   for (const char* key : {"FueH_PlaH_NoFroz", "FueH_PlaH_Froz", "FueI_PlaH_Froz"})
     p.Statement(key, {"M1", "F", "FT", "MU", "T", "ANG", "AAN_M1", "LAAN_M1", "AAN_F", "AAN_FT"});
+  for (const char* key : {"Atwood_m1_m2_t>A_Ten_DH", "Atwood_m1_a_dh>m2_Ten_Tiem", "Mesa_2_masas_S>Ten_A_Tiem",
+                          "PlanoInc_2_masas_S>a_Roz_Ten_tiem", "Mesa_3_masas>a_Roz_Ten"})
+    p.Statement(key, {"M1", "M2", "M3", "ANG", "MU", "DH", "DH2", "T", "S", "A"});
   p.Word("Hallar_Pabs_fosa").Data("Lista_Fosas", trenches);
   for (int n = 3; n <= 9; ++n) p.Word(std::to_string(n) + "_veces");
   return p;
@@ -467,6 +470,75 @@ TEST_F(DynamicsTest, TheNetForceGivesTheAccelerationSpeedAndDistance) {
   }
   // The angle is 30, 45 or 60 degrees in most of the 150 pulled blocks.
   EXPECT_GT(roundAngles, 75);
+}
+
+TEST_F(DynamicsTest, EachConnectedMassObeysItsEquationOfMotion) {
+  const double pi = 3.14159265358979323846, g = 9.8;
+  for (int variant = 0; variant < 500; ++variant) {
+    const auto p = Generate("ANEU_FISI_DIN", 3, variant, 1, static_cast<std::uint64_t>(variant + 17));
+    const std::string where = "variant " + std::to_string(variant) + ": " + p.Statement + " | " + p.Solution;
+    ASSERT_TRUE(p.RoutineFound) << where;
+    const auto r = probe_.Read(p.Statement);
+    const std::vector<double> x = AnswerNumbers(p.Solution);
+    const double m1 = r.Number("M1"), m2 = r.Number("M2"), mu = r.Number("MU");
+    constexpr double kTwo = 0.006, kThree = 0.0006;
+    // The statement carries the unrounded acceleration; the answers show it to two decimals.
+    const double a = r.Number("A");
+    const double forces = 0.01 * (m1 + m2 + r.Number("M3")) + 0.02;
+    switch (variant % 5) {
+      case 0: {
+        ASSERT_EQ(x.size(), 3u) << where;
+        EXPECT_GT(m2, m1) << where;
+        EXPECT_NEAR(x[0], a, kTwo) << where;
+        const double tension = x[1], dh = r.Number("DH");
+        EXPECT_EQ(std::fmod(dh, 2), 0) << where;
+        // m2 g - T = m2 a and T - m1 g = m1 a.
+        EXPECT_NEAR(m2 * g - tension, m2 * a, forces) << where;
+        EXPECT_NEAR(tension - m1 * g, m1 * a, forces) << where;
+        // Each moves a t² / 2, so they are a t² apart.
+        EXPECT_NEAR(a * x[2] * x[2], dh, dh * 3e-3) << where;
+        break;
+      }
+      case 1: {
+        ASSERT_EQ(x.size(), 3u) << where;
+        const double t = r.Number("T"), m2Answer = x[0], tension = x[1];
+        EXPECT_EQ(std::fmod(a * 2, 1), 0) << where;
+        EXPECT_EQ(t, std::floor(t)) << where;
+        EXPECT_NEAR(m2Answer * g - tension, m2Answer * a, forces) << where;
+        EXPECT_NEAR(tension - m1 * g, m1 * a, forces) << where;
+        EXPECT_NEAR(x[2], a * t * t / 2, kThree) << where;
+        break;
+      }
+      case 2:
+      case 3: {
+        ASSERT_EQ(x.size(), 4u) << where;
+        EXPECT_NEAR(x[0], a, kTwo) << where;
+        const double fr = x[1], tension = x[2], t = x[3], s = r.Number("S");
+        EXPECT_GT(a, 1) << where;
+        const double alpha = r.Number("ANG") * pi / 180;
+        // Friction on the block, the hanging mass pulling: m2 g - T = m2 a, T - Fr - m1 g sin(alpha) = m1 a.
+        EXPECT_NEAR(fr, mu * m1 * g * std::cos(alpha), kTwo) << where;
+        EXPECT_NEAR(m2 * g - tension, m2 * a, forces) << where;
+        EXPECT_NEAR(tension - fr - m1 * g * std::sin(alpha), m1 * a, forces) << where;
+        EXPECT_NEAR(a * t * t / 2, s, s * 3e-3) << where;
+        if (variant % 5 == 2) {
+          EXPECT_EQ(r.Number("ANG"), 0) << where;
+        }
+        break;
+      }
+      default: {
+        ASSERT_EQ(x.size(), 4u) << where;
+        EXPECT_NEAR(x[1], a, kTwo) << where;
+        const double m3 = r.Number("M3"), fr = x[0], t1 = x[2], t2 = x[3];
+        EXPECT_GT(a, 1) << where;
+        EXPECT_NEAR(fr, mu * m2 * g, kTwo) << where;
+        // m3 g - T2 = m3 a, T2 - T1 - Fr = m2 a, T1 - m1 g = m1 a.
+        EXPECT_NEAR(m3 * g - t2, m3 * a, forces) << where;
+        EXPECT_NEAR(t2 - t1 - fr, m2 * a, forces) << where;
+        EXPECT_NEAR(t1 - m1 * g, m1 * a, forces) << where;
+      }
+    }
+  }
 }
 
 TEST_F(DynamicsTest, ATrenchWithoutItsDepthIsErrorMarkup) {

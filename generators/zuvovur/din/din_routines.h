@@ -7,6 +7,7 @@ namespace din {
 void RegisterTypes();
 
 void HorizontalForces();     // type 1
+void ConnectedMasses();      // type 3
 void HydrostaticPressure();  // type 5
 void PascalPrinciple();      // type 6
 void ArchimedesPrinciple();  // type 7

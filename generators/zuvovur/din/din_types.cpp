@@ -10,6 +10,7 @@ void RegisterTypes() {
   constexpr int kNone = kit::kNoMaximum;
   kit::RegisterTypeTable("ANEU_FISI_DIN", {
       {1, Problem, kNone, HorizontalForces},
+      {3, Problem, kNone, ConnectedMasses},
       {5, Problem, kNone, HydrostaticPressure},
       {6, Problem, kNone, PascalPrinciple},
       {7, Problem, kNone, ArchimedesPrinciple},
