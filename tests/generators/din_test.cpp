@@ -49,6 +49,11 @@ PhysicsProbe DynamicsProbe(const std::string& trenches = "Deep One#10994@@Deep T
   for (const char* key : {"Atwood_m1_m2_t>A_Ten_DH", "Atwood_m1_a_dh>m2_Ten_Tiem", "Mesa_2_masas_S>Ten_A_Tiem",
                           "PlanoInc_2_masas_S>a_Roz_Ten_tiem", "Mesa_3_masas>a_Roz_Ten"})
     p.Statement(key, {"M1", "M2", "M3", "ANG", "MU", "DH", "DH2", "T", "S", "A"});
+  for (const char* key : {"Pres_masa_area_pies", "Pres_taburete_ordenyar", "Pres_zapatos_rectang",
+                          "Presion_cristal_coche", "Area_ruedas_coche", "Presion_1kg_metal", "Presion_caja_peso_areabase",
+                          "Presion_hombre_silla", "Presion_muro", "Presion_mano_humana"})
+    p.Statement(key, {"AAN_M", "AAN_F", "AAN_A", "M", "M2", "D", "A", "B", "S", "P", "F", "MET"});
+  p.Word("Selec_metal");
   p.Word("Hallar_Pabs_fosa").Data("Lista_Fosas", trenches);
   for (int n = 3; n <= 9; ++n) p.Word(std::to_string(n) + "_veces");
   return p;
@@ -536,6 +541,52 @@ TEST_F(DynamicsTest, EachConnectedMassObeysItsEquationOfMotion) {
         EXPECT_NEAR(m3 * g - t2, m3 * a, forces) << where;
         EXPECT_NEAR(t2 - t1 - fr, m2 * a, forces) << where;
         EXPECT_NEAR(t1 - m1 * g, m1 * a, forces) << where;
+      }
+    }
+  }
+}
+
+TEST_F(DynamicsTest, PressureIsForceOverArea) {
+  const double pi = 3.14159265358979323846, g = 9.8, atm = 101325;
+  for (int variant = 0; variant < 400; ++variant) {
+    const auto p = Generate("ANEU_FISI_DIN", 4, variant, 1, static_cast<std::uint64_t>(variant + 19));
+    const std::string where = "variant " + std::to_string(variant) + ": " + p.Statement + " | " + p.Solution;
+    ASSERT_TRUE(p.RoutineFound) << where;
+    const auto r = probe_.Read(p.Statement);
+    const std::vector<double> x = AnswerNumbers(p.Solution);
+    ASSERT_FALSE(x.empty()) << where;
+    const auto three = [&](double expected) { EXPECT_NEAR(x[0], expected, std::abs(expected) * 5e-3) << where; };
+    const auto field = [&](const char* name) { return r.Number(name); };
+    switch (variant % 10) {
+      case 0:
+        three(field("M") * g / (field("S") / 1e4));
+        EXPECT_EQ(x[0], x[1]) << where;  // the same pressure in N/m² and Pa
+        break;
+      case 1:
+        three((field("M") + field("M2")) * g / (3 * pi * field("D") * field("D") / 4 / 1e4));
+        EXPECT_EQ(x[0], x[1]) << where;
+        break;
+      case 2:
+        three(field("M") * g / (2 * field("A") * field("B") / 1e4));
+        EXPECT_NEAR(x[1], 2 * x[0], x[0] * 1e-2) << where;
+        EXPECT_NE(r.Text("AAN_M").find("-kg"), std::string::npos) << where;
+        break;
+      case 3: three(field("A") * field("B") / 1e4 * atm); break;
+      case 4: three(field("M") * g / 4 / (field("P") * 1000) * 1e4); break;
+      case 5: three(g / (field("S") / 1e4)); break;
+      case 6: three(field("F") / (field("A") * field("B") / 1e4)); break;
+      case 7: {
+        const double m = field("M");
+        EXPECT_EQ(std::fmod(m - 45, 10), 0) << where;
+        three(m * g / (4 * field("A") * field("B") / 1e4));
+        break;
+      }
+      case 8: three(field("A") * field("B") * atm); break;
+      default: {
+        const double area = field("S");
+        EXPECT_TRUE(area >= 91 && area <= 120) << where;
+        // Four figures here.
+        EXPECT_NEAR(x[0], area / 1e4 * atm, area / 1e4 * atm * 5e-4) << where;
       }
     }
   }

@@ -8,6 +8,7 @@ void RegisterTypes();
 
 void HorizontalForces();     // type 1
 void ConnectedMasses();      // type 3
+void PressureOfSolids();     // type 4
 void HydrostaticPressure();  // type 5
 void PascalPrinciple();      // type 6
 void ArchimedesPrinciple();  // type 7

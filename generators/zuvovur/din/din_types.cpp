@@ -11,6 +11,7 @@ void RegisterTypes() {
   kit::RegisterTypeTable("ANEU_FISI_DIN", {
       {1, Problem, kNone, HorizontalForces},
       {3, Problem, kNone, ConnectedMasses},
+      {4, Problem, kNone, PressureOfSolids},
       {5, Problem, kNone, HydrostaticPressure},
       {6, Problem, kNone, PascalPrinciple},
       {7, Problem, kNone, ArchimedesPrinciple},
