@@ -13,6 +13,7 @@
 #include "generators/roviv/pes/pes_routines.h"
 #include "generators/roviv/tri/tri_routines.h"
 #include "generators/zuvovur/cin/cin_routines.h"
+#include "generators/zuvovur/din/din_routines.h"
 #include "generators/zuvovur/mod/mod_routines.h"
 #include "generators/zuvovur/tep/tep_routines.h"
 
@@ -30,6 +31,7 @@ void RegisterAllGenerators() {
   pes::RegisterTypes();
   tri::RegisterTypes();
   cin::RegisterTypes();
+  din::RegisterTypes();
   mod::RegisterTypes();
   tep::RegisterTypes();
 }
