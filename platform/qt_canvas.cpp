@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRawFont>
+#include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -56,10 +57,25 @@ struct FontSet {
   double ascent = 0;
   double descent = 0;
   std::unordered_map<char32_t, GlyphInfo> glyphs;
+  // Most text is ASCII: its glyphs are kept in a table of their own.
+  std::array<GlyphInfo, 128> ascii;
+  std::array<bool, 128> asciiKnown{};
 
   GlyphInfo Lookup(char32_t c) {
+    if (c < 128) {
+      if (!asciiKnown[c]) {
+        ascii[c] = Find(c);
+        asciiKnown[c] = true;
+      }
+      return ascii[c];
+    }
     auto it = glyphs.find(c);
     if (it != glyphs.end()) return it->second;
+    return glyphs.emplace(c, Find(c)).first->second;
+  }
+
+ private:
+  GlyphInfo Find(char32_t c) const {
     GlyphInfo info;
     const char32_t u = symbol ? SymbolFontToUnicode(name, c) : c;
     const QString qs = QString::fromUcs4(&u, 1);
@@ -73,7 +89,6 @@ struct FontSet {
         break;
       }
     }
-    glyphs.emplace(c, info);
     return info;
   }
 };
@@ -91,13 +106,7 @@ QRawFont RawFont(const QString& family, bool bold, bool italic, double twips) {
   return raw;
 }
 
-// Fonts are shared by every canvas so that text measures the same on all.
-FontSet& FontFor(const FontState& state) {
-  static std::map<std::tuple<std::string, bool, bool, long>, FontSet> cache;
-  const long size20 = std::lround(state.Size * 20.0);
-  const auto key = std::make_tuple(state.Name, state.Bold, state.Italic, size20);
-  auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
+FontSet MakeFontSet(const FontState& state, long size20) {
   FontSet set;
   set.name = state.Name;
   set.symbol = IsSymbolFont(state.Name);
@@ -109,7 +118,27 @@ FontSet& FontFor(const FontState& state) {
     set.ascent = set.fonts[0].ascent();
     set.descent = set.fonts[0].descent();
   }
-  return cache.emplace(key, std::move(set)).first->second;
+  return set;
+}
+
+// Fonts are shared by every canvas so that text measures the same on all.
+// Text comes in long stretches of one font: the set found last is checked
+// before the table.
+FontSet& FontFor(const FontState& state) {
+  using Key = std::tuple<std::string, bool, bool, long>;
+  static std::map<Key, FontSet> cache;
+  static const Key* lastKey = nullptr;
+  static FontSet* last = nullptr;
+  const long size20 = std::lround(state.Size * 20.0);
+  if (last && std::get<3>(*lastKey) == size20 && std::get<1>(*lastKey) == state.Bold &&
+      std::get<2>(*lastKey) == state.Italic && std::get<0>(*lastKey) == state.Name)
+    return *last;
+  Key key(state.Name, state.Bold, state.Italic, size20);
+  auto it = cache.find(key);
+  if (it == cache.end()) it = cache.emplace(std::move(key), MakeFontSet(state, size20)).first;
+  lastKey = &it->first;
+  last = &it->second;
+  return *last;
 }
 
 QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -134,7 +163,7 @@ class PainterCore {
     if (font.Size <= 0) return 0;
     FontSet& set = FontFor(font);
     double w = 0;
-    for (char32_t c : DecodeUtf8(text)) w += set.Lookup(c).advance;
+    for (size_t i = 0; i < text.size();) w += set.Lookup(DecodeUtf8At(text, i)).advance;
     return w;
   }
 
@@ -161,7 +190,8 @@ class PainterCore {
       glyphs.clear();
       positions.clear();
     };
-    for (char32_t c : DecodeUtf8(text)) {
+    for (size_t i = 0; i < text.size();) {
+      const char32_t c = DecodeUtf8At(text, i);
       const GlyphInfo g = set.Lookup(c);
       if (g.font < 0) {
         if (c > 0x20) ++missing;
