@@ -146,10 +146,16 @@ QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) &
 // ---------------------------------------------------------------- painting
 
 // The drawing shared by both canvases: the painter's coordinates are twips.
+// On paper, characters printed one after another in the same font, colour and
+// baseline are gathered into one glyph run, each glyph where its own Print put
+// it: the PDF engine's cost is per run, and the markup prints most characters
+// one at a time. Every other drawing, a new sheet and the end of the painter
+// draw the gathered run first, so nothing changes order.
 class PainterCore {
  public:
   QPainter painter;
   int missing = 0;
+  bool gatherRuns = false;
 
   void Begin(QPaintDevice* device, double pixelsPerTwip) {
     painter.begin(device);
@@ -157,6 +163,30 @@ class PainterCore {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.scale(pixelsPerTwip, pixelsPerTwip);
+  }
+
+  // Draws the gathered glyphs.
+  void Flush() {
+    if (!pending_.font || pending_.glyphs.isEmpty()) {
+      pending_.font = nullptr;
+      return;
+    }
+    QGlyphRun run;
+    run.setRawFont(*pending_.font);
+    run.setGlyphIndexes(pending_.glyphs);
+    run.setPositions(pending_.positions);
+    painter.setPen(pending_.colour);
+    // Positions relative to the run's start, so that underline and
+    // strike-through are drawn under the run itself.
+    painter.drawGlyphRun(QPointF(pending_.x, pending_.baseline), run);
+    pending_.font = nullptr;
+    pending_.glyphs.clear();
+    pending_.positions.clear();
+  }
+
+  bool End() {
+    Flush();
+    return painter.end();
   }
 
   static double Width(const FontState& font, std::string_view text) {
@@ -171,25 +201,8 @@ class PainterCore {
     if (font.Size <= 0) return 0;
     FontSet& set = FontFor(font);
     const double baseline = y + set.ascent;
+    const QColor qcolour = ToQColor(colour);
     double pen = x;
-    int runFont = -1;
-    double runX = x;
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    auto flush = [&]() {
-      if (runFont >= 0 && !glyphs.isEmpty()) {
-        QGlyphRun run;
-        run.setRawFont(set.fonts[runFont]);
-        run.setGlyphIndexes(glyphs);
-        run.setPositions(positions);
-        painter.setPen(ToQColor(colour));
-        // Positions relative to the run's start, so that underline and
-        // strike-through are drawn under the run itself.
-        painter.drawGlyphRun(QPointF(runX, baseline), run);
-      }
-      glyphs.clear();
-      positions.clear();
-    };
     for (size_t i = 0; i < text.size();) {
       const char32_t c = DecodeUtf8At(text, i);
       const GlyphInfo g = set.Lookup(c);
@@ -197,32 +210,37 @@ class PainterCore {
         if (c > 0x20) ++missing;
         continue;
       }
-      if (g.font != runFont) {
-        flush();
-        runFont = g.font;
-        runX = pen;
+      const QRawFont* raw = &set.fonts[static_cast<size_t>(g.font)];
+      if (pending_.font != raw || pending_.baseline != baseline || pending_.colour != qcolour) {
+        Flush();
+        pending_.font = raw;
+        pending_.baseline = baseline;
+        pending_.colour = qcolour;
+        pending_.x = pen;
       }
-      glyphs.push_back(g.glyph);
-      positions.push_back(QPointF(pen - runX, 0));
+      pending_.glyphs.push_back(g.glyph);
+      pending_.positions.push_back(QPointF(pen - pending_.x, 0));
       pen += g.advance;
     }
-    flush();
+    if (!gatherRuns) Flush();
     if ((font.Underline || font.Strikethru) && pen > x) {
+      Flush();
       const QRawFont& raw = set.fonts[0];
       const double thickness = std::max(raw.lineThickness(), 1.0);
       if (font.Underline) {
         const double uy = baseline + raw.underlinePosition() + thickness / 2;
-        painter.fillRect(QRectF(x, uy - thickness / 2, pen - x, thickness), ToQColor(colour));
+        painter.fillRect(QRectF(x, uy - thickness / 2, pen - x, thickness), qcolour);
       }
       if (font.Strikethru) {
         const double sy = baseline - raw.xHeight() / 2;
-        painter.fillRect(QRectF(x, sy - thickness / 2, pen - x, thickness), ToQColor(colour));
+        painter.fillRect(QRectF(x, sy - thickness / 2, pen - x, thickness), qcolour);
       }
     }
     return pen - x;
   }
 
   void Line(double x1, double y1, double x2, double y2, Colour c, double widthTwips) {
+    Flush();
     QPen pen(ToQColor(c));
     pen.setWidthF(widthTwips);
     pen.setCapStyle(Qt::RoundCap);
@@ -232,6 +250,7 @@ class PainterCore {
   }
 
   void Box(double x1, double y1, double x2, double y2, Colour c, double widthTwips) {
+    Flush();
     QPen pen(ToQColor(c));
     pen.setWidthF(widthTwips);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -241,10 +260,12 @@ class PainterCore {
   }
 
   void FillBox(double x1, double y1, double x2, double y2, Colour c) {
+    Flush();
     painter.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), ToQColor(c));
   }
 
   void Circle(double cx, double cy, double r, Colour c, double widthTwips) {
+    Flush();
     QPen pen(ToQColor(c));
     pen.setWidthF(widthTwips);
     painter.setPen(pen);
@@ -253,10 +274,20 @@ class PainterCore {
   }
 
   void Picture(const platform::Picture& picture, double x, double y, double w, double h) {
+    Flush();
     const auto* qp = dynamic_cast<const QtPicture*>(&picture);
     if (!qp || w <= 0 || h <= 0) return;
     painter.drawImage(QRectF(x, y, w, h), qp->Image());
   }
+
+ private:
+  struct PendingRun {
+    const QRawFont* font = nullptr;  // nullptr: nothing gathered
+    QColor colour;
+    double x = 0, baseline = 0;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+  } pending_;
 };
 
 // Every canvas over a painter: the base-class state in, drawing out.
@@ -345,16 +376,21 @@ class QtPdfCanvas : public PainterCanvas<PaperCanvas> {
     writer_.setPageSize(QPageSize(QSizeF(w / 20.0, h / 20.0), QPageSize::Point));
     writer_.setPageMargins(QMarginsF(0, 0, 0, 0));
     core_.Begin(&writer_, dpi / 1440.0);
+    core_.gatherRuns = true;
     ok_ = core_.painter.isActive();
   }
   ~QtPdfCanvas() override { Finish(); }
 
   bool Ok() const { return ok_; }
-  bool NewPage() override { return !finished_ && writer_.newPage(); }
+  bool NewPage() override {
+    if (finished_) return false;
+    core_.Flush();
+    return writer_.newPage();
+  }
   bool Finish() override {
     if (!finished_) {
       finished_ = true;
-      ok_ = core_.painter.end() && ok_;
+      ok_ = core_.End() && ok_;
     }
     return ok_;
   }
@@ -397,7 +433,12 @@ class QtSheetCanvas : public PainterCanvas<SheetCanvas> {
   double TwipsPerPixelY() const override { return TwipsPerPixelX(); }
   bool IsPrinter() const override { return true; }
   QPainter& Painter() { return core_.painter; }
-  void BeginOn(QPrinter& printer, double pixelsPerTwip) { core_.Begin(&printer, pixelsPerTwip); }
+  void BeginOn(QPrinter& printer, double pixelsPerTwip) {
+    core_.Begin(&printer, pixelsPerTwip);
+    core_.gatherRuns = true;
+  }
+  void Flush() { core_.Flush(); }
+  bool End() { return core_.End(); }
 
  private:
   bool Ready();
@@ -432,7 +473,7 @@ class QtPrintJob : public PrintJob {
   bool EndDoc() override {
     if (!ended_) {
       ended_ = true;
-      if (sheets_ > 0) ok_ = sheet_.Painter().end() && ok_;
+      if (sheets_ > 0) ok_ = sheet_.End() && ok_;
     }
     return ok_;
   }
@@ -448,6 +489,7 @@ class QtPrintJob : public PrintJob {
       sheet_.Painter().translate(setup_.FrameLeft, setup_.FrameTop);
       sheets_ = 1;
     } else if (pending_) {
+      sheet_.Flush();
       if (!printer_.newPage()) return ok_ = false;
       ++sheets_;
     }
