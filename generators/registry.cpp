@@ -11,6 +11,8 @@
 #include "generators/roviv/lfd/lfd_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 #include "generators/zuvovur/cin/cin_routines.h"
+#include "generators/zuvovur/mod/mod_routines.h"
+#include "generators/zuvovur/tep/tep_routines.h"
 
 void RegisterAllGenerators() {
   static bool done = false;
@@ -24,6 +26,8 @@ void RegisterAllGenerators() {
   nrp::RegisterTypes();
   ecu::RegisterTypes();
   cin::RegisterTypes();
+  mod::RegisterTypes();
+  tep::RegisterTypes();
 }
 
 void PrepareGenerators() {

@@ -36,6 +36,11 @@ PlaceholderFiller& PlaceholderFiller::SetCapitalized(const std::string& name, co
   return Set(name, Capitalize(text));
 }
 
+PlaceholderFiller& PlaceholderFiller::EndQuestions() {
+  values_.emplace_back("?.", "?");
+  return *this;
+}
+
 std::string PlaceholderFiller::Apply(const std::string& text) const {
   std::string out = text;
   for (const auto& [placeholder, value] : values_) out = txt::ReplaceAll(out, placeholder, value);

@@ -31,6 +31,9 @@ class PlaceholderFiller {
   PlaceholderFiller& SetTextWithArticle(const std::string& name, double x, bool capital, const std::string& text);
   // %name% becomes the text with its first letter upper-case ("%UOBJ%").
   PlaceholderFiller& SetCapitalized(const std::string& name, const std::string& text);
+  // After the placeholders, every "?." becomes "?": a question text joined to
+  // the statement by ". " or followed by the routine's "." keeps one mark.
+  PlaceholderFiller& EndQuestions();
 
   std::string Apply(const std::string& text) const;
 

@@ -110,8 +110,8 @@ TEST_F(FolderPickerTest, OpensOnTheStoredFolderSelectedAndInView) {
   // Judged once the folders above it have been read and filled in.
   for (const fs::path& above : {folder / "deep", folder / "deep" / "a139"})
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains(QString::fromStdString(above.string())); }, 5000));
-  QTest::qWait(100);
-  EXPECT_TRUE(shown());
+  // The tree keeps scrolling back to it while it sorts; give a loaded machine time.
+  EXPECT_TRUE(QTest::qWaitFor(shown, 5000));
   EXPECT_EQ(picker.CurrentFolder(), stored.string());
 }
 

@@ -23,10 +23,13 @@ namespace {
 
 // The types this module generates, with their most items (all are exercise lists).
 const std::map<int, std::string> kBuilt = {
-    {1, "027"},  {2, "027"},  {3, "027"},  {6, "024"},  {7, "027"},  {8, "027"},  {10, "027"}, {11, "027"},
-    {12, "027"}, {13, "027"}, {16, "024"}, {17, "024"}, {34, "027"}, {35, "024"}, {38, "027"}, {39, "018"},
+    {1, "027"},  {2, "027"},  {3, "027"},  {4, "027"},  {5, "027"},  {6, "024"},  {7, "027"},  {9, "021"},  {8, "027"},  {10, "027"}, {11, "027"},
+    {12, "027"}, {13, "027"}, {16, "024"}, {17, "024"}, {20, "008"}, {21, "020"}, {24, "021"}, {27, "027"}, {28, "020"}, {29, "027"}, {30, "021"}, {31, "021"}, {32, "027"}, {34, "027"}, {35, "024"}, {36, "027"}, {37, "027"}, {38, "027"}, {39, "018"},
     {40, "027"}, {41, "018"}, {42, "024"}, {43, "018"}, {44, "027"}, {45, "018"}, {46, "024"}, {47, "018"},
-    {51, "027"}, {52, "027"}, {55, "027"}, {56, "027"}, {57, "027"}, {58, "027"}, {60, "027"}};
+    {51, "027"}, {52, "027"}, {53, "021"}, {54, "021"}, {55, "027"}, {56, "027"}, {57, "027"}, {58, "027"}, {60, "027"}};
+
+// The single problems with a figure: kind 3 and the most items of the type before them.
+const std::map<int, std::string> kProblems = {{18, "024"}, {19, "024"}, {33, "027"}};
 
 class EquationsCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
@@ -48,7 +51,7 @@ class EquationsCatalogueTest : public testing_support::ProgramFolderTest {
 TEST_F(EquationsCatalogueTest, ListsEveryBuiltTypeWithItsKindAndMostItems) {
   Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedTexts("ENG_MGE_MAT.lmo"));
   BuildProbCatalog();
-  std::map<int, std::string> listed;
+  std::map<int, std::string> listed, problems;
   std::set<std::string> topics;
   for (const std::string& r : Records()) {
     if (txt::Mid(r, 232, 1) == "5") {
@@ -56,13 +59,15 @@ TEST_F(EquationsCatalogueTest, ListsEveryBuiltTypeWithItsKindAndMostItems) {
       continue;
     }
     EXPECT_TRUE(topics.count(txt::Left(r, 3))) << "type record before its header: " << r;
-    EXPECT_EQ(txt::Mid(r, 232, 1), "2") << r;
     EXPECT_FALSE(txt::Trim(txt::Mid(r, 152, 80)).empty()) << r;
     EXPECT_FALSE(txt::Trim(txt::Mid(r, 239, 160)).empty()) << r;
-    listed[std::stoi(txt::Mid(r, 233, 3))] = txt::Mid(r, 236, 3);
+    (txt::Mid(r, 232, 1) == "3" ? problems : listed)[std::stoi(txt::Mid(r, 233, 3))] = txt::Mid(r, 236, 3);
+    EXPECT_TRUE(txt::Mid(r, 232, 1) == "2" || txt::Mid(r, 232, 1) == "3") << r;
   }
   EXPECT_EQ(listed, kBuilt);
-  EXPECT_EQ(topics.size(), 4u);
+  EXPECT_EQ(problems, kProblems);
+  EXPECT_EQ(listed.size() + problems.size(), 50u);
+  EXPECT_EQ(topics.size(), 6u);
 }
 
 TEST_F(EquationsCatalogueTest, ComesBeforeTheNumbersModule) {
@@ -85,9 +90,8 @@ TEST_F(EquationsCatalogueTest, PlaceholdersDeclareTheirKindAndKeepThePreviousMax
   for (const std::string& r : Records())
     if (txt::Mid(r, 232, 1) != "5") kindAndMost[std::stoi(txt::Mid(r, 233, 3))] = txt::Mid(r, 232, 1) + txt::Mid(r, 236, 3);
   // Built types and placeholders answer; type 14 and the types still without routine do not.
-  EXPECT_EQ(kindAndMost.size(), kBuilt.size() + 9);
+  EXPECT_EQ(kindAndMost.size(), kBuilt.size() + kProblems.size() + 9);
   EXPECT_FALSE(kindAndMost.count(14));
-  EXPECT_FALSE(kindAndMost.count(4));
   EXPECT_EQ(kindAndMost[15], "3027");
   EXPECT_EQ(kindAndMost[25], "2027");
   EXPECT_EQ(kindAndMost[26], "2027");

@@ -26,26 +26,8 @@ class EquationsMathsTest : public ::testing::Test {
   }
   void TearDown() override { testing_support::ResetProgramState(); }
 
-  struct Item {
-    std::string Given, Answer, Where;
-    int Index;  // 1-based
-    int Variant;
-  };
-  // The items of several problems of a type: seeds and variants.
-  std::vector<Item> Items(int type, int problems = 12) {
-    std::vector<Item> out;
-    for (int k = 0; k < problems; ++k) {
-      const auto p = gen_test::Generate("ANEU_MATE_ECU", type, k, 26, 100 + static_cast<std::uint64_t>(k));
-      const auto given = gen_test::Entries(p.Statement), answers = gen_test::Entries(p.Solution);
-      EXPECT_EQ(given.size(), answers.size());
-      for (size_t i = 0; i < std::min(given.size(), answers.size()); ++i)
-        out.push_back({given[i].Text, answers[i].Text,
-                       "type " + std::to_string(type) + " variant " + std::to_string(k) + ": " + given[i].Text +
-                           "  ->  " + answers[i].Text,
-                       static_cast<int>(i) + 1, k});
-    }
-    return out;
-  }
+  using Item = ListedItem;
+  std::vector<Item> Items(int type, int problems = 12) { return ListedItems(type, problems, 100); }
 };
 
 long double Value(const std::string& plain) { return Eval(Parse(plain), {}); }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/text/text_util.h"
+#include "tests/generators/common/generated_problems.h"
 
 namespace ecu_test {
 
@@ -399,6 +400,21 @@ std::vector<Answer> Answers(const std::string& markup) {
     std::smatch m;
     if (!std::regex_match(piece, m, kPiece)) throw std::runtime_error("cannot read the answer: " + piece);
     out.push_back({m[1].matched, m[2].str(), m[4].str()});
+  }
+  return out;
+}
+
+std::vector<ListedItem> ListedItems(int type, int problems, std::uint64_t seedBase) {
+  std::vector<ListedItem> out;
+  for (int k = 0; k < problems; ++k) {
+    const auto p = gen_test::Generate("ANEU_MATE_ECU", type, k, 26, seedBase + static_cast<std::uint64_t>(k));
+    const auto given = gen_test::Entries(p.Statement), answers = gen_test::Entries(p.Solution);
+    if (given.size() != answers.size()) throw std::runtime_error("a list with unanswered items: " + p.Statement);
+    for (size_t i = 0; i < given.size(); ++i)
+      out.push_back({given[i].Text, answers[i].Text,
+                     "type " + std::to_string(type) + " variant " + std::to_string(k) + ": " + given[i].Text +
+                         "  ->  " + answers[i].Text,
+                     static_cast<int>(i) + 1, k});
   }
   return out;
 }

@@ -4,6 +4,7 @@
 // floating point (roots, powers and logarithms), without the generators' code.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,5 +75,14 @@ struct Answer {
 };
 // The answers of a solution entry, split at ";" and ",".
 std::vector<Answer> Answers(const std::string& markup);
+
+// The lettered items of `problems` lists of a type of the equations module,
+// variants 0, 1, ... with seeds from seedBase, 26 items asked of each.
+struct ListedItem {
+  std::string Given, Answer, Where;
+  int Index;  // 1-based
+  int Variant;
+};
+std::vector<ListedItem> ListedItems(int type, int problems, std::uint64_t seedBase);
 
 }  // namespace ecu_test

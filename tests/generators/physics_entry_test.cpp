@@ -66,7 +66,8 @@ class PhysicsEntryTest : public testing_support::ProgramFolderTest {
         continue;
       }
       EXPECT_TRUE(headers.count(topicAndSubject)) << "record before its header: " << r;
-      EXPECT_EQ(txt::Mid(r, 232, 1), "3") << r;
+      // Problems, and the modern-physics module's list of reactions.
+      EXPECT_TRUE(txt::Mid(r, 232, 1) == "3" || txt::Mid(r, 232, 4) == "2006") << r;
       types.push_back(std::stoi(txt::Mid(r, 233, 3)));
     }
     return types;
@@ -79,7 +80,7 @@ TEST_F(PhysicsEntryTest, WithoutAnEducationSystemEveryDeclaredTypeIsListedOnce) 
   // Built routines and placeholder declarations; 9 has none, 13-27 not yet.
   EXPECT_EQ(ListedTypes("ANEU_FISI_CIN"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 28}));
   EXPECT_EQ(Records("ANEU_FISI_CIN").size(), 14u);  // and two headers
-  EXPECT_EQ(ListedTypes("ANEU_FISI_TEP"), (std::vector<int>{8, 9}));  // 1-3 have no routine
+  EXPECT_EQ(ListedTypes("ANEU_FISI_TEP"), (std::vector<int>{4, 6, 8, 9}));  // 1-3 have no routine
   EXPECT_EQ(ListedTypes("ANEU_FISI_GRA"), (std::vector<int>{5}));
   // A type that declares no maximum carries the one the type before it declared.
   {
@@ -184,8 +185,11 @@ TEST_F(PhysicsEntryTest, TheShippedModuleListsOnlyWhatGenerates) {
   Write("lang/ENG_MGE_FIS.lmo", gen_test::ShippedTexts("ENG_MGE_FIS.lmo"));
   BuildProbCatalog();
   EXPECT_EQ(ListedTypes("ANEU_FISI_CIN"), (std::vector<int>{1, 2, 3, 5, 8, 10, 11, 12}));
-  for (const char* other : {"ANEU_FISI_DIN", "ANEU_FISI_ELE", "ANEU_FISI_GRA", "ANEU_FISI_MOD", "ANEU_FISI_OPT",
-                            "ANEU_FISI_TEP", "ANEU_FISI_VOS"})
+  EXPECT_EQ(ListedTypes("ANEU_FISI_MOD"), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(ListedTypes("ANEU_FISI_TEP"), (std::vector<int>{4, 6}));
+  for (const std::string& r : Records("ANEU_FISI_MOD"))
+    if (r.find("Nuclear reactions   ") != std::string::npos) EXPECT_NE(r.find("2006027"), std::string::npos) << r;
+  for (const char* other : {"ANEU_FISI_DIN", "ANEU_FISI_ELE", "ANEU_FISI_GRA", "ANEU_FISI_OPT", "ANEU_FISI_VOS"})
     EXPECT_TRUE(Records(other).empty()) << other;
 }
 

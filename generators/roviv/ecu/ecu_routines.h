@@ -27,6 +27,18 @@ void LogsFromGivenLogs();   // type 57
 void ExpLogForms(FormGiven given);
 void ExponentialEquations();  // types 10 and 51
 void LogarithmicEquations();  // types 13 and 52
+void RationalInequalities();       // type 20
+void QuadraticInequalities();      // type 21
+void AbsoluteValueInequalities();  // type 32
+void InequalitySystems();          // type 29
+void LinearSystems2x2(Solutions solutions);
+void LinearSystems3x3(Solutions solutions);
+void OperateSimplify();   // type 27
+void CheckGivenValues();  // type 28
+void LogarithmSystems();    // types 31 and 54
+void ExponentialSystems();  // types 30 and 53
+void RootSystems();   // type 24
+void ConicSystems();  // type 9
 
 // Registers the equations module's type table.
 void RegisterTypes();

@@ -1,12 +1,12 @@
 // The equations module's type table: the routine each type number runs, its
 // catalogue kind and its most items. Type 14 has no routine. The placeholders
 // declare their type and write nothing, so that re-creation takes the older
-// module. Rows written with Later() wait for their generator: they stay out of
-// the registry (the type answers with the no-routine statement) until it lands.
+// module.
 #include <vector>
 
 #include "generators/kit/type_table.h"
 #include "generators/roviv/ecu/ecu_routines.h"
+#include "generators/roviv/ecu/region_graphs.h"
 
 namespace ecu {
 
@@ -16,9 +16,6 @@ struct Row {
   kit::TypeEntry Entry;
   bool Built = true;
 };
-
-// A row whose generator has not landed yet; the comment beside it names the call.
-Row Later(int type, kit::TypeKind kind, int most) { return {{type, kind, most, nullptr}, false}; }
 
 }  // namespace
 
@@ -31,12 +28,12 @@ void RegisterTypes() {
       {{1, List, 27, [] { LinearBrackets(Relation::Equation, Solutions::Any); }}},
       {{2, List, 27, [] { QuadraticFromRoots(Completeness::Complete, RootKind::Rational); }}},
       {{3, List, 27, [] { RadicalEquations(RadicalForm::OneRoot); }}},
-      Later(4, List, 27),  // LinearSystems2x2(fractional solutions)
-      Later(5, List, 27),  // LinearSystems3x3(fractional solutions)
+      {{4, List, 27, [] { LinearSystems2x2(Solutions::Any); }}},
+      {{5, List, 27, [] { LinearSystems3x3(Solutions::Any); }}},
       {{6, List, 24, [] { LinearFractions(Relation::Equation, Solutions::Any); }}},
       {{7, List, 27, [] { LinearFractions(Relation::Inequality, Solutions::Any); }}},
       {{8, List, 27, [] { LinearBrackets(Relation::Inequality, Solutions::Any); }}},
-      Later(9, List, 21),  // ConicSystems
+      {{9, List, 21, ConicSystems}},
       {{10, List, 27, ExponentialEquations}},
       {{11, List, 27, [] { QuadraticFromRoots(Completeness::Incomplete, RootKind::Rational); }}},
       {{12, List, 27, [] { Biquadratic(RootKind::Rational); }}},
@@ -44,26 +41,26 @@ void RegisterTypes() {
       Placeholder(15, Problem, kKept),
       {{16, List, 24, [] { RationalEquations(RootKind::Rational); }}},
       {{17, List, 24, [] { QuadraticFractions(RootKind::Rational); }}},
-      Later(18, Problem, kKept),  // InequalityRegion
-      Later(19, Problem, kKept),  // GraphicalSystems(region of two inequalities)
-      Later(20, List, 8),         // RationalInequalities
-      Later(21, List, 20),        // QuadraticInequalities
+      {{18, Problem, kKept, InequalityRegion}},
+      {{19, Problem, kKept, [] { GraphicalSystems(true); }}},
+      {{20, List, 8, RationalInequalities}},
+      {{21, List, 20, QuadraticInequalities}},
       Placeholder(22, Problem, kKept),
       Placeholder(23, Problem, kKept),
-      Later(24, List, 21),  // RootSystems
+      {{24, List, 21, RootSystems}},
       Placeholder(25, List, 27),
       Placeholder(26, List, 27),
-      Later(27, List, 27),        // OperateSimplify
-      Later(28, List, 20),        // CheckGivenValues
-      Later(29, List, 27),        // InequalitySystems
-      Later(30, List, 21),        // ExponentialSystems
-      Later(31, List, 21),        // LogarithmSystems
-      Later(32, List, 27),        // AbsoluteValueInequalities
-      Later(33, Problem, kKept),  // GraphicalSystems(two equations)
+      {{27, List, 27, OperateSimplify}},
+      {{28, List, 20, CheckGivenValues}},
+      {{29, List, 27, InequalitySystems}},
+      {{30, List, 21, ExponentialSystems}},
+      {{31, List, 21, LogarithmSystems}},
+      {{32, List, 27, AbsoluteValueInequalities}},
+      {{33, Problem, kKept, [] { GraphicalSystems(false); }}},
       {{34, List, 27, [] { LinearBrackets(Relation::Equation, Solutions::Whole); }}},
       {{35, List, 24, [] { LinearFractions(Relation::Equation, Solutions::Whole); }}},
-      Later(36, List, 27),  // LinearSystems2x2(whole solutions)
-      Later(37, List, 27),  // LinearSystems3x3(whole solutions)
+      {{36, List, 27, [] { LinearSystems2x2(Solutions::Whole); }}},
+      {{37, List, 27, [] { LinearSystems3x3(Solutions::Whole); }}},
       {{38, List, 27, [] { QuadraticFromRoots(Completeness::Complete, RootKind::Whole); }}},
       {{39, List, 18, [] { QuadraticFromRoots(Completeness::Complete, RootKind::Irrational); }}},
       {{40, List, 27, [] { QuadraticFromRoots(Completeness::Incomplete, RootKind::Whole); }}},
@@ -80,8 +77,8 @@ void RegisterTypes() {
       // 51 generates as 10, and 52 as 13; only their catalogue texts differ.
       {{51, List, 27, ExponentialEquations}},
       {{52, List, 27, LogarithmicEquations}},
-      Later(53, List, 21),  // ExponentialSystems
-      Later(54, List, 21),  // LogarithmSystems
+      {{53, List, 21, ExponentialSystems}},
+      {{54, List, 21, LogarithmSystems}},
       {{55, List, 27, [] { ExpLogForms(FormGiven::Exponential); }}},
       {{56, List, 27, [] { ExpLogForms(FormGiven::Logarithmic); }}},
       {{57, List, 27, LogsFromGivenLogs}},

@@ -39,6 +39,16 @@ std::string UnknownText(double above) {
   return markup::Italic(kLetters.substr(k, 1));
 }
 
+std::string BracedSystem(const std::vector<std::string>& rows, const std::string& align,
+                         const std::string& afterRow) {
+  std::string text = "#NES(X}#RWS(" + align;
+  for (size_t r = 1; r <= rows.size(); ++r) {
+    const std::string n = std::to_string(r);
+    text += "#RW" + n + "(" + rows[r - 1] + afterRow + "#RW" + n + ")";
+  }
+  return text + "#RWS)#NES)";
+}
+
 std::vector<ListItem> DrawAllItems(int n, const std::function<std::optional<ListItem>(int, int)>& draw) {
   std::vector<ListItem> items = DrawDistinctItems(n, draw, 20 * kItemDrawBound);
   if (static_cast<int>(items.size()) < n)

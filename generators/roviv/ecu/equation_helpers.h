@@ -33,6 +33,11 @@ I64 PowerOf(I64 b, I64 e);
 // of the letters "kmtyzuvwpqn" in italics.
 std::string UnknownText(double above);
 
+// A system: its rows aligned by `align` ("L", "C" or "R") inside a right
+// brace, each row followed by `afterRow`.
+std::string BracedSystem(const std::vector<std::string>& rows, const std::string& align,
+                         const std::string& afterRow = "");
+
 // Draws the n items of a list; an item that cannot be drawn within the bound
 // is a GeneratorFailure, never a shorter list.
 std::vector<kit::ListItem> DrawAllItems(int n, const std::function<std::optional<kit::ListItem>(int, int)>& draw);

@@ -1,0 +1,186 @@
+#include "generators/common/photoelectric.h"
+
+#include <string>
+
+#include "core/generation/problem_context.h"
+#include "core/services/checked_math.h"
+#include "core/services/number_markup.h"
+#include "core/services/random_values.h"
+#include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/placeholder_filler.h"
+
+namespace common {
+
+namespace {
+
+constexpr double kPlanck = 6.6261e-34;   // J·s
+constexpr double kCharge = 1.6022e-19;   // C, J per eV
+constexpr double kLight = 3e8;           // m/s
+constexpr double kElectronMass = 9.109e-31;  // kg
+
+struct Metal {
+  double WorkFunction;  // eV
+  const char* NameKey;
+  const char* Name;
+};
+
+const Metal kAl{4.08, "N_Al", "aluminium"}, kC{5.0, "N_C", "carbon"}, kBe{4.98, "N_Be", "beryllium"},
+    kHg{4.48, "N_Hg", "mercury"}, kCd{4.08, "N_Cd", "cadmium"}, kCa{2.87, "N_Ca", "calcium"},
+    kMg{3.66, "N_Mg", "magnesium"}, kNa{2.36, "N_Na", "sodium"}, kCs{2.14, "N_Cs", "cesium"},
+    kK{2.29, "N_K", "potassium"}, kAu{5.1, "N_Au", "gold"}, kCo{5.0, "N_Co", "cobalt"}, kCu{4.7, "N_Cu", "copper"},
+    kPt{5.93, "N_Pt", "platinum"}, kFe{4.81, "N_Fe", "iron"}, kPb{4.14, "N_Pb", "lead"}, kNi{5.35, "N_Ni", "nickel"},
+    kSe{5.9, "N_Se", "selenium"}, kZn{4.3, "N_Zn", "zinc"}, kNb{4.3, "N_Nb", "niobium"};
+
+// The 35 slots the variant picks from; some metals fill several.
+const Metal* const kSlots[35] = {&kAl, &kC,  &kBe, &kHg, &kCd, &kCa, &kMg, &kNa, &kCs, &kK,  &kAu, &kCo,
+                                 &kCu, &kPt, &kFe, &kPb, &kNi, &kSe, &kZn, &kNb, &kNa, &kAl, &kBe, &kCa,
+                                 &kCs, &kK,  &kAu, &kCu, &kNa, &kZn, &kCs, &kK,  &kAu, &kZn, &kNa};
+
+struct Photo {
+  int SubKind = 0;
+  double W0 = 0;            // eV
+  double F0 = 0;            // Hz
+  double Lambda0 = 0;       // nm, whole
+  double Lambda = 0;        // nm, whole
+  double F = 0;             // Hz
+  double Ek = 0;            // eV
+  double V = 0;             // m/s
+  double LambdaDB = 0;      // nm
+};
+
+const Metal& SlotMetal() { return *kSlots[Ctx().ProbVariant % 35]; }
+
+Photo DrawPhoto(const Metal& metal) {
+  Photo p;
+  p.SubKind = static_cast<int>(Ctx().ProbVariant % 6);
+  p.W0 = metal.WorkFunction;
+  p.F0 = p.W0 * kCharge / kPlanck;
+  p.Lambda0 = Int(kLight / p.F0 / 1e-9 + 0.5);
+  p.Lambda = RandomInRange(Int(0.5 * p.Lambda0), Int(0.9 * p.Lambda0), 1, true);
+  p.F = kLight / (p.Lambda * 1e-9);
+  p.Ek = (p.F - p.F0) * kPlanck / kCharge;
+  p.V = CheckedSqrt(2 * p.Ek * kCharge / kElectronMass);
+  p.LambdaDB = kPlanck / kElectronMass / p.V * 1e9;
+  return p;
+}
+
+// The number forms of the statement and the solution.
+std::string Whole(double x) { return NumberMarkup(Int(x + 0.5)); }
+std::string TwoDecimals(double x) { return NumberMarkup(Int(x * 100 + 0.5) / 100); }
+std::string Three(double x) { return SignificantMarkup(x, 3); }
+
+std::string DataLine(const std::string& word) {
+  return "&+I" + word + ": &+Ih&-I = " + SignificantMarkup(kPlanck, 5) + "& J·s,   &+Ic&-I = 3&E8& m/s,   &+Im_e&-I = " +
+         SignificantMarkup(kElectronMass, 4) + "& kg,   1 eV = " + SignificantMarkup(kCharge, 5) + "& J.&LF";
+}
+
+std::string PhotoSolution(const Photo& p) {
+  const std::string l0 = Whole(p.Lambda0) + "& nm", l = Whole(p.Lambda) + "& nm";
+  const std::string ek = TwoDecimals(p.Ek) + "& eV", f0 = Three(p.F0) + "& Hz", v = Three(p.V) + "& m/s";
+  const std::string db = SignificantMarkup(p.LambdaDB, 4) + "& nm";
+  kit::AnswerLine line(kit::LabelForm::FixedSpace, ",   ");
+  switch (p.SubKind) {
+    case 0: line.Next(l0).Next(ek).Next(v); break;
+    case 1: line.Next(l).Next(TwoDecimals(p.F * kPlanck / kCharge) + "& eV").Next(NumberMarkup(p.W0) + "& eV"); break;
+    case 2: line.Next(l0).Next(l).Next(db); break;
+    case 3: line.Next(f0).Next(v).Next(db); break;
+    case 4: line.Next(l0).Next(f0).Next(l); break;
+    default: line.Next(l0).Next(Three(p.W0 * kCharge) + "& J").Next(db); break;
+  }
+  return line.Close(".&LF");
+}
+
+const char* const kKeys[6][5] = {
+    {"EAT_ELE_W0_eV_es", "EAT_Londa_es", "Hallar_LONDAmax", "Hallar_Ecin_FotoElec_eV", "Hallar_Veloc_FotoElec"},
+    {"EAT_ELE_Ecin_es", "EAT_LONDAmax_es", "Hallar_LONDAindic", "Hallar_Ener_FotonIncid_eV", "Hallar_W0_eV"},
+    {"EAT_W0_J_es", "EAT_DDP_frenado_es", "Hallar_LONDAmax", "Hallar_LONDAindic", "Hallar_LONDA_DeBroglie"},
+    {"EAT_Londa_ELE_es", "EAT_LONDAmax_es", "Hallar_FrecuUmbral", "Hallar_Veloc_FotoElec", "Hallar_LONDA_DeBroglie"},
+    {"EAT_Veloc_Elec_es", "EAT_ELE_W0_eV_es", "Hallar_LONDAmax", "Hallar_FrecuUmbral", "Hallar_LONDAindic"},
+    {"EAT_Londa_ELE_es", "EAT_Ecin_es", "Hallar_LONDAmax", "Hallar_W0_J", "Hallar_LONDA_DeBroglie"},
+};
+
+}  // namespace
+
+void PhotoelectricProblem() {
+  const Metal& metal = SlotMetal();
+  const std::string name = GetTextQUI(metal.NameKey);
+  const Photo p = DrawPhoto(metal);
+  const char* const* keys = kKeys[p.SubKind];
+  std::string statement = GetTextQUI(keys[0]) + ". " + GetTextQUI(keys[1]) + ". " + GetTextQUI("DCH") + ":&LF";
+  for (int q = 0; q < 3; ++q)
+    statement += "   " + kit::AnswerLabel(static_cast<char>('a' + q), kit::LabelForm::Space) + GetTextQUI(keys[2 + q]) +
+                 ".&LF";
+  statement += DataLine(GetTextQUI("Datos"));
+  ProblemContext& ctx = Ctx();
+  ctx.ProbStatement = kit::PlaceholderFiller()
+                          .Set("EL", name)
+                          .Set("W0EV", NumberMarkup(p.W0) + "& eV")
+                          .Set("W0J", Three(p.W0 * kCharge) + "& J")
+                          .Set("L", Whole(p.Lambda) + "& nm")
+                          .Set("ECEV", TwoDecimals(p.Ek) + "& eV")
+                          .Set("L0", Whole(p.Lambda0) + "& nm")
+                          .Set("DDPF", TwoDecimals(p.Ek) + "& V")
+                          .Set("VEL", Three(p.V) + "& m/s")
+                          .EndQuestions()
+                          .Apply(statement);
+  ctx.ProbSolution = PhotoSolution(p);
+}
+
+void PhotoelectricProblemEnglish() {
+  const Metal& metal = SlotMetal();
+  const Photo p = DrawPhoto(metal);
+  const std::string m = metal.Name;
+  const std::string w0 = NumberMarkup(p.W0) + "& eV", l = Whole(p.Lambda) + "& nm", l0 = Whole(p.Lambda0) + "& nm";
+  const std::string ek = TwoDecimals(p.Ek) + "& eV";
+  const auto q = [](char c, const std::string& text) {
+    return "   " + kit::AnswerLabel(c, kit::LabelForm::FixedSpace) + text + ".&LF";
+  };
+  std::string s;
+  switch (p.SubKind) {
+    case 0:
+      s = "The work function of " + m + " is " + w0 + ". If we expose the " + m + " to photons with a wavelength of " + l +
+          ", calculate:&LF" + q('a', "Maximum threshold wavelength (in nm) of photons to produce photoelectric effect") +
+          q('b', "Maximum kinetic energy (in eV) of the electrons that are emitted") +
+          q('c', "Maximum speed (in m/s) of those electrons");
+      break;
+    case 1:
+      s = "We want to expose " + m +
+          " to an electromagnetic radiation to emit electrons (photoelectric effect) with a maximum kinetic energy of " +
+          ek + ". If the maximum threshold wavelength of " + m + " is " + l0 + ", determine:&LF" +
+          q('a', "Wavelength (in nm) of the incident photons") + q('b', "Energy (in eV) of each incident photon") +
+          q('c', "Work function (in eV) of the " + m);
+      break;
+    case 2:
+      s = "The work function of " + m + " is " + Three(p.W0 * kCharge) + "& J. When " + m +
+          " is exposed to electromagnetic radiation the emitted electrons have a maximum kinetic energy of " + ek +
+          ". Find out:&LF" + q('a', "Maximum threshold wavelength (in nm) of " + m) +
+          q('b', "Wavelength (in nm) of the incident photons") +
+          q('c', "The De Broglie wavelength of the electrons that are emitted");
+      break;
+    case 3:
+      s = "A sheet of " + m + " is exposed to photons with a wavelength of " + l + ". The maximum threshold wavelength of " +
+          m + " to eject electrons is " + l0 + ". Calculate:&LF" + q('a', "Minimum threshold frequency (in Hz)") +
+          q('b', "Maximum speed (in m/s) of the electrons that are emitted") +
+          q('c', "The De Broglie wavelength of those electrons");
+      break;
+    case 4:
+      s = "A sample of " + m + " is exposed to an electromagnetic radiation and the emitted electrons have a maximum speed of " +
+          Three(p.V) + "& m/s. If the work function of " + m + " is " + w0 + ", determine:&LF" +
+          q('a', "Maximum threshold wavelength in nm") + q('b', "Minimum threshold frequency in Hz") +
+          q('c', "Wavelength (in nm) of the incident photons");
+      break;
+    default:
+      s = "We expose a sheet of " + m + " to light with a wavelength of " + l +
+          ". The emitted electrons have a maximum kinetic energy of " + ek + ". Find out:&LF" +
+          q('a', "Maximum threshold wavelength of photons to eject electrons") +
+          q('b', "Work function (in Joules) of the " + m) +
+          q('c', "The De Broglie wavelength of the electrons that are emitted");
+      break;
+  }
+  ProblemContext& ctx = Ctx();
+  ctx.ProbStatement = s + DataLine("Data");
+  ctx.ProbSolution = PhotoSolution(p);
+}
+
+}  // namespace common

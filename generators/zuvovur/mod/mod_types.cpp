@@ -1,0 +1,29 @@
+// The modern-physics module's type table. Types 1, 2, 3 and 5 hand the problem
+// to a shared generator; type 6 is a list of at most 27 reactions. The older
+// module's decay and photoelectric types are the shared generators' English twins.
+#include "core/generation/module_registry.h"
+#include "generators/common/modern_physics_problems.h"
+#include "generators/common/photoelectric.h"
+#include "generators/common/radioactive_decay.h"
+#include "generators/kit/type_table.h"
+#include "generators/zuvovur/mod/mod_routines.h"
+
+namespace mod {
+
+void RegisterTypes() {
+  constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
+  constexpr kit::TypeKind Exercise = kit::TypeKind::Exercise;
+  constexpr int kNone = kit::kNoMaximum;
+  kit::RegisterTypeTable("ANEU_FISI_MOD", {
+      {1, Problem, kNone, common::BindingEnergyProblem},
+      {2, Problem, kNone, common::RadioactiveDecayProblem},
+      {3, Problem, kNone, common::PhotoelectricProblem},
+      {4, Problem, kNone, Relativity},
+      {5, Problem, kNone, common::BohrHydrogenProblem},
+      {6, Exercise, 27, common::NuclearReactionsProblem},
+  });
+  Registry().SetOlderRoutine("ATEM_FISI_MOD", 2, common::RadioactiveDecayProblemEnglish);
+  Registry().SetOlderRoutine("ATEM_FISI_MOD", 3, common::PhotoelectricProblemEnglish);
+}
+
+}  // namespace mod

@@ -1,0 +1,89 @@
+// Type 4: special relativity, five sub-kinds by the variant.
+#include <string>
+
+#include "core/generation/problem_context.h"
+#include "core/services/checked_math.h"
+#include "core/services/number_markup.h"
+#include "core/services/random_values.h"
+#include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/placeholder_filler.h"
+#include "generators/kit/sub_kind.h"
+#include "generators/zuvovur/mod/mod_routines.h"
+
+namespace mod {
+
+using namespace kit;
+
+namespace {
+
+constexpr double kLight = 3e8;  // m/s
+
+std::string SM(double x) { return SignificantMarkup(x, 3); }
+
+// The speed given in m/s (three times in ten) or as a multiple of c.
+std::string SpeedText(const char* inMetresPerSecond, const char* asMultipleOfC) {
+  return GetTextFIS(DrawAbove(0.3) ? asMultipleOfC : inMetresPerSecond);
+}
+
+}  // namespace
+
+double LorentzRoot(double beta) { return CheckedSqrt(1 - beta * beta); }
+
+void Relativity() {
+  const double beta = RandomInRange(52, 99, 1, true) / 100;
+  const double l0 = RandomInRange(12, 95, 1, true);
+  double m0 = RandomInRange(12, 120, 1, true);
+  if (m0 == l0) m0 += 12;
+  const double dt0 = RandomInRange(105, 995, 1, true) * 1e-10;
+
+  const double k = LorentzRoot(beta);
+  const double dt = dt0 / k;
+  const double m = m0 / k;
+  const double l = k * l0;
+  const double d = beta * kLight * dt;
+
+  const auto kind = static_cast<RelativityKind>(VariantSubKind(5));
+  const std::string speed = SM(beta) + "_ &+Ic&-I = " + SM(beta * kLight) + "& m/s";
+  std::string statement;
+  AnswerLine line(LabelForm::FixedSpace, ",    ");
+  switch (kind) {
+    case RelativityKind::HalfLife:
+      statement = GetTextFIS("Relat_Partic_Semivida") + " " + SpeedText("Relat_Veloc_m/s>Semi", "Relat_Veloc_k*c>Semi");
+      line.Unlabelled(SM(dt) + " s").Unlabelled(SM(d) + " m");
+      break;
+    case RelativityKind::SpeedFromLength:
+      statement = GetTextFIS("Relat_L0_L>V");
+      line.Unlabelled(speed);
+      break;
+    case RelativityKind::MovingMass:
+      statement = GetTextFIS("Relat_nave_m07") + " " + SpeedText("Relat_Veloc_m/s>Masa", "Relat_Veloc_k*c>Masa");
+      line.Unlabelled(SM(m * 1e7) + " kg");
+      break;
+    case RelativityKind::ContractedLength:
+      statement = GetTextFIS("Relat_nave_L0") + " " + SpeedText("Relat_Veloc_m/s>Lon", "Relat_Veloc_k*c>Lon");
+      line.Unlabelled(SM(l) + " m");
+      break;
+    case RelativityKind::SpeedFromMass:
+      statement = GetTextFIS("Relat_Nave_M06_M6>V");
+      line.Unlabelled(speed);
+      break;
+  }
+  statement += GetTextFIS("Dato_veloc_luz3E8") + ".&LF";
+
+  ProblemContext& ctx = Ctx();
+  ctx.ProbStatement = PlaceholderFiller()
+                          .Set("DT0", SM(dt0) + "& s")
+                          .Set("VFC", SM(beta) + "_ &+Ic&-I")
+                          .Set("VMS", SM(beta * kLight) + "& m/s")
+                          .Set("L0", SM(l0) + "& m")
+                          .Set("L", SM(l) + "& m")
+                          .Set("M07", SM(m0 * 1e7) + "& kg")
+                          .Set("M06", SM(m0 * 1e6) + "& kg")
+                          .Set("M6", SM(m * 1e6) + "& kg")
+                          .Apply(statement);
+  ctx.ProbSolution = line.Close(".&LF");
+}
+
+}  // namespace mod

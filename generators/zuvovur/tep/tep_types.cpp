@@ -1,0 +1,21 @@
+// The work, energy and heat module's type table. Types 8 and 9 stay the
+// registry's placeholders (the older module writes them); the older module's
+// calorimetry type is the shared generator's English twin.
+#include "core/generation/module_registry.h"
+#include "generators/common/calorimetry.h"
+#include "generators/kit/type_table.h"
+#include "generators/zuvovur/tep/tep_routines.h"
+
+namespace tep {
+
+void RegisterTypes() {
+  constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
+  constexpr int kNone = kit::kNoMaximum;
+  kit::RegisterTypeTable("ANEU_FISI_TEP", {
+      {4, Problem, kNone, KineticPotentialEnergy},
+      {6, Problem, kNone, common::CalorimetryProblem},
+  });
+  Registry().SetOlderRoutine("ATEM_FISI_TEP", 6, common::CalorimetryProblemEnglish);
+}
+
+}  // namespace tep
