@@ -44,6 +44,8 @@ std::string Fraction(const std::string& numerator, const std::string& denominato
   return "#COC(" + numerator + "#N)(" + denominator + "#COC)";
 }
 
+std::string Arc(const std::string& text) { return "#ARC(" + text + "#ARC)"; }
+
 std::string Exp(const std::string& exponent) { return "#EXP(" + exponent + "#EXP)"; }
 
 std::string Stacked(const std::string& text, const std::string& below) {

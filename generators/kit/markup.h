@@ -45,6 +45,9 @@ std::string Stacked(const std::string& text, const std::string& below);
 // open and close one of ( ) [ ] { } | each ("()" by default).
 std::string Brackets(const std::string& text, const std::string& pair = "()");
 
+// An arc over text (the period of a repeating decimal): "#ARC(" text "#ARC)".
+std::string Arc(const std::string& text);
+
 // Rows one under the other, aligned "L", "C" or "R": "#RWS(" align "#RW1(" row
 // "#RW1)" ... "#RWS)" (at most nine rows).
 std::string Rows(const std::string& align, const std::vector<std::string>& rows);

@@ -15,6 +15,7 @@ using gen_test::Entry;
 using gen_test::Evaluate;
 using gen_test::PlainArithmetic;
 using gen_test::Problem;
+using gen_test::PowerRootValueOf;
 using gen_test::SexagesimalSeconds;
 using gen_test::ValueOf;
 

@@ -7,7 +7,9 @@
 #include <cstdlib>
 
 #include "platform/figure_canvas.h"
+#include "tools/draw-stock-pictures/angle_figures.h"
 #include "tools/draw-stock-pictures/fraction_figures.h"
+#include "tools/draw-stock-pictures/root_figures.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ int main(int argc, char** argv) {
   int written = 0;
   for (const std::string& shape : stock::FractionShapes())
     for (int parts : {4, 6, 12})
-      for (int coloured = 0; coloured < parts; ++coloured) {
+      for (int coloured = 0; coloured <= parts; ++coloured) {
         stock::DrawFractionFigure(canvas, shape, parts, coloured);
         const std::string path = dir + "/" + stock::FractionFigureName(shape, coloured, parts) + ".png";
         if (!SavePng(canvas, path)) {
@@ -44,6 +46,24 @@ int main(int argc, char** argv) {
         }
         ++written;
       }
+  for (const stock::RootFigure& root : stock::RootFigures()) {
+    stock::DrawRootFigure(canvas, root);
+    const std::string path = dir + "/M_RAIZ" + std::to_string(root.N) + ".png";
+    if (!SavePng(canvas, path)) {
+      std::fprintf(stderr, "draw-stock-pictures: cannot write %s\n", path.c_str());
+      return 1;
+    }
+    ++written;
+  }
+  for (const std::string& name : stock::AngleFigureNames()) {
+    stock::DrawAngleFigure(canvas, name);
+    const std::string path = dir + "/" + name + ".png";
+    if (!SavePng(canvas, path)) {
+      std::fprintf(stderr, "draw-stock-pictures: cannot write %s\n", path.c_str());
+      return 1;
+    }
+    ++written;
+  }
   std::printf("%d pictures\n", written);
   return 0;
 }

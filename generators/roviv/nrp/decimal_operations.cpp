@@ -15,6 +15,7 @@
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
 #include "generators/roviv/nrp/nrp_routines.h"
+#include "generators/roviv/nrp/whole_numbers.h"
 
 namespace nrp {
 
@@ -90,24 +91,53 @@ void DecimalDivisions() {
             PlainColumns({10, 21, 32, 43, 54, 65, 76, 87}));
 }
 
-void DivisionTwoDigitDivisor() {
-  const auto items = DrawDistinctItems(ListItemCount(), [](int, int) -> std::optional<ListItem> {
-    double D = WholeInRange(10000, 99999);
-    const double d = WholeInRange(11, 99);
+ListItem WholeDivisionItem(double D, double d) {
+  const double q = Int(D / d), r = D - q * d;
+  const std::string dividend = NumberMarkup(D), divisor = NumberMarkup(d);
+  ListItem item;
+  item.Given = CornerLayout() ? "  " + dividend + "  " + markup::DivisionCorner("  " + divisor + "    ")
+                              : "  " + divisor + " " + markup::DivisionBracket("  " + dividend + "    ");
+  item.Answer = markup::Italic(" " + ModuleText("SimboloCociente") + " = " + GroupedNumberMarkup(q, "") + ",  " +
+                               ModuleText("SimboloResto") + " = ") +
+                GroupedNumberMarkup(r, "");
+  return item;
+}
+
+namespace {
+
+// Whole-number divisions with quotient and remainder: the dividend drawn in
+// [low, high] and shortened by a digit on two draws above 0.6.
+void WholeNumberDivisions(double low, double high, double divisorLow, double divisorHigh) {
+  const auto items = DrawDistinctItems(ListItemCount(), [=](int, int) -> std::optional<ListItem> {
+    double D = WholeInRange(low, high);
+    const double d = WholeInRange(divisorLow, divisorHigh);
     if (DrawAbove(0.6)) D = Int(D / 10);
     if (DrawAbove(0.6)) D = Int(D / 10);
-    const double q = Int(D / d), r = D - q * d;
-    const std::string dividend = NumberMarkup(D), divisor = NumberMarkup(d);
-    ListItem item;
-    item.Given = CornerLayout() ? "  " + dividend + "  " + markup::DivisionCorner("  " + divisor + "    ")
-                                : "  " + divisor + " " + markup::DivisionBracket("  " + dividend + "    ");
-    item.Answer = markup::Italic(" " + ModuleText("SimboloCociente") + " = " + GroupedNumberMarkup(q, "") + ",  " +
-                                 ModuleText("SimboloResto") + " = ") +
-                  GroupedNumberMarkup(r, "");
-    return item;
+    return WholeDivisionItem(D, d);
   });
   WriteList(HeadingWithBreak("HallarDivisionesCocienteResto"), items, kItalicStatement3,
             PlainColumns({10, 38, 66}).Separator(""));
+}
+
+}  // namespace
+
+void DivisionTwoDigitDivisor() { WholeNumberDivisions(10000, 99999, 11, 99); }
+void DivisionOneDigitDivisor() { WholeNumberDivisions(1000, 9999, 2, 9); }
+
+void WholeNumberProducts() {
+  const auto items = DrawDistinctItems(ListItemCount(), [](int, int) -> std::optional<ListItem> {
+    double A = WholeInRange(1000, 9999), B = WholeInRange(100, 999);
+    if (DrawAbove(0.6)) B = Int(B / 10);
+    if (DrawAbove(0.6)) A = Int(A / 10);
+    const double P = A * B;
+    if (DrawAbove(0.5)) SwapDouble(A, B);
+    ListItem item;
+    item.Given = NumberMarkup(B) + " &· " + NumberMarkup(A);
+    item.Answer = GroupedNumberMarkup(P, "");
+    return item;
+  });
+  WriteList(ListHeading("HallarSiguienteOperaciones"), items, ItalicColumns({5, 29, 53, 76}).Closing("&LF"),
+            PlainColumns({10, 28, 46, 64, 82}));
 }
 
 }  // namespace nrp

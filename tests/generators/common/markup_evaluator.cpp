@@ -336,6 +336,30 @@ std::optional<double> RealValueOf(const std::string& markup, const std::map<char
   return v.real();
 }
 
+double PowerRootValueOf(const std::string& text, const std::map<char, Complex>& variables) {
+  std::string markup = std::regex_replace(text, std::regex(R"(\^(\d)\^(\d))"), "^($1$2)");
+  markup = txt::ReplaceAll(markup, "#NES)·#NES(()", ")*(");
+  markup = txt::ReplaceAll(markup, "&+B&:&-B", "/");
+  markup = txt::ReplaceAll(markup, "#PB)(#POT)", "#PB)(1#POT)");
+  markup = txt::ReplaceAll(markup, "#POT(", "(");
+  markup = txt::ReplaceAll(markup, "#PB)(", ")^(");
+  markup = txt::ReplaceAll(markup, "#POT)", ")");
+  markup = txt::ReplaceAll(markup, "#NES([]", "(");
+  markup = txt::ReplaceAll(markup, "#COC(", "((");
+  markup = txt::ReplaceAll(markup, "#N)(", ")/(");
+  markup = txt::ReplaceAll(markup, "#COC)", "))");
+  // Roots "{q|x}" become "((x)^(1/q))" (q = 2 when not written), innermost first.
+  markup = std::regex_replace(markup, std::regex(R"(#RAD\(#RI\((\d*)#RI\))"), "{$1|");
+  markup = txt::ReplaceAll(markup, "#RAD)", "}");
+  markup = txt::ReplaceAll(markup, "{|", "{2|");
+  static const std::regex kRoot(R"(\{(\d+)\|([^{}]*)\})");
+  for (std::string before; before != markup;) {
+    before = markup;
+    markup = std::regex_replace(markup, kRoot, "(($2)^(1/$1))");
+  }
+  return ComplexValueOf(markup, variables).real();
+}
+
 double SexagesimalSeconds(const std::string& markup) {
   std::string s = txt::ReplaceAll(markup, "& ", " ");
   s = txt::ReplaceAll(s, " min", "'");

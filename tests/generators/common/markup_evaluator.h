@@ -36,6 +36,12 @@ inline Rational ValueOf(const std::string& markup) { return Evaluate(PlainArithm
 using Complex = std::complex<double>;
 Complex ComplexValueOf(const std::string& markup, const std::map<char, Complex>& variables = {});
 
+// The real value of a markup expression with powers and roots as well:
+// power constructs (an empty exponent is 1), exponents of two one-character
+// scripts ("^1^2"), n-th roots (nested too), square brackets, the middle dot
+// and the division sign; variables as for ComplexValueOf.
+double PowerRootValueOf(const std::string& markup, const std::map<char, Complex>& variables = {});
+
 // The value of a markup expression as a real function of its variables:
 // nothing where a step leaves the real functions' domains (the root of a
 // negative number, the logarithm of a number not above 0, a division by 0)
