@@ -1,7 +1,7 @@
 # make run  : installs what is missing, builds, starts the program
 # make test : installs what is missing, builds, runs every test
 PACKAGES := g++ cmake ninja-build ccache qt6-base-dev qt6-qpa-plugins fonts-liberation2 \
-            fonts-dejavu-core libgtest-dev libbenchmark-dev poppler-utils zlib1g-dev locales-all
+            fonts-dejavu-core libgtest-dev libbenchmark-dev poppler-utils locales-all
 BUILD_DIR := build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 

@@ -9,7 +9,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRawFont>
-#include <zlib.h>
 #include <array>
 #include <cmath>
 #include <map>
@@ -20,33 +19,6 @@
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/utf8.h"
-
-// ---------------------------------------------------------------- page streams
-
-// The PDF engine compresses every finished page with zlib's default level and
-// offers no choice of its own. While it finishes a page of ours, the page is
-// compressed at a faster level instead: about a fifth of the printing time
-// goes into this compression, and the file grows by less than a fifth. The
-// engine reaches zlib through deflateInit, which this definition answers for
-// the whole program; outside a PDF page it asks zlib for exactly what the
-// caller asked.
-namespace {
-constexpr int kPdfPageDeflateLevel = 1;
-bool finishingPdfPage = false;
-
-class FinishingPdfPage {
- public:
-  FinishingPdfPage() { finishingPdfPage = true; }
-  ~FinishingPdfPage() { finishingPdfPage = false; }
-  FinishingPdfPage(const FinishingPdfPage&) = delete;
-  FinishingPdfPage& operator=(const FinishingPdfPage&) = delete;
-};
-}  // namespace
-
-extern "C" int deflateInit_(z_streamp stream, int level, const char* version, int streamSize) {
-  if (finishingPdfPage && level == Z_DEFAULT_COMPRESSION) level = kPdfPageDeflateLevel;
-  return deflateInit2_(stream, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, streamSize);
-}
 
 namespace platform {
 
@@ -413,13 +385,11 @@ class QtPdfCanvas : public PainterCanvas<PaperCanvas> {
   bool NewPage() override {
     if (finished_) return false;
     core_.Flush();
-    FinishingPdfPage finishing;
     return writer_.newPage();
   }
   bool Finish() override {
     if (!finished_) {
       finished_ = true;
-      FinishingPdfPage finishing;
       ok_ = core_.End() && ok_;
     }
     return ok_;
@@ -503,7 +473,6 @@ class QtPrintJob : public PrintJob {
   bool EndDoc() override {
     if (!ended_) {
       ended_ = true;
-      FinishingPdfPage finishing;
       if (sheets_ > 0) ok_ = sheet_.End() && ok_;
     }
     return ok_;
@@ -521,7 +490,6 @@ class QtPrintJob : public PrintJob {
       sheets_ = 1;
     } else if (pending_) {
       sheet_.Flush();
-      FinishingPdfPage finishing;
       if (!printer_.newPage()) return ok_ = false;
       ++sheets_;
     }
