@@ -1,5 +1,7 @@
 #include "document/edit_commands.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <string>
 
@@ -144,25 +146,29 @@ void SolutionPlacementCommand(int placement) {
   Host().ActualizaMenusCheckeados();
 }
 
-void CollectionPropertiesCommand() {
-  if (!LaidOut() || !HasProblems() || !NotBusy()) return;
-  CommandScope command;
+bool HeaderDialogWithUndo(const std::function<bool()>& show) {
   const UndoSteps before = SaveUndoSteps();
   const CollectionHeader header = Doc().Header;
   SetUNDO(SharedText("ChangeWorkSheetProp"));
   bool accepted = false;
   {
     CommandScope dialog(CommandScope::Pointer);
-    accepted = Host().ShowCollectionProperties();
+    accepted = show();
   }
+  if (accepted && !(Doc().Header == header)) return true;
+  // Nothing changed: the undo step from before stays the one to go back to.
+  if (!accepted) Doc().Header = header;
+  RestoreUndoSteps(before);
+  return accepted;
+}
+
+void CollectionPropertiesCommand() {
+  if (!LaidOut() || !HasProblems() || !NotBusy()) return;
+  CommandScope command;
+  const CollectionHeader header = Doc().Header;
+  const bool accepted = HeaderDialogWithUndo([] { return Host().ShowCollectionProperties(); });
   Host().ActualizaMenusCheckeados();
-  if (accepted && !(Doc().Header == header)) {
-    LayOutCollection(0);
-  } else {
-    // Nothing changed: the undo step from before stays the one to go back to.
-    if (!accepted) Doc().Header = header;
-    RestoreUndoSteps(before);
-  }
+  if (accepted && !(Doc().Header == header)) LayOutCollection(0);
   Host().ActualizaMenusCheckeados();
 }
 

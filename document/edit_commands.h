@@ -2,6 +2,8 @@
 // Each makes its tests first and does nothing when one fails.
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -25,6 +27,10 @@ void RegenerateCollectionCommand();
 // 0 no solutions, 1 after each problem, 2 together at the end, 3 separate page.
 void SolutionPlacementCommand(int placement);
 void CollectionPropertiesCommand();
+// Shows a dialog that may edit the collection header, with an undo step
+// captioned "ChangeWorkSheetProp" taken first; the step stays only when the
+// dialog's OK changed the header, Cancel puts the header back. True on OK.
+bool HeaderDialogWithUndo(const std::function<bool()>& show);
 
 // The state of the Edit menu when it opens.
 struct EditMenuState {

@@ -10,7 +10,7 @@ MeasuringCanvas::MeasuringCanvas(int widthPixels, int heightPixels)
 MeasuringCanvas::~MeasuringCanvas() = default;
 
 platform::Canvas& MeasuringCanvas::Measure() {
-  fonts_->SetFont(Font());
+  if (!(fonts_->Font() == Font())) fonts_->SetFont(Font());
   return *fonts_;
 }
 

@@ -10,7 +10,10 @@
 #include "generators/roviv/int/int_routines.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
+#include "generators/roviv/pes/pes_routines.h"
+#include "generators/roviv/tri/tri_routines.h"
 #include "generators/zuvovur/cin/cin_routines.h"
+#include "generators/zuvovur/din/din_routines.h"
 #include "generators/zuvovur/mod/mod_routines.h"
 #include "generators/zuvovur/tep/tep_routines.h"
 
@@ -25,7 +28,10 @@ void RegisterAllGenerators() {
   lfd::RegisterTypes();
   nrp::RegisterTypes();
   ecu::RegisterTypes();
+  pes::RegisterTypes();
+  tri::RegisterTypes();
   cin::RegisterTypes();
+  din::RegisterTypes();
   mod::RegisterTypes();
   tep::RegisterTypes();
 }

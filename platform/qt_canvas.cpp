@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRawFont>
+#include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -56,10 +57,25 @@ struct FontSet {
   double ascent = 0;
   double descent = 0;
   std::unordered_map<char32_t, GlyphInfo> glyphs;
+  // Most text is ASCII: its glyphs are kept in a table of their own.
+  std::array<GlyphInfo, 128> ascii;
+  std::array<bool, 128> asciiKnown{};
 
   GlyphInfo Lookup(char32_t c) {
+    if (c < 128) {
+      if (!asciiKnown[c]) {
+        ascii[c] = Find(c);
+        asciiKnown[c] = true;
+      }
+      return ascii[c];
+    }
     auto it = glyphs.find(c);
     if (it != glyphs.end()) return it->second;
+    return glyphs.emplace(c, Find(c)).first->second;
+  }
+
+ private:
+  GlyphInfo Find(char32_t c) const {
     GlyphInfo info;
     const char32_t u = symbol ? SymbolFontToUnicode(name, c) : c;
     const QString qs = QString::fromUcs4(&u, 1);
@@ -73,7 +89,6 @@ struct FontSet {
         break;
       }
     }
-    glyphs.emplace(c, info);
     return info;
   }
 };
@@ -91,13 +106,7 @@ QRawFont RawFont(const QString& family, bool bold, bool italic, double twips) {
   return raw;
 }
 
-// Fonts are shared by every canvas so that text measures the same on all.
-FontSet& FontFor(const FontState& state) {
-  static std::map<std::tuple<std::string, bool, bool, long>, FontSet> cache;
-  const long size20 = std::lround(state.Size * 20.0);
-  const auto key = std::make_tuple(state.Name, state.Bold, state.Italic, size20);
-  auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
+FontSet MakeFontSet(const FontState& state, long size20) {
   FontSet set;
   set.name = state.Name;
   set.symbol = IsSymbolFont(state.Name);
@@ -109,7 +118,27 @@ FontSet& FontFor(const FontState& state) {
     set.ascent = set.fonts[0].ascent();
     set.descent = set.fonts[0].descent();
   }
-  return cache.emplace(key, std::move(set)).first->second;
+  return set;
+}
+
+// Fonts are shared by every canvas so that text measures the same on all.
+// Text comes in long stretches of one font: the set found last is checked
+// before the table.
+FontSet& FontFor(const FontState& state) {
+  using Key = std::tuple<std::string, bool, bool, long>;
+  static std::map<Key, FontSet> cache;
+  static const Key* lastKey = nullptr;
+  static FontSet* last = nullptr;
+  const long size20 = std::lround(state.Size * 20.0);
+  if (last && std::get<3>(*lastKey) == size20 && std::get<1>(*lastKey) == state.Bold &&
+      std::get<2>(*lastKey) == state.Italic && std::get<0>(*lastKey) == state.Name)
+    return *last;
+  Key key(state.Name, state.Bold, state.Italic, size20);
+  auto it = cache.find(key);
+  if (it == cache.end()) it = cache.emplace(std::move(key), MakeFontSet(state, size20)).first;
+  lastKey = &it->first;
+  last = &it->second;
+  return *last;
 }
 
 QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -117,10 +146,16 @@ QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) &
 // ---------------------------------------------------------------- painting
 
 // The drawing shared by both canvases: the painter's coordinates are twips.
+// On paper, characters printed one after another in the same font, colour and
+// baseline are gathered into one glyph run, each glyph where its own Print put
+// it: the PDF engine's cost is per run, and the markup prints most characters
+// one at a time. Every other drawing, a new sheet and the end of the painter
+// draw the gathered run first, so nothing changes order.
 class PainterCore {
  public:
   QPainter painter;
   int missing = 0;
+  bool gatherRuns = false;
 
   void Begin(QPaintDevice* device, double pixelsPerTwip) {
     painter.begin(device);
@@ -130,11 +165,35 @@ class PainterCore {
     painter.scale(pixelsPerTwip, pixelsPerTwip);
   }
 
+  // Draws the gathered glyphs.
+  void Flush() {
+    if (!pending_.font || pending_.glyphs.isEmpty()) {
+      pending_.font = nullptr;
+      return;
+    }
+    QGlyphRun run;
+    run.setRawFont(*pending_.font);
+    run.setGlyphIndexes(pending_.glyphs);
+    run.setPositions(pending_.positions);
+    painter.setPen(pending_.colour);
+    // Positions relative to the run's start, so that underline and
+    // strike-through are drawn under the run itself.
+    painter.drawGlyphRun(QPointF(pending_.x, pending_.baseline), run);
+    pending_.font = nullptr;
+    pending_.glyphs.clear();
+    pending_.positions.clear();
+  }
+
+  bool End() {
+    Flush();
+    return painter.end();
+  }
+
   static double Width(const FontState& font, std::string_view text) {
     if (font.Size <= 0) return 0;
     FontSet& set = FontFor(font);
     double w = 0;
-    for (char32_t c : DecodeUtf8(text)) w += set.Lookup(c).advance;
+    for (size_t i = 0; i < text.size();) w += set.Lookup(DecodeUtf8At(text, i)).advance;
     return w;
   }
 
@@ -142,57 +201,46 @@ class PainterCore {
     if (font.Size <= 0) return 0;
     FontSet& set = FontFor(font);
     const double baseline = y + set.ascent;
+    const QColor qcolour = ToQColor(colour);
     double pen = x;
-    int runFont = -1;
-    double runX = x;
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    auto flush = [&]() {
-      if (runFont >= 0 && !glyphs.isEmpty()) {
-        QGlyphRun run;
-        run.setRawFont(set.fonts[runFont]);
-        run.setGlyphIndexes(glyphs);
-        run.setPositions(positions);
-        painter.setPen(ToQColor(colour));
-        // Positions relative to the run's start, so that underline and
-        // strike-through are drawn under the run itself.
-        painter.drawGlyphRun(QPointF(runX, baseline), run);
-      }
-      glyphs.clear();
-      positions.clear();
-    };
-    for (char32_t c : DecodeUtf8(text)) {
+    for (size_t i = 0; i < text.size();) {
+      const char32_t c = DecodeUtf8At(text, i);
       const GlyphInfo g = set.Lookup(c);
       if (g.font < 0) {
         if (c > 0x20) ++missing;
         continue;
       }
-      if (g.font != runFont) {
-        flush();
-        runFont = g.font;
-        runX = pen;
+      const QRawFont* raw = &set.fonts[static_cast<size_t>(g.font)];
+      if (pending_.font != raw || pending_.baseline != baseline || pending_.colour != qcolour) {
+        Flush();
+        pending_.font = raw;
+        pending_.baseline = baseline;
+        pending_.colour = qcolour;
+        pending_.x = pen;
       }
-      glyphs.push_back(g.glyph);
-      positions.push_back(QPointF(pen - runX, 0));
+      pending_.glyphs.push_back(g.glyph);
+      pending_.positions.push_back(QPointF(pen - pending_.x, 0));
       pen += g.advance;
     }
-    flush();
+    if (!gatherRuns) Flush();
     if ((font.Underline || font.Strikethru) && pen > x) {
+      Flush();
       const QRawFont& raw = set.fonts[0];
       const double thickness = std::max(raw.lineThickness(), 1.0);
       if (font.Underline) {
         const double uy = baseline + raw.underlinePosition() + thickness / 2;
-        painter.fillRect(QRectF(x, uy - thickness / 2, pen - x, thickness), ToQColor(colour));
+        painter.fillRect(QRectF(x, uy - thickness / 2, pen - x, thickness), qcolour);
       }
       if (font.Strikethru) {
         const double sy = baseline - raw.xHeight() / 2;
-        painter.fillRect(QRectF(x, sy - thickness / 2, pen - x, thickness), ToQColor(colour));
+        painter.fillRect(QRectF(x, sy - thickness / 2, pen - x, thickness), qcolour);
       }
     }
     return pen - x;
   }
 
   void Line(double x1, double y1, double x2, double y2, Colour c, double widthTwips) {
+    Flush();
     QPen pen(ToQColor(c));
     pen.setWidthF(widthTwips);
     pen.setCapStyle(Qt::RoundCap);
@@ -202,6 +250,7 @@ class PainterCore {
   }
 
   void Box(double x1, double y1, double x2, double y2, Colour c, double widthTwips) {
+    Flush();
     QPen pen(ToQColor(c));
     pen.setWidthF(widthTwips);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -211,10 +260,12 @@ class PainterCore {
   }
 
   void FillBox(double x1, double y1, double x2, double y2, Colour c) {
+    Flush();
     painter.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), ToQColor(c));
   }
 
   void Circle(double cx, double cy, double r, Colour c, double widthTwips) {
+    Flush();
     QPen pen(ToQColor(c));
     pen.setWidthF(widthTwips);
     painter.setPen(pen);
@@ -223,10 +274,20 @@ class PainterCore {
   }
 
   void Picture(const platform::Picture& picture, double x, double y, double w, double h) {
+    Flush();
     const auto* qp = dynamic_cast<const QtPicture*>(&picture);
     if (!qp || w <= 0 || h <= 0) return;
     painter.drawImage(QRectF(x, y, w, h), qp->Image());
   }
+
+ private:
+  struct PendingRun {
+    const QRawFont* font = nullptr;  // nullptr: nothing gathered
+    QColor colour;
+    double x = 0, baseline = 0;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+  } pending_;
 };
 
 // Every canvas over a painter: the base-class state in, drawing out.
@@ -315,16 +376,21 @@ class QtPdfCanvas : public PainterCanvas<PaperCanvas> {
     writer_.setPageSize(QPageSize(QSizeF(w / 20.0, h / 20.0), QPageSize::Point));
     writer_.setPageMargins(QMarginsF(0, 0, 0, 0));
     core_.Begin(&writer_, dpi / 1440.0);
+    core_.gatherRuns = true;
     ok_ = core_.painter.isActive();
   }
   ~QtPdfCanvas() override { Finish(); }
 
   bool Ok() const { return ok_; }
-  bool NewPage() override { return !finished_ && writer_.newPage(); }
+  bool NewPage() override {
+    if (finished_) return false;
+    core_.Flush();
+    return writer_.newPage();
+  }
   bool Finish() override {
     if (!finished_) {
       finished_ = true;
-      ok_ = core_.painter.end() && ok_;
+      ok_ = core_.End() && ok_;
     }
     return ok_;
   }
@@ -367,7 +433,12 @@ class QtSheetCanvas : public PainterCanvas<SheetCanvas> {
   double TwipsPerPixelY() const override { return TwipsPerPixelX(); }
   bool IsPrinter() const override { return true; }
   QPainter& Painter() { return core_.painter; }
-  void BeginOn(QPrinter& printer, double pixelsPerTwip) { core_.Begin(&printer, pixelsPerTwip); }
+  void BeginOn(QPrinter& printer, double pixelsPerTwip) {
+    core_.Begin(&printer, pixelsPerTwip);
+    core_.gatherRuns = true;
+  }
+  void Flush() { core_.Flush(); }
+  bool End() { return core_.End(); }
 
  private:
   bool Ready();
@@ -402,7 +473,7 @@ class QtPrintJob : public PrintJob {
   bool EndDoc() override {
     if (!ended_) {
       ended_ = true;
-      if (sheets_ > 0) ok_ = sheet_.Painter().end() && ok_;
+      if (sheets_ > 0) ok_ = sheet_.End() && ok_;
     }
     return ok_;
   }
@@ -418,6 +489,7 @@ class QtPrintJob : public PrintJob {
       sheet_.Painter().translate(setup_.FrameLeft, setup_.FrameTop);
       sheets_ = 1;
     } else if (pending_) {
+      sheet_.Flush();
       if (!printer_.newPage()) return ok_ = false;
       ++sheets_;
     }

@@ -42,8 +42,9 @@ void FilledBoxCode(LineWalk& w, std::string_view arg) {
   double wmm = 0, hmm = 0;
   ParseNameArgs(arg, name, wmm, hmm);
   if (name != "REC") return;
-  wmm = Clamp(wmm, 0, kMaxBoxMillimetres);
-  hmm = Clamp(hmm, 0, kMaxBoxMillimetres);
+  // A negative width reaches left of the pen, a negative height up (the bars of a chart).
+  wmm = Clamp(wmm, -kMaxBoxMillimetres, kMaxBoxMillimetres);
+  hmm = Clamp(hmm, -kMaxBoxMillimetres, kMaxBoxMillimetres);
   const double keepX = c.CurrentX(), keepY = c.CurrentY();
   double x = keepX, y = keepY;
   const double zoom = w.st.Zoom();

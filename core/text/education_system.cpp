@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/generation/catalogue.h"
 #include "core/generation/problem_context.h"
 #include "core/text/generator_texts.h"
 #include "core/text/text_file.h"
@@ -157,4 +158,43 @@ void GetProblemDescription(int subject, int type, const std::string& moduleNameC
   }
   shortTitle = GetTextBySubject("S_" + code + "_" + t, subject, -1, a, b, c);
   ctx.ProbRoutineFound = remembered;
+}
+
+EducationSystemChoices EducationSystemChoiceList(const std::string& noneItem) {
+  std::vector<std::pair<std::string, std::string>> systems;  // name, key
+  for (const std::string& key : EducationSystemFiles()) {
+    std::string name = SystemNameOfKey(key);
+    if (name.empty() || systems.size() >= static_cast<size_t>(kMaxSubjects)) continue;
+    systems.emplace_back(std::move(name), key);
+  }
+  std::stable_sort(systems.begin(), systems.end(),
+                   [](const auto& a, const auto& b) { return txt::Upper(a.first) < txt::Upper(b.first); });
+  EducationSystemChoices out;
+  out.Items.push_back(noneItem);
+  out.Keys.emplace_back();
+  for (auto& [name, key] : systems) {
+    out.Items.push_back(std::move(name));
+    out.Keys.push_back(std::move(key));
+  }
+  return out;
+}
+
+int ChosenSystemItem(const EducationSystemChoices& choices) {
+  const std::string current = SystemNameOfKey(SysEdu().SysEduKey);
+  if (current.empty()) return 0;
+  for (size_t i = 1; i < choices.Items.size(); ++i)
+    if (txt::EqualsNoCase(choices.Items[i], current)) return static_cast<int>(i);
+  return 0;
+}
+
+void ChooseEducationSystem(const std::string& key) {
+  EducationSystemState& edu = SysEdu();
+  platform::SaveSetting("SYSEDU", "cmbtext", key);
+  if (key == edu.SysEduKey && Catalogue().ProbCatalogCount != 0) return;
+  edu.SysEduKey = key;
+  if (!key.empty()) {
+    LoadSubjectCatalogue();
+    if (edu.SysEduSubjectCount != 0) LoadSubjectModules();
+  }
+  Catalogue().ProbCatalogCount = 0;
 }

@@ -50,5 +50,25 @@ void GetProblemDescription(int subject, int type, const std::string& moduleNameC
                            std::string& topicTitle, std::string& shortTitle, std::string& description,
                            std::string& topicNumber, std::string& entryNumber);
 
+// The choice list of education systems that every window shows: the none
+// item first, then the named systems of the program folder sorted without
+// regard to case (at most 99); Keys runs beside Items, "" for the none item.
+struct EducationSystemChoices {
+  std::vector<std::string> Items;
+  std::vector<std::string> Keys;
+  // The key of an item; "" for the none item and outside the list.
+  std::string KeyOf(int item) const {
+    return item > 0 && item < static_cast<int>(Keys.size()) ? Keys[static_cast<size_t>(item)] : std::string();
+  }
+};
+EducationSystemChoices EducationSystemChoiceList(const std::string& noneItem);
+// The item of the chosen system (SysEduKey): the first whose name matches
+// without regard to case, 0 (none) when no item matches.
+int ChosenSystemItem(const EducationSystemChoices& choices);
+// Chooses a system by its key ("" for none): stores it, and when it changes,
+// loads its subjects and their modules and empties the catalogue so that the
+// next user builds it for the new system.
+void ChooseEducationSystem(const std::string& key);
+
 // Forgets the chosen system: in memory and in the settings store.
 void ForgetEducationSystem();

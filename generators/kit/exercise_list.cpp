@@ -36,6 +36,19 @@ std::string ModuleText(const std::string& key) {
 
 std::string ListHeading(const std::string& key, const std::string& ending) { return ModuleText(key) + ending; }
 
+std::string FamilyText(TextFamily family, const std::string& key) {
+  switch (family) {
+    case TextFamily::Maths: return GetTextMAT(key, -1);
+    case TextFamily::Physics: return GetTextFIS(key, -1);
+    case TextFamily::Chemistry: break;
+  }
+  return GetTextQUI(key, -1);
+}
+
+std::string ListHeading(TextFamily family, const std::string& key, const std::string& ending) {
+  return FamilyText(family, key) + ending;
+}
+
 std::vector<ListItem> DrawDistinctItems(int n, const std::function<std::optional<ListItem>(int, int)>& draw,
                                         int bound) {
   std::vector<ListItem> items;

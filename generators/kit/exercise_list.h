@@ -31,6 +31,17 @@ std::string ModuleText(const std::string& key);
 // The heading of a list: ModuleText(key) followed by the ending.
 std::string ListHeading(const std::string& key, const std::string& ending = ":&LF");
 
+// The generator text families. The shared lists word themselves in one named
+// family whichever module runs them (the conversions in the maths texts, also
+// under the kinematics module).
+enum class TextFamily { Maths, Physics, Chemistry };
+
+// A key's text (a random variant) from the named family.
+std::string FamilyText(TextFamily family, const std::string& key);
+
+// The heading of a list from the named family.
+std::string ListHeading(TextFamily family, const std::string& key, const std::string& ending = ":&LF");
+
 // One item: the text the statement shows, the answer, and the key that no
 // other item of the list may share. An empty key stands for the shown text.
 // A block (a figure) may follow the given or the answer; the column set says

@@ -1,6 +1,8 @@
 // Page numbers, copies and page choice, the PDF printer, folder printing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 
 #include "core/text/shared_texts.h"
 #include "document/collection_file.h"
@@ -236,6 +238,142 @@ TEST_F(FolderPrintingTest, UnreadableFilesAreSkippedAndReportedAfterTheJob) {
   EXPECT_FALSE(Doc().Undo.Available);
   EXPECT_FALSE(Doc().AppBusy);
   EXPECT_TRUE(PrintDialog().ColFolderFiles.empty());
+}
+
+
+// What a printed page looks like, read back from the PDF at 50 dpi: for every
+// band of rows with ink, its top and bottom row and its leftmost and
+// rightmost inked column. Moving a line, a fraction bar or a page number by a
+// pixel changes it; a different compression of the same drawing does not.
+struct InkBand {
+  int top, bottom, left, right;
+};
+
+std::vector<InkBand> InkBands(const fs::path& pdf, int page) {
+  const fs::path base = pdf.parent_path() / ("probe" + std::to_string(page));
+  int status = 0;
+  RunTool("pdftoppm -r 50 -gray -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+              pdf.string() + "' '" + base.string() + "'",
+          status);
+  std::string pgm;
+  if (status != 0 || !platform::ReadWholeFile(base.string() + ".pgm", pgm)) return {};
+  // P5 header: magic, width, height, maxval, one whitespace, then the bytes.
+  std::istringstream header(pgm);
+  std::string magic;
+  int w = 0, h = 0, maxval = 0;
+  header >> magic >> w >> h >> maxval;
+  const size_t start = static_cast<size_t>(header.tellg()) + 1;
+  if (magic != "P5" || w <= 0 || h <= 0 || pgm.size() < start + static_cast<size_t>(w) * h) return {};
+  std::vector<InkBand> bands;
+  bool inBand = false;
+  for (int y = 0; y < h; ++y) {
+    int left = w, right = -1;
+    for (int x = 0; x < w; ++x) {
+      if (static_cast<unsigned char>(pgm[start + static_cast<size_t>(y) * w + x]) < 160) {
+        left = std::min(left, x);
+        right = x;
+      }
+    }
+    if (right < 0) {
+      inBand = false;
+      continue;
+    }
+    if (!inBand) bands.push_back({y, y, left, right});
+    InkBand& b = bands.back();
+    b.bottom = y;
+    b.left = std::min(b.left, left);
+    b.right = std::max(b.right, right);
+    inBand = true;
+  }
+  return bands;
+}
+
+std::string BandsText(const std::vector<InkBand>& bands) {
+  std::string s;
+  for (const InkBand& b : bands)
+    s += std::to_string(b.top) + "-" + std::to_string(b.bottom) + ":" + std::to_string(b.left) + "-" +
+         std::to_string(b.right) + " ";
+  return s;
+}
+
+// The printed pages as they were before printing was made faster: where
+// each problem starts, and the ink of the first and last page. Anything done
+// to speed printing up must leave all of it as it stands here.
+TEST_F(PrintingTest, PrintedPagesKeepTheirBreaksAndInk) {
+  struct Case {
+    int placement;
+    std::string itemPages;  // the page of every layout item (title, problems, solutions)
+    std::string firstPage, lastPage;
+  } cases[] = {
+      {1,
+         "1 1 1 1 1 2 2 2 3 3 3 4 4 4 5 5 5 6 6 6 7 7 7 8 8 8 9 9 9 10 10 10 11 11 11 12 12 "
+         "12 13 13 ",
+         "33-41:32-378 57-61:32-51 76-91:32-211 98-113:31-75 130-139:32-260 143-148:32-146 "
+         "153-163:31-137 167-172:32-75 189-196:32-122 200-216:32-65 223-238:32-70 245-260:32-69 "
+         "267-282:32-70 289-304:32-60 310-325:32-59 332-347:31-198 365-380:31-211 386-402:31-75 "
+         "418-428:32-260 432-437:32-146 442-452:31-128 456-461:32-71 547-551:207-207 ",
+         "33-41:32-378 57-61:32-51 76-83:32-126 88-102:32-61 109-124:32-61 130-146:32-60 152-168:32-61 "
+         "174-190:32-60 196-212:32-63 218-234:31-185 252-267:31-215 273-288:31-75 547-551:205-210 "},
+      {3,
+         "1 1 1 1 1 1 2 2 2 2 2 2 3 3 3 3 3 3 4 4 4 4 4 4 5 5 5 5 5 5 6 6 6 6 6 6 7 7 7 7 8 "
+         "8 8 8 8 8 8 8 8 8 8 8 8 8 8 8 8 8 8 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 10 ",
+         "33-41:32-378 57-61:32-51 76-91:32-211 108-118:32-260 121-126:32-146 144-151:32-122 "
+         "155-170:32-65 177-192:32-70 199-214:32-69 221-236:32-70 243-258:32-60 264-280:32-59 "
+         "298-313:31-211 329-339:32-260 343-348:32-146 365-372:31-122 377-392:32-61 398-414:32-61 "
+         "420-435:32-60 441-457:32-61 463-479:32-60 485-501:32-63 547-551:207-207 ",
+         "33-41:32-378 57-61:32-51 76-91:34-63 547-551:205-210 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.placement);
+    GenerateCollection(40, c.placement, 11);
+    LayOutCollection(1);
+    std::string itemPages;
+    for (const LayoutItem& item : Doc().LayoutItems) itemPages += std::to_string(item.Page) + " ";
+    const int pages = Doc().PageCount;
+
+    const fs::path pdf = Folder() / ("breaks" + std::to_string(c.placement) + ".pdf");
+    platform::SetCurrentPrinter(platform::kPdfPrinterName);
+    platform::SetPdfPrinterFile(pdf);
+    struct Dialog : RecordingHost {
+      void ShowPrintDialog() override {
+        PrintDialog().PrintConfirmed = true;
+        PrintDialog().PrintCopies = 1;
+        PrintDialog().PrintPages = AllPages(Doc().PageCount);
+      }
+    } dialog;
+    ScopedDocumentHost installed(&dialog);
+    PrintCommand();
+    ASSERT_EQ(PdfPageCount(pdf), pages);
+    EXPECT_EQ(itemPages, c.itemPages);
+
+    // Every statement is still text in the file, on its problem's page.
+    for (int i = 1; i <= 40; ++i) {
+      const std::string text = PdfPageText(pdf, PageOfProblem(i));
+      const char* words = (i - 1) % 3 == 0 ? "Add the fractions" : (i - 1) % 3 == 1 ? "as a product of equal" : "Work out each";
+      EXPECT_NE(text.find(words), std::string::npos) << i;
+      EXPECT_NE(text.find(std::to_string(i) + ")"), std::string::npos) << i;
+    }
+
+    // Every font is embedded (pdffonts: the emb column, fifth from the end).
+    int status = 0;
+    std::istringstream fonts(RunTool("pdffonts '" + pdf.string() + "'", status));
+    std::string line;
+    int fontCount = 0;
+    for (int skip = 0; skip < 2 && std::getline(fonts, line); ++skip) {}
+    while (std::getline(fonts, line)) {
+      std::istringstream cols(line);
+      std::vector<std::string> words;
+      for (std::string w; cols >> w;) words.push_back(w);
+      if (words.size() < 6) continue;
+      ++fontCount;
+      EXPECT_EQ(words[words.size() - 5], "yes") << line;
+    }
+    EXPECT_GT(fontCount, 0);
+
+    const std::string first = BandsText(InkBands(pdf, 1)), last = BandsText(InkBands(pdf, pages));
+    EXPECT_EQ(first, c.firstPage);
+    EXPECT_EQ(last, c.lastPage);
+  }
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ namespace {
 
 // Kind and most items of every type the module generates.
 const std::map<int, std::string> kBuilt = {
-    {3, "2020"},  {4, "2020"},  {5, "2020"},  {8, "2021"},  {9, "2020"},  {12, "2020"}, {13, "2018"},
-    {17, "2010"}, {18, "2020"}, {19, "3020"}, {20, "3020"}, {45, "2020"}, {46, "2020"}, {57, "2027"},
+    {3, "2020"},  {4, "2020"},  {5, "2020"},  {6, "2020"},  {8, "2021"},  {9, "2020"},  {12, "2020"},
+    {13, "2018"}, {16, "2020"}, {17, "2010"}, {18, "2020"}, {19, "3020"}, {20, "3020"}, {25, "2020"},
+    {45, "2020"}, {46, "2020"}, {51, "2020"}, {52, "3020"}, {57, "2027"},
 };
 
 class FunctionsCatalogueTest : public testing_support::ProgramFolderTest {
@@ -52,7 +53,7 @@ TEST_F(FunctionsCatalogueTest, ListsEveryBuiltTypeWithItsKindAndMostItems) {
   }
   EXPECT_EQ(listed, kBuilt);
   // Each topic once, in the order its first type comes.
-  EXPECT_EQ(topics, (std::vector<std::string>{"Limits", "Extrema and inflection points",
+  EXPECT_EQ(topics, (std::vector<std::string>{"Limits", "Derivatives, tangent and normal lines", "Extrema and inflection points",
                                               "Domains, inverse and composite functions", "Average rate of change"}));
 }
 

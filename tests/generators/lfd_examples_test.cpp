@@ -288,4 +288,136 @@ TEST_F(FunctionsExamplesTest, InverseAndExtremaLayouts) {
   EXPECT_EQ(count(rates.Solution), 2u);
 }
 
+// Logarithmic differentiation: the factors B/2 and A/2 by even and odd whole
+// values, and the list's two-column statement with one derivative a line.
+TEST_F(FunctionsExamplesTest, LogDifferentiation) {
+  const auto AX = [](const std::string& a) { return a + X; };
+  const std::string root3 = "#POT(#SQR(3" + X + "#SQR)#PB)(_ ";
+  ExpectRows({
+      {LogDifferentiationItem(1, 2, 3), "#POT((2" + X + ")#PB)(_ 3" + X + "#POT)",
+       "3_ #POT((2" + X + ")#PB)(_ 3" + X + "#POT) (1 + ln_ 2" + X + ")"},
+      {LogDifferentiationItem(4, 2, 3), "#POT((cos_ 3" + X + ")#PB)(_ 2" + X + "#POT)",
+       "#POT((cos_ 3" + X + ")#PB)(_ 2" + X + "#POT) #NES(()2_ ln_ cos_ 3" + X + " - 6&+Ix&-I_ tan_ 3" + X + "#NES)"},
+      // Kind 5: B = 2 leaves no factor, B = 3 a fraction, B = 8 the whole 4.
+      {LogDifferentiationItem(5, 3, 2), root3 + "2" + X + "#POT)",
+       "_ " + root3 + "2" + X + "#POT) (1 + ln_ " + AX("3") + ")"},
+      {LogDifferentiationItem(5, 3, 3), root3 + "3" + X + "#POT)",
+       "#COC(3#N)(2#COC)_ " + root3 + "3" + X + "#POT) (1 + ln_ " + AX("3") + ")"},
+      {LogDifferentiationItem(5, 3, 8), root3 + "8" + X + "#POT)",
+       "4_ " + root3 + "8" + X + "#POT) (1 + ln_ " + AX("3") + ")"},
+      // Kind 6: J for B = 2, 6 and 5.
+      {LogDifferentiationItem(6, 3, 2), root3 + "&sen_ 2" + X + "#POT)",
+       root3 + "&sen_ 2" + X + "#POT) #NES(()cos_ 2" + X + " · ln_ 3" + X + " + #COC(&sen_ 2" + X +
+           "#N)(2&+Ix&-I#COC)#NES)"},
+      {LogDifferentiationItem(6, 3, 6), root3 + "&sen_ 6" + X + "#POT)",
+       root3 + "&sen_ 6" + X + "#POT) #NES(()3_ cos_ 6" + X + " · ln_ 3" + X + " + #COC(&sen_ 6" + X +
+           "#N)(2&+Ix&-I#COC)#NES)"},
+      {LogDifferentiationItem(6, 3, 5), root3 + "&sen_ 5" + X + "#POT)",
+       root3 + "&sen_ 5" + X + "#POT) #NES(()#COC(5_ cos_ 5" + X + " · ln_ 3" + X + "#N)(2#COC) + #COC(&sen_ 5" +
+           X + "#N)(2&+Ix&-I#COC)#NES)"},
+      // Kind 7: A = 2 without a factor; A = 6 and A = 3 with B = 4 share the numerator.
+      {LogDifferentiationItem(7, 2, 4), "#POT((&sen_ 4" + X + ")#PB)(_ #SQR(2" + X + "#SQR)#POT)",
+       "#POT((&sen_ 4" + X + ")#PB)(_ #SQR(2" + X + "#SQR)#POT) #NES(()#COC(ln_ &sen_ 4" + X + " + 8&+Ix&-I_ cot_ 4" +
+           X + "#N)(#SQR(2" + X + "#SQR)#COC)#NES)"},
+      {LogDifferentiationItem(7, 6, 4), "#POT((&sen_ 4" + X + ")#PB)(_ #SQR(6" + X + "#SQR)#POT)",
+       "#POT((&sen_ 4" + X + ")#PB)(_ #SQR(6" + X + "#SQR)#POT) #NES(()#COC(3_ ln_ &sen_ 4" + X + " + 24&+Ix&-I_ cot_ 4" +
+           X + "#N)(#SQR(6" + X + "#SQR)#COC)#NES)"},
+      {LogDifferentiationItem(7, 3, 4), "#POT((&sen_ 4" + X + ")#PB)(_ #SQR(3" + X + "#SQR)#POT)",
+       "#POT((&sen_ 4" + X + ")#PB)(_ #SQR(3" + X + "#SQR)#POT) #NES(()#COC(3_ ln_ &sen_ 4" + X + " + 24&+Ix&-I_ cot_ 4" +
+           X + "#N)(2#SQR(3" + X + "#SQR)#COC)#NES)"},
+  });
+  // Five items: two a line with an empty line after each row; one derivative a line.
+  const auto list = gen_test::Generate("ANEU_MATE_LFD", 16, 0, 5, 3);
+  const auto count = [](const std::string& s, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(list.Statement, "&LF&LF"), 3u) << list.Statement;
+  EXPECT_NE(list.Statement.find("&SP=5:&+Ba)&-B  &+Iy =&-I "), std::string::npos) << list.Statement;
+  EXPECT_NE(list.Statement.find("&SP=50:&+Bb)&-B  &+Iy =&-I "), std::string::npos) << list.Statement;
+  EXPECT_EQ(count(list.Solution, "&SP=10:&+B"), 5u) << list.Solution;
+  EXPECT_NE(list.Solution.find("&SP=10:&+Be)&-B  &+Iy&-I_ '_ = "), std::string::npos) << list.Solution;
+}
+
+// Tangent and normal lines: slopes 3/4 and -4/3 at the root of 3x + 1, a line
+// through the origin, slopes 1 and -1 written without the digit.
+TEST_F(FunctionsExamplesTest, TangentAndNormalLines) {
+  TangentNumbers root;
+  root.Kind = 6;
+  root.a = 3;
+  root.k = 2;
+  root.x0 = 1;
+  TangentNumbers origin;
+  origin.Kind = 4;
+  origin.a = 2;
+  TangentNumbers log;
+  log.Kind = 5;
+  log.a = 1;
+  log.x0 = 1;
+  const std::string atRoot = "&+If&-I (" + X + ") = #SQR(3" + X + "& +& 1#SQR),     " + X + "_0 = 1";
+  const std::string atLog = "&+If&-I (" + X + ") = " + X + " ln|" + X + "|,     " + X + "_0 = 1";
+  ExpectRows({
+      {LineAtPointItem(Line::Tangent, root), atRoot, "&+Iy&-I = #COC(3" + X + "#N)(4#COC) + #COC(5#N)(4#COC)"},
+      {LineAtPointItem(Line::Normal, root), atRoot, "&+Iy&-I = #COC(-4" + X + "& & #N)(3#COC) + #COC(10#N)(3#COC)"},
+      {LineAtPointItem(Line::Tangent, origin),
+       "&+If&-I (" + X + ") = 2" + X + " #EXP( " + X + "#EXP),     " + X + "_0 = 0", "&+Iy&-I = 2" + X},
+      {LineAtPointItem(Line::Tangent, log), atLog, "&+Iy&-I = " + X + " - 1"},
+      {LineAtPointItem(Line::Normal, log), atLog, "&+Iy&-I = -" + X + " + 1"},
+  });
+}
+
+// The tangent parallel to a line: a horizontal tangent is the constant alone;
+// a negative q k is written with its sign.
+TEST_F(FunctionsExamplesTest, ParallelTangent) {
+  ParallelTangentNumbers flat;
+  flat.Kind = 1;
+  flat.x0 = 1;
+  flat.a = 1;
+  flat.b = -2;
+  flat.c = 3;
+  const ProblemTexts horizontal = ParallelTangentTexts(flat, 3);
+  EXPECT_EQ(horizontal.Solution, "&SP=10: (1, 2),  &+Iy&-I = 2&LF");
+  EXPECT_NE(horizontal.Statement.find(" &+If_ (x) =&-I " + X + "^2& -& 2" + X + "& +& 3 "), std::string::npos)
+      << horizontal.Statement;
+  EXPECT_NE(horizontal.Statement.find("&+Iy&-I = 5,"), std::string::npos) << horizontal.Statement;
+  ParallelTangentNumbers quotient;
+  quotient.Kind = 3;
+  quotient.k = 1;
+  quotient.q = -2;
+  quotient.a = 1;
+  quotient.x0 = 0;
+  const ProblemTexts negative = ParallelTangentTexts(quotient, 1);
+  EXPECT_NE(negative.Statement.find("#COC(-2#N)(#SQR(" + X + "& +& 1#SQR)#COC)"), std::string::npos)
+      << negative.Statement;
+  EXPECT_EQ(negative.Solution.rfind("&SP=10: (0, -2),  ", 0), 0u) << negative.Solution;
+}
+
+// Implicit derivatives: kind 1 divided by its common divisor 2, kinds 2 and 3
+// with n = 1 and n = 2, and the heading without a colon.
+TEST_F(FunctionsExamplesTest, ImplicitDerivatives) {
+  const std::string Y = "&+Iy&-I";
+  const auto numbers = [](int kind, double A, double B, double P, double Q, double p, double q, double n, double m) {
+    ImplicitNumbers v;
+    v.Kind = kind;
+    v.A = A, v.B = B, v.P = P, v.Q = Q, v.p = p, v.q = q, v.n = n, v.m = m, v.Right = -4;
+    return v;
+  };
+  const std::string T = "3" + X + "_ " + Y, T2 = "2" + X + "_ " + Y;
+  ExpectRows({
+      {ImplicitDerivativeItem(numbers(1, 2, 4, 3, 2, 1, 1, 1, 1)),
+       "2" + X + "^3_ " + Y + "^2 + 4" + X + "_ " + Y + " = -4",
+       "#COC(-3" + X + "^2_ " + Y + "^2 - 2" + Y + "#N)(2" + X + "^3_ " + Y + " + 2" + X + "#COC)"},
+      {ImplicitDerivativeItem(numbers(2, 3, 1, 2, 2, 1, 1, 1, 1)), X + "_ " + Y + " + &sen_ (" + T + ") = -4",
+       "#COC(-_ " + Y + " - 3" + Y + "_ &cos_ (" + T + ")#N)(" + X + " + 3" + X + "_ &cos_ (" + T + ")#COC)"},
+      {ImplicitDerivativeItem(numbers(3, 2, 1, 2, 2, 1, 1, 2, 1)), X + "^2_ " + Y + " + &cos_ (" + T2 + ") = -4",
+       "#COC(-2" + X + "_ " + Y + " + 2" + Y + "_ &sen_ (" + T2 + ")#N)(" + X + "^2 - 2" + X + "_ &sen_ (" + T2 +
+           ")#COC)"},
+  });
+  const auto list = gen_test::Generate("ANEU_MATE_LFD", 51, 0, 2, 3);
+  const std::string heading = kit::ModuleText("HallarDerivadaImplic") + "&LF&SP=5:";
+  EXPECT_EQ(list.Statement.rfind(heading, 0), 0u) << list.Statement;
+  EXPECT_NE(list.Solution.find("&SP=55:&+Bb)&-B &+Iy&-I_ ' = #COC("), std::string::npos) << list.Solution;
+}
+
 }  // namespace

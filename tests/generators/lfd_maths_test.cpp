@@ -17,6 +17,7 @@
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/registry.h"
+#include "tests/generators/common/formula_reader.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/markup_evaluator.h"
 #include "tests/test_support.h"
@@ -357,12 +358,152 @@ TEST_F(FunctionsMathsTest, CompositionsEqualTheFunctionsComposed) {
   }
 }
 
+// ---- Derivatives -----------------------------------------------------------------
+
+// A printed formula read once and evaluated at many points (functions such as
+// cot and ln|x - b| included): false where it is not real and finite.
+struct Reading {
+  explicit Reading(const std::string& markup) : formula(markup) {}
+  bool operator()(double x, double& out) const {
+    out = formula(x);
+    return std::isfinite(out);
+  }
+  gen_test::Formula formula;
+};
+
+// The printed derivative against central differences of the printed function
+// wherever the function is real around x, on both sides of 0.
+void ExpectDerivative(const Item& item) {
+  // The list's entries come without the italics that open "y =".
+  std::string f = After(item.Given, "y =&-I ");
+  if (f.size() >= 3 && f.ends_with("&-I")) f.resize(f.size() - 3);
+  const Reading y(f), dy(After(item.Answer, "&+Iy&-I_ '_ = "));
+  int checked = 0;
+  for (double x = -3.013; x <= 3; x += 0.0517) {
+    const double h = 1e-6;
+    double left = 0, right = 0, wideLeft = 0, wideRight = 0, d = 0;
+    if (!y(x - 1e-3, wideLeft) || !y(x + 1e-3, wideRight) || !y(x - h, left) || !y(x + h, right)) continue;
+    ASSERT_TRUE(dy(x, d)) << item.Where << " at " << x;
+    const double numeric = (right - left) / (2 * h);
+    EXPECT_NEAR(d, numeric, 1e-4 * (1 + std::fabs(numeric))) << item.Where << " at " << x;
+    ++checked;
+  }
+  EXPECT_GT(checked, 2) << item.Where;
+}
+
+TEST_F(FunctionsMathsTest, EveryDerivativeAgreesWithItsFunction) {
+  for (int type : {16})
+    for (std::uint64_t seed = 1; seed <= 6; ++seed)
+      for (const Item& item : ItemsOf(type, static_cast<int>(seed), 20, seed)) ExpectDerivative(item);
+}
+
+// Tangent and normal lines: the printed line passes through (x0, f(x0)) with
+// the slope f'(x0), or -1/f'(x0), both read from the printed function.
+TEST_F(FunctionsMathsTest, TangentAndNormalLinesTouchTheCurve) {
+  const std::string point = ",     &+Ix&-I_0 = ";
+  for (int type : {6, 25}) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+      for (const Item& item : ItemsOf(type, static_cast<int>(seed), 20, seed)) {
+        const size_t at = item.Given.find(point), from = item.Given.find(") = ");
+        ASSERT_NE(at, std::string::npos) << item.Where;
+        ASSERT_NE(from, std::string::npos) << item.Where;
+        const std::string f = item.Given.substr(from + 4, at - from - 4);
+        std::string x0Text = item.Given.substr(at + point.size());
+        if (x0Text.ends_with("&-I")) x0Text.resize(x0Text.size() - 3);
+        const double x0 = ComplexValueOf(x0Text).real();
+        const size_t equals = item.Answer.find("y&-I = ");
+        ASSERT_NE(equals, std::string::npos) << item.Where;
+        const std::string line = item.Answer.substr(equals + 7);
+        const gen_test::Formula y(f), l(line);
+        const double h = 1e-6, y0 = y(x0), slope = (y(x0 + h) - y(x0 - h)) / (2 * h);
+        const double lineSlope = l(x0 + 1) - l(x0);
+        EXPECT_NEAR(l(x0), y0, 1e-9 * (1 + std::fabs(y0))) << item.Where;
+        const double expected = type == 6 ? slope : -1 / slope;
+        EXPECT_NEAR(lineSlope, expected, 1e-5 * (1 + std::fabs(expected))) << item.Where;
+      }
+    }
+  }
+}
+
+// The point of tangency lies on the printed function, the tangent passes
+// through it with the slope f'(x0), and the given line is parallel to it and
+// distinct. A line is "y = m x + n" or "A x + B y + C = 0".
+struct PrintedLine {
+  double slope = 0;
+  std::function<double(double, double)> offset;  // 0 on the line
+};
+PrintedLine ReadLine(const std::string& text) {
+  PrintedLine l;
+  const size_t explicitAt = text.find("&+Iy&-I = ");
+  if (explicitAt != std::string::npos) {
+    const std::string rhs = text.substr(explicitAt + 10);
+    l.offset = [rhs](double x, double y) { return y - *gen_test::RealValueOf(rhs, {{'x', x}}); };
+  } else {
+    const std::string lhs = text.substr(0, text.find("& =& 0"));
+    l.offset = [lhs](double x, double y) { return *gen_test::RealValueOf(lhs, {{'x', x}, {'y', y}}); };
+  }
+  const double dx = l.offset(1, 0) - l.offset(0, 0), dy = l.offset(0, 1) - l.offset(0, 0);
+  l.slope = -dx / dy;
+  return l;
+}
+
+TEST_F(FunctionsMathsTest, ParallelTangentTouchesTheCurveParallelToTheLine) {
+  static const std::regex kProblem(R"(=&-I (.*) on .* line (.*), and .*)");
+  static const std::regex kAnswer(R"(&SP=10: \((-?\d+), (-?\d+)\),  (.*)&LF)");
+  for (int variant = 0; variant < 10; ++variant) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+      const auto p = Generate(kModule, 52, variant, 1, seed * 10 + static_cast<std::uint64_t>(variant));
+      std::smatch m, a;
+      ASSERT_TRUE(std::regex_search(p.Statement, m, kProblem)) << p.Statement;
+      ASSERT_TRUE(std::regex_match(p.Solution, a, kAnswer)) << p.Solution;
+      const gen_test::Formula f(m[1].str());
+      const double x0 = std::stod(a[1].str()), y0 = std::stod(a[2].str()), h = 1e-6;
+      const double slope = (f(x0 + h) - f(x0 - h)) / (2 * h);
+      EXPECT_NEAR(f(x0), y0, 1e-9) << p.Statement;
+      const PrintedLine given = ReadLine(m[2].str()), tangent = ReadLine(a[3].str());
+      EXPECT_NEAR(tangent.offset(x0, y0), 0, 1e-9) << p.Solution;
+      EXPECT_NEAR(tangent.slope, slope, 1e-5 * (1 + std::fabs(slope))) << p.Solution;
+      EXPECT_NEAR(given.slope, slope, 1e-5 * (1 + std::fabs(slope))) << p.Statement;
+      EXPECT_GT(std::fabs(given.offset(x0, y0)), 1e-9) << p.Statement;
+    }
+  }
+}
+
+// Implicit derivatives: the printed y' equals -F_x/F_y of the printed left
+// side, by central differences in x and in y, at points with x, y > 0.
+TEST_F(FunctionsMathsTest, ImplicitDerivativesAreMinusTheRatioOfThePartials) {
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    for (const Item& item : ItemsOf(51, static_cast<int>(seed), 20, seed)) {
+      // "&cos" is shown as "cos" (the page drops the "&" of a code it lacks).
+      const std::string left = txt::ReplaceAll(item.Given.substr(0, item.Given.rfind(" = ")), "&cos", "cos");
+      const size_t at = item.Answer.find("#COC(");
+      ASSERT_NE(at, std::string::npos) << item.Where;
+      const std::string dy = txt::ReplaceAll(item.Answer.substr(at), "&cos", "cos");
+      const auto F = [&](double x, double y) {
+        const auto v = gen_test::RealValueOf(left, {{'x', x}, {'y', y}});
+        EXPECT_TRUE(v.has_value()) << item.Where;
+        return v.value_or(0);
+      };
+      for (double x : {0.3, 0.7, 1.1}) {
+        for (double y : {0.4, 0.9}) {
+          const double h = 1e-6;
+          const double Fx = (F(x + h, y) - F(x - h, y)) / (2 * h), Fy = (F(x, y + h) - F(x, y - h)) / (2 * h);
+          const auto printed = gen_test::RealValueOf(dy, {{'x', x}, {'y', y}});
+          ASSERT_TRUE(printed.has_value()) << item.Where;
+          const double expected = -Fx / Fy;
+          EXPECT_NEAR(*printed, expected, 1e-4 * (1 + std::fabs(expected))) << item.Where << " at " << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
 // ---- The module's sweep ----------------------------------------------------------
 
 TEST_F(FunctionsMathsTest, SweepOverVariantsItemCountsAndSeeds) {
-  const std::vector<int> types = {3, 4, 5, 8, 9, 12, 13, 17, 18, 19, 20, 45, 46, 57};
+  const std::vector<int> types = {3, 4, 5, 6, 8, 9, 12, 13, 16, 17, 18, 19, 20, 25, 45, 46, 52, 57};
   for (int type : types) {
-    const bool list = type != 19 && type != 20;
+    const bool list = type != 19 && type != 20 && type != 52;
     for (int variant = 0; variant <= 40; ++variant) {
       for (int items : {1, 3, 30}) {
         for (std::uint64_t seed : {7u, 8u}) {

@@ -66,8 +66,10 @@ class PhysicsEntryTest : public testing_support::ProgramFolderTest {
         continue;
       }
       EXPECT_TRUE(headers.count(topicAndSubject)) << "record before its header: " << r;
-      // Problems, and the modern-physics module's list of reactions.
-      EXPECT_TRUE(txt::Mid(r, 232, 1) == "3" || txt::Mid(r, 232, 4) == "2006") << r;
+      // Problems, the kinematics lists 13-27 and the modern-physics module's list of reactions.
+      const int type = std::stoi(txt::Mid(r, 233, 3));
+      const bool list = (module == "ANEU_FISI_CIN" && type >= 13 && type <= 27) || txt::Mid(r, 232, 4) == "2006";
+      EXPECT_EQ(txt::Mid(r, 232, 1), list ? "2" : "3") << r;
       types.push_back(std::stoi(txt::Mid(r, 233, 3)));
     }
     return types;
@@ -77,9 +79,10 @@ class PhysicsEntryTest : public testing_support::ProgramFolderTest {
 TEST_F(PhysicsEntryTest, WithoutAnEducationSystemEveryDeclaredTypeIsListedOnce) {
   Write("lang/ENG_MGE_FIS.lmo", FixtureModule("Physics"));
   BuildProbCatalog();
-  // Built routines and placeholder declarations; 9 has none, 13-27 not yet.
-  EXPECT_EQ(ListedTypes("ANEU_FISI_CIN"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 28}));
-  EXPECT_EQ(Records("ANEU_FISI_CIN").size(), 14u);  // and two headers
+  // Built routines and placeholder declarations; 9 has none.
+  EXPECT_EQ(ListedTypes("ANEU_FISI_CIN"), (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12, 13, 14, 15,
+                                                             16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}));
+  EXPECT_EQ(Records("ANEU_FISI_CIN").size(), 29u);  // and two headers
   EXPECT_EQ(ListedTypes("ANEU_FISI_TEP"), (std::vector<int>{4, 6, 8, 9}));  // 1-3 have no routine
   EXPECT_EQ(ListedTypes("ANEU_FISI_GRA"), (std::vector<int>{5}));
   // A type that declares no maximum carries the one the type before it declared.
@@ -88,7 +91,9 @@ TEST_F(PhysicsEntryTest, WithoutAnEducationSystemEveryDeclaredTypeIsListedOnce) 
     routines.Install("ANEU_FISI_CIN", 4, [] { DeclareType("3", 8); });
     BuildProbCatalog();
     for (const std::string& r : Records("ANEU_FISI_CIN"))
-      if (txt::Mid(r, 232, 1) == "3" && std::stoi(txt::Mid(r, 233, 3)) > 4) EXPECT_EQ(txt::Mid(r, 236, 3), "008") << r;
+      if (txt::Mid(r, 232, 1) == "3" && std::stoi(txt::Mid(r, 233, 3)) > 4 && std::stoi(txt::Mid(r, 233, 3)) < 13) {
+        EXPECT_EQ(txt::Mid(r, 236, 3), "008") << r;
+      }
   }
   // The entry's own text: the module name, its colon, whole records.
   std::string statement, solution;
@@ -114,13 +119,13 @@ TEST_F(PhysicsEntryTest, TwoPhysicsSubjectsListEachTypeTwiceAMathsSubjectNothing
   const auto types = ListedTypes("ANEU_FISI_CIN");
   std::map<int, int> count;
   for (int t : types) ++count[t];
-  EXPECT_EQ(count.size(), 12u);
+  EXPECT_EQ(count.size(), 27u);
   for (const auto& [type, n] : count) EXPECT_EQ(n, 2) << type;
   std::set<std::string> subjects;
   for (const std::string& r : Records("ANEU_FISI_CIN")) subjects.insert(txt::Trim(txt::Mid(r, 7, 65)));
   EXPECT_EQ(subjects, (std::set<std::string>{"Mechanics", "Science"}));
   // Per subject: a header for each of its two topics.
-  EXPECT_EQ(Records("ANEU_FISI_CIN").size(), 24u + 4u);
+  EXPECT_EQ(Records("ANEU_FISI_CIN").size(), 54u + 4u);
 }
 
 TEST_F(PhysicsEntryTest, ATypeWithoutARoutineGeneratesTheNoRoutineStatement) {
@@ -184,12 +189,14 @@ TEST_F(PhysicsEntryTest, WithoutTheSubjectTextAModuleListsNothing) {
 TEST_F(PhysicsEntryTest, TheShippedModuleListsOnlyWhatGenerates) {
   Write("lang/ENG_MGE_FIS.lmo", gen_test::ShippedTexts("ENG_MGE_FIS.lmo"));
   BuildProbCatalog();
-  EXPECT_EQ(ListedTypes("ANEU_FISI_CIN"), (std::vector<int>{1, 2, 3, 5, 8, 10, 11, 12}));
+  EXPECT_EQ(ListedTypes("ANEU_FISI_CIN"), (std::vector<int>{1, 2, 3, 5, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                                             21, 22, 23, 24, 25, 26, 27}));
+  EXPECT_EQ(ListedTypes("ANEU_FISI_DIN"), (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(ListedTypes("ANEU_FISI_MOD"), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(ListedTypes("ANEU_FISI_TEP"), (std::vector<int>{4, 6}));
   for (const std::string& r : Records("ANEU_FISI_MOD"))
     if (r.find("Nuclear reactions   ") != std::string::npos) EXPECT_NE(r.find("2006027"), std::string::npos) << r;
-  for (const char* other : {"ANEU_FISI_DIN", "ANEU_FISI_ELE", "ANEU_FISI_GRA", "ANEU_FISI_OPT", "ANEU_FISI_VOS"})
+  for (const char* other : {"ANEU_FISI_ELE", "ANEU_FISI_GRA", "ANEU_FISI_OPT", "ANEU_FISI_VOS"})
     EXPECT_TRUE(Records(other).empty()) << other;
 }
 

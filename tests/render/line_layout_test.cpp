@@ -2,6 +2,9 @@
 // fixed-metrics canvas (12 points: characters 120 wide + 2 of room, H = 300).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "render/notation_codes.h"
 #include "tests/render/render_fixture.h"
 
@@ -138,6 +141,17 @@ TEST(LineLayout, FilledBoxAndColoursInTheDrawPass) {
   EXPECT_EQ(fills[0].colour, platform::Rgb(255, 255, 255));
   EXPECT_EQ(f.canvas.Of(DrawOp::Text)[0].colour, platform::Rgb(0, 0, 255));
   EXPECT_NEAR(f.canvas.Of(DrawOp::Text)[0].x1, 1001, 1e-6);  // the box took no width
+}
+
+TEST(LineLayout, FilledBoxWithNegativeSidesReachesLeftAndUp) {
+  // A chart's bar: 3 mm wide to the left of the pen, 8 mm high above it; never the whole page.
+  RenderFixture f;
+  f.DrawLine("&BC=80;200;80:&FF=REC,-3,-8:x", 1000, 1000);
+  const auto fills = f.canvas.Of(DrawOp::Fill);
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_NEAR(std::min(fills[0].x1, fills[0].x2), 1000 - 3 / 25.4 * 1440, 1e-6);
+  EXPECT_NEAR(std::max(fills[0].x1, fills[0].x2), 1000, 1e-6);
+  EXPECT_NEAR(std::fabs(fills[0].y2 - fills[0].y1), 8 / 25.4 * 1440, 1e-6);
 }
 
 TEST(LineLayout, CodeWithoutItsColonEndsTheLine) {

@@ -25,6 +25,7 @@ TEST(Layering, EveryFolderIncludesOnlyTheFoldersBelowIt) {
       {"ui/common", {"ui/common", "document", "render", "core", "platform"}},
       {"ui/dialogs", {"ui/dialogs", "ui/common", "document", "render", "core", "platform"}},
       {"ui/wizard", {"ui/wizard", "ui/common", "document", "render", "core", "platform"}},
+      {"ui/settings", {"ui/settings", "ui/dialogs", "ui/common", "document", "render", "core", "platform"}},
   };
   const std::regex include(R"re(#include "((ui/[a-z]+)|[a-z]+)/)re");
   for (const auto& c : cases) {

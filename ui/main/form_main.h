@@ -141,6 +141,9 @@ class FormMain : public QMainWindow, public DocumentHost {
   int PageCount() const;
   int WheelTarget() const { return wheelTarget_; }
   bool ShowEditButtons() const { return showEditButtons_; }
+  // The editing buttons shown or hidden, with the menu's check mark (stored
+  // when the window closes).
+  void SetShowEditButtons(bool shown);
   bool ShowStartWindowSetting() const { return showStartWindow_; }
   bool StartWindowHandled() const { return startWindowHandled_; }
   const std::array<bool, kToolButtons>& ToolbarVisible() const { return toolbarVisible_; }
@@ -239,7 +242,6 @@ class FormMain : public QMainWindow, public DocumentHost {
   bool unloaded_ = false;
   bool endWithoutUnload_ = false;
   std::string sysEduName_;
-  std::vector<std::string> sysEduKeys_;   // 1..99 stored from index 0
-  std::vector<std::string> sysEduNames_;
+  std::vector<std::string> sysEduKeys_;  // beside the menu's items, "" for none
   std::string printerName_;
 };

@@ -102,36 +102,23 @@ void FormMain::LoadEducationSystems() {
   SysEdu().SysEduKey = platform::GetSetting("SYSEDU", "cmbtext", "");
   sysEduName_ = SystemNameOfKey(SysEdu().SysEduKey);
 
-  std::vector<std::string> files = EducationSystemFiles();
-  menus_.mnu_setup_SYSEDU->menuAction()->setVisible(!files.empty());
-  if (files.size() > 99) files.resize(99);
-  sysEduKeys_ = files;
-  sysEduNames_.clear();
-  std::vector<std::string> list;
-  for (const std::string& key : sysEduKeys_) {
-    sysEduNames_.push_back(SystemNameOfKey(key));
-    list.push_back(sysEduNames_.back());
-  }
-  list.push_back("<" + GetL_win("NoneSYSEDU") + ">");
-  // A sorted list box: alphabetical without regard to case.
-  std::stable_sort(list.begin(), list.end(),
-                   [](const std::string& a, const std::string& b) { return txt::Upper(a) < txt::Upper(b); });
+  const EducationSystemChoices choices = EducationSystemChoiceList("<" + GetL_win("NoneSYSEDU") + ">");
+  menus_.mnu_setup_SYSEDU->menuAction()->setVisible(choices.Items.size() > 1);
+  sysEduKeys_ = choices.Keys;
+  const std::vector<std::string>& list = choices.Items;
+  const int chosen = ChosenSystemItem(choices);
 
   QMenu* menu = menus_.mnu_setup_SYSEDU;
   menu->clear();
   menus_.mnu_setup_SYSEDU_IDX.clear();
-  bool matched = false;
   for (size_t i = 0; i < list.size(); ++i) {
     QAction* a = menu->addAction(QString::fromStdString(list[i]));
     a->setCheckable(true);
     const int index = static_cast<int>(i);
     connect(a, &QAction::triggered, this, [this, index] { mnu_setup_SYSEDU_IDX_Click(index); });
-    const bool match = txt::EqualsNoCase(list[i], sysEduName_);
-    a->setChecked(match);
-    matched = matched || match;
+    a->setChecked(index == chosen);
     menus_.mnu_setup_SYSEDU_IDX.push_back(a);
   }
-  if (!matched) menus_.mnu_setup_SYSEDU_IDX[0]->setChecked(true);
 }
 
 void FormMain::RecentFilesChanged() {

@@ -86,7 +86,11 @@ void FormMain::ActualizaMenusCheckeados() {
 
 void FormMain::mnu_setup_BotEdic_Click() {
   if (Doc().AppBusy) return;
-  showEditButtons_ = !showEditButtons_;
+  SetShowEditButtons(!showEditButtons_);
+}
+
+void FormMain::SetShowEditButtons(bool shown) {
+  showEditButtons_ = shown;
   menus_.mnu_setup_BotEdic->setChecked(showEditButtons_);
   ActualizarBotones();
 }
@@ -108,19 +112,9 @@ void FormMain::mnu_setup_SYSEDU_IDX_Click(int index) {
     ActualizaMenusCheckeados();
     return;
   }
-  std::string key;
-  sysEduName_.clear();
-  if (index != 0) {
-    sysEduName_ = items[static_cast<size_t>(index)]->text().toStdString();
-    for (size_t k = 0; k < sysEduNames_.size() && !sysEduNames_[k].empty(); ++k) {
-      if (txt::EqualsNoCase(sysEduNames_[k], sysEduName_)) {
-        key = sysEduKeys_[k];
-        break;
-      }
-    }
-  }
-  SysEdu().SysEduKey = key;
-  platform::SaveSetting("SYSEDU", "cmbtext", key);
+  const std::string key = sysEduKeys_[static_cast<size_t>(index)];
+  sysEduName_ = index == 0 ? "" : items[static_cast<size_t>(index)]->text().toStdString();
+  ChooseEducationSystem(key);
   for (size_t k = 0; k < items.size(); ++k) items[k]->setChecked(static_cast<int>(k) == index);
 }
 

@@ -15,7 +15,11 @@
 void FormMain::mnu_setup_App_Click() {
   if (Doc().AppBusy) return;
   if (!Hooks().ProgramSettings) return CommandLater();
-  const bool accepted = Hooks().ProgramSettings();
+  // The dialog puts the defaults it shows into the open collection's header:
+  // an undo step first, so that Undo brings the collection back.
+  const DocumentState& open = Doc();
+  const bool withCollection = open.LayoutItemCount != 0 && ProblemCount() != 0;
+  const bool accepted = withCollection ? HeaderDialogWithUndo(Hooks().ProgramSettings) : Hooks().ProgramSettings();
   // The dialog may have chosen another education system or start-window
   // setting; the check marks follow what it stored.
   const std::string& key = SysEdu().SysEduKey;

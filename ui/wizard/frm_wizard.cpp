@@ -17,20 +17,11 @@
 
 #include "core/text/education_system.h"
 #include "core/text/text_util.h"
-#include "ui/wizard/colour_strip.h"
+#include "ui/common/colour_strip.h"
 #include "ui/wizard/tree_canvas.h"
 #include "ui/wizard/wizard_defaults.h"
+#include "ui/common/header_controls.h"
 #include "ui/common/skin_widgets.h"
-
-namespace {
-
-constexpr std::array<int, 22> kNumberBoxPalette = {
-    0xFFFFFF, 0xC0C0E0, 0xC0C0FF, 0xC0FFE0, 0xE0FFC0, 0xC0FFC0, 0xFFC0C0, 0xFFFFC0,
-    0xFFC0FF, 0xE0E0FF, 0xC0FFFF, 0xC0E0FF, 0xC0C0C0, 0xE0FFFF, 0xFFE0FF, 0xFFE0C0,
-    0xFFE0E0, 0xC0E0C0, 0xFFFFE0, 0xFFE0C0, 0xFFC0E0, 0xE0E0C0,
-};
-
-}  // namespace
 
 FrmWizard::FrmWizard(std::vector<ArbolItem>& tree, QWidget* parent) : QDialog(parent), tree_(tree) {
   setModal(true);
@@ -84,8 +75,8 @@ FrmWizard::FrmWizard(std::vector<ArbolItem>& tree, QWidget* parent) : QDialog(pa
   connect(txProPre_, &QLineEdit::textChanged, this, [this](const QString& t) { Doc().Header.PROPRE = t.toStdString(); });
   connect(txProSuf_, &QLineEdit::textChanged, this, [this](const QString& t) { Doc().Header.PROSUF = t.toStdString(); });
   connect(txNumProbIni_, &QLineEdit::textChanged, this,
-          [this] { NumberBoxChange(txNumProbIni_, Doc().Header.PROINI, true); });
-  connect(txIniPag_, &QLineEdit::textChanged, this, [this] { NumberBoxChange(txIniPag_, Doc().Header.PAGINI, false); });
+          [this] { ::NumberBoxChange(txNumProbIni_, Doc().Header.PROINI, true); });
+  connect(txIniPag_, &QLineEdit::textChanged, this, [this] { ::NumberBoxChange(txIniPag_, Doc().Header.PAGINI, false); });
   txNumProbIni_->installEventFilter(this);
   picture2_->OnMouseDown = [this](int x) { Picture2MouseDown(x); };
   connect(check1_, &QCheckBox::toggled, this, [this] { Check1Click(); });
@@ -125,21 +116,10 @@ std::string FrmWizard::GetL_win(const std::string& key, bool removeAmpersand) {
 }
 
 void FrmWizard::FillEducationSystems() {
-  systems_ = ListEducationSystems();
-  std::vector<std::string> names = systems_.Names;
-  std::stable_sort(names.begin(), names.end(),
-                   [](const std::string& a, const std::string& b) { return txt::Upper(a) < txt::Upper(b); });
+  systems_ = EducationSystemChoiceList("<" + mainTexts_.GetL_win("NoneSYSEDU") + ">");
   cmbSysEdu_->clear();
-  cmbSysEdu_->addItem(QString::fromStdString("<" + mainTexts_.GetL_win("NoneSYSEDU") + ">"));
-  for (const std::string& n : names) cmbSysEdu_->addItem(QString::fromStdString(n));
-  const std::string current = txt::Upper(CurrentSystemName());
-  int chosen = 0;
-  for (int i = 0; i < cmbSysEdu_->count(); ++i)
-    if (!current.empty() && txt::Upper(cmbSysEdu_->itemText(i).toStdString()) == current) {
-      chosen = i;
-      break;
-    }
-  cmbSysEdu_->setCurrentIndex(chosen);
+  for (const std::string& item : systems_.Items) cmbSysEdu_->addItem(QString::fromStdString(item));
+  cmbSysEdu_->setCurrentIndex(ChosenSystemItem(systems_));
 }
 
 void FrmWizard::FillPagePositionLists() {
@@ -210,8 +190,7 @@ void FrmWizard::LoadDefaults() {
   txProPre_->setText(QString::fromStdString(prefix));
   txProSuf_->setText(QString::fromStdString(suffix));
 
-  numberBoxPalette_ = kNumberBoxPalette;
-  picture2_->SetPalette(numberBoxPalette_);
+  picture2_->SetPalette(SwatchColours());
 
   stepEnabled_.fill(true);
   DrawCaptionFrames();
@@ -246,11 +225,7 @@ void FrmWizard::LoadDefaults() {
   check2_->setChecked(d.Showavan);
   CheckClick2();
 
-  for (int i = 0; i < 22; ++i)
-    if (numberBoxPalette_[static_cast<size_t>(i)] == h.COLRESPRO) {
-      shape2_->move(20 * i + 2, 2);
-      break;
-    }
+  if (const int swatch = SwatchOf(h.COLRESPRO); swatch >= 0) shape2_->move(20 * swatch + 2, 2);
 
   ignoreControlEvents_ = true;
   FillPagePositionLists();

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "core/text/window_texts.h"
+#include "core/text/education_system.h"
 #include "document/collection.h"
 #include "document/selection_tree.h"
-#include "ui/wizard/page_number_code.h"
+#include "ui/common/page_number_code.h"
 #include "ui/wizard/selection_tree_load.h"
 #include "ui/wizard/subject_list.h"
 
@@ -168,7 +169,6 @@ class FrmWizard : public QDialog {
   void SetBoxText(int n, int value);
 
   // Numbering and solutions.
-  void NumberBoxChange(QLineEdit* box, int& field, bool emptyIsOne);
   void Check1Click();
   void SolutionClick(int possol);
   void TitleChange(QLineEdit* box, std::string& field);
@@ -189,13 +189,12 @@ class FrmWizard : public QDialog {
   std::string loadedTreeKey_;
   std::array<int, 3> buttonHomeLeft_{};
   std::array<int, 3> buttonHomeTop_{};
-  std::array<int, 22> numberBoxPalette_{};
   PagePositionTexts pageTexts_;
   std::string progressiveDifficultyText_;
   std::array<std::string, 4> difficultyTexts_;
 
   // Subjects.
-  EducationSystems systems_;
+  EducationSystemChoices systems_;
   std::vector<std::string> lstAsig_;
   int lstAsigIndex_ = -1;
   int subjectCount_ = 0;

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "core/text/text_util.h"
-#include "ui/wizard/box_number.h"
+#include "ui/common/box_number.h"
 #include "ui/wizard/frm_wizard.h"
 #include "ui/wizard/tree_canvas.h"
 #include "ui/common/skin_widgets.h"

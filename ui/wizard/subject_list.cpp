@@ -53,16 +53,3 @@ std::filesystem::path SubjectPicture(const std::string& name) {
       return folder / platform::StoredPath(edu.SysEduPictures[static_cast<size_t>(s)]);
   return folder / "nada.jpg";
 }
-
-EducationSystems ListEducationSystems() {
-  EducationSystems out;
-  for (const std::string& key : EducationSystemFiles()) {
-    const std::string name = SystemNameOfKey(key);
-    if (name.empty() || out.Names.size() >= static_cast<size_t>(kMaxSubjects)) continue;
-    out.Names.push_back(name);
-    out.Keys.push_back(key);
-  }
-  return out;
-}
-
-std::string CurrentSystemName() { return SystemNameOfKey(SysEdu().SysEduKey); }

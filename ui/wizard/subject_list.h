@@ -28,13 +28,3 @@ std::string SubjectOfLine(const std::string& line);
 // The picture file of a subject's button: name + ".jpg" without a system, the
 // system's picture (or "nada.jpg") with one.
 std::filesystem::path SubjectPicture(const std::string& name);
-
-// The education systems of the program folder (*.sed files with a name).
-struct EducationSystems {
-  std::vector<std::string> Names;
-  std::vector<std::string> Keys;  // file names, relative to the program folder
-};
-EducationSystems ListEducationSystems();
-
-// The display name of the chosen system (SysEduKey), "" for none.
-std::string CurrentSystemName();

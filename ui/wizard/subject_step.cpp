@@ -38,21 +38,7 @@ int FrmWizard::GridTop() const { return picAsig_->y(); }
 void FrmWizard::CmbSYSEDUClick() {
   if (ignoreControlEvents_) return;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  EducationSystemState& edu = SysEdu();
-  const std::string name = cmbSysEdu_->currentText().toStdString();
-  edu.SysEduKey.clear();
-  if (cmbSysEdu_->currentIndex() > 0)
-    for (size_t i = 0; i < systems_.Names.size(); ++i)
-      if (txt::EqualsNoCase(systems_.Names[i], name)) {
-        edu.SysEduKey = systems_.Keys[i];
-        break;
-      }
-  platform::SaveSetting("SYSEDU", "cmbtext", edu.SysEduKey);
-  if (!edu.SysEduKey.empty()) {
-    LoadSubjectCatalogue();
-    if (edu.SysEduSubjectCount != 0) LoadSubjectModules();
-  }
-  Catalogue().ProbCatalogCount = 0;
+  ChooseEducationSystem(systems_.KeyOf(cmbSysEdu_->currentIndex()));
   Recopilar_Asignaturas();
   frame1_[2]->setFocus();
   if (subjectCount_ > 0) ImageASIGClick(1);

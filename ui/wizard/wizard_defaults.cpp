@@ -1,7 +1,7 @@
 #include "ui/wizard/wizard_defaults.h"
 
 #include "platform/settings_store.h"
-#include "ui/wizard/box_number.h"
+#include "ui/common/box_number.h"
 
 namespace {
 

@@ -9,11 +9,12 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "ui/wizard/colour_strip.h"
+#include "ui/common/colour_strip.h"
 #include "ui/wizard/frm_wizard.h"
-#include "ui/wizard/layout_helpers.h"
+#include "ui/common/layout_helpers.h"
 #include "ui/wizard/tree_canvas.h"
 #include "ui/common/wizard_pictures.h"
+#include "ui/common/header_controls.h"
 #include "ui/common/skin_widgets.h"
 
 namespace {
@@ -250,25 +251,7 @@ void FrmWizard::BuildSolutionsStep() {
   image2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   img1h_ = WizardPicture("Img1h");
   img2h_ = WizardPicture("Img2h");
-  for (int i = 0; i < 5; ++i) {
-    auto* prob = new QLabel(picture4_[1]);
-    prob->setFont(ScreenFont(9));
-    prob->setAlignment(Qt::AlignCenter);
-    prob->setAutoFillBackground(true);
-    QPalette pp = prob->palette();
-    pp.setColor(QPalette::Window, QColor(239, 176, 239));
-    pp.setColor(QPalette::WindowText, Qt::black);
-    prob->setPalette(pp);
-    prob->resize(69, 15);
-    prob->hide();
-    lblProb_[static_cast<size_t>(i)] = prob;
-    auto* sol = new QLabel(picture4_[1]);
-    sol->setFont(ScreenFont(9));
-    sol->setAlignment(Qt::AlignCenter);
-    sol->resize(69, 15);
-    sol->hide();
-    lblSol_[static_cast<size_t>(i)] = sol;
-  }
+  MakeSolutionPreviewLabels(picture4_[1], lblProb_, lblSol_);
   MakePanel(f, QRect(154, 284, 436, 81), Qt::white, kPanelBorder);
   picture4_[0] = MakeCanvas(f, QRect(161, 287, 414, 73), Qt::white);
   option11_ = MakeOption(picture4_[0], QRect(25, 12, 211, 19), 11.25);

@@ -1,5 +1,7 @@
 #include "generators/roviv/lfd/lfd_lists.h"
 
+#include <utility>
+
 #include "core/services/number_text.h"
 #include "core/services/polynomial_markup.h"
 #include "generators/kit/markup.h"
@@ -21,5 +23,13 @@ std::string NumbersKey(std::initializer_list<double> values) {
 kit::ColumnSet LimitStatementColumns() { return kit::Columns({5, 50}).BlankBetweenRows(); }
 
 kit::ColumnSet LimitAnswerColumns() { return kit::Columns({10, 24, 38, 52, 66, 80}); }
+
+kit::ColumnSet DerivativeStatementColumns(std::vector<int> stops) {
+  return kit::Columns(std::move(stops)).Separator("  &+Iy =&-I ").ItemClose("&-I");
+}
+
+kit::ColumnSet DerivativeAnswerColumns(std::vector<int> stops) {
+  return kit::Columns(std::move(stops)).Separator("  &+Iy&-I_ '_ = ");
+}
 
 }  // namespace lfd

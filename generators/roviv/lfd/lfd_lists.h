@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "generators/kit/list_writer.h"
 
@@ -37,5 +38,10 @@ std::string NumbersKey(std::initializer_list<double> values);
 // answers six to a line.
 kit::ColumnSet LimitStatementColumns();
 kit::ColumnSet LimitAnswerColumns();
+
+// The derivative lists: "y = " before each function (closed by "&-I") and
+// "y ' = " before each derivative, at the given column stops.
+kit::ColumnSet DerivativeStatementColumns(std::vector<int> stops);
+kit::ColumnSet DerivativeAnswerColumns(std::vector<int> stops);
 
 }  // namespace lfd

@@ -120,6 +120,51 @@ void InverseFunctionList();  // type 17
 // does that) and its inverse.
 kit::ListItem InverseFunctionItem(int kind, double a, double b, double u, double w);
 
+// ---- Derivatives --------------------------------------------------------------
+void LogDifferentiationList();  // type 16
+
+// y = f(x)^g(x) of kind 1-7 on A x and B x, with its derivative.
+kit::ListItem LogDifferentiationItem(int kind, double A, double B);
+
+void TangentLineList();  // type 6
+void NormalLineList();   // type 25
+
+enum class Line { Tangent, Normal };
+// The numbers of one item of the tangent and normal lists; each kind reads
+// its own (kinds 1, 2: the polynomial A3 x^3 + A2 x^2 + A1 x + A0; 3: (a x + b)/(x + c);
+// 4: a x e^(x - b); 5: a x ln|x - b| + c; 6: the root of a x + k^2 - a x0).
+struct TangentNumbers {
+  int Kind = 1;
+  double A3 = 0, A2 = 0, A1 = 0, A0 = 0;
+  double a = 0, b = 0, c = 0, k = 0;
+  double x0 = 0;
+};
+// "f(x) = ...,     x0 = ..." and the tangent or normal line there.
+kit::ListItem LineAtPointItem(Line line, const TangentNumbers& v);
+
+void ImplicitDerivativeList();  // type 51
+
+// The numbers of one implicit equation; each kind reads its own (kind 1:
+// A x^P y^Q + B x^p y^q; 2: x^n y^m + sin(A x y); 3: x^n y + cos(A x y);
+// 4, 5: x^n y plus ln or the root of x + y^m; 6: x^n y + A/(1 + B x y)),
+// equal to Right.
+struct ImplicitNumbers {
+  int Kind = 1;
+  double A = 1, B = 1, P = 2, Q = 2, p = 1, q = 1, n = 1, m = 1, Right = 1;
+};
+kit::ListItem ImplicitDerivativeItem(const ImplicitNumbers& v);
+
+void ParallelTangentPoint();  // type 52
+
+// Kind 1: a x^2 + b x + c; 2: the root of a x + k^2 - a x0; 3: q k over that
+// root; 4: e^(a x - a x0); 5: ln(a x + 1 - a x0) + c. The point of tangency x0.
+struct ParallelTangentNumbers {
+  int Kind = 1;
+  double x0 = 0, a = 1, b = 0, c = 0, k = 1, q = 1;
+};
+// The problem with the given line moved by d from the tangent.
+ProblemTexts ParallelTangentTexts(const ParallelTangentNumbers& v, double d);
+
 // Registers the module's type table.
 void RegisterTypes();
 

@@ -23,7 +23,7 @@ void RegisterTypes() {
       {3, List, 20, PowerLimitList},
       {4, List, 20, RootLimitList},
       {5, List, 20, RationalLimitList},
-      {6, List, 20, kNotBuilt},     // tangent lines
+      {6, List, 20, TangentLineList},
       {7, Problem, kNone, kNotBuilt},  // placeholder: the older module's problem
       {8, List, 21, ExtremaList},
       {9, List, 20, DomainList},
@@ -33,7 +33,7 @@ void RegisterTypes() {
       {13, List, 18, InflectionPointList},
       {14, List, 20, kNotBuilt},    // derivatives of elementary functions, trigonometric allowed
       {15, List, 20, kNotBuilt},    // derivatives of powers of functions, trigonometric allowed
-      {16, List, 20, kNotBuilt},    // logarithmic differentiation
+      {16, List, 20, LogDifferentiationList},
       {17, List, 10, InverseFunctionList},
       {18, List, 20, [] { TranscendentalDomainList(Trig::Allowed); }},
       {19, Problem, kNone, CompositeFunctionsGF},
@@ -42,7 +42,7 @@ void RegisterTypes() {
       {22, Problem, kNone, kNotBuilt},  // two parameters for continuity
       {23, Problem, kNone, kNotBuilt},  // parameters for differentiability
       {24, Problem, kNone, kNotBuilt},  // full study of a line
-      {25, List, 20, kNotBuilt},    // normal lines
+      {25, List, 20, NormalLineList},
       {26, Problem, kNone, kNotBuilt},  // vertical asymptotes, with the curve's position
       {27, Problem, kNone, kNotBuilt},  // horizontal asymptotes, with the curve's position
       {28, Problem, kNone, kNotBuilt},  // oblique asymptotes, with the curve's position
@@ -68,8 +68,8 @@ void RegisterTypes() {
       {48, List, 20, kNotBuilt},    // derivatives of quotients, no trigonometric items
       {49, List, 20, kNotBuilt},    // derivatives of elementary functions, no trigonometric items
       {50, List, 20, kNotBuilt},    // derivatives of powers of functions, no trigonometric items
-      {51, List, 20, kNotBuilt},    // implicit derivatives
-      {52, Problem, kNone, kNotBuilt},  // point with a tangent parallel to a line
+      {51, List, 20, ImplicitDerivativeList},
+      {52, Problem, kNone, ParallelTangentPoint},
       {53, Question, 12, kNotBuilt},    // matching lines to graph pictures
       {54, Question, 12, kNotBuilt},    // matching parabolas to graph pictures
       {55, Question, 12, kNotBuilt},    // matching cubics to graph pictures

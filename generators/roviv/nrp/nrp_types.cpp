@@ -1,5 +1,9 @@
 // The numbers module's type table: the routine each type number runs, its
 // catalogue kind and its most items.
+#include "generators/common/metric_conversions.h"
+#include "generators/common/number_exercises.h"
+#include "generators/common/true_false.h"
+#include "generators/common/unit_conversions.h"
 #include "generators/kit/type_table.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
@@ -7,7 +11,9 @@ namespace nrp {
 
 void RegisterTypes() {
   using kit::TypeKind;
-  constexpr TypeKind List = TypeKind::Exercise, Problem = TypeKind::Problem;
+  constexpr TypeKind List = TypeKind::Exercise, Problem = TypeKind::Problem, Question = TypeKind::Question;
+  using common::NotationGiven;
+  using common::TemperatureScales;
   constexpr int kNone = kit::kNoMaximum;
   kit::RegisterTypeTable("ANEU_MATE_NRP", {
       {1, List, 27, DivisionTwoDigitDivisor},
@@ -52,6 +58,7 @@ void RegisterTypes() {
       {39, Problem, kNone, ComplexParameter},
       {40, List, 27, ColourFigureByFraction},
       {41, List, 27, FractionOfColouredFigure},
+      {42, List, 8, common::RoundWholeNumbers},
       {43, List, 27, ProductToPower},
       {48, List, 10, PercentageOfQuantity},
       {52, List, 10, PowersOfTenDecomposition},
@@ -63,10 +70,20 @@ void RegisterTypes() {
       {58, List, 8, OrderFractions},
       {59, List, 27, [] { ComplexEquations(RootFigures::Without); }},
       {60, List, 27, PowerToProduct},
+      {61, List, 8, common::ConvMass},
+      {62, List, 8, common::ConvLength},
+      {63, List, 8, common::ConvArea},
+      {64, List, 8, common::ConvVolume},
+      {65, List, 8, common::ConvCapacity},
+      {66, List, 8, common::ConvVolumeCapacity},
+      {67, List, 8, common::ConvLandArea},
       {68, List, 12, [] { Intervals(IntervalGiven::Interval); }},
       {69, List, 12, [] { Intervals(IntervalGiven::Inequality); }},
       {70, List, 12, [] { Intervals(IntervalGiven::Graph); }},
       {71, List, 12, [] { Intervals(IntervalGiven::Mixed); }},
+      {72, List, 10, common::RoundDecimals},
+      {73, List, 10, [] { common::SciNotationExercise(NotationGiven::Ordinary); }},
+      {74, List, 10, [] { common::SciNotationExercise(NotationGiven::Scientific); }},
       {75, List, 10, ScientificSums},
       {76, List, 10, ScientificProductsQuotients},
       {77, List, 27, RuffiniDivision},
@@ -90,6 +107,10 @@ void RegisterTypes() {
       {96, List, 12, PositiveExponentProductsQuotients},
       {97, List, 27, DivisionOneDigitDivisor},
       {98, List, 27, MissingFactor},
+      {99, List, 27, [] { common::ConvTemperature(TemperatureScales::CelsiusFahrenheit); }},
+      {100, List, 27, [] { common::ConvTemperature(TemperatureScales::WithKelvin); }},
+      {101, List, 27, common::ConvImperialLength},
+      {102, List, 27, common::ConvImperialMass},
       {103, List, 3, [] { ComplexEquations(RootFigures::With); }},
       {104, List, 11, RealsOnNumberLine},
       {105, List, 27, RationalsOnNumberLine},
@@ -100,6 +121,7 @@ void RegisterTypes() {
       {114, List, 27, CommonDenominator},
       {115, List, 12, MixedNumberFromFigures},
       {116, List, 27, [] { ComplexForms(ComplexGiven::Polar); }},
+      {117, List, 16, common::ConvTime},
       {120, List, 27, [] { LcmGcd(Multiple::Lcm); }},
       {121, List, 27, [] { RadicalPowerForms(RadicalGiven::Radicals); }},
       {122, List, 27, [] { RadicalPowerForms(RadicalGiven::Powers); }},
@@ -120,6 +142,7 @@ void RegisterTypes() {
       {137, List, 12, PositiveExponentProducts},
       {138, List, 12, PositiveExponentProductsQuotients},
       {141, List, 27, [] { FractionSums(FractionDenominators::Unlike, FractionForm::MixedNumbers); }},
+      {142, Question, 17, [] { common::TrueFalseQuestions("ANEU_MATE_NRP:", "<MAT>"); }},
   });
 }
 

@@ -1,12 +1,17 @@
-// The kinematics module's type table. The types here declare no maximum items:
-// their catalogue records carry what the type before them declared.
+// The kinematics module's type table. The problems declare no maximum items:
+// their catalogue records carry what the type before them declared. Types 13
+// to 27 are the shared conversion and vector calculus lists.
+#include "generators/common/metric_conversions.h"
+#include "generators/common/unit_conversions.h"
+#include "generators/common/vector_calculus.h"
 #include "generators/kit/type_table.h"
 #include "generators/zuvovur/cin/cin_routines.h"
 
 namespace cin {
 
 void RegisterTypes() {
-  constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
+  constexpr kit::TypeKind Problem = kit::TypeKind::Problem, List = kit::TypeKind::Exercise;
+  using common::TemperatureScales;
   constexpr int kNone = kit::kNoMaximum;
   kit::RegisterTypeTable("ANEU_FISI_CIN", {
       {1, Problem, kNone, HorizontalLaunch},
@@ -17,6 +22,21 @@ void RegisterTypes() {
       {10, Problem, kNone, ObliqueLaunch},
       {11, Problem, kNone, Encounter},
       {12, Problem, kNone, UniformMotion},
+      {13, List, 8, common::ConvMass},
+      {14, List, 8, common::ConvLength},
+      {15, List, 8, common::ConvArea},
+      {16, List, 8, common::ConvLandArea},
+      {17, List, 8, common::ConvVolume},
+      {18, List, 8, common::ConvCapacity},
+      {19, List, 8, common::ConvVolumeCapacity},
+      {20, List, 27, [] { common::ConvTemperature(TemperatureScales::CelsiusFahrenheit); }},
+      {21, List, 27, [] { common::ConvTemperature(TemperatureScales::WithKelvin); }},
+      {22, List, 27, common::ConvImperialLength},
+      {23, List, 27, common::ConvImperialMass},
+      {24, List, 16, common::ConvTime},
+      {25, List, 16, common::GradientProblem},
+      {26, List, 16, common::DivergenceProblem},
+      {27, List, 16, common::CurlProblem},
   });
 }
 

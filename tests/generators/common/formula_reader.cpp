@@ -45,6 +45,7 @@ struct Formula::Node {
         if (name == "sin") return std::sin(v);
         if (name == "cos") return std::cos(v);
         if (name == "tan") return std::tan(v);
+        if (name == "cot") return 1 / std::tan(v);
         if (name == "ln") return v > 0 ? std::log(v) : nan;
         if (name == "exp") return std::exp(v);
         if (name == "sqrt") return v >= 0 ? std::sqrt(v) : nan;
@@ -123,7 +124,7 @@ std::string Plain(const std::string& markup) {
 }
 
 const char* const kFunctions[] = {"arcsin", "arccos", "arctan", "sqrt", "root", "sin",
-                                  "cos",    "tan",    "exp",    "abs",  "ln"};
+                                  "cos",    "tan",    "cot",    "exp",    "abs",  "ln"};
 
 class Parser {
  public:

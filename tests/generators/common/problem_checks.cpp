@@ -39,7 +39,9 @@ void ExpectBalanced(const std::string& text, const std::string& where) {
     EXPECT_EQ(opens, closes) << pair << " in " << where;
   }
   int level = 0;
-  for (size_t at = 0; at + 3 <= text.size(); ++at) {
+  // A statement may open by switching italics and bold off ("&-I&-B").
+  const size_t from = text.compare(0, 6, "&-I&-B") == 0 ? 6 : 0;
+  for (size_t at = from; at + 3 <= text.size(); ++at) {
     if (text.compare(at, 3, "&+B") == 0) ++level;
     if (text.compare(at, 3, "&-B") == 0) --level;
     ASSERT_TRUE(level == 0 || level == 1) << where;
@@ -77,7 +79,14 @@ void ExpectItemsAnswered(const Problem& p, bool list, const std::string& where) 
   if (list || !given.empty()) {
     ASSERT_EQ(answers.size(), given.size()) << where;
   }
+  // A problem that asks its parts in running text may answer two of them on
+  // one line (the second after "; "): its answers run a, b ... with gaps.
+  const bool runningText = !list && given.empty();
   for (size_t k = 0; k < answers.size(); ++k) {
+    if (runningText) {
+      EXPECT_EQ(k == 0 ? answers[k].Letter == 'a' : answers[k].Letter > answers[k - 1].Letter, true) << where;
+      continue;
+    }
     EXPECT_EQ(answers[k].Letter, static_cast<char>('a' + k)) << where;
     if (k < given.size()) {
       EXPECT_EQ(given[k].Letter, static_cast<char>('a' + k)) << where;

@@ -1,4 +1,4 @@
-#include "ui/wizard/page_number_code.h"
+#include "ui/common/page_number_code.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ui/wizard/colour_strip.h"
+#include "ui/common/colour_strip.h"
 
 #include <QMouseEvent>
 #include <QPainter>

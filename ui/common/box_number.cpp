@@ -1,4 +1,4 @@
-#include "ui/wizard/box_number.h"
+#include "ui/common/box_number.h"
 
 #include <cmath>
 #include <cstdint>

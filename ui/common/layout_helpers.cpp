@@ -1,4 +1,4 @@
-#include "ui/wizard/layout_helpers.h"
+#include "ui/common/layout_helpers.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,0 +1,139 @@
+// Type 9, dynamics of circular motion: the conical pendulum from its length
+// and radius, from its period or from its angular speed, a car on a curve of
+// given radius and lap time, and the friction a flat curve needs.
+#include <cmath>
+#include <string>
+
+#include "core/generation/problem_context.h"
+#include "core/services/angles.h"
+#include "core/services/checked_math.h"
+#include "core/services/number_markup.h"
+#include "core/services/random_values.h"
+#include "core/text/generator_texts.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/placeholder_filler.h"
+#include "generators/kit/redraw.h"
+#include "generators/kit/sub_kind.h"
+#include "generators/zuvovur/din/din_routines.h"
+
+namespace din {
+
+using namespace kit;
+
+namespace {
+
+constexpr double kG = 9.8;
+const std::string kGap = ",      ";
+
+double Draw(double minimum, double maximum, double step = 1) { return RandomInRange(minimum, maximum, step, true); }
+std::string Sm(double x) { return SignificantMarkup(x, 4); }
+
+// A conical pendulum of mass m turning with period p: the whole length that
+// the drawn angle gives, the angle that length implies, and the answers
+// (tension, radius, centripetal acceleration and force).
+struct Pendulum {
+  double Length = 0;
+  std::string Solution;
+};
+Pendulum PendulumFromPeriod(double m, double p) {
+  const double pi = Ctx().Pi;
+  const double alpha0 = Draw(26, 65) * pi / 180;  // from the horizontal
+  Pendulum out;
+  out.Length = std::floor(p * kG * p / 4 / (pi * pi) / std::sin(alpha0) + 0.5);
+  const double theta = ArcCos(p * kG * p / 4 / pi / pi / out.Length);  // from the vertical
+  const double alpha = pi / 2 - theta;
+  const double tension = CheckedDiv(m * kG, std::sin(alpha));
+  const double radius = std::cos(alpha) * out.Length;
+  const double ac = 4 * pi * pi / (p * p) * radius;
+  out.Solution = "&SP=10:&+Ba) &-B" + Sm(tension) + " N" + kGap + "&+Bb) &-B" + Sm(radius) + " m" + kGap +
+                 "&+Bc)&-B " + Sm(ac) + " m/s^2" + kGap + "&+Bd)&-B " + Sm(ac * m) + " N.&LF";
+  return out;
+}
+
+}  // namespace
+
+void CircularDynamics() {
+  ProblemContext& ctx = Ctx();
+  const double pi = ctx.Pi;
+  const int subKind = VariantSubKind(5);
+  double m = 0, p = 0;
+  PlaceholderFiller fill;
+  std::string text;
+  switch (subKind) {
+    case 0: {
+      m = Draw(3, 35);
+      const double length = Draw(40, 120) / 100;
+      const double k = Draw(60, 90);
+      const double radius = std::floor(k * length) / 100;
+      const double theta = pi / 2 - ArcCos(radius / length);
+      const double tension = CheckedDiv(m * kG, std::cos(theta));
+      const double fc = tension * radius / length;
+      const double omega = CheckedSqrt(tension / length / m);
+      const auto two = [](double x) { return NumberMarkup(RoundAtExponent(x, -3)); };
+      text = GetTextFIS("PenCon_M_L_R>T_W_FC");
+      fill.SetNumber("L", length * 100, "& cm").SetNumber("R", radius * 100, "& cm");
+      ctx.ProbSolution = "&SP=10:&+Ba) &-B" + two(tension) + " N" + kGap + "&+Bb)&-B " + two(omega) + " rad/s = " +
+                         two(omega * 30 / pi) + " rpm" + kGap + "&+Bc)&-B " + two(fc) + " N.&LF";
+      break;
+    }
+    case 1: {
+      m = Draw(1200, 5000, 100);
+      const double radius = Draw(50, 300, 5);
+      const double v0 = Draw(10, 83);
+      // The lap time in whole seconds; the speed follows from it.
+      p = std::floor(2 * pi * radius / v0);
+      const double v = 2 * pi * radius / p, ac = v * v / radius;
+      text = GetTextFIS("Curva_M_R_Period>V_ac_Fc", ctx.ProbVariant);
+      fill.SetNumber("R", radius, "& m");
+      ctx.ProbSolution = "&SP=10:&+Ba) &-B" + Sm(v) + " m/s" + kGap + "&+Bb)&-B " + Sm(ac) + " m/s^2" + kGap +
+                         "&+Bc)&-B " + Sm(ac * m) + " N.&LF";
+      break;
+    }
+    case 2: {
+      m = Draw(2, 50);
+      p = Draw(50, 100) / 10;
+      const Pendulum pendulum = PendulumFromPeriod(m, p);
+      text = GetTextFIS("M_L_Period>T_R_ac_Fc", ctx.ProbVariant);
+      fill.SetNumber("L", pendulum.Length, "& m");
+      ctx.ProbSolution = pendulum.Solution;
+      break;
+    }
+    case 3: {
+      double radius = 0, v = 0, ac = 0, mu = 0;
+      RedrawUntil([&] {
+        m = Draw(700, 5000, 100);
+        radius = Draw(50, 600, 5);
+        v = Draw(10, 83);
+        ac = v * v / radius;
+        mu = ac / kG;
+        return mu > 0.1 && mu < 1.4;
+      });
+      text = GetTextFIS("M_R_V>ac_Fc_mu");
+      fill.SetNumber("R", radius, "& m");
+      if (DrawAbove(0.5)) fill.SetNumber("V", v, "& m/s");
+      else fill.SetNumber("V", v * 3.6, "& km/h");
+      ctx.ProbSolution = "&SP=10:&+Ba)&-B " + Sm(ac) + " m/s^2" + kGap + "&+Bb)&-B " + Sm(ac * m) + " N" + kGap +
+                         "&+Bc)&-B " + SignificantMarkup(mu, 3) + ".&LF";
+      break;
+    }
+    default: {
+      m = Draw(2, 50);
+      const double omega = Draw(63, 125) / 100;
+      p = 2 * pi / omega;
+      const Pendulum pendulum = PendulumFromPeriod(m, p);
+      text = GetTextFIS("w_L_M>T_R_ac_Fc");
+      if (DrawAbove(0.5)) fill.SetNumber("W", omega, "& rad/s");
+      else fill.Set("W", Sm(omega * 30 / pi) + "& rpm");
+      fill.SetNumber("L", pendulum.Length, "& m");
+      ctx.ProbSolution = pendulum.Solution;
+      break;
+    }
+  }
+  ctx.ProbStatement = fill.SetNumber("M", m, "& kg")
+                          .SetNumberWithArticle("AAN_M", m, true, "-kg")
+                          .SetNumberWithArticle("aan_m", m, false, "-kg")
+                          .SetNumber("PER", p, "& s")
+                          .Apply(text);
+}
+
+}  // namespace din

@@ -1,0 +1,102 @@
+// Type 8, Hooke's law: a spring stretched by forces or hanging masses; the
+// spring constant, an elongation, the natural length, or the force or mass
+// that gives a second elongation.
+#include <string>
+
+#include "core/generation/problem_context.h"
+#include "core/services/number_markup.h"
+#include "core/services/random_values.h"
+#include "core/text/generator_texts.h"
+#include "generators/kit/placeholder_filler.h"
+#include "generators/kit/redraw.h"
+#include "generators/kit/sub_kind.h"
+#include "generators/zuvovur/din/din_routines.h"
+
+namespace din {
+
+using namespace kit;
+
+namespace {
+
+constexpr double kG = 9.8;
+
+double Draw(double minimum, double maximum, double step = 1) { return RandomInRange(minimum, maximum, step, true); }
+
+// An elongation in m, written in cm below 1 m.
+std::string Elongation(double dx, double figures) {
+  return dx < 1 ? SignificantMarkup(dx * 100, figures) + "& cm" : SignificantMarkup(dx, figures) + "& m";
+}
+
+const char* const kKeys[] = {"Hooke_Peso1_dx1_K_F2_dx2_F12_dx12", "Hooke_Masa1_dx1_K_M2_dx2_M12_dx12",
+                             "Hooke_F1_x1_F2_x2_K_F0_X0",         "Hooke_M1_x1_M2_x2_K_M0_X0",
+                             "Hooke_F1_dx1_k_dx2_F2",             "Hooke_M1_dx1_k_dx2_M2",
+                             "Hooke_K_dx1_F1_F2_dx2"};
+
+}  // namespace
+
+void HookesLaw() {
+  const int subKind = VariantSubKind(7);
+  const bool masses = subKind == 1 || subKind == 3 || subKind == 5;
+  const bool naturalLength = subKind == 2 || subKind == 3;
+  double f1 = 0, f2 = 0, m1 = 0, m2 = 0, k = 0, dx1 = 0, dx2 = 0, dx12 = 0, x0 = 0, x1 = 0, x2 = 0;
+  RedrawUntil([&] {
+    if (masses) {
+      m1 = Draw(2, 99);
+      m2 = Draw(2, 99);
+      if (m1 == m2) m2 += 3;
+    } else {
+      f1 = Draw(2, 190);
+      f2 = Draw(2, 190);
+      if (f1 == f2) f2 += 3;
+    }
+    if (naturalLength) x0 = Draw(1, 30) / 10;
+    k = Draw(20, 1800, 10);
+    // The masses' weights stretch the spring; sub-kind 5 keeps F1 and F2 at 0.
+    const double load1 = masses ? m1 * kG : f1, load2 = masses ? m2 * kG : f2;
+    if (masses && subKind != 5) {
+      f1 = load1;
+      f2 = load2;
+    }
+    dx1 = load1 / k;
+    dx2 = load2 / k;
+    dx12 = dx1 + dx2;
+    const auto within = [](double dx) { return dx >= 0.1 && dx <= 2; };
+    if (!within(dx1) || !within(dx2)) return false;
+    if (subKind <= 1 && !within(dx12)) return false;
+    return !naturalLength || dx12 / x0 <= 0.6;
+  });
+  if (naturalLength) {
+    x1 = x0 + dx1;
+    x2 = x0 + dx12;
+  }
+  const std::string kAnswer = "&SP=10:&+Ba)&-B " + SignificantMarkup(k, 3) + " N/m    &+Bb)&-B ";
+  std::string solution;
+  switch (subKind) {
+    case 0:
+    case 1:
+      solution = kAnswer + SignificantMarkup(dx2, 3) + " m    &+Bc)&-B " + SignificantMarkup(dx12, 3) + " m";
+      break;
+    case 2:
+    case 3: solution = kAnswer + SignificantMarkup(x0, 3) + " m"; break;
+    case 4: solution = kAnswer + NumberMarkup(f2) + " N"; break;
+    case 5: solution = kAnswer + NumberMarkup(m2) + " kg"; break;
+    default:
+      solution = "&SP=10:&+Ba)&-B " + NumberMarkup(f1) + " N    &+Bb)&-B " + Elongation(dx2, 3);
+      break;
+  }
+  ProblemContext& ctx = Ctx();
+  ctx.ProbStatement = PlaceholderFiller()
+                          .SetNumber("K", k, "& N/m")
+                          .Set("X1", SignificantMarkup(x1, 4) + "& m")
+                          .Set("X2", SignificantMarkup(x2, 4) + "& m")
+                          .Set("M1", SignificantMarkup(m1, 3) + "& kg")
+                          .Set("M2", SignificantMarkup(m2, 3) + "& kg")
+                          .Set("F1", SignificantMarkup(f1, 3) + "& N")
+                          .Set("F2", SignificantMarkup(f2, 3) + "& N")
+                          .Set("DX1", Elongation(dx1, 4))
+                          .Set("DX2", Elongation(dx2, 4))
+                          .Apply(GetTextFIS(kKeys[subKind]));
+  ctx.ProbSolution = solution + ".&LF";
+}
+
+}  // namespace din

@@ -1,0 +1,132 @@
+// The trigonometry module's catalogue and entry: a record for every type it
+// generates with the kind and most items of its type table, the placeholders
+// 5 to 8 that write nothing, and the no-routine statement for numbers outside
+// the table.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/generation/catalogue.h"
+#include "core/generation/module_entry.h"
+#include "core/generation/module_registry.h"
+#include "core/text/shared_texts.h"
+#include "core/text/text_util.h"
+#include "generators/registry.h"
+#include "tests/generators/common/generated_problems.h"
+#include "tests/test_support.h"
+
+using testing_support::CrLf;
+
+namespace {
+
+// The types this module offers: kind and most items as the catalogue writes them.
+const std::map<int, std::string> kOffered = {{1, "3"}, {2, "3"}, {3, "2024"}, {4, "2027"}, {9, "2027"}, {10, "2027"}};
+
+class TrigonometryCatalogueTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    PrepareGenerators();
+  }
+  // Type number -> kind and most items of the module's type records, each
+  // record checked for its 400 characters and its texts.
+  std::map<int, std::string> TypeRecords(int* headers) {
+    std::map<int, std::string> out;
+    *headers = 0;
+    for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {
+      const std::string& e = Catalogue().ProbCatalog[i];
+      if (CatalogueModule(e) != "ANEU_MATE_TRI") continue;
+      const std::string r = CatalogueRecord(e);
+      EXPECT_EQ(txt::Len(r), 400u) << r;
+      if (txt::Mid(r, 232, 1) == "5") {
+        ++*headers;
+        continue;
+      }
+      EXPECT_FALSE(txt::Trim(txt::Mid(r, 152, 80)).empty()) << r;
+      EXPECT_FALSE(txt::Trim(txt::Mid(r, 239, 160)).empty()) << r;
+      const std::string kind = txt::Mid(r, 232, 1);
+      out[std::stoi(txt::Mid(r, 233, 3))] = kind == "3" ? kind : kind + txt::Mid(r, 236, 3);
+    }
+    return out;
+  }
+};
+
+TEST_F(TrigonometryCatalogueTest, ListsTheTypesThatGenerateUnderThreeTopics) {
+  Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedMathsTexts());
+  BuildProbCatalog();
+  int headers = 0;
+  EXPECT_EQ(TypeRecords(&headers), kOffered);
+  EXPECT_EQ(headers, 3);
+}
+
+TEST_F(TrigonometryCatalogueTest, WithEveryTextTheTenTypesAnswerAndThePlaceholdersDeclareAProblem) {
+  std::string texts = CrLf({"[Asig]=Mathematics", "[T_TRI]=Trigonometry"});
+  for (int t = 1; t <= 10; ++t)
+    texts += CrLf({"[D_TRI_" + std::to_string(t) + "]=Description " + std::to_string(t),
+                   "[S_TRI_" + std::to_string(t) + "]=Title " + std::to_string(t)});
+  Write("lang/ENG_MGE_MAT.lmo", texts);
+  BuildProbCatalog();
+  int headers = 0;
+  std::map<int, std::string> kindAndMost;
+  for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {
+    const std::string& e = Catalogue().ProbCatalog[i];
+    if (CatalogueModule(e) != "ANEU_MATE_TRI") continue;
+    const std::string r = CatalogueRecord(e);
+    if (txt::Mid(r, 232, 1) == "5") ++headers;
+    else kindAndMost[std::stoi(txt::Mid(r, 233, 3))] = txt::Mid(r, 232, 4) + txt::Mid(r, 236, 3);
+  }
+  EXPECT_EQ(headers, 1);
+  ASSERT_EQ(kindAndMost.size(), 10u);
+  // Kind, type and most items; 5 and 6 declare 027, 7 and 8 carry what 6 left.
+  EXPECT_EQ(kindAndMost[3], "2003024");
+  EXPECT_EQ(kindAndMost[4], "2004027");
+  EXPECT_EQ(kindAndMost[5], "3005027");
+  EXPECT_EQ(kindAndMost[6], "3006027");
+  EXPECT_EQ(txt::Left(kindAndMost[7], 4), "3007");
+  EXPECT_EQ(txt::Left(kindAndMost[8], 4), "3008");
+  EXPECT_EQ(kindAndMost[9], "2009027");
+  EXPECT_EQ(kindAndMost[10], "2010027");
+}
+
+class TrigonometryEntryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::ResetProgramState();
+    PrepareGenerators();
+  }
+  void TearDown() override { testing_support::ResetProgramState(); }
+  NewerModule& Module() { return *Registry().FindNewer("ANEU_MATE_TRI"); }
+};
+
+TEST_F(TrigonometryEntryTest, NumbersOutsideTheTableGiveTheNoRoutineStatement) {
+  const SharedTextTable& t = SharedTexts();
+  for (const std::string type : {"011", "000"}) {
+    std::string statement = "old", solution = "old";
+    EXPECT_EQ(CreateProbNewer(Module(), type + "0000000050101", statement, solution, false), "");
+    EXPECT_EQ(statement, "<" + t.ErrInModuleText + " ANEU__MATE__TRI:. " + t.ErrNoRoutineText + type + ">&LF");
+    EXPECT_EQ(solution, "&LF");
+    // Through re-creation (no S_ text for it) the older twin answers.
+    const auto p = gen_test::Generate("ANEU_MATE_TRI", std::stoi(type), 0, 5, 1);
+    EXPECT_NE(p.Statement.find("ATEM__MATE__TRI:"), std::string::npos) << p.Statement;
+  }
+}
+
+TEST_F(TrigonometryEntryTest, PlaceholdersWriteNothingAndFallBackToTheOlderModule) {
+  for (int type : {5, 6, 7, 8}) {
+    std::string statement = "old", solution = "old";
+    CreateProbNewer(Module(), txt::ZeroPad(type, 3) + "0000000050101", statement, solution, false);
+    EXPECT_EQ(statement, "") << type;
+    EXPECT_EQ(solution, "") << type;
+    const auto p = gen_test::Generate("ANEU_MATE_TRI", type, 0, 5, 1);
+    EXPECT_NE(p.Statement.find("ATEM__MATE__TRI:"), std::string::npos) << type << ": " << p.Statement;
+  }
+}
+
+TEST_F(TrigonometryEntryTest, TypesFourAndTenMakeTheSameList) {
+  const auto four = gen_test::Generate("ANEU_MATE_TRI", 4, 3, 9, 77);
+  const auto ten = gen_test::Generate("ANEU_MATE_TRI", 10, 3, 9, 77);
+  EXPECT_EQ(four.Statement, ten.Statement);
+  EXPECT_EQ(four.Solution, ten.Solution);
+}
+
+}  // namespace
