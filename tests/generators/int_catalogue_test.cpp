@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "core/generation/catalogue.h"
 #include "core/text/education_system.h"
@@ -21,7 +22,7 @@ namespace {
 // The types the module offers and the most items each declares.
 const std::map<int, std::string> kOffered = {{1, "027"},  {2, "009"},  {3, "008"},  {4, "027"},
                                              {5, "010"},  {6, "018"},  {7, "027"},  {14, "027"},
-                                             {15, "009"}, {16, "027"}, {21, "018"}, {31, "027"}};
+                                             {15, "009"}, {16, "027"}, {21, "018"}, {24, "027"}, {25, "027"}, {26, "027"}, {31, "027"}};
 
 class IntegralCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
@@ -36,21 +37,32 @@ TEST_F(IntegralCatalogueTest, ListsTheBuiltTypesInOrderUnderTheirTopic) {
   Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedTexts("ENG_MGE_MAT.lmo"));
   BuildProbCatalog();
   const auto r = Records();
-  ASSERT_EQ(r.size(), 1 + kOffered.size());
-  // One header, before the first type: every type here is an indefinite integral.
+  // A header before the first type of each topic: the indefinite integrals,
+  // then the differential equations.
+  ASSERT_EQ(r.size(), 2 + kOffered.size());
   EXPECT_EQ(txt::Mid(r[0], 232, 7), "5000000");
   EXPECT_EQ(txt::Mid(r[0], 4, 3), "000");
   EXPECT_EQ(txt::Trim(txt::Mid(r[0], 72, 80)), "Indefinite integrals");
+  std::vector<std::string> headers;
   auto offered = kOffered.begin();
-  for (size_t k = 1; k < r.size(); ++k, ++offered) {
-    EXPECT_EQ(txt::Left(r[k], 3), txt::Left(r[0], 3));
+  for (size_t k = 0; k < r.size(); ++k) {
+    if (txt::Mid(r[k], 232, 1) == "5") {
+      headers.push_back(txt::Trim(txt::Mid(r[k], 72, 80)));
+      continue;
+    }
+    ASSERT_NE(offered, kOffered.end());
     EXPECT_EQ(txt::Mid(r[k], 232, 1), "2");
     EXPECT_EQ(std::stoi(txt::Mid(r[k], 233, 3)), offered->first);
     EXPECT_EQ(txt::Mid(r[k], 236, 3), offered->second) << offered->first;
     EXPECT_EQ(txt::Trim(txt::Mid(r[k], 7, 65)), "Mathematics");
     EXPECT_FALSE(txt::Trim(txt::Mid(r[k], 152, 80)).empty()) << offered->first;
     EXPECT_FALSE(txt::Trim(txt::Mid(r[k], 239, 160)).empty()) << offered->first;
+    const bool equation = offered->first >= 22 && offered->first <= 26;
+    EXPECT_EQ(txt::Trim(txt::Mid(r[k], 72, 80)), equation ? "Differential equations" : "Indefinite integrals")
+        << offered->first;
+    ++offered;
   }
+  EXPECT_EQ(headers, (std::vector<std::string>{"Indefinite integrals", "Differential equations"}));
 }
 
 // Two subjects that both take maths texts: each type twice, each with its

@@ -70,4 +70,30 @@ IntegralItem PartialFractionItem(const CubicNumbers& v, const Quotient& quotient
 // fresh uniform draw exceeding p (the list passes kit::DrawAbove).
 bool PartialFractionNumbersAllowed(const CubicNumbers& v, const std::function<bool(double)>& above);
 
+// Exact equations from the potential c0 f1(x) f2(y) + c3 f3(x) + c4 f4(y):
+// each factor a power x^P (P from 2) or exp, sin, cos or tan of K x; slots 3
+// and 4 may be empty. The equation M dx + N dy = 0 as Given, Φ = C as Answer.
+struct ExactSlot {
+  enum Template { Empty, Power, Exponential, Sine, Cosine, Tangent } Kind = Empty;
+  double P = 2, K = 1;
+};
+struct ExactNumbers {
+  ExactSlot Slot[4];
+  double C0 = 1, C3 = 0, C4 = 0;
+};
+IntegralItem ExactItem(const ExactNumbers& v);
+
+// Homogeneous equations, families 0-5 (k is family 0's exponent), the family
+// of item i, and whether a family takes the numbers (0 and 4 want no common factor).
+IntegralItem HomogeneousItem(int family, double a, double b, double k);
+int HomogeneousFamilyFor(int variant, int item);
+bool HomogeneousNumbersAllowed(int family, double a, double b, double k);
+
+// y'' + p y' + q y = 0 from its characteristic roots: r1 and r2 real (beta 0),
+// or r1 ± beta i (r2 = r1); the equation as Given, the general solution as Answer.
+IntegralItem ConstantCoefficientItem(double r1, double r2, double beta);
+// The root pattern of item i: 0 distinct real, 1 double, 2 complex, 3 zero and
+// real, 4 purely imaginary.
+int ConstantCoefficientPatternFor(int variant, int item);
+
 }  // namespace intg

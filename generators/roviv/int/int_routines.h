@@ -19,6 +19,9 @@ void RealRootRationalIntegrals();     // type 6
 void CompletedSquareIntegrals();      // type 7
 void LnArctanIntegrals();             // type 16
 void PartialFractionIntegrals();      // type 21
+void ExactEquations();                // type 24
+void ConstantCoefficientEquations();  // type 25
+void HomogeneousEquations();          // type 26
 void SquareRootIntegrals();           // type 31
 
 // Registers the integral module's type table.

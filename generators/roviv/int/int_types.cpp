@@ -37,9 +37,9 @@ void RegisterTypes() {
                              {21, List, 18, PartialFractionIntegrals},
                              // 22: List, 27, linear first-order differential equations
                              // 23: List, 27, separable differential equations
-                             // 24: List, 27, exact differential equations
-                             // 25: List, 27, second-order equations with constant coefficients
-                             // 26: List, 27, homogeneous differential equations
+                             {24, List, 27, ExactEquations},
+                             {25, List, 27, ConstantCoefficientEquations},
+                             {26, List, 27, HomogeneousEquations},
                              // 27: List, 27, definite integrals
                              // 28-30: List, 16, the shared gradient, divergence and curl lists
                              {31, List, 27, SquareRootIntegrals},
