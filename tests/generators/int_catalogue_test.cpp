@@ -22,7 +22,7 @@ namespace {
 // The types the module offers and the most items each declares.
 const std::map<int, std::string> kOffered = {{1, "027"},  {2, "009"},  {3, "008"},  {4, "027"},
                                              {5, "010"},  {6, "018"},  {7, "027"},  {14, "027"},
-                                             {15, "009"}, {16, "027"}, {21, "018"}, {24, "027"}, {25, "027"}, {26, "027"}, {31, "027"}};
+                                             {15, "009"}, {16, "027"}, {21, "018"}, {24, "027"}, {25, "027"}, {26, "027"}, {28, "016"}, {29, "016"}, {30, "016"}, {31, "027"}};
 
 class IntegralCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
@@ -38,8 +38,8 @@ TEST_F(IntegralCatalogueTest, ListsTheBuiltTypesInOrderUnderTheirTopic) {
   BuildProbCatalog();
   const auto r = Records();
   // A header before the first type of each topic: the indefinite integrals,
-  // then the differential equations.
-  ASSERT_EQ(r.size(), 2 + kOffered.size());
+  // the differential equations, then vector calculus.
+  ASSERT_EQ(r.size(), 3 + kOffered.size());
   EXPECT_EQ(txt::Mid(r[0], 232, 7), "5000000");
   EXPECT_EQ(txt::Mid(r[0], 4, 3), "000");
   EXPECT_EQ(txt::Trim(txt::Mid(r[0], 72, 80)), "Indefinite integrals");
@@ -58,11 +58,13 @@ TEST_F(IntegralCatalogueTest, ListsTheBuiltTypesInOrderUnderTheirTopic) {
     EXPECT_FALSE(txt::Trim(txt::Mid(r[k], 152, 80)).empty()) << offered->first;
     EXPECT_FALSE(txt::Trim(txt::Mid(r[k], 239, 160)).empty()) << offered->first;
     const bool equation = offered->first >= 22 && offered->first <= 26;
-    EXPECT_EQ(txt::Trim(txt::Mid(r[k], 72, 80)), equation ? "Differential equations" : "Indefinite integrals")
+    const bool vectors = offered->first >= 28 && offered->first <= 30;
+    EXPECT_EQ(txt::Trim(txt::Mid(r[k], 72, 80)),
+              equation ? "Differential equations" : vectors ? "Vector calculus" : "Indefinite integrals")
         << offered->first;
     ++offered;
   }
-  EXPECT_EQ(headers, (std::vector<std::string>{"Indefinite integrals", "Differential equations"}));
+  EXPECT_EQ(headers, (std::vector<std::string>{"Indefinite integrals", "Differential equations", "Vector calculus"}));
 }
 
 // Two subjects that both take maths texts: each type twice, each with its

@@ -2,6 +2,7 @@
 // catalogue kind and its most items. Types 10-12 are declared here and left
 // to the older module; the rows still without a routine are noted in their
 // place, each with the routine that will serve it.
+#include "generators/common/vector_calculus.h"
 #include "generators/kit/type_table.h"
 #include "generators/roviv/int/int_routines.h"
 
@@ -41,7 +42,9 @@ void RegisterTypes() {
                              {25, List, 27, ConstantCoefficientEquations},
                              {26, List, 27, HomogeneousEquations},
                              // 27: List, 27, definite integrals
-                             // 28-30: List, 16, the shared gradient, divergence and curl lists
+                             {28, List, 16, common::GradientProblem},
+                             {29, List, 16, common::DivergenceProblem},
+                             {30, List, 16, common::CurlProblem},
                              {31, List, 27, SquareRootIntegrals},
                          });
 }
