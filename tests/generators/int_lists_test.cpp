@@ -1,5 +1,5 @@
 // The integral module's lists: each family built from given numbers against
-// the texts its Part gives, the layouts, the rules of each list (distinct
+// the texts they must print, the layouts, the rules of each list (distinct
 // items, lists without trigonometry, the carried kinds) and the module entry's
 // answers for the types it has no routine for.
 #include <gtest/gtest.h>

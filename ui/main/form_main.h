@@ -136,7 +136,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   std::string RunStartWindow();
   void ShowSplashWindow();
 
-  // ---- state the Parts name, readable by tests
+  // ---- program state by its historic names, readable by tests
   double PageZoom() const;
   int PageCount() const;
   int WheelTarget() const { return wheelTarget_; }

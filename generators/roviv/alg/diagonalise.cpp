@@ -28,8 +28,6 @@ constexpr int kDrawBound3 = 4000000;
 template <size_t n>
 using Vector = std::array<std::int64_t, n>;
 
-std::string N(std::int64_t v) { return NumberMarkup(static_cast<double>(v)); }
-
 std::string Opening(EigenAsk ask) {
   return ModuleText(ask == EigenAsk::Values ? "Diagonalizar_Autoval" : "Diagonalizar_Autoval_Autovec") + "&LF";
 }

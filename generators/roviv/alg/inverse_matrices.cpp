@@ -27,12 +27,6 @@ namespace {
 
 constexpr int kDrawBound = 1000000;
 
-std::string N(std::int64_t v) { return NumberMarkup(static_cast<double>(v)); }
-
-std::int64_t Whole(double minimum, double maximum, bool nonZero) {
-  return static_cast<std::int64_t>(RandomInRange(minimum, maximum, 1, nonZero));
-}
-
 // The adjugate of the order o matrix: B(i, j) is the cofactor of a(j, i).
 IntMatrix Adjugate(const IntMatrix& a, int o) {
   IntMatrix b(o, o);

@@ -28,12 +28,6 @@ namespace {
 // Kind 1 accepts about one draw in thirty, kind 2 about one in 240.
 constexpr int kDrawBound = 1000000;
 
-std::string N(std::int64_t v) { return NumberMarkup(static_cast<double>(v)); }
-
-std::int64_t Whole(double minimum, double maximum, bool nonZero) {
-  return static_cast<std::int64_t>(RandomInRange(minimum, maximum, 1, nonZero));
-}
-
 // A number in a hand-made row: a blank and a phantom sign before a number that is not negative.
 std::string SignedCell(std::int64_t v) { return v >= 0 ? "  ^ " + N(v) : N(v); }
 

@@ -28,8 +28,6 @@ constexpr int kConstructionBound = 200000;
 const std::vector<int> kAnswerStops = {10, 21, 32, 43, 54, 65, 76, 87};
 const char* const kNoBreakSpace = "\u00A0";
 
-std::string N(std::int64_t v) { return NumberMarkup(static_cast<double>(v)); }
-
 // One draw of the rank construction for rank r, m rows and n columns; false
 // when the draw is turned down.
 bool DrawWithRank(IntMatrix& a, int r, int m, int n) {
