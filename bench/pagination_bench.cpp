@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/bench_application.h"
 #include "core/generation/notation.h"
 #include "document/collection.h"
 #include "document/collection_layout.h"
@@ -16,33 +17,10 @@
 
 namespace {
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "pagination_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    auto* a = new QGuiApplication(argc, argv);
-    SetNotationDefaults(Notation());
-    InitMarkupTables();
-    return a;
-  }();
-  (void)app;
-}
-
 // A collection of n problems like the numbers module writes, solutions after
 // each problem, titled, page number at the foot.
 void MakeCollection(int n) {
-  DocumentState& d = Doc();
-  d = DocumentState{};
-  CollectionHeader& h = d.Header;
-  h.PAGINI = h.PROINI = 1;
-  h.PROSUF = ")";
-  h.POSSOL = 1;
-  h.POSNUMPAG = 11;
-  h.COLRESPRO = 12632256;
-  h.TITULO = "Fractions and powers";
-  h.POSTI1 = "Name:";
+  CollectionHeader& h = StartCollection("Fractions and powers", 1);
   for (int i = 1; i <= n; ++i) {
     const std::string a = std::to_string(i % 9 + 2), b = std::to_string(i % 7 + 3);
     ProblemRecord& r = Problem(i);

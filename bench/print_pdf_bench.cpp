@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_application.h"
 #include "bench/recreate_records.h"
 #include "core/generation/notation.h"
 #include "document/collection.h"
@@ -25,21 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "print_pdf_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    auto* a = new QGuiApplication(argc, argv);
-    SetNotationDefaults(Notation());
-    InitMarkupTables();
-    PrepareGenerators();
-    return a;
-  }();
-  (void)app;
-}
 
 class PrintEverythingHost : public DocumentHost {
  public:
@@ -60,16 +46,7 @@ void MakeCollection(int n) {
   platform::SeedRandom(2024);
   std::vector<ProblemRecord> records = ListRecords("ANEU_MATE_NRP", kListTypes, n, 4);
   for (ProblemRecord& r : records) RecreateProblem(r, BuildProblemCode(r), r.Statement, r.Solution);
-  DocumentState& d = Doc();
-  d = DocumentState{};
-  CollectionHeader& h = d.Header;
-  h.PAGINI = h.PROINI = 1;
-  h.PROSUF = ")";
-  h.POSSOL = 2;
-  h.POSNUMPAG = 11;
-  h.COLRESPRO = 12632256;
-  h.TITULO = "Numbers";
-  h.POSTI1 = "Name:";
+  CollectionHeader& h = StartCollection("Numbers", 2);
   for (int i = 1; i <= n; ++i) Problem(i) = records[static_cast<size_t>(i - 1)];
   h.ProblemCount = n;
 }

@@ -6,21 +6,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/bench_application.h"
 #include "platform/qt_canvas.h"
 #include "render/render_markup.h"
 
 namespace {
-
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "render_page_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return new QGuiApplication(argc, argv);
-  }();
-  (void)app;
-}
 
 std::string TypicalPage() {
   const std::string lines[] = {
