@@ -12,5 +12,10 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$root/data/img"
 for png in "$work"/*.png; do
   name=$(basename "$png" .png)
-  convert "$png" -strip "$root/data/img/$name.gif"
+  # A name that carries its own extension (".GIF") keeps it as written.
+  case "$name" in
+    *.GIF | *.gif) out=$name ;;
+    *) out=$name.gif ;;
+  esac
+  convert "$png" -strip "$root/data/img/$out"
 done

@@ -1,0 +1,21 @@
+// The dynamics pictures of the img folder: a spring hanging from the ceiling
+// with a body at its end, a conical pendulum, a block sliding down an incline,
+// a block pushed up an incline and a car on a banked curve seen from behind.
+// Each in the proportions of the box its statement gives it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/figure_canvas.h"
+
+namespace stock {
+
+// The file names of the dynamics pictures, with their extension as the
+// statements write it.
+const std::vector<std::string>& DynamicsFigureNames();
+
+// Draws the named picture on the canvas (black on white).
+void DrawDynamicsFigure(platform::FigureCanvas& canvas, const std::string& name);
+
+}  // namespace stock
