@@ -21,6 +21,7 @@
 #include "generators/common/photoelectric.h"
 #include "generators/common/radioactive_decay.h"
 #include "generators/common/well_echo.h"
+#include "generators/earlier/zuvovur/tep/tep_routines.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/registry.h"
 #include "platform/random.h"
@@ -719,6 +720,12 @@ TEST_F(EarlierAlwaysReachedTest, WorkOfAVectorForceIsTheLineIntegral) {
   }
 }
 
+TEST(EarlierWorkTest, WorkIsWrittenInJoulesOrKilojoules) {
+  const std::pair<double, const char*> cases[] = {
+      {10.0 / 3, "3&.3333 J"}, {12345.6, "12&.346 kJ"}, {-12345.6, "-12&.346 kJ"}, {999, "999 J"}, {1000, "1 kJ"}};
+  for (const auto& [joules, text] : cases) EXPECT_EQ(earlier_tep::WorkMarkup(joules), text) << joules;
+}
+
 TEST_F(EarlierAlwaysReachedTest, WorkForceAndDistance) {
   for (int v = 0; v < 36; ++v) {
     const Problem p = Make("ANEU_FISI_TEP", 9, v, 1200 + v);
@@ -752,6 +759,7 @@ TEST_F(EarlierAlwaysReachedTest, SpeedOfSoundInMaterials) {
     ASSERT_TRUE(txt::StartsWith(p.Statement, "<" + std::to_string(k) + " repeated in VOS 5> ")) << p.Statement;
     const auto s = Printed(p.Statement), x = Printed(p.Solution);
     const double speed = k == 2 ? s[0] : x[0];
+    if (Has(p.Statement, "copper") && Has(p.Statement, "g/cm^3")) EXPECT_TRUE(Has(p.Statement, "8&.94& g/cm^3"));
     if (k != 3) {
       std::string material;
       for (const auto& [name, value] : kSpeeds)
@@ -776,7 +784,8 @@ TEST_F(EarlierAlwaysReachedTest, SpeedOfSoundInMaterials) {
         EXPECT_NEAR(x[2], s[0] * s[3], x[2] * 1e-3);
         break;
       }
-      default: {  // θ, f, M, γ, l → v = √(γRT/M)
+      default: {  // θ, f, M, γ, l → v = √(γRT/M); the molar mass in plain digits
+        if (Has(p.Statement, "gaseous air")) EXPECT_TRUE(Has(p.Statement, "28.84& g/mol")) << p.Statement;
         const double T = s[0] + 273.15, M = s[2] / 1000, gamma = s[3];
         EXPECT_FALSE(Has(p.Statement, "g/mol") && std::regex_search(p.Statement, std::regex(R"(\d&\.\d+& g/mol)")));
         EXPECT_NEAR(x[0], std::sqrt(gamma * 8.314 * T / M), x[0] * 5e-4);

@@ -40,11 +40,6 @@ Component DrawComponent() {
   return c;
 }
 
-std::string WorkText(double w) {
-  if (std::fabs(w) >= 1000 && std::fabs(w) < 1000000) return SignificantMarkup(w / 1000, 5) + " kJ";
-  return SignificantMarkup(w, 5) + " J";
-}
-
 const char* const kObjectsA[] = {"a ballpen", "a fork", "a drinking glass", "a knife", "a spoon", "a cellular telephone"};
 const char* const kObjectsB[] = {"a crate", "a box", "a laundry basket", "a piano", "a ball", "a cellular telephone"};
 const char* const kObjectsC[] = {"crate", "box", "laundry basket", "piano", "ball", "cellular telephone"};
@@ -54,6 +49,11 @@ std::string Answer(double x, const char* unit) { return "&SP=10:" + Sig4(x) + un
 int ObjectIndex() { return static_cast<int>(Draw(1, 6, 1)) - 1; }
 
 }  // namespace
+
+std::string WorkMarkup(double w) {
+  if (std::fabs(w) >= 1000 && std::fabs(w) < 1000000) return SignificantMarkup(w / 1000, 5) + " kJ";
+  return SignificantMarkup(w, 5) + " J";
+}
 
 void WorkOfVectorForce() {
   const bool parabola = VariantMod(2) == 1;
@@ -80,7 +80,7 @@ void WorkOfVectorForce() {
     }
     pointA = "&+IA&-I(" + N(xA) + ",& " + N(yA) + ")";
     pointB = "&+IB&-I(" + N(xB) + ",& " + N(yB) + ")";
-    work = WorkText(w);
+    work = WorkMarkup(w);
     return std::fabs(yA) <= 99 && std::fabs(yB) <= 99 && std::fabs(w) <= 500000;
   });
   ProblemContext& ctx = Ctx();
