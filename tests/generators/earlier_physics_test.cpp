@@ -124,13 +124,17 @@ class WithoutShortTitleTest : public testing_support::ProgramFolderTest {
     text.erase(at, text.find("\r\n", at) + 2 - at);
     Write("lang/ENG_MGE_FIS.lmo", text);
     PrepareGenerators();
+    missing_ = key;
   }
-  Problem Make(int type, int variant, std::uint64_t seed, int size = 1, int index = 1) {
-    Problem p = Generate("ANEU_FISI_CIN", type, variant, 1, seed, size, index);
-    EXPECT_EQ(p.MissedKeys, std::vector<std::string>{"FIS:S_CIN_" + std::to_string(type)});
-    ExpectClean(p, Where("CIN", type, variant, size, index));
+  // A problem of the kinematics module, or of `module`.
+  Problem Make(int type, int variant, std::uint64_t seed, int size = 1, int index = 1,
+               const std::string& module = "ANEU_FISI_CIN") {
+    Problem p = Generate(module, type, variant, 1, seed, size, index);
+    EXPECT_EQ(p.MissedKeys, std::vector<std::string>{"FIS:" + missing_});
+    ExpectClean(p, Where(module, type, variant, size, index));
     return p;
   }
+  std::string missing_;
 };
 
 TEST_F(WithoutShortTitleTest, KinematicsTypesFallBackAfterAMissingShortTitle) {
@@ -561,6 +565,46 @@ TEST_F(EarlierAlwaysReachedTest, VectorKinematicsPolynomials) {
       EXPECT_NEAR(x.back(), std::hypot(Value(rx, t1), Value(ry, t1)), 0.05 + 1e-9);
     }
   }
+}
+
+TEST_F(EarlierKinematicsTest, SpecialRelativity) {
+  UseTextsWithout("S_MOD_4");
+  const double c = 3e8;
+  for (int v = 0; v < 40; ++v) {
+    const Problem p = Make(4, v, 1600 + v, 1, 1, "ANEU_FISI_MOD");
+    const auto s = Printed(p.Statement), x = Printed(p.Solution);
+    EXPECT_EQ(s.back(), c);
+    EXPECT_TRUE(Has(p.Statement, "&+IData: &+Ic&-I = 3&E8& m/s.&LF"));
+    const auto near3 = [](double printed, double exact) { EXPECT_NEAR(printed, exact, std::fabs(exact) * 6e-3); };
+    const auto beta = [&](double speed) { return speed > 1 ? speed / c : speed; };
+    switch (v % 5) {
+      case 0: {  // τ, speed → t = τ/√(1−β²), d = βct
+        const double b = beta(s[1]), t = s[0] / std::sqrt(1 - b * b);
+        near3(x[0], t);
+        near3(x[1], b * c * t);
+        break;
+      }
+      case 1:  // L0, L → β
+      case 4: {  // m0, m → β
+        const double ratio = v % 5 == 1 ? s[1] / s[0] : s[0] / s[1];
+        const double b = std::sqrt(1 - ratio * ratio);  // from 3-figure givens: a looser match
+        EXPECT_NEAR(x[0], b, 0.02);
+        EXPECT_NEAR(x[1], x[0] * c, x[1] * 6e-3);
+        break;
+      }
+      case 2: {  // m0, speed → m
+        const double b = beta(s[1]);
+        near3(x[0], s[0] / std::sqrt(1 - b * b));
+        break;
+      }
+      default: {  // L0, speed → L
+        const double b = beta(s[1]);
+        near3(x[0], s[0] * std::sqrt(1 - b * b));
+        break;
+      }
+    }
+  }
+  Make(4, 8999, 1, 1, 1, "ANEU_FISI_MOD");
 }
 
 // ---------------------------------------------------------------- dynamics
