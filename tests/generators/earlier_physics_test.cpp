@@ -218,7 +218,7 @@ TEST_F(EarlierEntryTest, SharedRoutinesServeModernPhysicsAndCalorimetry) {
 
 // ---------------------------------------------------------------- kinematics
 
-class EarlierKinematicsTest : public WithoutShortTitleTest {
+class EarlierFallbackTest : public WithoutShortTitleTest {
  protected:
   void SetUp() override {
     WithoutShortTitleTest::SetUp();
@@ -226,7 +226,7 @@ class EarlierKinematicsTest : public WithoutShortTitleTest {
   }
 };
 
-TEST_F(EarlierKinematicsTest, HorizontalLaunch) {
+TEST_F(EarlierFallbackTest, HorizontalLaunch) {
   UseTextsWithout("S_CIN_1");
   for (int v = 0; v < 30; ++v) {
     const Problem p = Make(1, v, 100 + v);
@@ -259,7 +259,7 @@ int AcceleratedKind(const std::string& s) {
   return 0;
 }
 
-TEST_F(EarlierKinematicsTest, AcceleratedMotion) {
+TEST_F(EarlierFallbackTest, AcceleratedMotion) {
   UseTextsWithout("S_CIN_2");
   for (int v = 0; v < 45; ++v) {
     const Problem p = Make(2, v, 200 + v);
@@ -327,7 +327,7 @@ TEST_F(EarlierKinematicsTest, AcceleratedMotion) {
   EXPECT_EQ(AcceleratedKind(Make(2, 7, 5).Statement), 8);
 }
 
-TEST_F(EarlierKinematicsTest, UniformCircularMotion) {
+TEST_F(EarlierFallbackTest, UniformCircularMotion) {
   UseTextsWithout("S_CIN_3");
   const double h = 0.0051;  // results in hundredths
   for (int v = 0; v < 40; ++v) {
@@ -372,7 +372,7 @@ TEST_F(EarlierKinematicsTest, UniformCircularMotion) {
   }
 }
 
-TEST_F(EarlierKinematicsTest, EncounterProblems) {
+TEST_F(EarlierFallbackTest, EncounterProblems) {
   UseTextsWithout("S_CIN_11");
   for (int v = 0; v < 36; ++v) {
     const Problem p = Make(11, v, 500 + v);
@@ -567,7 +567,7 @@ TEST_F(EarlierAlwaysReachedTest, VectorKinematicsPolynomials) {
   }
 }
 
-TEST_F(EarlierKinematicsTest, SpecialRelativity) {
+TEST_F(EarlierFallbackTest, SpecialRelativity) {
   UseTextsWithout("S_MOD_4");
   const double c = 3e8;
   for (int v = 0; v < 40; ++v) {
@@ -605,6 +605,68 @@ TEST_F(EarlierKinematicsTest, SpecialRelativity) {
     }
   }
   Make(4, 8999, 1, 1, 1, "ANEU_FISI_MOD");
+}
+
+TEST_F(EarlierFallbackTest, PressureOfSolidsAndTheAtmosphere) {
+  UseTextsWithout("S_DIN_4");
+  const double atm = 101325;
+  for (int v = 0; v < 50; ++v) {
+    const Problem p = Make(4, v, 1700 + v, 1, 1, "ANEU_FISI_DIN");
+    const auto s = Printed(p.Statement), x = Printed(p.Solution);
+    const auto near3 = [](double printed, double exact) { EXPECT_NEAR(printed, exact, std::fabs(exact) * 5e-3); };
+    switch (v % 10) {
+      case 0: near3(x[0], s[0] * g / (s[1] / 1e4)); EXPECT_EQ(x[0], x[1]); break;
+      case 1: near3(x[0], (s[0] + s[1]) * g / (3 * kPi * s[2] * s[2] / 4 / 1e4)); break;
+      case 2: {  // m, b, a → two feet, one foot; the article of the mass
+        const double m = s[0];
+        near3(x[0], m * g / (2 * s[1] * s[2] / 1e4));
+        near3(x[1], 2 * m * g / (2 * s[1] * s[2] / 1e4));
+        EXPECT_EQ(txt::StartsWith(p.Statement, "An "), m >= 80 && m <= 89) << p.Statement;
+        break;
+      }
+      case 3: near3(x[0], s[0] * s[1] / 1e4 * atm); break;
+      case 4: near3(x[0], s[0] * g / 4 / (s[2] * 1000) * 1e4); break;  // m, 4 tires, p kPa
+      case 5: near3(x[0], g / (s[0] / 1e4)); break;
+      case 6: near3(x[0], s[0] / (s[1] * s[2] / 1e4)); break;
+      case 7: near3(x[0], s[0] * g / (4 * s[2] * s[3] / 1e4)); EXPECT_EQ(std::fmod(s[0] - 45, 10), 0); break;
+      case 8: near3(x[0], s[0] * s[1] * atm); break;
+      default: EXPECT_NEAR(x[0], atm * s[0] / 1e4, atm * s[0] / 1e4 * 5e-4); break;
+    }
+  }
+}
+
+TEST_F(EarlierFallbackTest, HydrostaticPressure) {
+  UseTextsWithout("S_DIN_5");
+  const double atm = 101325;
+  const std::map<int, const char*> trenches = {{7, "Puerto Rico"}, {15, "Japan"}, {23, "Izu-Bonin"},
+                                               {71, "Atacama"},    {63, "Mariana"}};
+  for (int v = 0; v < 72; ++v) {
+    const Problem p = Make(5, v, 1800 + v, 1, 1, "ANEU_FISI_DIN");
+    const auto s = Printed(p.Statement), x = Printed(p.Solution);
+    const auto near3 = [](double printed, double exact) { EXPECT_NEAR(printed, exact, std::fabs(exact) * 5e-3); };
+    const auto timesAsked = [&] {
+      const char* words[] = {"three", "four", "five", "six", "seven", "eight"};
+      for (int n = 3; n <= 8; ++n)
+        if (Has(p.Statement, std::string(" ") + words[n - 3] + " times")) return n;
+      return 0;
+    };
+    switch (v % 8) {
+      case 0: near3(x[0], 1000 * g * s[0]); break;
+      case 1: near3(x[0], s[0] * g * s[1]); break;
+      case 2: near3(x[0], s[0] * g * s[1] + atm); break;  // ρ, h, then the printed 101325
+      case 3: near3(x[0], (timesAsked() - 1) * atm / (g * s[1])); break;
+      case 4: near3(x[0], s[0] * g * s[1]); break;
+      case 5: near3(x[0], (timesAsked() - 1) * atm / (g * s[0])); break;
+      case 6: near3(x[0], s[1] * g * s[0]); break;  // depth, then density
+      default: {
+        const double h = s[0] * (Has(p.Statement, "& km.") ? 1000 : 1), rho = s.back();
+        near3(x[1], rho * g * h + atm);
+        EXPECT_NEAR(x[0], x[1] / atm, x[0] * 6e-3);
+        if (trenches.count(v)) EXPECT_TRUE(Has(p.Statement, std::string("The ") + trenches.at(v) + " Trench"));
+        break;
+      }
+    }
+  }
 }
 
 // ---------------------------------------------------------------- dynamics

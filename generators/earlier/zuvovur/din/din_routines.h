@@ -1,11 +1,14 @@
-// The earlier dynamics module. Type 2 (mixed dynamics) is always written here:
-// the newer module leaves it empty.
+// The earlier dynamics module. Type 2 (mixed dynamics) is always written here
+// (the newer module leaves it empty); the others only when the newer routine
+// misses a text.
 #pragma once
 
 namespace earlier_din {
 
 void RegisterTypes();
 
-void MixedDynamics();  // type 2
+void MixedDynamics();        // type 2
+void Pressure();             // type 4
+void HydrostaticPressure();  // type 5
 
 }  // namespace earlier_din

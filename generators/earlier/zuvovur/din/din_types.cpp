@@ -3,6 +3,11 @@
 
 namespace earlier_din {
 
-void RegisterTypes() { Registry().SetOlderRoutine("ATEM_FISI_DIN", 2, MixedDynamics); }
+void RegisterTypes() {
+  ModuleRegistry& r = Registry();
+  r.SetOlderRoutine("ATEM_FISI_DIN", 2, MixedDynamics);
+  r.SetOlderRoutine("ATEM_FISI_DIN", 4, Pressure);
+  r.SetOlderRoutine("ATEM_FISI_DIN", 5, HydrostaticPressure);
+}
 
 }  // namespace earlier_din
