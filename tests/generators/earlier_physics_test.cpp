@@ -669,6 +669,75 @@ TEST_F(EarlierFallbackTest, HydrostaticPressure) {
   }
 }
 
+TEST_F(EarlierFallbackTest, HydraulicLift) {
+  UseTextsWithout("S_DIN_6");
+  for (int v = 0; v < 40; ++v) {
+    const Problem p = Make(6, v, 1900 + v, 1, 1, "ANEU_FISI_DIN");
+    const auto s = Printed(p.Statement), x = Printed(p.Solution);
+    // Areas in m^2 whatever the unit printed (the "_1" scripts are skipped by the reader).
+    const auto areas = [&](size_t nth, double value) {
+      static const std::regex kArea(R"(& (c?m)\^2)");
+      auto it = std::sregex_iterator(p.Statement.begin(), p.Statement.end(), kArea);
+      for (size_t i = 0; i < nth; ++i) ++it;
+      return (*it)[1] == "cm" ? value / 1e4 : value;
+    };
+    switch (v % 4) {
+      case 0: EXPECT_NEAR(x[0], s[0] * areas(1, s[2]) / areas(0, s[1]), x[0] * 5e-4); break;
+      case 1: {
+        int n = 0;
+        const char* words[] = {"three", "four", "five", "six", "seven", "eight"};
+        for (int k = 3; k <= 8; ++k)
+          if (Has(p.Statement, std::string(words[k - 3]) + " times larger")) n = k;
+        EXPECT_EQ(x[0], Has(p.Statement, "applied to the smaller") ? s[0] * n : s[0] / n);
+        break;
+      }
+      case 2: {  // F1, A1, F2 → A2 in the unit asked
+        const bool cm = Has(p.Statement, "in& cm^2");
+        const double a2 = areas(0, s[1]) * s[2] / s[0];
+        EXPECT_NEAR(cm ? x[0] / 1e4 : x[0], a2, a2 * 5e-4);
+        EXPECT_TRUE(Has(p.Solution, cm ? "& cm^2" : "& m^2"));
+        break;
+      }
+      default: EXPECT_NEAR(x[0], s[1] * std::pow(s[2] / s[0], 2), x[0] * 5e-4); break;
+    }
+  }
+}
+
+TEST_F(EarlierFallbackTest, Buoyancy) {
+  UseTextsWithout("S_DIN_7");
+  for (int v = 0; v < 48; ++v) {
+    const Problem p = Make(7, v, 2000 + v, 1, 1, "ANEU_FISI_DIN");
+    const auto s = Printed(p.Statement), x = Printed(p.Solution);
+    const auto near4 = [](double printed, double exact) { EXPECT_NEAR(printed, exact, std::fabs(exact) * 6e-4); };
+    switch (v % 6) {
+      case 0: {  // V, 1000, ρm → upthrusts
+        const double vol = Has(p.Statement, "dm^3") ? s[0] / 1000 : s[0];
+        near4(x[0], vol * 1000 * g);
+        near4(x[1], vol * s[2] * g);
+        break;
+      }
+      case 1:
+      case 3: {  // Vc, weight, weight of one cm^3 of the liquid → displaced weight, sink or float, density
+        const double vc = s[0], w = s[1], per = s[2];
+        near4(x[0], vc * per);
+        const double rho = w / vc / g * 1e6, liquid = per / g * 1e6;
+        EXPECT_NEAR(x[1], rho, rho * 2e-3);
+        EXPECT_TRUE(Has(p.Solution, rho > liquid ? "Sink" : "Float"));
+        EXPECT_EQ(txt::StartsWith(p.Statement, "An "), vc == 8 || vc == 11 || vc == 18);
+        break;
+      }
+      case 2: near4(x[0], s[0] * g - s[1] * g); break;  // m, V dm^3
+      case 4: {  // weights in air and water → V, ρ
+        const double vol = (s[0] - s[1]) / (1000 * g);
+        EXPECT_NEAR(x[0], vol * 1e6, x[0] * 2e-3);
+        EXPECT_NEAR(x[1], s[0] / g / vol, x[1] * 2e-2);
+        break;
+      }
+      default: near4(x[0], s[0] * 1000); break;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- dynamics
 
 int DynamicsKind(const std::string& s) { return txt::StartsWith(s, "<4 ok>") ? 4 : s[1] - '0'; }

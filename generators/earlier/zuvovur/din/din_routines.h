@@ -10,5 +10,7 @@ void RegisterTypes();
 void MixedDynamics();        // type 2
 void Pressure();             // type 4
 void HydrostaticPressure();  // type 5
+void HydraulicLift();        // type 6
+void Buoyancy();             // type 7
 
 }  // namespace earlier_din

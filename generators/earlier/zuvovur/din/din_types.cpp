@@ -8,6 +8,8 @@ void RegisterTypes() {
   r.SetOlderRoutine("ATEM_FISI_DIN", 2, MixedDynamics);
   r.SetOlderRoutine("ATEM_FISI_DIN", 4, Pressure);
   r.SetOlderRoutine("ATEM_FISI_DIN", 5, HydrostaticPressure);
+  r.SetOlderRoutine("ATEM_FISI_DIN", 6, HydraulicLift);
+  r.SetOlderRoutine("ATEM_FISI_DIN", 7, Buoyancy);
 }
 
 }  // namespace earlier_din
