@@ -607,6 +607,63 @@ TEST_F(EarlierFallbackTest, SpecialRelativity) {
   Make(4, 8999, 1, 1, 1, "ANEU_FISI_MOD");
 }
 
+TEST_F(EarlierFallbackTest, ConnectedBlocks) {
+  UseTextsWithout("S_DIN_3");
+  for (int v = 0; v < 50; ++v) {
+    const Problem p = Make(3, v, 2100 + v, 1, 1, "ANEU_FISI_DIN");
+    auto s = Printed(p.Statement);
+    const auto x = Printed(p.Solution);
+    s.pop_back();  // the g of the data line
+    const auto h2 = [](double printed, double exact) { EXPECT_NEAR(printed, exact, 0.0051); };
+    const auto h3 = [](double printed, double exact) { EXPECT_NEAR(printed, exact, 0.00051 + exact * 1e-3); };
+    switch (v % 5) {
+      case 0: {  // m1, m2, h: Newton's law along each block
+        const double m1 = s[0], m2 = s[1], a = (m2 - m1) * g / (m1 + m2), T = m1 * (g + a);
+        h2(x[0], a);
+        h2(x[1], T);
+        EXPECT_NEAR(m2 * g - x[1], m2 * x[0], 0.01 * m2 + 0.01);
+        h3(x[2], std::sqrt(2 * s[2] / a));
+        break;
+      }
+      case 1: {  // ("block 1") m1, ("block 2") a, ("block 2", "block 1") t → m2, T, d
+        const double m1 = s[1], a = s[3], t = s.back();
+        h2(x[1], m1 * (g + a));
+        EXPECT_NEAR(x[0] * (g - a), x[1], 0.01 * (g - a) + 0.01);
+        h3(x[2], a * t * t / 2);
+        break;
+      }
+      case 2: {  // m1, m2, µ, h
+        const double m1 = s[0], m2 = s[1], mu = s[2], fr = mu * m1 * g, a = (m2 * g - fr) / (m1 + m2);
+        EXPECT_GT(a, 1);
+        h2(x[0], a);
+        h2(x[1], fr);
+        h2(x[2], m2 * (g - a));  // the hanging block's law gives the same tension
+        h3(x[3], std::sqrt(2 * s[3] / a));
+        break;
+      }
+      case 3: {  // θ, µ, m1, m2, h
+        const double th = s[0] * kPi / 180, mu = s[1], m1 = s[2], m2 = s[3];
+        const double fr = mu * m1 * g * std::cos(th), a = (m2 * g - fr - m1 * g * std::sin(th)) / (m1 + m2);
+        h2(x[0], a);
+        h2(x[1], fr);
+        h2(x[2], m1 * a + fr + m1 * g * std::sin(th));  // along the slope for the block on it
+        h3(x[3], std::sqrt(2 * s[4] / a));
+        break;
+      }
+      default: {  // µ, m1, m2, m3
+        const double mu = s[0], m1 = s[1], m2 = s[2], m3 = s[3], fr = mu * m2 * g;
+        const double a = (m3 - m1) * g / (m1 + m2 + m3) - fr / (m1 + m2 + m3);
+        h2(x[0], fr);
+        h2(x[1], a);
+        h2(x[2], m1 * (g + a));
+        h2(x[3], m3 * (g - a));
+        EXPECT_NEAR(x[3] - x[2] - x[0], m2 * x[1], 0.03 + m2 * 0.005);
+        break;
+      }
+    }
+  }
+}
+
 TEST_F(EarlierFallbackTest, PressureOfSolidsAndTheAtmosphere) {
   UseTextsWithout("S_DIN_4");
   const double atm = 101325;

@@ -184,11 +184,104 @@ void PushedBlock(platform::FigureCanvas& c, bool banked) {
   }
 }
 
+// A pulley: a wheel on its axle.
+void Pulley(platform::FigureCanvas& c, Point centre, double radius) {
+  c.SetFillStyle(platform::FillStyle::Transparent);
+  c.Circle(centre.x, centre.y, radius, kBlack);
+  c.SetFillStyle(platform::FillStyle::Solid);
+  c.SetFillColor(kBlack);
+  c.Circle(centre.x, centre.y, 3, kBlack);
+  c.SetFillStyle(platform::FillStyle::Transparent);
+}
+
+// A block with its mass label, centred at the point.
+void Block(platform::FigureCanvas& c, Point centre, double w, double h, const std::string& label) {
+  c.SetFillStyle(platform::FillStyle::Transparent);
+  c.Box(centre.x - w / 2, centre.y - h / 2, centre.x + w / 2, centre.y + h / 2, kBlack);
+  Label(c, label, centre);
+}
+
+void Atwood(platform::FigureCanvas& c) {
+  Prepare(c, 193, 280);  // 19.25 x 28 mm
+  Hatched(c, {46, 18}, {146, 18}, {0, -1});
+  const Point axle = {96, 64};
+  Segment(c, {96, 18}, axle);
+  Pulley(c, axle, 34);
+  Segment(c, {62, 64}, {62, 190});
+  Segment(c, {130, 64}, {130, 140});
+  Block(c, {62, 214}, 50, 48, "m1");
+  Block(c, {130, 166}, 50, 52, "m2");
+}
+
+// A pulley at the table's right edge and the hanging block under it.
+void TableEdgePulley(platform::FigureCanvas& c, Point edge, double hangTo, const std::string& label) {
+  const Point axle = {edge.x + 16, edge.y - 16};
+  Segment(c, {edge.x, edge.y}, {edge.x + 8, edge.y - 8});
+  Pulley(c, axle, 16);
+  Segment(c, {axle.x + 16, axle.y}, {axle.x + 16, hangTo - 22});
+  Block(c, {axle.x + 16, hangTo}, 40, 44, label);
+}
+
+void TableTwoBlocks(platform::FigureCanvas& c) {
+  Prepare(c, 335, 220);  // 33.46 x 22 mm
+  const double top = 90;
+  Segment(c, {20, top}, {250, top});
+  Segment(c, {40, top}, {40, 212});
+  Segment(c, {230, top}, {230, 212});
+  Block(c, {120, top - 26}, 70, 52, "m1");
+  Segment(c, {155, top - 32}, {266, top - 32});
+  TableEdgePulley(c, {250, top}, 170, "m2");
+}
+
+void InclineTwoBlocks(platform::FigureCanvas& c) {
+  Prepare(c, 456, 220);  // 45.6 x 22 mm
+  const double degrees = 26, a = degrees * kPi / 180;
+  const Point bottom = {20, 206}, right = {300, 206}, top = {300, 206 - 280 * std::tan(a)};
+  Polygon(c, {bottom, right, top});
+  Hatched(c, {10, 206}, {446, 206}, {0, 1});
+  Arc(c, bottom, 46, 0, a);
+  Label(c, "θ", {bottom.x + 64 * std::cos(a / 2), bottom.y - 64 * std::sin(a / 2)});
+  const double along = 150;
+  const Point foot = {bottom.x + along * std::cos(a), bottom.y - along * std::sin(a)};
+  const auto block = BlockOnSlope(foot, a, 60, 38);
+  Polygon(c, block);
+  Label(c, "m1", {(block[0].x + block[2].x) / 2, (block[0].y + block[2].y) / 2});
+  // The cord from the block's upper side along the slope to the pulley at the top.
+  const double radius = 16;
+  const Point n = {-std::sin(a), -std::cos(a)};
+  const Point from = {block[1].x + n.x * 19, block[1].y + n.y * 19};
+  const Point axle = {top.x + 8, top.y - 20};
+  Segment(c, from, {axle.x + n.x * radius, axle.y + n.y * radius});
+  Segment(c, top, axle);
+  Pulley(c, axle, radius);
+  Segment(c, {axle.x + radius, axle.y}, {axle.x + radius, 128});
+  Block(c, {axle.x + radius, 150}, 44, 44, "m2");
+}
+
+void TableThreeBlocks(platform::FigureCanvas& c) {
+  Prepare(c, 429, 220);  // 42.93 x 22 mm
+  const double top = 80, left = 110, right = 320;
+  Segment(c, {left, top}, {right, top});
+  Segment(c, {left + 20, top}, {left + 20, 212});
+  Segment(c, {right - 20, top}, {right - 20, 212});
+  Block(c, {215, top - 24}, 70, 48, "m2");
+  Segment(c, {left - 16, top - 32}, {180, top - 32});
+  Segment(c, {250, top - 32}, {right + 16, top - 32});
+  // The left pulley and hanging block (mirror of the right one).
+  const Point axleL = {left - 16, top - 16};
+  Segment(c, {left, top}, {left - 8, top - 8});
+  Pulley(c, axleL, 16);
+  Segment(c, {axleL.x - 16, axleL.y}, {axleL.x - 16, 118});
+  Block(c, {axleL.x - 16, 140}, 40, 44, "m1");
+  TableEdgePulley(c, {right, top}, 170, "m3");
+}
+
 }  // namespace
 
 const std::vector<std::string>& DynamicsFigureNames() {
   static const std::vector<std::string> kNames = {"F_DIN_HOOKE.GIF", "F_DIN_PENCON.GIF", "f_din_pis.GIF",
-                                                  "f_din_pii.GIF", "f_din_peral.GIF"};
+                                                  "f_din_pii.GIF", "f_din_peral.GIF", "F_DIN_ATWOOD.GIF",
+                                                  "F_DIN_ME2M.GIF", "F_DIN_pis2M.GIF", "F_DIN_ME3M.GIF"};
   return kNames;
 }
 
@@ -197,6 +290,10 @@ void DrawDynamicsFigure(platform::FigureCanvas& c, const std::string& name) {
   else if (name == "F_DIN_PENCON.GIF") ConicalPendulum(c);
   else if (name == "f_din_pis.GIF") SlidingBlock(c);
   else if (name == "f_din_pii.GIF") PushedBlock(c, false);
+  else if (name == "F_DIN_ATWOOD.GIF") Atwood(c);
+  else if (name == "F_DIN_ME2M.GIF") TableTwoBlocks(c);
+  else if (name == "F_DIN_pis2M.GIF") InclineTwoBlocks(c);
+  else if (name == "F_DIN_ME3M.GIF") TableThreeBlocks(c);
   else PushedBlock(c, true);
 }
 

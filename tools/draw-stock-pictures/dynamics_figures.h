@@ -1,6 +1,8 @@
 // The dynamics pictures of the img folder: a spring hanging from the ceiling
 // with a body at its end, a conical pendulum, a block sliding down an incline,
-// a block pushed up an incline and a car on a banked curve seen from behind.
+// a block pushed up an incline, a car on a banked curve seen from behind,
+// Atwood's machine and blocks on a table or an incline pulled over pulleys by
+// hanging blocks.
 // Each in the proportions of the box its statement gives it.
 #pragma once
 

@@ -8,6 +8,7 @@ namespace earlier_din {
 void RegisterTypes();
 
 void MixedDynamics();        // type 2
+void ConnectedBlocks();      // type 3
 void Pressure();             // type 4
 void HydrostaticPressure();  // type 5
 void HydraulicLift();        // type 6
