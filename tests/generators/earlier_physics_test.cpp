@@ -795,6 +795,86 @@ TEST_F(EarlierFallbackTest, Buoyancy) {
   }
 }
 
+// The older module called directly, as re-creation calls it after a missed text.
+class EarlierOlderModuleTest : public gen_test::GeneratorsTest {
+ protected:
+  Problem Older(const std::string& module, int type, int variant, std::uint64_t seed) {
+    platform::SeedRandom(seed);
+    char code[17];
+    std::snprintf(code, sizeof code, "%03d001%04d010101", type, variant);
+    Problem p;
+    CreateProbOlder(*Registry().FindOlder(module), code, p.Statement, p.Solution);
+    ExpectClean(p, Where(module, type, variant));
+    return p;
+  }
+};
+
+TEST_F(EarlierOlderModuleTest, ElectricPower) {
+  for (int v = 0; v < 60; ++v) {
+    const Problem p = Older("ATEM_FISI_ELE", 5, v, 2200 + v);
+    const auto s = Printed(p.Statement), x = Printed(p.Solution);
+    const auto near3 = [](double printed, double exact) { EXPECT_NEAR(printed, exact, std::fabs(exact) * 5e-3); };
+    const auto amperes = [](const std::string& text, double value) { return Has(text, "& mA") ? value / 1000 : value; };
+    switch (v % 10 + 1) {
+      case 1: near3(x[0], s[0] / amperes(p.Statement, s[1])); break;
+      case 2: {
+        const double i = amperes(p.Statement, s[1]);
+        near3(x[0], s[0] / i);
+        near3(x[1], s[0] / i / i);
+        EXPECT_EQ(txt::StartsWith(p.Statement, "An "), s[0] == 8 || s[0] == 11 || s[0] == 18 || (s[0] >= 80 && s[0] < 90));
+        break;
+      }
+      case 3: {  // P kW, V, minutes
+        const double i = s[0] * 1000 / s[1], e = s[0] * 1000 * s[2] * 60;
+        near3(x[0], i);
+        near3(x[1], s[1] / i);
+        near3(x[2], e);
+        near3(x[3], e / 3.6e6);
+        break;
+      }
+      case 4: {  // V (3 figures), P → I, R: the rounding of V shows twice in R
+        const double i = s[1] / s[0];
+        EXPECT_NEAR(amperes(p.Solution, x[0]), i, i * 6e-3);
+        EXPECT_NEAR(x[1], s[0] / i, s[0] / i * 1.2e-2);
+        break;
+      }
+      case 5: near3(x[0], s[0] * s[1]); near3(x[1], s[0] / s[1]); EXPECT_GT(x[1], 3); break;
+      case 6: {  // P, time, price → cost in hundredths
+        const double t = s[1] * (Has(p.Statement, "& days") ? 86400 : 3600);
+        EXPECT_NEAR(x[0], s[0] * s[2] * t / 3.6e6, 0.0051 + s[0] * t / 3.6e6 * s[2] * 5e-3);
+        EXPECT_GT(x[0], 0.2);
+        break;
+      }
+      case 7: {
+        const double e = s[0] * s[1] * 3600 * s[2];
+        near3(x[0], e);
+        near3(x[1], e / 3.6e6);
+        break;
+      }
+      case 8: {  // P, R → U = √(PR), I = P/U
+        const double u = std::sqrt(s[0] * s[1]);
+        near3(x[0], u);
+        near3(amperes(p.Solution, x[1]), s[0] / u);
+        break;
+      }
+      case 9: {
+        const double i = s[3] / (s[0] + s[1] + s[2]);
+        for (int k = 0; k < 3; ++k) {
+          near3(x[k], i * s[k]);
+          near3(x[3 + k], i * i * s[k]);
+        }
+        break;
+      }
+      default: {  // R1, R2, R1, I1 → I2, P
+        const double v1 = s[3] * s[0];
+        near3(x[0], v1 / s[1]);
+        near3(x[1], v1 * v1 / s[0] + v1 * v1 / s[1]);
+        break;
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------- dynamics
 
 int DynamicsKind(const std::string& s) { return txt::StartsWith(s, "<4 ok>") ? 4 : s[1] - '0'; }
