@@ -72,6 +72,12 @@ void ExpectClean(const Problem& p, const std::string& where) {
     gen_test::ExpectBalanced(*text, where);
     gen_test::ExpectPicturesExist(*text, where);
   }
+  // The questions are lettered a, b, c ... in turn (a_1, a_2 under a).
+  static const std::regex kLetter(R"(&\+B([a-z])\) ?&-B)");
+  char next = 'a';
+  for (auto it = std::sregex_iterator(p.Statement.begin(), p.Statement.end(), kLetter); it != std::sregex_iterator();
+       ++it)
+    EXPECT_EQ((*it)[1].str()[0], next++) << where << ": " << p.Statement;
 }
 
 std::string Where(const std::string& module, int type, int variant, int size = 1, int index = 1) {
@@ -872,6 +878,26 @@ TEST_F(EarlierOlderModuleTest, ElectricPower) {
         break;
       }
     }
+  }
+}
+
+// A quantity written with its prefix, in SI units: "60& nC" is 6e-8.
+double WithPrefix(const std::string& text, const std::string& unit) {
+  std::smatch m;
+  EXPECT_TRUE(std::regex_search(text, m, std::regex("([-\\d&.E]+)& (n|µ|m|k|M)?" + unit + "\\b")))
+      << unit << " in " << text;
+  const std::map<std::string, double> scale = {{"", 1}, {"n", 1e-9}, {"µ", 1e-6}, {"m", 1e-3}, {"k", 1e3}, {"M", 1e6}};
+  return NumberValue(m[1]) * scale.at(m[2]);
+}
+
+TEST_F(EarlierOlderModuleTest, Capacitors) {
+  for (int v = 0; v < 70; ++v) {
+    const Problem p = Older("ATEM_FISI_ELE", 15, v, 2300 + v);
+    const std::string all = p.Statement + " " + p.Solution;
+    const double C = WithPrefix(all, "F"), U = WithPrefix(all, "V"), Q = WithPrefix(all, "C"), E = WithPrefix(all, "J");
+    EXPECT_NEAR(Q, C * U, C * U * 5e-4) << all;
+    EXPECT_NEAR(E, Q * Q / (2 * C), E * 2e-3) << all;
+    EXPECT_NEAR(E, C * U * U / 2, E * 1e-3) << all;
   }
 }
 

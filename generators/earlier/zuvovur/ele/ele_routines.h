@@ -9,5 +9,6 @@ namespace earlier_ele {
 void RegisterTypes();
 
 void ElectricPower();  // type 5
+void Capacitors();     // type 15
 
 }  // namespace earlier_ele

@@ -3,6 +3,10 @@
 
 namespace earlier_ele {
 
-void RegisterTypes() { Registry().SetOlderRoutine("ATEM_FISI_ELE", 5, ElectricPower); }
+void RegisterTypes() {
+  ModuleRegistry& r = Registry();
+  r.SetOlderRoutine("ATEM_FISI_ELE", 5, ElectricPower);
+  r.SetOlderRoutine("ATEM_FISI_ELE", 15, Capacitors);
+}
 
 }  // namespace earlier_ele
