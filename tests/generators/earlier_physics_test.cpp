@@ -901,6 +901,56 @@ TEST_F(EarlierOlderModuleTest, Capacitors) {
   }
 }
 
+TEST_F(EarlierOlderModuleTest, ChargeInMagneticField) {
+  for (int v = 0; v < 72; ++v) {
+    const Problem p = Older("ATEM_FISI_ELE", 11, v, 2400 + v);
+    const auto s = Printed(p.Statement), x = Printed(p.Solution);
+    const auto near = [](double printed, double exact, double rel) { EXPECT_NEAR(printed, exact, std::fabs(exact) * rel); };
+    const int k = v % 6 + 1;
+    if (k == 1 || k == 2 || k == 4 || k == 5) {
+      const char* names[] = {"An electron", "A proton", "An alpha particle", "A positron", "A particle",
+                             "An electron", "A proton", "An alpha particle"};
+      EXPECT_TRUE(txt::StartsWith(p.Statement, "<" + std::to_string(k) + ">" + names[v % 8])) << p.Statement;
+    }
+    const double m = s[s.size() - 2], q = s.back();  // the data line
+    switch (k) {
+      case 1: {  // v, B → R = mv/(qB), f = qB/(2πm)
+        near(x[0], m * s[0] / (q * s[1]), 0.03);
+        near(x[1], q * s[1] / (2 * kPi * m), 0.005);
+        break;
+      }
+      case 2: {  // v, R → B = mv/(qR), T = 2πR/v
+        near(x[0], m * s[0] / (q * s[1]), 0.03);
+        near(x[1], 2 * kPi * s[1] / s[0], 0.005);
+        break;
+      }
+      case 3: {  // m, v, B, a → q = ma/(vB), R = v²/a
+        near(x[0] / 1e6, s[0] * s[3] / (s[1] * s[2]), 0.01);
+        near(x[1], s[1] * s[1] / s[3], 0.005);
+        break;
+      }
+      case 4: {  // R, B → v = qBR/m, a = v²/R
+        near(x[0], q * s[1] * s[0] / m, 0.03);
+        near(x[1], x[0] * x[0] / s[0], 0.06);
+        break;
+      }
+      case 5: {  // U, B → v = √(2qU/m), R = mv/(qB), F = qvB
+        const double speed = std::sqrt(2 * q * s[0] / m);
+        near(x[0], speed, 0.03);
+        near(x[1], m * speed / (q * s[1]), 0.03);
+        near(x[2], q * speed * s[1], 0.03);
+        break;
+      }
+      default: {  // m, v, θ, B, q µC → F = qvB sin θ, a = F/m
+        const double force = s[4] / 1e6 * s[1] * s[3] * std::sin(s[2] * kPi / 180);
+        near(x[0], force, 0.03);
+        near(x[1], force / s[0], 0.03);
+        break;
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------- dynamics
 
 int DynamicsKind(const std::string& s) { return txt::StartsWith(s, "<4 ok>") ? 4 : s[1] - '0'; }

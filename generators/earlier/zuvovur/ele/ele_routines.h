@@ -8,7 +8,8 @@ namespace earlier_ele {
 
 void RegisterTypes();
 
-void ElectricPower();  // type 5
-void Capacitors();     // type 15
+void ElectricPower();          // type 5
+void ChargeInMagneticField();  // type 11
+void Capacitors();             // type 15
 
 }  // namespace earlier_ele

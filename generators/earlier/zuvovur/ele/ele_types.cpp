@@ -6,6 +6,7 @@ namespace earlier_ele {
 void RegisterTypes() {
   ModuleRegistry& r = Registry();
   r.SetOlderRoutine("ATEM_FISI_ELE", 5, ElectricPower);
+  r.SetOlderRoutine("ATEM_FISI_ELE", 11, ChargeInMagneticField);
   r.SetOlderRoutine("ATEM_FISI_ELE", 15, Capacitors);
 }
 
