@@ -8,4 +8,8 @@ bool CoinAbove(double threshold) {
   return static_cast<float>(platform::Rnd()) > static_cast<float>(threshold);
 }
 
+bool CoinNotBelow(double threshold) {
+  return static_cast<float>(platform::Rnd()) >= static_cast<float>(threshold);
+}
+
 }  // namespace earlier

@@ -8,4 +8,7 @@ namespace earlier {
 
 bool CoinAbove(double threshold);
 
+// The same draw taking the alternative when it is not below the threshold.
+bool CoinNotBelow(double threshold);
+
 }  // namespace earlier

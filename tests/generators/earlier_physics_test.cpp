@@ -58,6 +58,16 @@ std::vector<double> Printed(const std::string& markup) {
 
 bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
+// A quantity written with its prefix, in SI units: "60& nC" is 6e-8.
+double WithPrefix(const std::string& text, const std::string& unit) {
+  std::smatch m;
+  EXPECT_TRUE(std::regex_search(text, m, std::regex("(-?\\d+(?:&\\.\\d+)?(?:&E-?\\d+)?)(?:& | )(n|µ|m|k|M)?" + unit + "\\b")))
+      << unit << " in " << text;
+  const std::map<std::string, double> scale = {{"", 1}, {"n", 1e-9}, {"µ", 1e-6}, {"m", 1e-3}, {"k", 1e3}, {"M", 1e6}};
+  return NumberValue(m[1]) * scale.at(m[2]);
+}
+
+
 // What a teacher would notice: a statement and a solution, no error or
 // no-routine markup, nothing left unfilled, no number that is not finite,
 // constructs closed, pictures found.
@@ -815,6 +825,58 @@ class EarlierOlderModuleTest : public gen_test::GeneratorsTest {
   }
 };
 
+TEST_F(EarlierOlderModuleTest, CurrentResistanceAndCapacitors) {
+  const std::map<std::string, double> resistivity = {
+      {"nichrome", 1.2e-6}, {"copper", 1.69e-8}, {"aluminium", 2.79e-8}, {"tungsten", 5.65e-8},
+      {"iron", 9.71e-8},    {"platinum", 1.06e-7}, {"silver", 1.55e-8}, {"steel", 1.3e-7},
+      {"gold", 2.22e-8},    {"nickel", 6.4e-8},  {"tin", 1.15e-7}};
+  for (int v = 0; v < 90; ++v) {
+    const Problem p = Older("ATEM_FISI_ELE", 4, v, 2500 + v);
+    const auto s = Printed(p.Statement), x = Printed(p.Solution);
+    const auto near = [](double printed, double exact, double rel) { EXPECT_NEAR(printed, exact, std::fabs(exact) * rel); };
+    const auto amperes = [](const std::string& text, double value) { return Has(text, "& mA") ? value / 1000 : value; };
+    const std::string all = p.Statement + " " + p.Solution;
+    switch (v % 15 + 1) {
+      case 1: near(x[0], s[0] * s[1], 5e-3); break;      // V = IR
+      case 2: near(x[0], s[0] / s[1], 5e-3); break;      // I = V/R
+      case 3: near(x[0], s[0] / s[1], 5e-3); break;      // R = V/I
+      case 4: {  // E, r, I → U = E − Ir
+        const double i = amperes(p.Statement, s[2]);
+        EXPECT_TRUE(Has(p.Statement, "& mA"));
+        near(x[0], s[0] - i * s[1], 5e-3);
+        break;
+      }
+      case 5: near(x[0], s[0] * (Has(p.Statement, "hour?") ? 3600 : 60), 5e-3); break;  // Q = It
+      case 6: near(amperes(p.Solution, x[0]), s[0] / (s[1] * 60), 5e-3); break;
+      case 7: near(x[0], s[0] / s[1], 5e-3); break;
+      case 8: near(x[0], s[2] / (s[0] / (s[1] * 60)), 5e-3); break;  // R = V/I
+      case 9: near(x[0], s[0] * s[2] / (s[1] / 1e6), 1e-2); break;   // R = ρL/A (ρ to 3 figures)
+      case 10: near(x[0], s[2] * (s[1] / 1e6) / s[0], 1e-2); break;  // ρ = RA/L (R to 3 figures)
+      case 11: {  // d, L, ρ
+        const double area = kPi * s[0] * s[0] / 4 / 1e6;
+        near(x[0], s[2] * s[1] / area, 1e-2);
+        std::string material;
+        for (const auto& [name, rho] : resistivity)
+          if (Has(p.Statement, " " + name + " wire")) material = name;
+        ASSERT_FALSE(material.empty());
+        EXPECT_NEAR(s[2], resistivity.at(material), resistivity.at(material) * 0.055);
+        break;
+      }
+      case 12: {  // E, I, R → r = E/I − R, U = IR
+        const double i = amperes(p.Statement, s[1]);
+        EXPECT_NEAR(x[0], s[0] / i - s[2], 0.05 + 0.002 * s[0] / i);
+        near(x[1], i * s[2], 6e-4);
+        break;
+      }
+      default: {  // Q = CV with the prefixes
+        const double C = WithPrefix(all, "F"), V = WithPrefix(all, "V"), Q = WithPrefix(all, "C");
+        near(Q, C * V, 5e-4);
+        break;
+      }
+    }
+  }
+}
+
 TEST_F(EarlierOlderModuleTest, ElectricPower) {
   for (int v = 0; v < 60; ++v) {
     const Problem p = Older("ATEM_FISI_ELE", 5, v, 2200 + v);
@@ -879,15 +941,6 @@ TEST_F(EarlierOlderModuleTest, ElectricPower) {
       }
     }
   }
-}
-
-// A quantity written with its prefix, in SI units: "60& nC" is 6e-8.
-double WithPrefix(const std::string& text, const std::string& unit) {
-  std::smatch m;
-  EXPECT_TRUE(std::regex_search(text, m, std::regex("([-\\d&.E]+)& (n|µ|m|k|M)?" + unit + "\\b")))
-      << unit << " in " << text;
-  const std::map<std::string, double> scale = {{"", 1}, {"n", 1e-9}, {"µ", 1e-6}, {"m", 1e-3}, {"k", 1e3}, {"M", 1e6}};
-  return NumberValue(m[1]) * scale.at(m[2]);
 }
 
 TEST_F(EarlierOlderModuleTest, Capacitors) {

@@ -11,13 +11,6 @@ using namespace earlier;
 
 namespace {
 
-std::string ChargeText(double q) {
-  if (q < 1e-6) return Sig4(q * 1e9) + "& nC";
-  if (q < 0.001) return Sig4(q * 1e6) + "& µC";
-  if (q < 1) return Sig4(q * 1000) + "& mC";
-  return Sig4(q) + "& C";
-}
-
 std::string EnergyText(double e) {
   if (e >= 1e-6 && e < 0.001) return Sig4(e * 1e6) + "& µJ";
   if (e >= 0.001 && e < 1) return Sig4(e * 1000) + "& mJ";
@@ -46,7 +39,7 @@ void Capacitors() {
     c = cn / 1e9;
   }
   const double q = u * c, e = q * q / 2 / c;
-  const std::string tq = ChargeText(q), te = EnergyText(e);
+  const std::string tq = ChargeMarkup(q), te = EnergyText(e);
   ProblemContext& ctx = Ctx();
   switch (VariantMod(7) + 1) {
     case 1:

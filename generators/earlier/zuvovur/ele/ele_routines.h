@@ -4,12 +4,18 @@
 // empty problem.
 #pragma once
 
+#include <string>
+
 namespace earlier_ele {
 
 void RegisterTypes();
 
+void CurrentResistanceCapacitance();  // type 4
 void ElectricPower();          // type 5
 void ChargeInMagneticField();  // type 11
 void Capacitors();             // type 15
+
+// A charge in coulombs with 4 figures in nC, µC, mC or C by its size.
+std::string ChargeMarkup(double coulombs);
 
 }  // namespace earlier_ele
