@@ -877,6 +877,54 @@ TEST_F(EarlierOlderModuleTest, CurrentResistanceAndCapacitors) {
   }
 }
 
+TEST_F(EarlierOlderModuleTest, MagneticFieldOfCurrents) {
+  const double mu0 = 4 * kPi * 1e-7;
+  for (int v = 0; v < 77; ++v) {
+    const Problem p = Older("ATEM_FISI_ELE", 10, v, 2600 + v);
+    auto s = Printed(p.Statement);
+    const auto x = Printed(p.Solution);
+    if (Has(p.Statement, "Permeability")) s.resize(s.size() - 2);  // 4&pi&E-7
+    const auto near3 = [](double printed, double exact) { EXPECT_NEAR(printed, exact, std::fabs(exact) * 5e-3); };
+    const int k = v % 11 + 1;
+    EXPECT_EQ(Has(p.Statement, "&mu_0"), k == 4);
+    switch (k) {
+      case 1: near3(x[0], mu0 * s[0] / (2 * kPi * s[1] / 100)); break;
+      case 2: near3(x[0], mu0 * s[2] * s[0] / (2 * s[1] / 100)); break;
+      case 3: near3(x[0], mu0 * s[0] * s[1] / (2 * kPi * s[2] / 100)); break;
+      case 4: EXPECT_NEAR(x[0] / 100, mu0 * s[0] / (2 * kPi * s[1]), x[0] / 100 * 5e-3); break;
+      case 5: EXPECT_NEAR(x[0], s[1] * 2 * kPi * (s[0] / 100) / mu0, x[0] * 5e-3); break;
+      case 6: near3(x[0], s[0] * s[2] * (s[1] / 1e4) * s[3] * std::cos(s[4] * kPi / 180)); break;
+      case 7: near3(x[0], mu0 * (s[1] + s[2]) / (kPi * s[0] / 100)); break;
+      case 8: {
+        const double b = mu0 * s[0] / (2 * kPi * s[1] / 100);
+        near3(x[0], b);
+        near3(x[1], s[2] / 1e6 * s[3] * b);
+        break;
+      }
+      case 9: near3(x[0], mu0 * s[2] * s[0] / (s[1] / 100)); break;
+      case 10: {  // L cm, I, B, g → F = ILB, m = F/g with 3 figures (never "0 kg")
+        const double force = s[0] / 100 * s[1] * s[2];
+        EXPECT_NEAR(x[0], force, 1e-9);
+        near3(x[1], force / g);
+        EXPECT_GT(x[1], 0);
+        break;
+      }
+      default: {  // I, (x; y; z) → the field's component and sign
+        const double y = s[2], z = s[3], r = (y != 0 ? std::fabs(y) : std::fabs(z)) / 100;
+        const double b = mu0 * s[0] / (2 * kPi * r);
+        if (y != 0) {
+          EXPECT_TRUE(Has(p.Solution, "#VEC(k#VEC)"));
+          near3(x[0], y > 0 ? b : -b);
+        } else {
+          EXPECT_TRUE(Has(p.Solution, "#VEC(j#VEC)"));
+          near3(x[0], z > 0 ? -b : b);
+        }
+        break;
+      }
+    }
+  }
+}
+
 TEST_F(EarlierOlderModuleTest, ElectricPower) {
   for (int v = 0; v < 60; ++v) {
     const Problem p = Older("ATEM_FISI_ELE", 5, v, 2200 + v);

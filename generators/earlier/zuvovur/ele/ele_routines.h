@@ -12,6 +12,7 @@ void RegisterTypes();
 
 void CurrentResistanceCapacitance();  // type 4
 void ElectricPower();          // type 5
+void MagneticFieldOfCurrents();  // type 10
 void ChargeInMagneticField();  // type 11
 void Capacitors();             // type 15
 

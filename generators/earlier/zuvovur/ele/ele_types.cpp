@@ -16,6 +16,7 @@ void RegisterTypes() {
   ModuleRegistry& r = Registry();
   r.SetOlderRoutine("ATEM_FISI_ELE", 4, CurrentResistanceCapacitance);
   r.SetOlderRoutine("ATEM_FISI_ELE", 5, ElectricPower);
+  r.SetOlderRoutine("ATEM_FISI_ELE", 10, MagneticFieldOfCurrents);
   r.SetOlderRoutine("ATEM_FISI_ELE", 11, ChargeInMagneticField);
   r.SetOlderRoutine("ATEM_FISI_ELE", 15, Capacitors);
 }
