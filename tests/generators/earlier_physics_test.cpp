@@ -925,6 +925,44 @@ TEST_F(EarlierOlderModuleTest, MagneticFieldOfCurrents) {
   }
 }
 
+TEST_F(EarlierOlderModuleTest, Induction) {
+  const double mu0 = 4 * kPi * 1e-7;
+  for (int v = 0; v < 77; ++v) {
+    const Problem p = Older("ATEM_FISI_ELE", 12, v, 2700 + v);
+    auto s = Printed(p.Statement);
+    const auto x = Printed(p.Solution);
+    if (Has(p.Statement, "Permeability")) s.resize(s.size() - 2);  // 4&pi&E-7
+    const auto near3 = [](double printed, double exact) { EXPECT_NEAR(printed, exact, std::fabs(exact) * 6e-3); };
+    const auto henries = [](const std::string& text, double value) { return Has(text, "mH") ? value / 1000 : value; };
+    switch (v % 11 + 1) {
+      case 1: near3(x[0], s[0] * (s[1] / 1e4) * (s[2] - s[3]) / s[4]); EXPECT_LT(s[3], s[2] / 2); break;
+      case 2: near3(x[0], s[0] * (s[1] / 1e4) * s[3]); break;  // n, A, B0, k
+      case 3: near3(henries(p.Solution, x[0]), mu0 * s[3] * s[0] * s[0] * (s[1] / 1e4) / (s[2] / 100)); break;
+      case 4: near3(x[0], s[1] / 1000 * s[2] / s[0]); break;  // Φ = LI/N
+      case 5: {  // n, E, I → Φ = 2E/(nI), L = 2E/I²
+        near3(x[0], 2 * s[1] / (s[0] * s[2]));
+        near3(henries(p.Solution, x[1]), 2 * s[1] / (s[2] * s[2]));
+        break;
+      }
+      case 6: near3(henries(p.Solution, x[0]), -s[1] / s[0]); EXPECT_LT(s[1], 0); break;
+      case 7: near3(x[0], s[0] / 100 * s[1] * s[2]); break;
+      case 8: near3(x[0], s[1] * s[0] / s[2]); break;  // V2 = V1 I1 / I2
+      case 9: {  // n, A, ℓ, µr, I0, t
+        const double l = mu0 * s[3] * s[0] * s[0] * (s[1] / 1e4) / (s[2] / 100);
+        near3(x[0], l);
+        near3(x[1], l * s[4] / s[5]);
+        break;
+      }
+      case 10: {  // ℓ, A, L, µr → n = √(Lℓ/(µ0 µr A))
+        const double l = henries(p.Statement, s[2]);
+        EXPECT_NEAR(x[0], std::sqrt(l * (s[0] / 100) / (mu0 * s[3] * s[1] / 1e4)), x[0] * 4e-3);
+        break;
+      }
+      default: near3(x[0], s[0] / 1000 * s[1] * s[2]); EXPECT_EQ(x[1], s[2]); break;  // L, I0, ω
+    }
+  }
+}
+
 TEST_F(EarlierOlderModuleTest, ElectricPower) {
   for (int v = 0; v < 60; ++v) {
     const Problem p = Older("ATEM_FISI_ELE", 5, v, 2200 + v);

@@ -14,6 +14,7 @@ void CurrentResistanceCapacitance();  // type 4
 void ElectricPower();          // type 5
 void MagneticFieldOfCurrents();  // type 10
 void ChargeInMagneticField();  // type 11
+void Induction();              // type 12
 void Capacitors();             // type 15
 
 // A charge in coulombs with 4 figures in nC, µC, mC or C by its size.

@@ -18,6 +18,7 @@ void RegisterTypes() {
   r.SetOlderRoutine("ATEM_FISI_ELE", 5, ElectricPower);
   r.SetOlderRoutine("ATEM_FISI_ELE", 10, MagneticFieldOfCurrents);
   r.SetOlderRoutine("ATEM_FISI_ELE", 11, ChargeInMagneticField);
+  r.SetOlderRoutine("ATEM_FISI_ELE", 12, Induction);
   r.SetOlderRoutine("ATEM_FISI_ELE", 15, Capacitors);
 }
 
