@@ -19,7 +19,7 @@ void BM_FiveHundredIntegralLists(benchmark::State& state) {
 BENCHMARK(BM_FiveHundredIntegralLists)
     ->ArgName("type")
     ->Apply([](benchmark::internal::Benchmark* b) {
-      for (int type : {1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 21, 31}) b->Arg(type);
+      for (int type : {1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 21, 22, 23, 24, 25, 26, 27, 31}) b->Arg(type);
     })
     ->Unit(benchmark::kMillisecond);
 

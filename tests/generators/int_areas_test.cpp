@@ -1,0 +1,300 @@
+// The integral module's area problems: the area figure's window and pixels,
+// the kinds of the areas with the x axis built from given numbers, and every
+// printed area, crossing and set-up integral checked from the printed texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/text/text_util.h"
+#include "generators/registry.h"
+#include "generators/roviv/int/area_figure.h"
+#include "generators/roviv/int/int_items.h"
+#include "platform/figure_canvas.h"
+#include "tests/generators/common/formula_reader.h"
+#include "tests/generators/common/generated_problems.h"
+#include "tests/generators/common/problem_checks.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using gen_test::Formula;
+using intg::AreaCurves;
+
+TEST(AreaFigureWindowTest, WholeBoundsWidenedToTheirStep) {
+  struct Row {
+    double yMin, yMax, xSpan;
+    double wantMin, wantMax, yStep, xStep;
+  };
+  const std::vector<Row> rows = {
+      {-3.2, 7.5, 6, -4, 8, 1, 1},     {-13, 14, 6, -14, 14, 2, 1},    {-7, 40, 6, -10, 40, 5, 1},
+      {-1, 12.5, 6, -2, 14, 2, 1},     {-0.5, 39.2, 6, -5, 40, 5, 1},  {-17.5, -3.5, 6, -18, -2, 2, 1},
+      {0, 12, 12, 0, 12, 1, 1},        {0, 40, 12.5, 0, 40, 2, 2},     {2, 5, 40, 2, 5, 1, 2},
+      {2, 5, 41, 2, 5, 1, 5},
+  };
+  for (const Row &r : rows) {
+    const auto w = intg::AreaFigureWindow(0, r.xSpan, r.yMin, r.yMax);
+    EXPECT_EQ(w.YMin, r.wantMin) << r.yMin << " " << r.yMax;
+    EXPECT_EQ(w.YMax, r.wantMax) << r.yMin << " " << r.yMax;
+    EXPECT_EQ(w.YStep, r.yStep) << r.yMin << " " << r.yMax;
+    EXPECT_EQ(w.XStep, r.xStep) << r.xSpan;
+  }
+}
+
+class AreaFigureTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing_support::ResetProgramState(); }
+  void TearDown() override { testing_support::ResetProgramState(); }
+  // The pixel at the point (x, y) of the window the figure was drawn with.
+  static std::int32_t At(double x, double y, double xMin, double xMax, double yMin, double yMax) {
+    const auto w = intg::AreaFigureWindow(xMin, xMax, yMin, yMax);
+    const double column = 55 + (x - xMin) * 745 / (xMax - xMin), row = (w.YMax - y) * 606 / (w.YMax - w.YMin);
+    return platform::PicDIRU().Point(static_cast<int>(std::lround(column)), static_cast<int>(std::lround(row)));
+  }
+  // How many pixels of the column of x have the colour.
+  static int InColumn(double x, double xMin, double xMax, std::int32_t colour) {
+    const int column = static_cast<int>(std::lround(55 + (x - xMin) * 745 / (xMax - xMin)));
+    int n = 0;
+    for (int row = 0; row < 640; ++row) n += platform::PicDIRU().Point(column, row) == colour;
+    return n;
+  }
+  static int Count(std::int32_t colour) {
+    int n = 0;
+    for (int row = 0; row < 640; ++row)
+      for (int column = 0; column < 800; ++column) n += platform::PicDIRU().Point(column, row) == colour;
+    return n;
+  }
+};
+
+constexpr std::int32_t kShade = 200 + 220 * 256 + 240 * 65536, kRed = 255, kBlue = 255 * 65536, kWhite = 0xFFFFFF;
+
+// 4 − x² against the axis, shaded from −1.5 to 2: the shade halfway between
+// the curve and the axis inside the interval, white outside it, red on the
+// curve, no blue.
+TEST_F(AreaFigureTest, CubicAgainstTheAxis) {
+  const double xMin = -3, xMax = 3, yMin = -5.5, yMax = 4.5;
+  const std::string markup = intg::AreaFigure(intg::CubicCurves(0, -1, 0, 4), -1.5, 2, xMin, xMax, yMin, yMax);
+  EXPECT_TRUE(txt::StartsWith(markup, "#IMG('")) << markup;
+  EXPECT_NE(markup.find("'DXmm=68.8:DYmm=55:#IMG)"), std::string::npos) << markup;
+  EXPECT_EQ(platform::PicDIRU().Width(), 800);
+  EXPECT_EQ(platform::PicDIRU().Height(), 640);
+  const auto f = [](double x) { return 4 - x * x; };
+  for (double x : {-1.3, -0.7, 0.3, 1.1, 1.7}) EXPECT_EQ(At(x, f(x) / 2, xMin, xMax, yMin, yMax), kShade) << x;
+  for (double x : {-2.3, 2.3}) EXPECT_EQ(At(x, f(x) / 2, xMin, xMax, yMin, yMax), kWhite) << x;
+  for (double x : {-2.7, -1.3, 0.45, 2.6}) EXPECT_EQ(At(x, f(x), xMin, xMax, yMin, yMax), kRed) << x;
+  EXPECT_EQ(Count(kBlue), 0);
+}
+
+// A second curve is dotted in blue, and the shade lies between the two.
+TEST_F(AreaFigureTest, TwoCurvesAndTheShadeBetween) {
+  const double xMin = -2, xMax = 3, yMin = -3, yMax = 5;
+  intg::AreaFigure(intg::CubicCurves(0, 1, 0, 0, 0, 0, 1, 2), -1, 2, xMin, xMax, yMin, yMax);  // x² and x + 2
+  for (double x : {-0.6, 0.3, 1.4}) {
+    EXPECT_EQ(At(x, x + 2, xMin, xMax, yMin, yMax), kBlue) << x;
+    EXPECT_EQ(At(x, x * x, xMin, xMax, yMin, yMax), kRed) << x;
+    EXPECT_EQ(At(x, (x * x + x + 2) / 2, xMin, xMax, yMin, yMax), kShade) << x;
+  }
+  EXPECT_EQ(At(2.6, 4.3, xMin, xMax, yMin, yMax), kWhite);
+}
+
+// Where the guard fails there is no red and no shade: √x left of 0, and
+// 1/(x − 1) next to its pole.
+TEST_F(AreaFigureTest, NothingWhereTheGuardFails) {
+  const double xMin = -3, xMax = 3, yMin = -1, yMax = 3;
+  intg::AreaFigure(intg::QuadraticPairCurves(AreaCurves::Root, 0, 0, 1, 0, 1, 0), -3, 3, xMin, xMax, yMin, yMax);
+  for (double x : {-2.5, -1.2, -0.3}) {
+    EXPECT_EQ(InColumn(x, xMin, xMax, kRed), 0) << x;
+    EXPECT_EQ(InColumn(x, xMin, xMax, kShade), 0) << x;
+  }
+  EXPECT_GT(InColumn(1.3, xMin, xMax, kRed), 0);
+  EXPECT_GT(InColumn(1.3, xMin, xMax, kShade), 0);
+  double y = 0;
+  EXPECT_FALSE(intg::FirstCurveAt(intg::QuadraticPairCurves(AreaCurves::Rational, 0, 0, 1, 0, 1, -1), 1.0005, y));
+  EXPECT_FALSE(intg::FirstCurveAt(intg::QuadraticPairCurves(AreaCurves::Log, 0, 0, 1, 0, 1, 0), 0.001, y));
+  EXPECT_FALSE(intg::FirstCurveAt(intg::QuadraticPairCurves(AreaCurves::Exp, 0, 0, 1, 0, 0, 200), 0, y));
+  EXPECT_TRUE(intg::FirstCurveAt(intg::QuadraticPairCurves(AreaCurves::Root, 0, 0, 1, 0, 1, 0), 0, y));
+}
+
+TEST(AxisAreaKindsTest, TheKindsExamples) {
+  struct Row {
+    const char *what;
+    intg::AxisAreaNumbers v;
+    std::string exact, approx, answerLine;  // "" where not of interest
+  };
+  const auto arctan = [](double k, double x1) {
+    intg::AxisAreaNumbers v;
+    v.Kind = 2, v.K = k, v.X1 = x1, v.X2 = 1;
+    return v;
+  };
+  intg::AxisAreaNumbers log1;
+  log1.Kind = 4, log1.K = -1, log1.Cpole = 2, log1.X1 = 3, log1.X2 = 6;
+  intg::AxisAreaNumbers exp01;
+  exp01.Kind = 6, exp01.M = 1, exp01.Nexp = -2, exp01.X1 = 2, exp01.X2 = 3;
+  intg::AxisAreaNumbers exp3;
+  exp3.Kind = 6, exp3.M = -3, exp3.Nexp = 4, exp3.X1 = -1, exp3.X2 = 1;
+  intg::AxisAreaNumbers between;  // kind 5: 1·(x − 0)(x − 5) from 1 to 3
+  between.Kind = 5, between.A = 1, between.B = -5, between.C = 0, between.R1 = 0, between.R2 = 5, between.X1 = 1,
+  between.X2 = 3, between.S = -1;
+  const std::vector<Row> rows = {
+      {"k = 1 on [0, 1]", arctan(1, 0), "#COC(&pi#N)(4#COC)", "", "&SP=10:&+IA&-I = #COC(&pi#N)(4#COC) u^2.&LF"},
+      {"k = 4 on [0, 1]", arctan(4, 0), "&pi", "", ""},
+      {"k = 2 on [-1, 1]", arctan(2, -1), "&pi", "", ""},
+      {"k = 6 on [-1, 1]", arctan(6, -1), "3&pi", "", ""},
+      {"|k| = 1", log1, "ln 4", "1&.3863", "&SP=10:&+IA&-I = ln 4  &aprox  1&.3863 u^2.&LF"},
+      {"e^0 and e^1", exp01, "&+Ie&-I - 1", "1&.7183", ""},
+      {"|m| = 3", exp3, "#COC(#EXP(_ 7 #EXP) - &+Ie&-I#N)(3#COC)", "", ""},
+      {"kind 5", between, "#COC(34#N)(3#COC)", "", "&SP=10:#COC(34#N)(3#COC) u^2.&LF"},
+  };
+  for (const Row &r : rows) {
+    const auto p = intg::ElementaryAxisArea(r.v);
+    EXPECT_EQ(p.Exact, r.exact) << r.what;
+    if (!r.approx.empty()) EXPECT_EQ(p.Approx, r.approx) << r.what;
+    if (!r.answerLine.empty()) EXPECT_EQ(p.AnswerLine, r.answerLine) << r.what;
+  }
+  // A negative k: "-_ " before the integral, two spaces after the numerator.
+  const auto p = intg::ElementaryAxisArea(log1);
+  EXPECT_EQ(p.Function, "#COC(-1  #N)(&+Ix&-I& -& 2#COC)");
+  EXPECT_TRUE(txt::StartsWith(p.IntegralLine, "&SP=10:&+IA&-I = -_ #INT(")) << p.IntegralLine;
+}
+
+std::string Number(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.17g)", v);
+  return text;
+}
+
+double Constant(std::string text) {
+  text = txt::ReplaceAll(text, "&pi", Number(std::acos(-1.0)));
+  text = txt::ReplaceAll(text, "&+Ie&-I", Number(std::exp(1.0)));
+  return Formula(text)(0);
+}
+
+// ∫ f from lo to hi by the tanh-sinh rule.
+double Quadrature(const std::function<double(double)> &f, double lo, double hi) {
+  const double half = (hi - lo) / 2, pi = std::acos(-1.0), step = 1.0 / 64;
+  double sum = 0;
+  for (int k = -4 * 64; k <= 4 * 64; ++k) {
+    const double t = k * step, u = pi / 2 * std::sinh(t);
+    const double weight = half * pi / 2 * std::cosh(t) / (std::cosh(u) * std::cosh(u));
+    const double near = half * 2 / (std::exp(2 * std::fabs(u)) + 1);
+    const double fx = f(t < 0 ? lo + near : hi - near);
+    if (std::isfinite(fx)) sum += weight * fx;
+  }
+  return sum * step;
+}
+
+// ∫ |f| from lo to hi, split where f changes sign (found by bisection).
+double AbsoluteArea(const Formula &f, double lo, double hi) {
+  std::vector<double> cuts = {lo};
+  constexpr int kScan = 2000;
+  for (int k = 0; k < kScan; ++k) {
+    double a = lo + (hi - lo) * k / kScan, b = lo + (hi - lo) * (k + 1) / kScan;
+    if (f(a) * f(b) >= 0) continue;
+    for (int i = 0; i < 200; ++i) {
+      const double m = (a + b) / 2;
+      (f(a) * f(m) <= 0 ? b : a) = m;
+    }
+    cuts.push_back((a + b) / 2);
+  }
+  cuts.push_back(hi);
+  double area = 0;
+  for (size_t k = 0; k + 1 < cuts.size(); ++k) area += std::fabs(Quadrature([&](double x) { return f(x); }, cuts[k], cuts[k + 1]));
+  return area;
+}
+
+// A printed definite integral: its integrand's integral between its limits.
+double PrintedIntegral(const std::string &integral) {
+  const std::string upperOpen = "#RW1(#SPB(L", upperClose = "#T)( #SPB)#RW1)", lowerOpen = "#RW2(#SPB(L #T)(",
+                    lowerClose = "#SPB)#RW2)#RWS)";
+  const size_t u0 = integral.find(upperOpen), u1 = integral.find(upperClose), l0 = integral.find(lowerOpen),
+               l1 = integral.find(lowerClose);
+  if (u0 == std::string::npos || l1 == std::string::npos) throw std::runtime_error("no integral: " + integral);
+  const double upper = Constant(integral.substr(u0 + upperOpen.size(), u1 - u0 - upperOpen.size()));
+  const double lower = Constant(integral.substr(l0 + lowerOpen.size(), l1 - l0 - lowerOpen.size()));
+  const Formula f(integral.substr(l1 + lowerClose.size()));
+  return Quadrature([&](double x) { return f(x); }, lower, upper);
+}
+
+class AxisAreaMathsTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    // The statements are their placeholders, so the function and the limits
+    // can be read back; the other texts are the shipped ones.
+    std::string texts;
+    for (const std::string &line : txt::Split(gen_test::ShippedMathsTexts(), "\r\n"))
+      if (!txt::StartsWith(line, "[Hallar_Area_FX_OX")) texts += line + "\r\n";
+    Write("lang/ENG_MGE_MAT.lmo", texts + testing_support::CrLf({"[Hallar_Area_FX_OX]=%F%|%A%|%B%",
+                                                                 "[Hallar_Area_FX_OX_Graf]=%F%|%A%|%B%", ""}));
+    PrepareGenerators();
+  }
+};
+
+// For both types over every kind and many seeds: the printed area is the
+// integral of |f| between the printed limits (exactly, and its rounding to
+// four decimals); with the graph, the printed crossings are zeros of f, the
+// figure is drawn at 800 x 640, and the set-up integrals add up to the area.
+TEST_F(AxisAreaMathsTest, PrintedAreasCrossingsAndIntegrals) {
+  for (int type : {8, 18}) {
+    for (int variant = 0; variant < 12; ++variant) {
+      for (int seed = 1; seed <= 10; ++seed) {
+        const auto p = gen_test::Generate("ANEU_MATE_INT", type, variant, 1, static_cast<std::uint64_t>(seed * 31));
+        const std::string where = "type " + std::to_string(type) + " variant " + std::to_string(variant) + " seed " +
+                                  std::to_string(seed) + ": " + p.Statement + " / " + p.Solution;
+        gen_test::ExpectCleanProblem(p, where);
+        ASSERT_EQ(txt::Right(p.Statement, 4), ".&LF") << where;
+        const auto parts = txt::Split(p.Statement.substr(0, p.Statement.size() - 4), "|");
+        ASSERT_EQ(parts.size(), 3u) << where;
+        const Formula f(parts[0]);
+        const double x1 = Constant(parts[1]), x2 = Constant(parts[2]);
+        ASSERT_LT(x1, x2) << where;
+        const double area = AbsoluteArea(f, x1, x2);
+
+        const auto lines = txt::Split(p.Solution, "&LF");
+        std::string answer = lines[lines.size() - 2];
+        ASSERT_TRUE(txt::StartsWith(answer, "&SP=10:") && txt::Right(answer, 5) == " u^2.") << where;
+        answer = answer.substr(7, answer.size() - 12);
+        if (txt::StartsWith(answer, "&+IA&-I = ")) answer = answer.substr(10);
+        const size_t approx = answer.find("  &aprox  ");
+        const double exact = Constant(answer.substr(0, approx));
+        EXPECT_NEAR(exact, area, 1e-8 * area) << where;
+        if (approx != std::string::npos) {
+          const double rounded = std::stod(txt::ReplaceAll(answer.substr(approx + 10), "&.", "."));
+          EXPECT_NEAR(rounded, area, 0.5e-4 + 1e-9) << where;
+        }
+        if (type == 8) {
+          EXPECT_EQ(lines.size(), 2u) << where;  // the answer line alone
+          continue;
+        }
+        ASSERT_EQ(lines.size(), 5u) << where;
+        EXPECT_EQ(platform::PicDIRU().Width(), 800);
+        EXPECT_EQ(platform::PicDIRU().Height(), 640);
+        EXPECT_NE(lines[1].find("'DXmm=68.8:DYmm=55:#IMG)"), std::string::npos) << where;
+        // The crossings: each printed point is a zero of f.
+        for (size_t at = lines[0].find(" ("); at != std::string::npos; at = lines[0].find(" (", at + 1)) {
+          const double r = std::stod(lines[0].substr(at + 2));
+          EXPECT_NEAR(f(r), 0, 1e-9) << where;
+        }
+        // The set-up: A = [-_ ]∫ ... [  +  ∫ ...], each piece positive.
+        std::string setup = lines[2];
+        ASSERT_TRUE(txt::StartsWith(setup, "&SP=10:&+IA&-I = ")) << where;
+        setup = setup.substr(17);
+        double sign = 1;
+        if (txt::StartsWith(setup, "-_ ")) sign = -1, setup = setup.substr(3);
+        double total = 0;
+        for (const std::string &piece : txt::Split(setup, "  +  ")) {
+          const double value = sign * PrintedIntegral(piece);
+          EXPECT_GT(value, 0) << where;
+          total += value;
+        }
+        EXPECT_NEAR(total, area, 1e-8 * area) << where;
+      }
+    }
+  }
+}
+
+}  // namespace
