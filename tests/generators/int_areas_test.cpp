@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/text/text_util.h"
@@ -161,6 +162,39 @@ TEST(AxisAreaKindsTest, TheKindsExamples) {
   EXPECT_TRUE(txt::StartsWith(p.IntegralLine, "&SP=10:&+IA&-I = -_ #INT(")) << p.IntegralLine;
 }
 
+TEST(AxisAreaKindsTest, TheAdvancedKindsExamples) {
+  struct Row {
+    const char *what;
+    intg::AdvancedAxisNumbers v;
+    std::string function, exact, crossing;  // "" where not of interest
+  };
+  const auto rational = [](double a, double b, double c, double w, double d) {
+    intg::AdvancedAxisNumbers v;
+    v.Kind = 1, v.A = a, v.B = b, v.C = c, v.W = w, v.D = d, v.X1 = c + w, v.X2 = c + w * d;
+    return v;
+  };
+  intg::AdvancedAxisNumbers exp;
+  exp.Kind = 2, exp.A = 1, exp.B = 0, exp.C = 2, exp.X1 = 1, exp.X2 = 3;
+  intg::AdvancedAxisNumbers exp2 = exp;
+  exp2.A = 2, exp2.B = -1, exp2.C = 0, exp2.X1 = 1, exp2.X2 = 2;  // K(x) = 2x - 3: K(1) = -1, K(2) = 1
+  intg::AdvancedAxisNumbers arctan;
+  arctan.Kind = 5, arctan.K = 8, arctan.M = 2, arctan.X1 = -2, arctan.X2 = 2;
+  const std::vector<Row> rows = {
+      {"kind 1, b = 0", rational(2, 0, 1, 1, 3), "#COC(2&+Ix&-I#N)(&+Ix&-I& -& 1#COC)", "4 + 2_ ln 3",
+       " #NES(()0, 0#NES)"},
+      {"kind 1, a c + b = 1", rational(1, 0, 1, 2, 2), "", "2 + ln 2", ""},
+      {"kind 2, x2 - c = 1, K(x1) = 0", exp, "&+Ix&-I& #EXP(_ &+Ix&-I - 2#EXP)", "2&+Ie&-I", ""},
+      {"kind 2, K(x1) < 0", exp2, "(2&+Ix&-I& -& 1)& #EXP(_ &+Ix&-I#EXP)", "#EXP(2#EXP) + &+Ie&-I", ""},
+      {"kind 5, k = 8, m = 2", arctan, "", "2&pi", ""},
+  };
+  for (const Row &r : rows) {
+    const auto p = intg::AdvancedAxisArea(r.v);
+    if (!r.function.empty()) EXPECT_EQ(p.Function, r.function) << r.what;
+    EXPECT_EQ(p.Exact, r.exact) << r.what;
+    if (!r.crossing.empty()) EXPECT_EQ(p.CrossingPoints, r.crossing) << r.what;
+  }
+}
+
 std::string Number(double v) {
   char text[64];
   std::snprintf(text, sizeof text, "(%.17g)", v);
@@ -193,6 +227,7 @@ double AbsoluteArea(const Formula &f, double lo, double hi) {
   constexpr int kScan = 2000;
   for (int k = 0; k < kScan; ++k) {
     double a = lo + (hi - lo) * k / kScan, b = lo + (hi - lo) * (k + 1) / kScan;
+    if (f(b) == 0 && k + 1 < kScan) cuts.push_back(b);  // a crossing on the grid
     if (f(a) * f(b) >= 0) continue;
     for (int i = 0; i < 200; ++i) {
       const double m = (a + b) / 2;
@@ -228,8 +263,10 @@ class AxisAreaMathsTest : public testing_support::ProgramFolderTest {
     std::string texts;
     for (const std::string &line : txt::Split(gen_test::ShippedMathsTexts(), "\r\n"))
       if (!txt::StartsWith(line, "[Hallar_Area_FX_OX")) texts += line + "\r\n";
-    Write("lang/ENG_MGE_MAT.lmo", texts + testing_support::CrLf({"[Hallar_Area_FX_OX]=%F%|%A%|%B%",
-                                                                 "[Hallar_Area_FX_OX_Graf]=%F%|%A%|%B%", ""}));
+    Write("lang/ENG_MGE_MAT.lmo",
+          texts + testing_support::CrLf({"[Hallar_Area_FX_OX]=%F%|%A%|%B%", "[Hallar_Area_FX_OX_Graf]=%F%|%A%|%B%",
+                                         "[Hallar_Area_FX_OX_NoLim]=%F%|%A%|%B%",
+                                         "[Hallar_Area_FX_OX_NoLim_graf]=%F%|%A%|%B%", ""}));
     PrepareGenerators();
   }
 };
@@ -239,7 +276,7 @@ class AxisAreaMathsTest : public testing_support::ProgramFolderTest {
 // four decimals); with the graph, the printed crossings are zeros of f, the
 // figure is drawn at 800 x 640, and the set-up integrals add up to the area.
 TEST_F(AxisAreaMathsTest, PrintedAreasCrossingsAndIntegrals) {
-  for (int type : {8, 18}) {
+  for (int type : {8, 17, 18, 20}) {
     for (int variant = 0; variant < 12; ++variant) {
       for (int seed = 1; seed <= 10; ++seed) {
         const auto p = gen_test::Generate("ANEU_MATE_INT", type, variant, 1, static_cast<std::uint64_t>(seed * 31));
@@ -257,7 +294,8 @@ TEST_F(AxisAreaMathsTest, PrintedAreasCrossingsAndIntegrals) {
         const auto lines = txt::Split(p.Solution, "&LF");
         std::string answer = lines[lines.size() - 2];
         ASSERT_TRUE(txt::StartsWith(answer, "&SP=10:") && txt::Right(answer, 5) == " u^2.") << where;
-        answer = answer.substr(7, answer.size() - 12);
+        answer = answer.substr(0, answer.size() - 5);
+        while (txt::StartsWith(answer, "&SP=10:")) answer = answer.substr(7);
         if (txt::StartsWith(answer, "&+IA&-I = ")) answer = answer.substr(10);
         const size_t approx = answer.find("  &aprox  ");
         const double exact = Constant(answer.substr(0, approx));
@@ -266,7 +304,7 @@ TEST_F(AxisAreaMathsTest, PrintedAreasCrossingsAndIntegrals) {
           const double rounded = std::stod(txt::ReplaceAll(answer.substr(approx + 10), "&.", "."));
           EXPECT_NEAR(rounded, area, 0.5e-4 + 1e-9) << where;
         }
-        if (type == 8) {
+        if (type == 8 || type == 17) {
           EXPECT_EQ(lines.size(), 2u) << where;  // the answer line alone
           continue;
         }
@@ -274,10 +312,13 @@ TEST_F(AxisAreaMathsTest, PrintedAreasCrossingsAndIntegrals) {
         EXPECT_EQ(platform::PicDIRU().Width(), 800);
         EXPECT_EQ(platform::PicDIRU().Height(), 640);
         EXPECT_NE(lines[1].find("'DXmm=68.8:DYmm=55:#IMG)"), std::string::npos) << where;
-        // The crossings: each printed point is a zero of f.
-        for (size_t at = lines[0].find(" ("); at != std::string::npos; at = lines[0].find(" (", at + 1)) {
-          const double r = std::stod(lines[0].substr(at + 2));
-          EXPECT_NEAR(f(r), 0, 1e-9) << where;
+        // The crossings: each printed point "(r, 0)" is a zero of f.
+        for (const auto &[open, close] : {std::pair<std::string, std::string>{" (", ", 0)"}, {"#NES(()", ", 0#NES)"}}) {
+          for (size_t at = lines[0].find(open); at != std::string::npos; at = lines[0].find(open, at + 1)) {
+            const size_t from = at + open.size(), to = lines[0].find(close, from);
+            ASSERT_NE(to, std::string::npos) << where;
+            EXPECT_NEAR(f(Constant(lines[0].substr(from, to - from))), 0, 1e-9) << where;
+          }
         }
         // The set-up: A = [-_ ]∫ ... [  +  ∫ ...], each piece positive.
         std::string setup = lines[2];
@@ -285,6 +326,7 @@ TEST_F(AxisAreaMathsTest, PrintedAreasCrossingsAndIntegrals) {
         setup = setup.substr(17);
         double sign = 1;
         if (txt::StartsWith(setup, "-_ ")) sign = -1, setup = setup.substr(3);
+        if (txt::StartsWith(setup, "2_ ")) sign = 2, setup = setup.substr(3);  // twice the half of an odd cubic
         double total = 0;
         for (const std::string &piece : txt::Split(setup, "  +  ")) {
           const double value = sign * PrintedIntegral(piece);

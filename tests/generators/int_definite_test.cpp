@@ -116,9 +116,9 @@ double Constant(std::string text) {
   return Formula(text)(0);
 }
 
-// ∫ f from lo to hi by the tanh-sinh rule, an open rule that copes with the
-// integrable singular ends (1/√ at a limit, a cube root at 0).
-double Quadrature(const Formula &f, double lo, double hi) {
+// ∫ f from lo to hi by the tanh-sinh rule, an open rule that copes with a
+// cube root at a limit.
+double TanhSinh(const Formula &f, double lo, double hi) {
   const double half = (hi - lo) / 2, pi = std::acos(-1.0), step = 1.0 / 64;
   double sum = 0;
   for (int k = -4 * 64; k <= 4 * 64; ++k) {
@@ -131,6 +131,28 @@ double Quadrature(const Formula &f, double lo, double hi) {
     if (std::isfinite(fx)) sum += weight * fx;
   }
   return sum * step;
+}
+
+// ∫ f from lo to hi where f grows like 1/√ at a limit: x = lo + (hi − lo)(1 − cos θ)/2
+// makes the integrand smooth in θ, taken by Gauss's five-point rule on 400
+// panels (never at a limit).
+double CosineSubstitution(const Formula &f, double lo, double hi) {
+  static const double nodes[5] = {-0.9061798459386640, -0.5384693101056831, 0, 0.5384693101056831,
+                                  0.9061798459386640};
+  static const double weights[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                                    0.4786286704993665, 0.2369268850561891};
+  const double pi = std::acos(-1.0), span = hi - lo, panel = pi / 400;
+  double sum = 0;
+  for (int k = 0; k < 400; ++k)
+    for (int j = 0; j < 5; ++j) {
+      const double theta = panel * (k + 0.5 + nodes[j] / 2);
+      sum += weights[j] * panel / 2 * f(lo + span * (1 - std::cos(theta)) / 2) * span * std::sin(theta) / 2;
+    }
+  return sum;
+}
+
+double Quadrature(const Formula &f, double lo, double hi) {
+  return std::isfinite(f(lo)) && std::isfinite(f(hi)) ? TanhSinh(f, lo, hi) : CosineSubstitution(f, lo, hi);
 }
 
 class DefiniteIntegralMathsTest : public gen_test::GeneratorsTest {};

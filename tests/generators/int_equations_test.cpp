@@ -149,8 +149,8 @@ std::string Number(double v) {
   return text;
 }
 
-// A solution entry as printed: the entry reader takes an opening "&+I" and a
-// closing "&-I" for the italics of a wholly italic item, so they are put back.
+// An entry as printed: the entry reader takes an opening "&+I" and a closing
+// "&-I" for the italics of a wholly italic item, so they are put back.
 std::string PrintedSolution(std::string text) {
   if (text.find("&-I") < text.find("&+I")) text = "&+I" + text;
   const size_t lastOpen = text.rfind("&+I"), lastClose = text.rfind("&-I");
@@ -193,7 +193,7 @@ std::vector<PrintedItem> PrintedItems(int type) {
     EXPECT_EQ(answers.size(), given.size()) << seed;
     for (size_t k = 0; k < given.size() && k < answers.size(); ++k)
       items.push_back({"type " + std::to_string(type) + " seed " + std::to_string(seed) + " item " + given[k].Letter,
-                       given[k].Text, PrintedSolution(answers[k].Text)});
+                       PrintedSolution(given[k].Text), PrintedSolution(answers[k].Text)});
   }
   return items;
 }
@@ -436,15 +436,16 @@ void ExpectFirstOrderSolutions(int type) {
     std::string right = item.Answer.substr(head.size());
     right = txt::ReplaceAll(txt::ReplaceAll(right, "[", "("), "]", ")");
     int points = 0;
-    for (double c : {0.5, -0.8, 1.7, 60.0, 0.01, -0.003}) {
+    for (double c : {0.5, -0.8, 1.7, 60.0, -60.0, 0.01, -0.003}) {
       if (rooted && c < 0) continue;
       const Formula rhs(txt::ReplaceAll(right, "&+IC&-I", Number(c)));
       const auto y = [&](double x) { return squared ? std::sqrt(rhs(x)) : rhs(x); };
-      for (double x : {0.3, 0.7, 1.3, 2.1, 3.4}) {
+      // Points near 0 as well, where a fast tangent still turns slowly.
+      for (double x : {0.02, 0.05, 0.1, 0.3, 0.7, 1.3, 2.1, 3.4}) {
         const auto derivative = [&](double h) {
           return (4 * (y(x + h / 2) - y(x - h / 2)) / h - (y(x + h) - y(x - h)) / (2 * h)) / 3;
         };
-        const double y0 = y(x), slope = derivative(1e-4), coarse = derivative(1e-3);
+        const double y0 = y(x), slope = derivative(2e-5), coarse = derivative(1e-4);
         if (!std::isfinite(y0) || !std::isfinite(slope) || std::fabs(y0) > 1e4 || std::fabs(y0) < 1e-3) continue;
         if (!(std::fabs(slope - coarse) < 1e-7 * (1 + std::fabs(slope)))) continue;
         const double expected = EquationSlope(item.Equation, x, y0);

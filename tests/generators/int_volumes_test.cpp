@@ -71,10 +71,12 @@ class VolumesTest : public testing_support::ProgramFolderTest {
     ProgramFolderTest::SetUp();
     // Statement keys that are their placeholders, so the curve and the limits
     // can be read back.
-    std::vector<std::string> lines = {"[Asig]=Maths"};
+    std::string texts;
+    for (const std::string &line : txt::Split(gen_test::ShippedMathsTexts(), "\r\n"))
+      if (!txt::StartsWith(line, "[Hallar_Volu_OX_")) texts += line + "\r\n";
     for (const char *key : {"FX", "CIRCUN", "ELIPSE", "PARAB", "RECTA", "HIPER"})
-      lines.push_back(std::string("[Hallar_Volu_OX_") + key + "]=%F%|%A%|%B%");
-    Write("lang/ENG_MGE_MAT.lmo", testing_support::CrLf(lines));
+      texts += std::string("[Hallar_Volu_OX_") + key + "]=%F%|%A%|%B%\r\n";
+    Write("lang/ENG_MGE_MAT.lmo", texts);
     PrepareGenerators();
   }
 };
@@ -115,7 +117,7 @@ TEST_F(VolumesTest, PrintedVolumesAreTheIntegrals) {
     for (int seed = 1; seed <= 12; ++seed) {
       const auto p = gen_test::Generate("ANEU_MATE_INT", 13, variant, 1, static_cast<std::uint64_t>(seed));
       const std::string where = "variant " + std::to_string(variant) + " seed " + std::to_string(seed);
-      ASSERT_EQ(txt::Right(p.Statement, 4), ".&LF") << where;
+      ASSERT_EQ(txt::Right(p.Statement, 4), ".&LF") << where << ": " << p.Statement;
       const auto parts = txt::Split(p.Statement.substr(0, p.Statement.size() - 4), "|");
       ASSERT_EQ(parts.size(), 3u) << where << ": " << p.Statement;
       const std::string &curve = parts[0];

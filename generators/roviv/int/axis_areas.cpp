@@ -194,7 +194,8 @@ AxisAreaProblem ElementaryAxisArea(const AxisAreaNumbers& v) {
       p.Function = Poly(a, B, C);
       p.Exact = FractionMarkup(std::fabs(SixTimesIntegral(v, x1, r2)) + std::fabs(SixTimesIntegral(v, r2, x2)), 6, false);
       p.Curves = CubicCurves(0, a, B, C);
-      p.Crossings = {v.R1, r2};
+      p.CrossingKey = "CortesOX";
+      p.CrossingPoints = " (" + N(v.R1) + ", 0),  (" + N(r2) + ", 0)";
       // Each piece's integrand is the form that is positive on it.
       std::string negative = Poly(-a, -B, -C), positive = Poly(a, B, C);
       if (a < 0) std::swap(negative, positive);
@@ -216,7 +217,8 @@ AxisAreaProblem ElementaryAxisArea(const AxisAreaNumbers& v) {
       p.Function = Poly(a, B, C);
       p.Exact = FractionMarkup(std::fabs(SixTimesIntegral(v, x1, x2)), 6, false);
       p.Curves = CubicCurves(0, a, B, C);
-      p.Crossings = {v.R1, v.R2};
+      p.CrossingKey = "CortesOX";
+      p.CrossingPoints = " (" + N(v.R1) + ", 0),  (" + N(v.R2) + ", 0)";
       p.NamedAnswer = false;
       integrals = DefiniteIntegralMarkup("(" + Poly(s * a, s * B, s * C) + ")" + kDx, N(x1), N(x2));
       break;
@@ -234,10 +236,16 @@ AxisAreaProblem ElementaryAxisArea(const AxisAreaNumbers& v) {
       break;
     }
   }
+  p.XFrom = x1, p.XTo = x2, p.XMin = v.XMin, p.XMax = v.XMax, p.YMin = v.YMin, p.YMax = v.YMax;
   p.IntegralLine = "&SP=10:&+IA&-I = " + integrals + "&LF";
   p.AnswerLine = std::string("&SP=10:") + (p.NamedAnswer ? "&+IA&-I = " : "") + p.Exact +
                  (p.Approx.empty() ? "" : "  &aprox  " + p.Approx) + " u^2.&LF";
   return p;
+}
+
+std::string AxisAreaSolutionHead(const AxisAreaProblem& p) {
+  return "&SP=10:" + ModuleText(p.CrossingKey) + p.CrossingPoints + "&LF&SP=10:" +
+         AreaFigure(p.Curves, p.XFrom, p.XTo, p.XMin, p.XMax, p.YMin, p.YMax) + "&LF" + p.IntegralLine;
 }
 
 void AxisAreaElementary(bool withGraph) {
@@ -247,17 +255,7 @@ void AxisAreaElementary(bool withGraph) {
   if (DrawAbove(0.85)) kind = static_cast<int>(WholeInRange(1, 6));
   const AxisAreaNumbers v = DrawKind(kind);
   const AxisAreaProblem p = ElementaryAxisArea(v);
-  std::string solution;
-  if (withGraph) {
-    std::string crossings = "&SP=10:";
-    if (p.Crossings.empty()) {
-      crossings += ModuleText("NoCortaOX");
-    } else {
-      crossings += ModuleText("CortesOX") + " (" + N(p.Crossings[0]) + ", 0),  (" + N(p.Crossings[1]) + ", 0)";
-    }
-    solution = crossings + "&LF&SP=10:" + AreaFigure(p.Curves, v.X1, v.X2, v.XMin, v.XMax, v.YMin, v.YMax) + "&LF" +
-               p.IntegralLine;
-  }
+  const std::string solution = withGraph ? AxisAreaSolutionHead(p) : "";
   ctx.ProbSolution = solution + p.AnswerLine;
   ctx.ProbStatement = PlaceholderFiller().Set("F", p.Function).Set("A", N(v.X1)).Set("B", N(v.X2)).Apply(statement) +
                       ".&LF";

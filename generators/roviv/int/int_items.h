@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "generators/roviv/int/area_figure.h"
 
@@ -153,11 +152,27 @@ struct AxisAreaNumbers {
 };
 struct AxisAreaProblem {
   std::string Function, Exact, Approx;
-  std::vector<double> Crossings;
+  // The crossing line's key and the crossings written after it.
+  std::string CrossingKey = "NoCortaOX", CrossingPoints;
   bool NamedAnswer = true;
+  // The figure: its curves, the shaded interval and the plot window.
   AreaCurves Curves;
+  double XFrom = 0, XTo = 0, XMin = 0, XMax = 0, YMin = 0, YMax = 0;
   std::string IntegralLine, AnswerLine;
 };
 AxisAreaProblem ElementaryAxisArea(const AxisAreaNumbers& v);
+// The solution head of an area with the x axis: the crossing line, the
+// figure (drawn and saved now) and the integral line.
+std::string AxisAreaSolutionHead(const AxisAreaProblem& p);
+
+// Areas between a curve and the x axis, advanced kinds 1-6: (a x + b)/(x − c),
+// (a x + b) e^(x − c), (a x + b) ln(x − c) and k/(x² + m²) between the limits
+// X1 < X2 (kind 1 also with the steps W, D), a x² + b x + c between its roots
+// R1 < R2, a x³ − a m² x between −m and m.
+struct AdvancedAxisNumbers {
+  int Kind = 1;
+  double A = 0, B = 0, C = 0, W = 0, D = 0, R1 = 0, R2 = 0, K = 0, M = 0, X1 = 0, X2 = 0;
+};
+AxisAreaProblem AdvancedAxisArea(const AdvancedAxisNumbers& v);
 
 }  // namespace intg

@@ -20,6 +20,7 @@ void CompletedSquareIntegrals();      // type 7
 void AxisAreaElementary(bool withGraph);  // types 8 and 18
 void VolumesOfRevolution();           // type 13
 void LnArctanIntegrals();             // type 16
+void AxisAreaAdvanced(bool withGraph);  // types 17 and 20
 void PartialFractionIntegrals();      // type 21
 void LinearEquations();               // type 22
 void SeparableEquations();            // type 23

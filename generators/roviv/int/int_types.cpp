@@ -31,10 +31,10 @@ void RegisterTypes() {
                              {14, List, 27, [] { ElementaryIntegrals(Trig::Forbidden); }},
                              {15, List, 9, [] { CompositeIntegrals(Trig::Forbidden); }},
                              {16, List, 27, LnArctanIntegrals},
-                             // 17: Problem, kNone, areas with the x axis, advanced kinds, without a graph
+                             {17, Problem, kNone, [] { AxisAreaAdvanced(false); }},
                              {18, Problem, kNone, [] { AxisAreaElementary(true); }},
                              // 19: Problem, kNone, areas between two curves, with a graph
-                             // 20: Problem, kNone, areas with the x axis, advanced kinds, with a graph
+                             {20, Problem, kNone, [] { AxisAreaAdvanced(true); }},
                              {21, List, 18, PartialFractionIntegrals},
                              {22, List, 27, LinearEquations},
                              {23, List, 27, SeparableEquations},
