@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "generators/roviv/int/area_figure.h"
 #include "generators/roviv/int/int_items.h"
 #include "platform/figure_canvas.h"
+#include "tests/generators/common/definite_integrals.h"
 #include "tests/generators/common/formula_reader.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/problem_checks.h"
@@ -24,6 +26,7 @@
 namespace {
 
 using gen_test::Formula;
+using gen_test::PrintedConstant;
 using intg::AreaCurves;
 
 TEST(AreaFigureWindowTest, WholeBoundsWidenedToTheirStep) {
@@ -195,32 +198,6 @@ TEST(AxisAreaKindsTest, TheAdvancedKindsExamples) {
   }
 }
 
-std::string Number(double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "(%.17g)", v);
-  return text;
-}
-
-double Constant(std::string text) {
-  text = txt::ReplaceAll(text, "&pi", Number(std::acos(-1.0)));
-  text = txt::ReplaceAll(text, "&+Ie&-I", Number(std::exp(1.0)));
-  return Formula(text)(0);
-}
-
-// ∫ f from lo to hi by the tanh-sinh rule.
-double Quadrature(const std::function<double(double)> &f, double lo, double hi) {
-  const double half = (hi - lo) / 2, pi = std::acos(-1.0), step = 1.0 / 64;
-  double sum = 0;
-  for (int k = -4 * 64; k <= 4 * 64; ++k) {
-    const double t = k * step, u = pi / 2 * std::sinh(t);
-    const double weight = half * pi / 2 * std::cosh(t) / (std::cosh(u) * std::cosh(u));
-    const double near = half * 2 / (std::exp(2 * std::fabs(u)) + 1);
-    const double fx = f(t < 0 ? lo + near : hi - near);
-    if (std::isfinite(fx)) sum += weight * fx;
-  }
-  return sum * step;
-}
-
 // ∫ |f| from lo to hi, split where f changes sign (found by bisection).
 double AbsoluteArea(const Formula &f, double lo, double hi) {
   std::vector<double> cuts = {lo};
@@ -237,21 +214,17 @@ double AbsoluteArea(const Formula &f, double lo, double hi) {
   }
   cuts.push_back(hi);
   double area = 0;
-  for (size_t k = 0; k + 1 < cuts.size(); ++k) area += std::fabs(Quadrature([&](double x) { return f(x); }, cuts[k], cuts[k + 1]));
+  for (size_t k = 0; k + 1 < cuts.size(); ++k)
+    area += std::fabs(gen_test::TanhSinhIntegral(f, cuts[k], cuts[k + 1]));
   return area;
 }
 
 // A printed definite integral: its integrand's integral between its limits.
 double PrintedIntegral(const std::string &integral) {
-  const std::string upperOpen = "#RW1(#SPB(L", upperClose = "#T)( #SPB)#RW1)", lowerOpen = "#RW2(#SPB(L #T)(",
-                    lowerClose = "#SPB)#RW2)#RWS)";
-  const size_t u0 = integral.find(upperOpen), u1 = integral.find(upperClose), l0 = integral.find(lowerOpen),
-               l1 = integral.find(lowerClose);
-  if (u0 == std::string::npos || l1 == std::string::npos) throw std::runtime_error("no integral: " + integral);
-  const double upper = Constant(integral.substr(u0 + upperOpen.size(), u1 - u0 - upperOpen.size()));
-  const double lower = Constant(integral.substr(l0 + lowerOpen.size(), l1 - l0 - lowerOpen.size()));
-  const Formula f(integral.substr(l1 + lowerClose.size()));
-  return Quadrature([&](double x) { return f(x); }, lower, upper);
+  gen_test::DefiniteIntegralParts parts;
+  if (!gen_test::ReadDefiniteIntegral(integral, parts)) throw std::runtime_error("no integral: " + integral);
+  return gen_test::TanhSinhIntegral(Formula(parts.Integrand), PrintedConstant(parts.Lower),
+                                    PrintedConstant(parts.Upper));
 }
 
 class AxisAreaMathsTest : public testing_support::ProgramFolderTest {
@@ -287,7 +260,7 @@ TEST_F(AxisAreaMathsTest, PrintedAreasCrossingsAndIntegrals) {
         const auto parts = txt::Split(p.Statement.substr(0, p.Statement.size() - 4), "|");
         ASSERT_EQ(parts.size(), 3u) << where;
         const Formula f(parts[0]);
-        const double x1 = Constant(parts[1]), x2 = Constant(parts[2]);
+        const double x1 = PrintedConstant(parts[1]), x2 = PrintedConstant(parts[2]);
         ASSERT_LT(x1, x2) << where;
         const double area = AbsoluteArea(f, x1, x2);
 
@@ -298,7 +271,7 @@ TEST_F(AxisAreaMathsTest, PrintedAreasCrossingsAndIntegrals) {
         while (txt::StartsWith(answer, "&SP=10:")) answer = answer.substr(7);
         if (txt::StartsWith(answer, "&+IA&-I = ")) answer = answer.substr(10);
         const size_t approx = answer.find("  &aprox  ");
-        const double exact = Constant(answer.substr(0, approx));
+        const double exact = PrintedConstant(answer.substr(0, approx));
         EXPECT_NEAR(exact, area, 1e-8 * area) << where;
         if (approx != std::string::npos) {
           const double rounded = std::stod(txt::ReplaceAll(answer.substr(approx + 10), "&.", "."));
@@ -317,7 +290,7 @@ TEST_F(AxisAreaMathsTest, PrintedAreasCrossingsAndIntegrals) {
           for (size_t at = lines[0].find(open); at != std::string::npos; at = lines[0].find(open, at + 1)) {
             const size_t from = at + open.size(), to = lines[0].find(close, from);
             ASSERT_NE(to, std::string::npos) << where;
-            EXPECT_NEAR(f(Constant(lines[0].substr(from, to - from))), 0, 1e-9) << where;
+            EXPECT_NEAR(f(PrintedConstant(lines[0].substr(from, to - from))), 0, 1e-9) << where;
           }
         }
         // The set-up: A = [-_ ]∫ ... [  +  ∫ ...], each piece positive.

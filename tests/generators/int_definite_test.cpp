@@ -12,12 +12,14 @@
 
 #include "core/text/text_util.h"
 #include "generators/roviv/int/int_items.h"
+#include "tests/generators/common/definite_integrals.h"
 #include "tests/generators/common/formula_reader.h"
 #include "tests/generators/common/generated_problems.h"
 
 namespace {
 
 using gen_test::Formula;
+using gen_test::PrintedConstant;
 using intg::DefiniteNumbers;
 
 const std::string X = "&+Ix&-I";
@@ -103,36 +105,6 @@ TEST(DefiniteItemsTest, TheFamiliesConditions) {
   EXPECT_FALSE(intg::DefiniteNumbersAllowed(8, three));
 }
 
-std::string Number(double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "(%.17g)", v);
-  return text;
-}
-
-// A printed constant (a limit, a value) as a number.
-double Constant(std::string text) {
-  text = txt::ReplaceAll(text, "&pi", Number(std::acos(-1.0)));
-  text = txt::ReplaceAll(text, "&+Ie&-I", Number(std::exp(1.0)));
-  return Formula(text)(0);
-}
-
-// ∫ f from lo to hi by the tanh-sinh rule, an open rule that copes with a
-// cube root at a limit.
-double TanhSinh(const Formula &f, double lo, double hi) {
-  const double half = (hi - lo) / 2, pi = std::acos(-1.0), step = 1.0 / 64;
-  double sum = 0;
-  for (int k = -4 * 64; k <= 4 * 64; ++k) {
-    const double t = k * step, u = pi / 2 * std::sinh(t);
-    const double weight = half * pi / 2 * std::cosh(t) / (std::cosh(u) * std::cosh(u));
-    // The distance to the nearer limit, worked out without cancelling.
-    const double near = half * 2 / (std::exp(2 * std::fabs(u)) + 1);
-    const double x = t < 0 ? lo + near : hi - near;
-    const double fx = f(x);
-    if (std::isfinite(fx)) sum += weight * fx;
-  }
-  return sum * step;
-}
-
 // ∫ f from lo to hi where f grows like 1/√ at a limit: x = lo + (hi − lo)(1 − cos θ)/2
 // makes the integrand smooth in θ, taken by Gauss's five-point rule on 400
 // panels (never at a limit).
@@ -152,7 +124,8 @@ double CosineSubstitution(const Formula &f, double lo, double hi) {
 }
 
 double Quadrature(const Formula &f, double lo, double hi) {
-  return std::isfinite(f(lo)) && std::isfinite(f(hi)) ? TanhSinh(f, lo, hi) : CosineSubstitution(f, lo, hi);
+  return std::isfinite(f(lo)) && std::isfinite(f(hi)) ? gen_test::TanhSinhIntegral(f, lo, hi)
+                                                      : CosineSubstitution(f, lo, hi);
 }
 
 class DefiniteIntegralMathsTest : public gen_test::GeneratorsTest {};
@@ -161,8 +134,6 @@ class DefiniteIntegralMathsTest : public gen_test::GeneratorsTest {};
 // the printed limits; no list repeats an integral; 26 items make nine
 // statement rows and seven solution rows.
 TEST_F(DefiniteIntegralMathsTest, PrintedValuesAreTheIntegrals) {
-  const std::string upperOpen = "#RW1(#SPB(L", upperClose = "#T)( #SPB)#RW1)", lowerOpen = "#RW2(#SPB(L #T)(",
-                    lowerClose = "#SPB)#RW2)#RWS)";
   int checked = 0;
   for (int seed = 1; seed <= 30; ++seed) {
     const auto p = gen_test::Generate("ANEU_MATE_INT", 27, seed * 7, 26, static_cast<std::uint64_t>(seed));
@@ -175,14 +146,10 @@ TEST_F(DefiniteIntegralMathsTest, PrintedValuesAreTheIntegrals) {
     for (size_t i = 0; i < given.size(); ++i) {
       const std::string &integral = given[i].Text, where = "seed " + std::to_string(seed) + " " + given[i].Letter;
       EXPECT_TRUE(seen.insert(integral).second) << where << ": " << integral;
-      const size_t u0 = integral.find(upperOpen), u1 = integral.find(upperClose), l0 = integral.find(lowerOpen),
-                   l1 = integral.find(lowerClose);
-      ASSERT_TRUE(u0 != std::string::npos && u1 != std::string::npos && l0 != std::string::npos &&
-                  l1 != std::string::npos)
-          << where << ": " << integral;
-      const double upper = Constant(integral.substr(u0 + upperOpen.size(), u1 - u0 - upperOpen.size()));
-      const double lower = Constant(integral.substr(l0 + lowerOpen.size(), l1 - l0 - lowerOpen.size()));
-      std::string integrand = integral.substr(l1 + lowerClose.size());
+      gen_test::DefiniteIntegralParts parts;
+      ASSERT_TRUE(gen_test::ReadDefiniteIntegral(integral, parts)) << where << ": " << integral;
+      const double upper = PrintedConstant(parts.Upper), lower = PrintedConstant(parts.Lower);
+      std::string integrand = parts.Integrand;
       ASSERT_EQ(txt::Right(integrand, 10), "_ &+Idx&-I") << where;
       integrand = integrand.substr(0, integrand.size() - 10);
       // "&sen^ x", "cos^ x": the blank superscript shows nothing, the function of x.
@@ -190,7 +157,7 @@ TEST_F(DefiniteIntegralMathsTest, PrintedValuesAreTheIntegrals) {
       std::string answer = answers[i].Text;
       ASSERT_EQ(txt::Right(answer, 4), " u^2") << where << ": " << answer;
       answer = answer.substr(0, answer.size() - 4);
-      const double value = Constant(answer), integralValue = Quadrature(Formula(integrand), lower, upper);
+      const double value = PrintedConstant(answer), integralValue = Quadrature(Formula(integrand), lower, upper);
       EXPECT_NEAR(value, integralValue, 1e-8 * std::fabs(value))
           << where << ": " << integral << " = " << answers[i].Text;
       ++checked;

@@ -12,6 +12,7 @@
 #include "core/text/text_util.h"
 #include "generators/registry.h"
 #include "generators/roviv/int/int_items.h"
+#include "tests/generators/common/definite_integrals.h"
 #include "tests/generators/common/formula_reader.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/test_support.h"
@@ -81,17 +82,6 @@ class VolumesTest : public testing_support::ProgramFolderTest {
   }
 };
 
-std::string Number(double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "(%.17g)", v);
-  return text;
-}
-
-double Constant(std::string text) {
-  text = txt::ReplaceAll(text, "&pi", Number(std::acos(-1.0)));
-  return Formula(text)(0);
-}
-
 // The number after `before` in a conic's text, up to `after`.
 double Between(const std::string &text, const std::string &before, const std::string &after) {
   const size_t from = text.find(before);
@@ -141,7 +131,7 @@ TEST_F(VolumesTest, PrintedVolumesAreTheIntegrals) {
         ASSERT_TRUE(txt::Contains(curve, "& -& ")) << where << ": " << curve;
         const double A = Between(curve, X + "^2#N)(", "#COC)"), B = Between(curve, Y + "^2#N)(", "#COC)");
         ySquared = [A, B](double x) { return B * (x * x / A - 1); };
-        lo = Constant(parts[1]), hi = Constant(parts[2]);
+        lo = gen_test::PrintedConstant(parts[1]), hi = gen_test::PrintedConstant(parts[2]);
         EXPECT_EQ(lo * lo, A) << where << ": from the vertex";
       } else {
         const bool squared = txt::StartsWith(curve, Y + "^2& =& ");
@@ -151,7 +141,7 @@ TEST_F(VolumesTest, PrintedVolumesAreTheIntegrals) {
             txt::ReplaceAll(curve.substr(head.size()), "sec_ " + X, "#COC(1#N)(cos_ " + X + "#COC)");
         const Formula y(rhs);
         ySquared = [y, squared](double x) { return squared ? y(x) : y(x) * y(x); };
-        lo = Constant(parts[1]), hi = Constant(parts[2]);
+        lo = gen_test::PrintedConstant(parts[1]), hi = gen_test::PrintedConstant(parts[2]);
         if (variant % 13 == 11) EXPECT_GE(lo, 1) << where;
         if (variant % 13 == 12) EXPECT_FALSE(lo == 0 && hi == 1 && ySquared(0.5) == 1) << where;
       }
@@ -159,7 +149,7 @@ TEST_F(VolumesTest, PrintedVolumesAreTheIntegrals) {
       std::string solution = p.Solution;
       ASSERT_TRUE(txt::StartsWith(solution, "&SP=10: ") && EndsWith(solution, " u^3&LF")) << where << solution;
       solution = solution.substr(8, solution.size() - 8 - 7);
-      const double printed = Constant(solution), volume = pi * Simpson(ySquared, lo, hi);
+      const double printed = gen_test::PrintedConstant(solution), volume = pi * Simpson(ySquared, lo, hi);
       EXPECT_NEAR(printed, volume, 1e-8 * volume) << where << ": " << p.Statement << " / " << p.Solution;
     }
   }
