@@ -313,3 +313,255 @@ TEST_F(AxisAreaMathsTest, PrintedAreasCrossingsAndIntegrals) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string kArea = "&SP=10:&+IA&-I = ";
+
+TEST(BetweenCurvesTest, TheFamiliesExamples) {
+  using intg::BetweenCurvesNumbers;
+  const auto numbers = [](int family, std::initializer_list<std::pair<char, double>> values) {
+    BetweenCurvesNumbers v;
+    v.Family = family;
+    for (const auto &[name, value] : values) {
+      switch (name) {
+        case 'a': v.A = value; break;
+        case 'b': v.B = value; break;
+        case 'c': v.C = value; break;
+        case 'd': v.D = value; break;
+        case 'h': v.H = value; break;
+        case 'k': v.K = value; break;
+        case 'm': v.M = value; break;
+        case 'n': v.N = value; break;
+        case 'P': v.P = value; break;
+        case 'Q': v.Q = value; break;
+        case '1': v.R1 = value; break;
+        case '2': v.R2 = value; break;
+        case 'u': v.U = value; break;
+        case 'v': v.V = value; break;
+        default: v.W = value; break;
+      }
+    }
+    return v;
+  };
+  struct Row {
+    const char *what;
+    BetweenCurvesNumbers v;
+    std::string first, second, points, areaLine;  // "" where not of interest
+  };
+  const std::string X = "&+Ix&-I";
+  const std::vector<Row> rows = {
+      {"parabola and line", numbers(1, {{'a', 1}, {'1', -2}, {'2', 1}, {'m', 1}, {'n', 2}}), X + "^2& +& 2" + X,
+       X + "& +& 2", " (-2, 0),  (1, 3)", kArea + "#COC(9#N)(2#COC) u^2.&LF"},
+      {"hyperbola k = 3, h = 0, d = 2", numbers(2, {{'k', 3}, {'h', 0}, {'d', 2}}), "#COC(3#N)(" + X + "#COC)", "",
+       " (1, 3),  #NES(()3, 1#NES).", kArea + "4 - 3& ln& 3 u^2  &aprox 0&.704163 u^2.&LF"},
+      {"hyperbola k = 2, h = 0, d = 3", numbers(2, {{'k', 2}, {'h', 0}, {'d', 3}}), "", "",
+       " (1, 2),  #NES(()4, #COC(1#N)(2#COC)#NES).", kArea + "#COC(15#N)(4#COC) - 2& ln& 4 u^2  &aprox 0&.977411 u^2.&LF"},
+      {"two parabolas", numbers(3, {{'1', -1}, {'2', 1}, {'P', 0}, {'Q', 2}}), X + "^2", "-" + X + "^2& +& 2",
+       " (-1, 1),  (1, 1)", kArea + "#COC(8#N)(3#COC) u^2.&LF"},
+      {"odd cubic a = 2, c = 1", numbers(4, {{'a', 2}, {'c', 1}}), X + "^3& -& 3" + X, X,
+       " (-2, -2),  (0, 0),  (2, 2)", kArea + "8 u^2.&LF"},
+      {"root a = 4, b = 2", numbers(5, {{'a', 4}, {'b', 2}}), "4#SQR(" + X + "#SQR)", "2" + X, " (0, 0),  (4, 8)",
+       kArea + "#COC(16#N)(3#COC) u^2.&LF"},
+      {"root a = b = 1", numbers(5, {{'a', 1}, {'b', 1}}), "#SQR(" + X + "#SQR)", X, "", ""},
+      {"cubic a = 1, b = 2", numbers(6, {{'a', 1}, {'b', 2}}), X + "^3", "4" + X, " (-2, -8),  (0, 0),  (2, 8)",
+       kArea + "8 u^2.&LF"},
+      {"cubic a = -1, b = 2", numbers(6, {{'a', -1}, {'b', 2}}), "", "", "", kArea + "8 u^2.&LF"},
+      {"reciprocal", numbers(9, {{'1', 1}, {'2', 4}, {'m', -3}}), "#COC(12#N)(" + X + "#COC)", "-3" + X + "& +& 15",
+       " (1, 12),  (4, 3)", kArea + "#COC(45#N)(2#COC) - 12_ ln_ 4  &aprox  5&.8645 u^2.&LF"},
+      {"cubic and parabola", numbers(7, {{'1', -2}, {'2', 3}, {'u', 1}, {'v', 2}, {'w', 1}}),
+       X + "^3& -& 4" + X + "& +& 1", X + "^2& +& 2" + X + "& +& 1", " (-2, 1),  (0, 1),  (3, 16)",
+       kArea + "#COC(253#N)(12#COC) u^2.&LF"},
+      {"cubic and line", numbers(8, {{'1', -2}, {'2', 3}, {'m', 1}, {'n', 2}}), X + "^3& -& " + X + "^2& -& 5" + X + "& +& 2",
+       X + "& +& 2", " (-2, 0),  (0, 2),  (3, 5)", kArea + "#COC(253#N)(12#COC) u^2.&LF"},
+      {"two cubics", numbers(10, {{'1', -2}, {'2', 3}, {'P', 3}, {'Q', 2}, {'u', 1}, {'v', 2}, {'w', 1}}),
+       X + "^3& -& 2" + X + "^2& -& 16" + X + "& +& 1", "-2" + X + "^3& +& " + X + "^2& +& 2" + X + "& +& 1", "",
+       kArea + "#COC(253#N)(4#COC) u^2.&LF"},
+  };
+  for (const Row &r : rows) {
+    const auto p = intg::BetweenCurves(r.v);
+    if (!r.first.empty()) EXPECT_EQ(p.First, r.first) << r.what;
+    if (!r.second.empty()) EXPECT_EQ(p.Second, r.second) << r.what;
+    if (!r.points.empty()) EXPECT_EQ(p.Points, r.points) << r.what;
+    if (!r.areaLine.empty()) EXPECT_EQ(p.AreaLine, r.areaLine) << r.what;
+  }
+  // The parabola and line example's window; with r2 + 1 = 0 the window ends at 1.
+  const auto p = intg::BetweenCurves(rows[0].v);
+  EXPECT_TRUE(p.Accepted);
+  EXPECT_EQ(std::vector<double>({p.XMin, p.XMax, p.YMin, p.YMax}), std::vector<double>({-3, 2, -2, 8}));
+  EXPECT_EQ(intg::BetweenCurves(numbers(1, {{'a', 1}, {'1', -5}, {'2', -1}, {'m', 1}, {'n', 2}})).XMax, 1);
+  // The hyperbola's secants: -x + 4 whole, (-x + 5)/2 stacked; %A% and %B% the abscissas.
+  const auto h3 = intg::BetweenCurves(rows[1].v), h2 = intg::BetweenCurves(rows[2].v);
+  EXPECT_EQ(h3.Secant, "-" + X + "& +& 4");
+  EXPECT_EQ(h2.Secant, "#COC(-" + X + "& +& 5#N)(2#COC)");
+  EXPECT_EQ(std::vector<double>({h3.A, h3.B}), std::vector<double>({1, 3}));
+  // Family 9's %A% is the unrounded area, %B% the slope.
+  const auto reciprocal = intg::BetweenCurves(rows[9].v);
+  EXPECT_NEAR(reciprocal.A, 22.5 - 12 * std::log(4.0), 1e-12);
+  EXPECT_EQ(reciprocal.B, -3);
+}
+
+// Which numbers the families take: the hyperbola with k = 1 only for d = 4,
+// with k = 2 for d = 3 and 4, with k ≥ 3 always; the odd cubic x³ + (c − a²)x
+// for a up to 4 except a = 4, c = 7, for a = 5 only with c = 2, never a = 6;
+// a x³ only with b ≤ 3 (b = 2 with |a| ≤ 4, b = 3 with |a| = 1).
+TEST(BetweenCurvesTest, TheFamiliesAcceptances) {
+  intg::BetweenCurvesNumbers v;
+  v.Family = 2;
+  for (double k = 1; k <= 9; ++k)
+    for (double d = 2; d <= 4; ++d) {
+      v.K = k, v.H = 0, v.D = d;
+      EXPECT_EQ(intg::BetweenCurves(v).Accepted, k >= 3 || d == 4 || (k == 2 && d == 3)) << k << " " << d;
+    }
+  v = {};
+  v.Family = 4;
+  for (double a = 2; a <= 6; ++a)
+    for (double c = -7; c <= 7; ++c) {
+      if (c == 0) continue;
+      v.A = a, v.C = c;
+      const bool expected = (a <= 3) || (a == 4 && c != 7) || (a == 5 && c == 2);
+      EXPECT_EQ(intg::BetweenCurves(v).Accepted, expected) << a << " " << c;
+    }
+  v = {};
+  v.Family = 6;
+  for (double a = -6; a <= 6; ++a)
+    for (double b = 1; b <= 6; ++b) {
+      if (a == 0) continue;
+      v.A = a, v.B = b;
+      const bool expected = b == 1 || (b == 2 && std::fabs(a) <= 4) || (b == 3 && std::fabs(a) == 1);
+      EXPECT_EQ(intg::BetweenCurves(v).Accepted, expected) << a << " " << b;
+    }
+}
+
+class BetweenCurvesMathsTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    // The statements are their placeholders, so the curves can be read back.
+    std::string texts;
+    for (const std::string &line : txt::Split(gen_test::ShippedMathsTexts(), "\r\n"))
+      if (!txt::StartsWith(line, "[Hallar_Area_PARAB_") && !txt::StartsWith(line, "[Hallar_Area_HIPER_") &&
+          !txt::StartsWith(line, "[Hallar_Area_FX_REC") && !txt::StartsWith(line, "[Hallar_Area_FX_FX"))
+        texts += line + "\r\n";
+    for (const char *key : {"PARAB_REC", "HIPER_SEC", "PARAB_PAR", "FX_REC", "FX_FX"})
+      for (const char *suffix : {"", "_graf"})
+        texts += std::string("[Hallar_Area_") + key + suffix + "]=%F%|%R%|%A%|%B%\r\n";
+    Write("lang/ENG_MGE_MAT.lmo", texts);
+    PrepareGenerators();
+  }
+};
+
+// The abscissas where d changes sign or vanishes, on a grid of 1/200 from
+// -20 to 40, refined by bisection (a pole, where d runs off, is no crossing).
+std::vector<double> Crossings(const std::function<double(double)> &d) {
+  std::vector<double> found;
+  double before = NAN;
+  for (int k = -4000; k <= 8000; ++k) {
+    const double x = k / 200.0, now = d(x);
+    if (std::isfinite(now) && std::fabs(now) < 1e-9) {
+      found.push_back(x);
+    } else if (std::isfinite(before) && std::isfinite(now) && before * now < 0 && std::fabs(before) < 1e3 &&
+               std::fabs(now) < 1e3) {
+      double a = x - 1 / 200.0, b = x;
+      for (int i = 0; i < 200; ++i) {
+        const double m = (a + b) / 2;
+        (d(a) * d(m) <= 0 ? b : a) = m;
+      }
+      if (std::fabs(d((a + b) / 2)) < 1e-6) found.push_back((a + b) / 2);
+    }
+    before = now;
+  }
+  return found;
+}
+
+// A sum of printed definite integrals joined by " + ", perhaps doubled ("2_ ").
+double PrintedSum(std::string text) {
+  double factor = 1;
+  if (txt::StartsWith(text, "2_ ")) factor = 2, text = text.substr(3);
+  double sum = 0;
+  for (const std::string &piece : txt::Split(text, " + ")) {
+    const std::string integral = txt::ReplaceAll(txt::ReplaceAll(piece, "[", "("), "]", ")");
+    sum += PrintedIntegral(integral);
+  }
+  return factor * sum;
+}
+
+// Over both types, every family and several seeds: the curves read from the
+// statement meet where the solution says, the region between their outer
+// meeting points has the printed area (exactly, and to the printed digits),
+// and every set-up integral gives it again.
+TEST_F(BetweenCurvesMathsTest, PrintedAreasPointsAndIntegrals) {
+  for (int type : {9, 19}) {
+    for (int variant = 0; variant < 10; ++variant) {
+      for (int seed = 1; seed <= 6; ++seed) {
+        const auto p = gen_test::Generate("ANEU_MATE_INT", type, variant, 1, static_cast<std::uint64_t>(seed * 17));
+        const std::string where = "type " + std::to_string(type) + " variant " + std::to_string(variant) + " seed " +
+                                  std::to_string(seed) + ": " + p.Statement + " / " + p.Solution;
+        gen_test::ExpectCleanProblem(p, where);
+        const auto parts = txt::Split(p.Statement.substr(0, p.Statement.size() - 4), "|");
+        ASSERT_EQ(parts.size(), 4u) << where;
+        const Formula f(parts[0]);
+        std::function<double(double)> g;
+        if (parts[1].empty()) {  // the hyperbola's secant through its points at %A% and %B%
+          const double a = PrintedConstant(parts[2]), b = PrintedConstant(parts[3]), fa = f(a), fb = f(b);
+          g = [=](double x) { return fa + (fb - fa) * (x - a) / (b - a); };
+        } else {
+          const Formula second(parts[1]);
+          g = [second](double x) { return second(x); };
+        }
+        const auto d = [&](double x) { return f(x) - g(x); };
+        const auto crossings = Crossings(d);
+        ASSERT_GE(crossings.size(), 2u) << where;
+        double area = 0;
+        for (size_t k = 0; k + 1 < crossings.size(); ++k)
+          area += std::fabs(gen_test::TanhSinhIntegral(d, crossings[k], crossings[k + 1]));
+
+        std::string solution = txt::ReplaceAll(p.Solution, " + &LF&SP=10:   + ", " + ");
+        const auto lines = txt::Split(solution, "&LF");
+        std::string answer = lines[lines.size() - 2];
+        ASSERT_TRUE(txt::StartsWith(answer, kArea) && txt::Right(answer, 5) == " u^2.") << where;
+        answer = answer.substr(kArea.size(), answer.size() - kArea.size() - 5);
+        const size_t approx = answer.find("&aprox");
+        std::string exact = approx == std::string::npos ? answer : answer.substr(0, approx);
+        exact = txt::Trim(txt::ReplaceAll(exact, " u^2 ", ""));
+        EXPECT_NEAR(PrintedConstant(exact), area, 1e-8 * area) << where;
+        if (approx != std::string::npos) {
+          const std::string digits = txt::ReplaceAll(txt::Trim(answer.substr(approx + 6)), "&.", ".");
+          // Right to its last printed digit (six figures for the hyperbola, four decimals otherwise).
+          const size_t point = digits.find('.');
+          const double decimals = point == std::string::npos ? 0 : static_cast<double>(digits.size() - point - 1);
+          EXPECT_NEAR(std::stod(digits), area, 0.5 * std::pow(10, -decimals) + 1e-12) << where;
+        }
+        if (type == 9) {
+          EXPECT_EQ(lines.size(), 2u) << where;
+          continue;
+        }
+        // The points where the curves meet lie on both.
+        std::string points = lines[0].substr(lines[0].find(':', 7) + 1);  // after "&SP=10:" and the lead-in
+        if (points.find(".  ") != std::string::npos) points = points.substr(0, points.find(".  "));
+        for (std::string point : txt::Split(points, ",  ")) {
+          point = txt::ReplaceAll(txt::ReplaceAll(txt::Trim(point), "#NES(()", "("), "#NES)", ")");
+          ASSERT_TRUE(txt::StartsWith(point, "(") && txt::Right(point, 1) == ")") << where << ": " << point;
+          const auto xy = txt::Split(point.substr(1, point.size() - 2), ", ");
+          ASSERT_EQ(xy.size(), 2u) << where << ": " << point;
+          const double x = PrintedConstant(xy[0]), y = PrintedConstant(xy[1]);
+          EXPECT_NEAR(f(x), y, 1e-9 * (1 + std::fabs(y))) << where << ": " << point;
+          EXPECT_NEAR(g(x), y, 1e-9 * (1 + std::fabs(y))) << where << ": " << point;
+        }
+        EXPECT_NE(lines[1].find("'DXmm=68.8:DYmm=55:#IMG)"), std::string::npos) << where;
+        // Every set-up expression gives the area.
+        int setUps = 0;
+        for (size_t k = 2; k + 2 < lines.size(); ++k) {
+          ASSERT_TRUE(txt::StartsWith(lines[k], kArea)) << where << ": " << lines[k];
+          for (const std::string &expression : txt::Split(lines[k].substr(kArea.size()), " = ")) {
+            EXPECT_NEAR(PrintedSum(expression), area, 1e-8 * area) << where << ": " << expression;
+            ++setUps;
+          }
+        }
+        EXPECT_GE(setUps, 1) << where;
+      }
+    }
+  }
+}
+
+}  // namespace

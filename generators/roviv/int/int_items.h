@@ -175,4 +175,22 @@ struct AdvancedAxisNumbers {
 };
 AxisAreaProblem AdvancedAxisArea(const AdvancedAxisNumbers& v);
 
+// Areas between two curves, families 1-10, from the family's numbers: the
+// two curves (the secant of family 2 only with the graph), the values of %A%
+// and %B%, the points where the curves meet, the set-up lines, the area line,
+// the figure's curves and window, and whether the family takes the numbers.
+struct BetweenCurvesNumbers {
+  int Family = 1;
+  double A = 0, B = 0, C = 0, D = 0, H = 0, K = 0, M = 0, N = 0, P = 0, Q = 0, R1 = 0, R2 = 0, U = 0, V = 0, W = 0;
+};
+struct BetweenCurvesProblem {
+  int Family = 1;
+  std::string Key, First, Second, Secant, Points, SetUp, AreaLine;
+  double A = 0, B = 0;
+  AreaCurves Curves;
+  double XFrom = 0, XTo = 0, XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+  bool Swappable = false, Accepted = true;
+};
+BetweenCurvesProblem BetweenCurves(const BetweenCurvesNumbers& v);
+
 }  // namespace intg

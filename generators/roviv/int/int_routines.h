@@ -18,6 +18,7 @@ void CyclicByPartsIntegrals();        // type 5
 void RealRootRationalIntegrals();     // type 6
 void CompletedSquareIntegrals();      // type 7
 void AxisAreaElementary(bool withGraph);  // types 8 and 18
+void AreaBetweenCurves(bool withGraph);   // types 9 and 19
 void VolumesOfRevolution();           // type 13
 void LnArctanIntegrals();             // type 16
 void AxisAreaAdvanced(bool withGraph);  // types 17 and 20
