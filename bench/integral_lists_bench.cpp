@@ -33,7 +33,7 @@ void BM_FiftyAreaAndVolumeProblems(benchmark::State& state) {
 BENCHMARK(BM_FiftyAreaAndVolumeProblems)
     ->ArgName("type")
     ->Apply([](benchmark::internal::Benchmark* b) {
-      for (int type : {8, 13, 17, 18, 20}) b->Arg(type);
+      for (int type : {8, 9, 13, 17, 18, 19, 20}) b->Arg(type);
     })
     ->Unit(benchmark::kMillisecond);
 
