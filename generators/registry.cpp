@@ -4,6 +4,7 @@
 #include "core/generation/notation_settings.h"
 #include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
+#include "generators/earlier/roviv/earlier_maths.h"
 #include "generators/roviv/alg/alg_routines.h"
 #include "generators/roviv/ga3/ga3_routines.h"
 #include "generators/roviv/ecu/ecu_routines.h"
@@ -34,6 +35,7 @@ void RegisterAllGenerators() {
   din::RegisterTypes();
   mod::RegisterTypes();
   tep::RegisterTypes();
+  earlier::RegisterEarlierMaths();
 }
 
 void PrepareGenerators() {
