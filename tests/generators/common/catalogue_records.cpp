@@ -18,6 +18,14 @@ std::string ShippedTexts(const std::string& fileName) {
   return s.str();
 }
 
+std::string ShippedText(const std::string& fileName, const std::string& key) {
+  const std::string all = ShippedTexts(fileName), opening = "\n[" + key + "]=";
+  const size_t at = ("\n" + all).find(opening);
+  if (at == std::string::npos) return "";
+  const size_t start = at + opening.size() - 1;
+  return all.substr(start, all.find("\r\n", start) - start);
+}
+
 std::vector<std::string> ModuleRecords(const std::string& module) {
   std::vector<std::string> out;
   for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {

@@ -9,6 +9,8 @@ namespace gen_test {
 
 // The bytes of a text module as the build ships it ("ENG_MGE_MAT.lmo").
 std::string ShippedTexts(const std::string& fileName);
+// The text of one key of a shipped text module as written ("" when the key is absent).
+std::string ShippedText(const std::string& fileName, const std::string& key);
 
 // The records of one module in the built catalogue (headers included), in
 // order, each checked for its 400 characters and its closing CR LF.
