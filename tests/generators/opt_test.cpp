@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "core/generation/notation.h"
+#include "core/services/number_markup.h"
 #include "core/text/text_util.h"
 #include "generators/registry.h"
+#include "generators/zuvovur/opt/opt_routines.h"
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
 #include "generators/kit/placeholder_filler.h"
@@ -317,27 +319,30 @@ TEST_F(OpticsTest, PhotonsAndWavesFollowLambdaAndPlanck) {
 }
 
 // The worked examples, recomputed the way the routines print them.
-TEST(OpticsExamples, WorkedExamples) {
-  struct Case {
+// The worked examples as printed: mirror R = 40 (convex), s = -60, y = 10 under
+// the default signs; lens f' = 20, s = -60, y = 10; 1.60 to 1.20 at 30 degrees;
+// 100 MHz. The image phrases come from the routine's own phrase builder.
+TEST_F(OpticsTest, WorkedExamples) {
+  const double mirrorImage = 40.0 * -60 / (2 * -60 - 40.0), lensImage = 20.0 * -60 / (-60 + 20.0);
+  const struct {
     const char* what;
     double value;
-    double expected;
     int figures;
+    const char* printed;
+  } cases[] = {
+      {"mirror focal length", -1 * 40.0 / 2, 4, "-20"},
+      {"mirror image", -1 * mirrorImage, 4, "-15"},
+      {"mirror image height", -mirrorImage * 10 / -60, 3, "2&.5"},
+      {"lens image", lensImage, 4, "30"},
+      {"lens image height", 10 * lensImage / -60, 3, "-5"},
+      {"refraction angle", std::asin(Sine(30) * 1.6 / 1.2) * 180 / kPi, 4, "41&.81"},
+      {"speed in the second medium", c / 1.2, 3, "2&.50&E8"},
+      {"FM wavelength", c / 100e6, 4, "3"},
   };
-  // Mirror R = 40 (convex), s = -60, y = 10; lens f' = 20, s = -60, y = 10;
-  // 1.60 to 1.20 at 30 degrees; 100 MHz.
-  const double mirrorImage = 40.0 * -60 / (2 * -60 - 40.0), lensImage = 20.0 * -60 / (-60 + 20.0);
-  const Case cases[] = {
-      {"mirror focal length, printed", -1 * 40.0 / 2, -20, 4},
-      {"mirror image, printed", -1 * mirrorImage, -15, 4},
-      {"mirror image height", -mirrorImage * 10 / -60, 2.5, 3},
-      {"lens image", lensImage, 30, 4},
-      {"lens image height", 10 * lensImage / -60, -5, 3},
-      {"refraction angle", std::asin(Sine(30) * 1.6 / 1.2) * 180 / kPi, 41.81, 4},
-      {"speed", c / 1.2, 2.5e8, 3},
-      {"FM wavelength", c / 100e6, 3, 4},
-  };
-  for (const Case& k : cases) ExpectShown(k.expected, k.value, k.figures, k.what);
+  for (const auto& k : cases) EXPECT_EQ(SignificantMarkup(k.value, k.figures), k.printed) << k.what;
+  EXPECT_EQ(opt::ImageDescription(mirrorImage < 0, -mirrorImage / -60), "Img_Virtual, Img_Menor Img_yDerecha");
+  EXPECT_EQ(opt::ImageDescription(lensImage > 0, lensImage / -60), "Img_Real, Img_Menor Img_eInvertida");
+  EXPECT_EQ(opt::ImageDescription(true, 1), "Img_Real, Img_MismoTam Img_yDerecha");
 }
 
 TEST_F(OpticsTest, FlippedSignSettingsFlipOnlyTheSignedLengths) {

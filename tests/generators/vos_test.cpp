@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/number_markup.h"
 #include "core/text/text_util.h"
 #include "generators/registry.h"
 #include "generators/zuvovur/vos/vos_routines.h"
@@ -365,20 +366,23 @@ TEST_F(WavesTest, SoundLevelsInDecibels) {
   }
 }
 
+// The worked examples as printed.
 TEST(WavesExamples, WorkedExamples) {
   const struct {
     const char* what;
-    double value, expected;
+    double value;
     int figures;
+    const char* printed;
   } cases[] = {
-      {"vmax for A = 2, T = 1", 2 * kPi * 2, 12.57, 4},
-      {"observer at 20 m/s", (340 + 20) * 1000 / 340.0, 1059, 4},
-      {"source approaching at 40 m/s", 340 * 1000 / 300.0, 1133, 4},
-      {"source receding at 40 m/s", 340 * 1000 / 380.0, 894.7, 4},
-      {"ten sources at 60 dB", 10 * std::log10(10) + 60, 70, 3},
-      {"50 W at 2 m", 50 / (4 * kPi * 4), 0.995, 3},
+      {"angular frequency for T = 1", 2 * kPi, 4, "6&.283"},
+      {"vmax for A = 2, T = 1", 2 * kPi * 2, 4, "12&.57"},
+      {"observer at 20 m/s", (340 + 20) * 1000 / 340.0, 4, "1059"},
+      {"source approaching at 40 m/s", 340 * 1000 / 300.0, 4, "1133"},
+      {"source receding at 40 m/s", 340 * 1000 / 380.0, 4, "894&.7"},
+      {"ten sources at 60 dB", 10 * std::log10(10) + 60, 3, "70"},
+      {"50 W at 2 m", 50 / (4 * kPi * 4), 3, "0&.995"},
   };
-  for (const auto& c : cases) ExpectShown(c.expected, c.value, c.figures, c.what);
+  for (const auto& c : cases) EXPECT_EQ(SignificantMarkup(c.value, c.figures), c.printed) << c.what;
 }
 
 // A list entry without its "%" cannot give a plural: the problem becomes the
