@@ -18,7 +18,6 @@
 #include "generators/zuvovur/opt/opt_routines.h"
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
-#include "generators/kit/placeholder_filler.h"
 #include "tests/generators/common/catalogue_records.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/markup_evaluator.h"
@@ -28,9 +27,9 @@
 
 namespace {
 
+using gen_test::ExpectShown;
 using gen_test::Generate;
 using gen_test::NumberValue;
-using gen_test::ExpectShown;
 using gen_test::PhysicsProbe;
 using gen_test::SolutionNumbers;
 
@@ -425,11 +424,7 @@ TEST(OpticsTexts, StatementsShowOnlyTheirGivens) {
       {"Opt_2Lentes_conv_conv", {"ABSFP1", "ABSFP2"}}, {"Opt_2Lentes_conv_dive", {"ABSFP1", "ABSFP2"}},
       {"Opt_2Lentes_dive_dive", {"ABSFP1", "ABSFP2"}},
   };
-  for (const auto& c : cases) {
-    const std::string text = gen_test::ShippedText("ENG_MGE_FIS.lmo", c.key);
-    EXPECT_FALSE(text.empty()) << c.key;
-    for (const std::string& name : kit::UnfilledPlaceholders(text)) EXPECT_EQ(c.allowed.count(name), 1u) << c.key << " " << name;
-  }
+  for (const auto& c : cases) gen_test::ExpectShippedPlaceholders("ENG_MGE_FIS.lmo", c.key, c.allowed);
 }
 
 }  // namespace

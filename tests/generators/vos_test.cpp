@@ -14,7 +14,6 @@
 #include "core/text/text_util.h"
 #include "generators/registry.h"
 #include "generators/zuvovur/vos/vos_routines.h"
-#include "generators/kit/placeholder_filler.h"
 #include "tests/generators/common/catalogue_records.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/markup_evaluator.h"
@@ -24,9 +23,9 @@
 
 namespace {
 
+using gen_test::ExpectShown;
 using gen_test::Generate;
 using gen_test::NumberValue;
-using gen_test::ExpectShown;
 using gen_test::PhysicsProbe;
 using gen_test::SolutionNumbers;
 
@@ -431,11 +430,7 @@ TEST(WavesTexts, StatementsShowOnlyTheirGivens) {
       {"NIS_NpersonasNI_IntTOT", {"N", "NI1"}}, {"NIS_IN_UP_DW_NIT_NIn1_NIn2", {"NI1", "NI2", "I3", "I4"}},
       {"NIS_Fuente_Pot_Dis_Int", {"POT", "AANPOT", "D"}}, {"Dato_NI0", {}},
   };
-  for (const auto& c : cases) {
-    const std::string text = gen_test::ShippedText("ENG_MGE_FIS.lmo", c.key);
-    EXPECT_FALSE(text.empty()) << c.key;
-    for (const std::string& name : kit::UnfilledPlaceholders(text)) EXPECT_EQ(c.allowed.count(name), 1u) << c.key << " " << name;
-  }
+  for (const auto& c : cases) gen_test::ExpectShippedPlaceholders("ENG_MGE_FIS.lmo", c.key, c.allowed);
   // Every name list entry is "singular%plural".
   for (const char* list : {"Lista_Bichos_sonoros", "Lista_instrum_music"})
     for (const std::string& entry : txt::Split(gen_test::ShippedText("ENG_MGE_FIS.lmo", list), "@@"))
