@@ -85,9 +85,8 @@ void SoundLevel() {
       n = Draw(2, 40, 1);
       la = s == 6 ? Draw(25, 65, 1) : Draw(30, 75, 1);
       lt = 10 * Log10(n) + la;
-      ia = Intensity(la);
+      if (s != 0) ia = Intensity(la);  // one person's intensity, shown in sub-kind 6
       answer = s == 12 ? SM(n * ia) + " W/m^2" : SM(lt) + " dB";
-      if (s == 0) ia = 0;
       break;
     case 1:
     case 7:
