@@ -16,7 +16,9 @@
 #include "generators/zuvovur/cin/cin_routines.h"
 #include "generators/zuvovur/din/din_routines.h"
 #include "generators/zuvovur/mod/mod_routines.h"
+#include "generators/zuvovur/opt/opt_routines.h"
 #include "generators/zuvovur/tep/tep_routines.h"
+#include "generators/zuvovur/vos/vos_routines.h"
 
 void RegisterAllGenerators() {
   static bool done = false;
@@ -34,7 +36,9 @@ void RegisterAllGenerators() {
   cin::RegisterTypes();
   din::RegisterTypes();
   mod::RegisterTypes();
+  opt::RegisterTypes();
   tep::RegisterTypes();
+  vos::RegisterTypes();
   earlier::RegisterEarlierMaths();
 }
 
