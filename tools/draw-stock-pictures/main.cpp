@@ -9,6 +9,7 @@
 #include "platform/figure_canvas.h"
 #include "tools/draw-stock-pictures/angle_figures.h"
 #include "tools/draw-stock-pictures/fraction_figures.h"
+#include "tools/draw-stock-pictures/gravitation_figures.h"
 #include "tools/draw-stock-pictures/root_figures.h"
 
 namespace {
@@ -57,6 +58,15 @@ int main(int argc, char** argv) {
   }
   for (const std::string& name : stock::AngleFigureNames()) {
     stock::DrawAngleFigure(canvas, name);
+    const std::string path = dir + "/" + name + ".png";
+    if (!SavePng(canvas, path)) {
+      std::fprintf(stderr, "draw-stock-pictures: cannot write %s\n", path.c_str());
+      return 1;
+    }
+    ++written;
+  }
+  for (const std::string& name : stock::GravitationFigureNames()) {
+    stock::DrawGravitationFigure(canvas, name);
     const std::string path = dir + "/" + name + ".png";
     if (!SavePng(canvas, path)) {
       std::fprintf(stderr, "draw-stock-pictures: cannot write %s\n", path.c_str());

@@ -12,5 +12,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$root/data/img"
 for png in "$work"/*.png; do
   name=$(basename "$png" .png)
-  convert "$png" -strip "$root/data/img/$name.gif"
+  # The gravitation figures are named in capitals, extension included, as their statements give them.
+  ext=gif
+  case $name in F_*) ext=GIF ;; esac
+  convert "$png" -strip "$root/data/img/$name.$ext"
 done
