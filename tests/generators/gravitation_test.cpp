@@ -411,6 +411,17 @@ TEST_F(GravitationDataTest, ShortOrBrokenDataEndInAFailureNamingTheText) {
   }
 }
 
+// Type 5 is listed as a problem and left to the older module: its own statement is empty.
+TEST_F(GravitationTest, TypeFiveIsAPlaceholder) {
+  ProblemRecord r;
+  r.ModuleName = kGra;
+  r.TypeNumber = 5;
+  std::string statement = "x", solution;
+  CreateProbNewer(*Registry().FindNewer(kGra), BuildProblemCode(r), statement, solution, false);
+  EXPECT_TRUE(statement.empty());
+  EXPECT_TRUE(Registry().FindNewer(kGra)->IsPlaceholder(5));
+}
+
 TEST_F(GravitationTest, TheShippedTextsGenerateClean) {
   Write("lang/ENG_MGE_FIS.lmo", gen_test::ShippedTexts("ENG_MGE_FIS.lmo"));
   PrepareGenerators();
