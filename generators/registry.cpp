@@ -14,6 +14,7 @@
 #include "generators/roviv/tri/tri_routines.h"
 #include "generators/zuvovur/cin/cin_routines.h"
 #include "generators/zuvovur/din/din_routines.h"
+#include "generators/zuvovur/ele/ele_routines.h"
 #include "generators/zuvovur/mod/mod_routines.h"
 #include "generators/zuvovur/tep/tep_routines.h"
 
@@ -32,6 +33,7 @@ void RegisterAllGenerators() {
   tri::RegisterTypes();
   cin::RegisterTypes();
   din::RegisterTypes();
+  ele::RegisterTypes();
   mod::RegisterTypes();
   tep::RegisterTypes();
 }

@@ -8,6 +8,7 @@
 
 #include "platform/figure_canvas.h"
 #include "tools/draw-stock-pictures/angle_figures.h"
+#include "tools/draw-stock-pictures/electric_figures.h"
 #include "tools/draw-stock-pictures/fraction_figures.h"
 #include "tools/draw-stock-pictures/root_figures.h"
 
@@ -64,6 +65,19 @@ int main(int argc, char** argv) {
     }
     ++written;
   }
+  // The electricity problems' charge arrangements and networks.
+  using Drawing = void (*)(platform::FigureCanvas&, const std::string&);
+  for (const auto& [names, draw] : {std::pair<std::vector<std::string>, Drawing>{stock::ChargeFigureNames(), stock::DrawChargeFigure},
+                                    std::pair<std::vector<std::string>, Drawing>{stock::NetworkFigureNames(), stock::DrawNetworkFigure}})
+    for (const std::string& name : names) {
+      draw(canvas, name);
+      const std::string path = dir + "/" + name + ".png";
+      if (!SavePng(canvas, path)) {
+        std::fprintf(stderr, "draw-stock-pictures: cannot write %s\n", path.c_str());
+        return 1;
+      }
+      ++written;
+    }
   std::printf("%d pictures\n", written);
   return 0;
 }
