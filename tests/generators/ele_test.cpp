@@ -66,6 +66,23 @@ PhysicsProbe ElectricityProbe(const std::string& atoms = "sodium/1@@calcium/2@@a
   for (const char* word : {"Datos_KCoulomb", "Hacia_Izq", "Hacia_Der", "Hacia_Arr", "Hacia_Aba", "Desde_Esfera",
                            "Hacia_Esfera", "Sentido+OX", "Sentido-OX", "Sentido+OY", "Sentido-OY"})
     p.Word(word);
+  for (const char* key : {"Mag_hire_LIF>B", "Mag_hire_LIBAng>F", "Mag_hire_I1I2doD12D1>B", "Mag_hire_I1I2mdD12D1>B",
+                          "Mag_hire_LMBg>I", "Mag_hire_LIB90grad>F", "Mag_hire_IDist>B", "Mag_hire_IB>Dist",
+                          "Mag_hire_I1I2d>F"})
+    p.Statement(key, {"M_G", "F", "L", "L_CM", "D1_CM", "D12_CM", "I1", "I2", "ANG", "B", "AAN_B", "AAN_I"});
+  for (const char* key : {"Mag_part_electrB90ang>F90Fang", "Mag_part_electrBrad>Vel", "Mag_part_AlfaB>F",
+                          "Mag_part_electrBVel>FAcel", "Mag_part_electrBF>Vel", "Mag_part_AlfaBVel>Rad",
+                          "Mag_part_ProtVelRad>B", "Mag_part_AlfaBRad>Ecin", "Mag_part_ProtVelB>Rad"})
+    p.Statement(key, {"RAD_M", "RAD_MM", "ANG", "F", "Q", "M", "B", "AAN_B", "VEL"});
+  for (const char* key : {"Mag_in_LTV90>FEM", "Mag_in_NdB0B1T>FEM", "Mag_in_NdB(t)T0T1_Res>I0I1", "Mag_in_NfBS>FemMax"})
+    p.Statement(key, {"RES", "SUP_CM2", "F", "T0", "T1", "LCM", "DCM", "UAAN_DCM", "TMS", "B", "B(T)", "B0", "B1",
+                      "AAN_B", "UAAN_N", "N", "VEL"});
+  for (const char* key : {"EnerCond_C_V>U_Q", "EnerCond_C_U>V_Q", "EnerCond_C_V>Q_U2", "EnerCond_Q_U>V_C",
+                          "EnerCond_V_Q>C_U", "EnerCond_C_Q>V", "EnerCond_V_U>C_Q"})
+    p.Statement(key, {"US", "QS", "CS", "VS", "UAAN_CS", "AAN_CS", "AAN_VS"});
+  for (const char* key : {"Mag_tr_NPNsVpIp>VsIs", "Mag_tr_NP/NsVpIs>VsIp", "Mag_tr_NPVpVsIs>NsIp", "Mag_tr_Np/NsVp>Vs"})
+    p.Statement(key, {"R_NPNS", "NP", "NS", "VP", "VS", "AAN_VP", "AAN_VS", "IP", "IS"});
+  p.Word("Datos_mu0").Word("Datos_masa_carga").Word("NEspiras_vueltas");
   p.Data("LAtomo_carga", atoms).Data("Lista_resistiv", materials);
   return p;
 }
@@ -131,7 +148,8 @@ std::vector<std::string> AnswerParts(const std::string& answer) {
   for (std::string part : txt::Split(answer, ",")) {
     part = txt::Trim(part);
     if (txt::StartsWith(part, "&+B")) part = txt::Trim(part.substr(part.find("&-B") + 3));
-    if (Ends(part, ".&LF")) part.resize(part.size() - 4);
+    if (Ends(part, "&LF")) part.resize(part.size() - 3);
+    if (Ends(part, ".")) part.resize(part.size() - 1);
     parts.push_back(part);
   }
   return parts;
@@ -617,6 +635,232 @@ TEST_F(ElectricityTest, NetworksSolvedNodeByNode) {
   }
 }
 
+TEST_F(ElectricityTest, StraightCurrentsFollowFromTheGivens) {
+  const double mu0 = 4 * M_PI * 1e-7;
+  for (int variant = 0; variant < 450; ++variant) {
+    const Read m = Make(10, variant, static_cast<std::uint64_t>(variant + 19));
+    const auto& r = m.R;
+    const std::string& where = m.Where;
+    const double answer = NumberValue(m.Answer());
+    const int subKind = variant % 9;
+    const bool datum = subKind == 2 || subKind == 3 || subKind >= 6;
+    EXPECT_EQ(r.Tail, datum ? "Datos_mu0.&LF" : "") << where;
+    const double l = r.Number("L"), i1 = r.Number("I1"), i2 = r.Number("I2"), b = r.Number("B");
+    const double d1 = r.Number("D1_CM") / 100, d12 = r.Number("D12_CM") / 100;
+    switch (subKind) {
+      case 0: ExpectFigures(answer, r.Number("F") / (i1 * l), 3, where); break;
+      case 1: ExpectFigures(answer, b * i1 * l * std::sin(r.Number("ANG") * M_PI / 180), 3, where); break;
+      case 2:
+      case 3: {
+        // The point lies between the wires: opposite currents add there, like ones subtract.
+        const double b1 = mu0 * i1 / (2 * M_PI * d1), b2 = mu0 * i2 / (2 * M_PI * (d12 - d1));
+        EXPECT_NE(d1 * 2, d12) << where;
+        ExpectFigures(answer, subKind == 2 ? b1 + b2 : std::fabs(b1 - b2), 3, where);
+        break;
+      }
+      case 4: {
+        const double mass = r.Number("M_G") / 1000, length = r.Number("L_CM") / 100;
+        ExpectFigures(answer, mass * 9.80665 / (b * length), 3, where);
+        break;
+      }
+      case 5: ExpectFigures(answer, b * i1 * l, 3, where); break;
+      case 6: ExpectFigures(answer, mu0 * i1 / (2 * M_PI * d1), 3, where); break;
+      case 7:
+        ExpectWithin(answer / 100, mu0 * i1 / (2 * M_PI * b), 6e-3, where);
+        EXPECT_TRUE(answer >= 10 && answer < 100) << where;
+        EXPECT_TRUE(Ends(m.P.Solution, " cm&LF")) << where;
+        break;
+      default:
+        // Two equal currents: the second one shows 0.
+        EXPECT_EQ(i2, 0) << where;
+        ExpectFigures(answer, mu0 * i1 * i1 / (2 * M_PI * d12), 3, where);
+    }
+  }
+}
+
+TEST_F(ElectricityTest, ParticlesInAFieldFollowFromTheGivens) {
+  struct Particle {
+    double Mass, Charge;
+  };
+  const Particle electron{9.109e-31, kE}, proton{1.673e-27, kE}, alpha{6.645e-27, 2 * kE};
+  const Particle bySubKind[9] = {electron, electron, alpha, electron, electron, alpha, proton, alpha, proton};
+  for (int variant = 0; variant < 450; ++variant) {
+    const Read m = Make(11, variant, static_cast<std::uint64_t>(variant + 23));
+    const auto& r = m.R;
+    const std::string& where = m.Where;
+    const int subKind = variant % 9;
+    const Particle p = bySubKind[subKind];
+    EXPECT_EQ(r.Tail, subKind == 7 ? "Datos_masa_carga,  1 eV = 1&.602&E-19 J.&LF" : "Datos_masa_carga.&LF") << where;
+    ExpectFigures(r.Number("Q"), p.Charge, 4, where);
+    ExpectFigures(r.Number("M"), p.Mass, 4, where);
+    const auto parts = AnswerParts(m.Answer());
+    const double answer = NumberValue(parts[0]);
+    const double b = r.Number("B"), v = r.Number("VEL");
+    switch (subKind) {
+      case 0:
+        ExpectFigures(answer, p.Charge * v * b, 3, where);
+        ExpectFigures(NumberValue(parts[1]), p.Charge * v * b * std::sin(r.Number("ANG") * M_PI / 180), 3, where);
+        break;
+      case 1: {
+        const double speed = p.Charge * b * (r.Number("RAD_MM") / 1000) / p.Mass;
+        ExpectWithin(answer, speed, 6e-3, where);
+        EXPECT_LE(answer, 3e8 / 8 * 1.001) << where;
+        break;
+      }
+      case 2: ExpectFigures(answer, p.Charge * v * b, 3, where); break;
+      case 3:
+        ExpectFigures(answer, p.Charge * v * b, 3, where);
+        ExpectWithin(NumberValue(parts[1]), p.Charge * v * b / p.Mass, 6e-3, where);
+        break;
+      case 4: ExpectWithin(answer, r.Number("F") / (p.Charge * b), 6e-3, where); break;
+      case 6: ExpectWithin(answer, p.Mass * v / (p.Charge * r.Number("RAD_M")), 1.1e-2, where); break;
+      case 7: {
+        const double radius = r.Number("RAD_M"), speed = p.Charge * b * radius / p.Mass;
+        const double energy = 0.5 * p.Mass * speed * speed;
+        const auto energies = txt::Split(parts[0], " = ");
+        ExpectWithin(NumberValue(energies[0]), energy, 1.6e-2, where);
+        ExpectWithin(NumberValue(energies[1]), energy / kE, 1.6e-2, where);
+        break;
+      }
+      default: {
+        // The radius in the unit its size gives.
+        const double radius = p.Mass * v / (p.Charge * b);
+        const std::string unit = radius > 0.002 && radius < 0.02 ? " mm" : radius >= 0.02 && radius < 1 ? " cm" : " m";
+        const double scale = unit == " mm" ? 1000 : unit == " cm" ? 100 : 1;
+        EXPECT_TRUE(Ends(parts[0], unit)) << where;
+        ExpectWithin(answer, radius * scale, 6e-3, where);
+      }
+    }
+  }
+}
+
+TEST_F(ElectricityTest, InducedEmfsAndCurrentsFollowFromTheGivens) {
+  for (int variant = 0; variant < 400; ++variant) {
+    const Read m = Make(12, variant, static_cast<std::uint64_t>(variant + 29));
+    const auto& r = m.R;
+    const std::string& where = m.Where;
+    const auto parts = AnswerParts(m.Answer());
+    const double answer = NumberValue(parts[0]);
+    const double n = r.Number("N"), d = r.Number("DCM") / 100, area = M_PI * d * d / 4;
+    switch (variant % 4) {
+      case 0:
+        ExpectFigures(answer, r.Number("B") * r.Number("LCM") / 100 * r.Number("VEL"), 4, where);
+        break;
+      case 1: {
+        const double b0 = r.Number("B0"), b1 = r.Number("B1");
+        EXPECT_NE(b0, b1) << where;
+        ExpectFigures(answer, -n * area * (b1 - b0) / (r.Number("TMS") / 1000), 4, where);
+        break;
+      }
+      case 2: {
+        // B(t) = k2 t² + k1 t read back from the printed law.
+        const std::string law = r.Text("B(T)");
+        ASSERT_TRUE(txt::StartsWith(law, "&+IB(t)&-I& =& ")) << where;
+        const double b1 = gen_test::PowerRootValueOf(law.substr(15), {{'t', 1.0}}), b2 = gen_test::PowerRootValueOf(law.substr(15), {{'t', 2.0}});
+        const double k2 = (b2 - 2 * b1) / 2, k1 = b1 - k2;
+        EXPECT_LT(k1 * k2, 0) << where;
+        const double resistance = r.Number("RES");
+        for (int k = 0; k < 2; ++k) {
+          const double t = r.Number(k == 0 ? "T0" : "T1");
+          const double current = -n * area * (2 * k2 * t + k1) / resistance;
+          ExpectFigures(NumberValue(parts[k]), current, 4, where);
+          EXPECT_LE(std::fabs(current), 25) << where;
+        }
+        break;
+      }
+      default: {
+        const double emf = 2 * M_PI * r.Number("F") * n * r.Number("B") * r.Number("SUP_CM2") / 10000;
+        if (emf < 10000) {
+          EXPECT_EQ(answer, std::floor(emf + 0.5)) << where;
+          EXPECT_TRUE(Ends(parts[0], " V")) << where;
+        } else {
+          ExpectFigures(answer * 1000, emf, 3, where);
+          EXPECT_TRUE(Ends(parts[0], " kV")) << where;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ElectricityTest, CapacitorChargeAndEnergyFollowFromTheGivens) {
+  const char* const kAsked[7][2] = {{"US", "QS"}, {"VS", "QS"}, {"QS", "US"}, {"VS", "CS"},
+                                    {"CS", "US"}, {"VS", "US"}, {"CS", "QS"}};
+  for (int variant = 0; variant < 350; ++variant) {
+    const Read m = Make(15, variant, static_cast<std::uint64_t>(variant + 31));
+    const auto& r = m.R;
+    const std::string& where = m.Where;
+    // Every text in the prefix its size gives; the charge and energy from C and V.
+    const auto value = [&](const std::string& text) {
+      static const std::vector<std::pair<std::string, double>> kPrefixes = {
+          {"nF", 1e-9}, {"µF", 1e-6}, {"nC", 1e-9}, {"µC", 1e-6}, {"mC", 1e-3}, {"µJ", 1e-6},
+          {"mJ", 1e-3}, {"kJ", 1e3},  {"MJ", 1e6},  {"& C", 1},   {"& J", 1},   {"& V", 1}};
+      for (const auto& [unit, factor] : kPrefixes)
+        if (Ends(text, unit)) return NumberValue(text) * factor;
+      ADD_FAILURE() << where << " unit of " << text;
+      return 0.0;
+    };
+    const double c = value(r.Text("CS")), v = value(r.Text("VS")), q = value(r.Text("QS")), u = value(r.Text("US"));
+    ExpectFigures(q, c * v, 4, where);
+    ExpectFigures(u, c * v * v / 2, 4, where);
+    const std::string& qs = r.Text("QS");
+    EXPECT_TRUE(Ends(qs, c * v < 1e-6 ? "nC" : c * v < 1e-3 ? "µC" : c * v < 1 ? "mC" : "& C")) << where;
+    const double energy = c * v * v / 2;
+    const std::string energyUnit = energy >= 1e-6 && energy < 1e-3 ? "µJ"
+                                   : energy >= 1e-3 && energy < 1   ? "mJ"
+                                   : energy >= 1e3 && energy < 1e6  ? "kJ"
+                                   : energy >= 1e6 && energy < 1e9  ? "MJ"
+                                                                    : "& J";
+    EXPECT_TRUE(Ends(r.Text("US"), energyUnit)) << where;
+    const int subKind = variant % 7;
+    const std::string expected = subKind == 5 ? "&SP=10: " + r.Text("VS") + ",   " + r.Text("US") + ".&LF"
+                                              : "&SP=10: &+Ba)&-B " + r.Text(kAsked[subKind][0]) +
+                                                    ",    &+Bb)&-B " + r.Text(kAsked[subKind][1]) + ".&LF";
+    EXPECT_EQ(m.P.Solution, expected) << where;
+    // The article of the number the capacitance text starts with, then the text.
+    const std::string cs = r.Text("CS");
+    EXPECT_TRUE(r.Text("AAN_CS") == "a " + cs || r.Text("AAN_CS") == "an " + cs) << where;
+  }
+}
+
+TEST_F(ElectricityTest, TransformerVoltagesFollowTheTurnsAndPowerIsKept) {
+  for (int variant = 0; variant < 200; ++variant) {
+    const Read m = Make(18, variant, static_cast<std::uint64_t>(variant + 37));
+    const auto& r = m.R;
+    const std::string& where = m.Where;
+    const auto parts = AnswerParts(m.Answer());
+    const double vp = r.Number("VP"), vs = r.Number("VS"), ip = r.Number("IP"), is = r.Number("IS");
+    const double np = r.Number("NP"), ns = r.Number("NS");
+    switch (variant % 4) {
+      case 0:
+        // Step up: VS / VP = NS / NP, and VP·IP = VS·IS.
+        EXPECT_GT(ns, np) << where;
+        EXPECT_EQ(NumberValue(parts[0]), vp * ns / np) << where;
+        ExpectFigures(NumberValue(parts[1]), vp * ip / NumberValue(parts[0]), 4, where);
+        break;
+      case 1: {
+        const double k = txt::Val(r.Text("R_NPNS"));
+        EXPECT_EQ(NumberValue(parts[0]) * k, vp) << where;
+        ExpectFigures(NumberValue(parts[1]), NumberValue(parts[0]) * is / vp, 4, where);
+        break;
+      }
+      case 2:
+        ExpectFigures(NumberValue(parts[0]), np * vs / vp, 4, where);
+        EXPECT_TRUE(Ends(parts[0], "NEspiras_vueltas")) << where;
+        ExpectFigures(NumberValue(parts[1]), vs * is / vp, 4, where);
+        break;
+      default:
+        EXPECT_EQ(NumberValue(parts[0]) * txt::Val(r.Text("R_NPNS")), vp) << where;
+    }
+  }
+}
+
+TEST(ElectricityUnits, CapacitorWorkedExamples) {
+  EXPECT_EQ(ele::CapacitorChargeText(10 * 6e-9), "60& nC");
+  EXPECT_EQ(ele::EnergyText(10 * 10 * 6e-9 / 2), "3&.000&E-7& J");
+  EXPECT_EQ(ele::CapacitorChargeText(900 * 990e-6), "891& mC");
+  EXPECT_EQ(ele::EnergyText(900 * 900 * 990e-6 / 2), "401& J");
+}
+
 class BrokenDataTest : public testing_support::ProgramFolderTest {};
 
 TEST_F(BrokenDataTest, AnEntryWithoutItsSeparatorIsErrorMarkup) {
@@ -642,14 +886,14 @@ class ElectricityShippedTest : public gen_test::GeneratorsTest {};
 
 TEST_F(ElectricityShippedTest, EverySubKindGeneratesCleanly) {
   int problems = 0;
-  for (int type = 1; type <= 7; ++type)
+  for (int type : {1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 15, 18})
     for (int variant = 0; variant < 30; ++variant)
       for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         const auto p = Generate(kModule, type, variant, 1, seed * 100 + static_cast<std::uint64_t>(variant));
         const std::string where = "type " + std::to_string(type) + " variant " + std::to_string(variant);
         gen_test::ExpectCleanProblem(p, where);
         EXPECT_TRUE(txt::StartsWith(p.Solution, "&SP=10:")) << where;
-        EXPECT_TRUE(Ends(p.Solution, ".&LF")) << where;
+        EXPECT_TRUE(Ends(p.Solution, "&LF")) << where;
         ++problems;
       }
   RecordProperty("problems", problems);

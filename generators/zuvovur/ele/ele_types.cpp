@@ -18,6 +18,11 @@ void RegisterTypes() {
       {5, Problem, kNone, EnergyPowerResistors},
       {6, Problem, kNone, ResistorNetwork},
       {7, Problem, kNone, CapacitorNetwork},
+      {10, Problem, kNone, StraightWireMagnetism},
+      {11, Problem, kNone, ChargedParticleInField},
+      {12, Problem, kNone, ElectromagneticInduction},
+      {15, Problem, kNone, CapacitorEnergy},
+      {18, Problem, kNone, Transformers},
   });
 }
 
