@@ -79,4 +79,13 @@ TEST(ElectricityPictures, NetworksHaveTheProportionsOfTheirBoxes) {
     for (const char* prefix : {"F_res_", "F_CON_"}) ExpectProportions(Picture(prefix + box.Name), box.Width, box.Height, prefix + box.Name);
 }
 
+TEST(ElectricityPictures, KirchhoffCircuitsHaveTheProportionsOfTheirBoxes) {
+  const double boxes[10][2] = {{0, 0},     {66, 32.879}, {66, 29.838}, {66, 30.663}, {66, 31.9},
+                               {66, 28.875}, {66, 28.875}, {66, 32.45}, {52.8, 33.44}, {50.795, 33.44}};
+  for (int mode = 1; mode <= 9; ++mode) {
+    const std::string name = "F_KIR_" + std::to_string(mode);
+    ExpectProportions(Picture(name), boxes[mode][0], boxes[mode][1], name);
+  }
+}
+
 }  // namespace

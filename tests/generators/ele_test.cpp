@@ -83,6 +83,7 @@ PhysicsProbe ElectricityProbe(const std::string& atoms = "sodium/1@@calcium/2@@a
   for (const char* key : {"Mag_tr_NPNsVpIp>VsIs", "Mag_tr_NP/NsVpIs>VsIp", "Mag_tr_NPVpVsIs>NsIp", "Mag_tr_Np/NsVp>Vs"})
     p.Statement(key, {"R_NPNS", "NP", "NS", "VP", "VS", "AAN_VP", "AAN_VS", "IP", "IS"});
   p.Word("Datos_mu0").Word("Datos_masa_carga").Word("NEspiras_vueltas");
+  p.Statement("Fem_baterias_son", {"LFEM"}).Word("Hallar_Kirchoff1").Word("Hallar_Kirchoff2");
   p.Data("LAtomo_carga", atoms).Data("Lista_resistiv", materials);
   return p;
 }
@@ -861,6 +862,119 @@ TEST(ElectricityUnits, CapacitorWorkedExamples) {
   EXPECT_EQ(ele::EnergyText(900 * 900 * 990e-6 / 2), "401& J");
 }
 
+// The values of a list "&+IR_1&-I& =& 12& &Omega,  ..." or "&epsilon_1& =& 20& V ...", by index.
+std::map<int, double> ListedValues(const std::string& list, const std::string& label) {
+  std::map<int, double> values;
+  for (int k = 1; k <= 6; ++k) {
+    const std::string item = label + "_" + std::to_string(k) + (label == "&epsilon" ? "& =& " : "&-I& =& ");
+    const size_t at = list.find(item);
+    if (at != std::string::npos) values[k] = NumberValue(list.substr(at + item.size()));
+  }
+  return values;
+}
+
+TEST_F(ElectricityTest, KirchhoffCurrentsSatisfyTheirCircuitsNodesAndLoops) {
+  int negative = 0;
+  for (int type : {8, 13, 14})
+    for (int variant = 0; variant < 200; ++variant) {
+      const Read m = Make(type, variant, static_cast<std::uint64_t>(variant + 41));
+      const std::string& where = m.Where;
+      const auto parts = txt::Split(m.P.Statement, "|");
+      ASSERT_GE(parts.size(), 6u) << where;
+      const int mode = type == 8 ? variant % 2 + 1 : type == 13 ? variant % 5 + 3 : variant % 2 + 8;
+      EXPECT_TRUE(txt::StartsWith(parts[2], "'F_KIR_" + std::to_string(mode) + ".gif'")) << where;
+      EXPECT_EQ(parts[3], ". Fem_baterias_son") << where;
+      EXPECT_EQ(parts[5], type == 8 ? " Hallar_Kirchoff1" : " Hallar_Kirchoff2") << where;
+      auto r = ListedValues(parts[1], "&+IR");
+      auto e = ListedValues(parts[4], "&epsilon");
+      const size_t resistors = mode <= 5 ? 3 : mode == 6 ? 4 : mode == 7 ? 5 : 6;
+      ASSERT_EQ(r.size(), resistors) << where;
+      ASSERT_EQ(e.size(), mode == 7 || mode == 9 ? 3u : 2u) << where;
+      // The list joints: the last resistor after "  &and  ", the others after ",  ".
+      EXPECT_NE(parts[1].find("  &and  &+IR_" + std::to_string(resistors)), std::string::npos) << where;
+      EXPECT_EQ(parts[4].find(e.size() == 2 ? "& V  &and  &epsilon_2" : "& V &and &epsilon_3"), parts[4].find("& V", parts[4].find(e.size() == 2 ? "&epsilon_1" : "&epsilon_2"))) << where;
+      // The currents of line a), with their signs.
+      std::map<int, double> i;
+      const std::string& s = m.P.Solution;
+      for (int k = 0; k <= 6; ++k) {
+        const std::string label = k == 0 ? "&+II&-I = " : "&+II&-I_" + std::to_string(k) + " = ";
+        const size_t at = s.find(label);
+        if (at != std::string::npos) i[k] = NumberValue(s.substr(at + label.size()));
+      }
+      ASSERT_EQ(i.size(), type == 8 ? 1u : type == 13 ? 3u : 6u) << where;
+      // Each equation holds to the rounding of four figures.
+      const auto holds = [&](double left, double right) {
+        double scale = 1;
+        for (const auto& [k, x] : i) scale = std::max(scale, std::fabs(x));
+        EXPECT_NEAR(left, right, 2e-3 * scale * 12 + 2e-3) << where;
+      };
+      const auto R = [&](int k) { return r.count(k) ? r[k] : 0.0; };
+      const auto E = [&](int k) { return e.count(k) ? e[k] : 0.0; };
+      const auto I = [&](int k) { return i[k]; };
+      switch (mode) {
+        case 1:
+          holds(E(1) - E(2), I(0) * (R(1) + R(2) + R(3)));
+          EXPECT_GE(I(0), 0.1 * 0.9999) << where;
+          break;
+        case 2: holds(E(1) + E(2), I(0) * (R(1) + R(2) + R(3))); break;
+        case 3:
+          holds(I(1), I(2) + I(3));
+          holds(E(1), I(1) * R(1) + I(3) * R(3));
+          holds(E(2), I(3) * R(3) - I(2) * R(2));
+          break;
+        case 4:
+          holds(I(1), I(2) + I(3));
+          holds(E(1) - E(2), I(1) * R(1) + I(3) * R(3));
+          holds(E(2), I(2) * R(2) - I(3) * R(3));
+          break;
+        case 5:
+          holds(I(3), I(1) + I(2));
+          holds(E(1), I(1) * R(1) + I(3) * R(3));
+          holds(E(2), I(2) * R(2) + I(3) * R(3));
+          break;
+        case 6:
+          holds(I(1), I(2) + I(3));
+          holds(E(1), I(1) * R(1) + I(3) * R(3));
+          holds(E(2), I(2) * (R(2) + R(4)) - I(3) * R(3));
+          break;
+        case 7:
+          holds(I(1), I(2) + I(3));
+          holds(E(1) - E(2), I(1) * (R(1) + R(4)) + I(3) * R(3));
+          holds(E(2) - E(3), I(2) * (R(2) + R(5)) - I(3) * R(3));
+          break;
+        case 8:
+          holds(I(2), I(6) + I(5));
+          holds(I(1), I(5) + I(4));
+          holds(I(3), I(6) + I(1));
+          holds(E(1), I(1) * (R(1) + R(2)) + I(3) * R(3) + I(4) * R(4));
+          holds(E(2), I(5) * R(5) - I(4) * R(4));
+          holds(E(2), I(3) * R(3) + I(6) * R(6));
+          break;
+        default:
+          holds(I(5), I(6) + I(2));
+          holds(I(1), I(6) + I(3));
+          holds(I(4), I(2) + I(1));
+          holds(E(1), I(1) * (R(1) + R(2)) + I(3) * R(3) + I(4) * R(4));
+          holds(E(2), I(5) * R(5) + I(6) * R(6) - I(3) * R(3));
+          holds(E(3), I(4) * R(4) + I(5) * R(5));
+      }
+      if (mode >= 3 && mode <= 8)
+        for (const auto& [k, x] : i) EXPECT_GE(x, 0.1 * 0.9999) << where;
+      for (const auto& [k, x] : i) negative += x < 0;
+      // b) |V1|, c) |V2| and d) P1 from the printed currents.
+      const double i1 = type == 8 ? I(0) : I(1), i2 = type == 8 ? I(0) : type == 13 ? I(2) : I(1);
+      const size_t b = s.find("&+Bb)&-B ");
+      ASSERT_NE(b, std::string::npos) << where;
+      const auto rest = AnswerParts(s.substr(b));
+      ASSERT_EQ(rest.size(), 3u) << where;
+      ExpectWithin(NumberValue(rest[0]), std::fabs(i1 * R(1)), 1e-3, where);
+      ExpectWithin(NumberValue(rest[1]), std::fabs(i2 * R(2)), 1e-3, where);
+      ExpectWithin(NumberValue(rest[2]), i1 * i1 * R(1), 2e-3, where);
+    }
+  // Mode 9 prints currents against their arrows in most problems.
+  EXPECT_GT(negative, 20);
+}
+
 class BrokenDataTest : public testing_support::ProgramFolderTest {};
 
 TEST_F(BrokenDataTest, AnEntryWithoutItsSeparatorIsErrorMarkup) {
@@ -886,7 +1000,7 @@ class ElectricityShippedTest : public gen_test::GeneratorsTest {};
 
 TEST_F(ElectricityShippedTest, EverySubKindGeneratesCleanly) {
   int problems = 0;
-  for (int type : {1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 15, 18})
+  for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 18})
     for (int variant = 0; variant < 30; ++variant)
       for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         const auto p = Generate(kModule, type, variant, 1, seed * 100 + static_cast<std::uint64_t>(variant));

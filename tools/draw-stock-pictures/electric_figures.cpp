@@ -33,7 +33,8 @@ void Text(platform::FigureCanvas& c, const std::string& text, double centreX, do
 
 // A letter with a subscript digit ("q" and "1"), centred about (x, y).
 void Labelled(platform::FigureCanvas& c, const std::string& letter, int index, double x, double y) {
-  const std::string digit = std::to_string(index);
+  // Index 0: the letter alone.
+  const std::string digit = index == 0 ? "" : std::to_string(index);
   c.SetFontSize(13);
   c.SetFontItalic(true);
   const double letterWidth = c.TextWidth(letter);
@@ -267,6 +268,223 @@ void DrawNetworkFigure(platform::FigureCanvas& canvas, const std::string& name) 
   const std::string network = name.substr(6);
   for (const Network& n : Networks())
     if (network == n.Name) DrawNetwork(canvas, n, capacitor);
+}
+
+}  // namespace stock
+
+namespace stock {
+
+namespace {
+
+// One element of a circuit branch: a resistor, a battery (pushing current
+// towards the segment's end when Forward, towards its start otherwise) or a
+// current arrow (pointing towards the segment's end when Forward).
+enum class Part { Resistor, Battery, Current };
+struct Element {
+  Part Kind;
+  int Index;
+  bool Forward = true;
+};
+
+struct Point {
+  double X, Y;
+};
+
+// A branch: a polyline of wire, its elements spread evenly along one straight
+// segment of it (from point Segment to point Segment + 1).
+struct Branch {
+  std::vector<Point> Path;
+  size_t Segment;
+  std::vector<Element> Elements;
+};
+
+constexpr double kPlusPlate = 26, kMinusPlate = 14, kBatteryGap = 8;
+
+void Subscripted(platform::FigureCanvas& c, const std::string& letter, int index, double x, double y) {
+  Labelled(c, letter, index, x, y);
+}
+
+void DrawElement(platform::FigureCanvas& c, const Element& e, Point at, Point along) {
+  const bool horizontal = std::fabs(along.X) > std::fabs(along.Y);
+  const Point across = {-along.Y, along.X};
+  // Labels above a horizontal wire, to the right of a vertical one.
+  const Point label = horizontal ? Point{at.X, at.Y - 24} : Point{at.X + 30, at.Y};
+  switch (e.Kind) {
+    case Part::Resistor: {
+      const double hl = kResistorLength / 2, hw = kResistorHeight / 2;
+      c.SetFillStyle(platform::FillStyle::Solid);
+      c.SetFillColor(kWhite);
+      if (horizontal)
+        c.Box(at.X - hl, at.Y - hw, at.X + hl, at.Y + hw, kBlack);
+      else
+        c.Box(at.X - hw, at.Y - hl, at.X + hw, at.Y + hl, kBlack);
+      c.SetFillStyle(platform::FillStyle::Transparent);
+      Subscripted(c, "R", e.Index, label.X, label.Y);
+      break;
+    }
+    case Part::Battery: {
+      // Wire cut, then the long (+) plate on the side the battery pushes to.
+      const double g = kBatteryGap / 2;
+      c.SetFillStyle(platform::FillStyle::Solid);
+      c.SetFillColor(kWhite);
+      c.Box(at.X - g - 1, at.Y - g - 1, at.X + g + 1, at.Y + g + 1, kWhite);
+      c.SetFillStyle(platform::FillStyle::Transparent);
+      const double s = e.Forward ? 1 : -1;
+      const Point plus = {at.X + along.X * g * s, at.Y + along.Y * g * s};
+      const Point minus = {at.X - along.X * g * s, at.Y - along.Y * g * s};
+      c.SetDrawWidth(2);
+      c.Line(plus.X - across.X * kPlusPlate / 2, plus.Y - across.Y * kPlusPlate / 2, plus.X + across.X * kPlusPlate / 2,
+             plus.Y + across.Y * kPlusPlate / 2, kBlack);
+      c.SetDrawWidth(5);
+      c.Line(minus.X - across.X * kMinusPlate / 2, minus.Y - across.Y * kMinusPlate / 2,
+             minus.X + across.X * kMinusPlate / 2, minus.Y + across.Y * kMinusPlate / 2, kBlack);
+      c.SetDrawWidth(2);
+      c.SetFontSize(10);
+      c.SetFontItalic(false);
+      const Point plusMark = {plus.X + along.X * 8 * s + across.X * 14, plus.Y + along.Y * 8 * s + across.Y * 14};
+      Text(c, "+", plusMark.X, plusMark.Y);
+      c.SetFontSize(13);
+      c.SetFontItalic(true);
+      Subscripted(c, "ε", e.Index, label.X, label.Y);
+      break;
+    }
+    case Part::Current: {
+      const double s = e.Forward ? 1 : -1;
+      const Point tip = {at.X + along.X * 8 * s, at.Y + along.Y * 8 * s};
+      const Point back = {at.X - along.X * 8 * s, at.Y - along.Y * 8 * s};
+      for (double w = -6; w <= 6; w += 0.5)
+        c.Line(back.X + across.X * w, back.Y + across.Y * w, tip.X, tip.Y, kGrey);
+      const Point where = horizontal ? Point{at.X, at.Y + 20} : Point{at.X - 24, at.Y};
+      Subscripted(c, "I", e.Index, where.X, where.Y);
+      break;
+    }
+  }
+}
+
+void DrawBranch(platform::FigureCanvas& c, const Branch& b) {
+  for (size_t k = 0; k + 1 < b.Path.size(); ++k)
+    c.Line(b.Path[k].X, b.Path[k].Y, b.Path[k + 1].X, b.Path[k + 1].Y, kBlack);
+  const Point from = b.Path[b.Segment], to = b.Path[b.Segment + 1];
+  const double length = std::hypot(to.X - from.X, to.Y - from.Y);
+  const Point along = {(to.X - from.X) / length, (to.Y - from.Y) / length};
+  const size_t n = b.Elements.size();
+  for (size_t k = 0; k < n; ++k) {
+    const double f = (k + 0.5) / n;
+    DrawElement(c, b.Elements[k], {from.X + (to.X - from.X) * f, from.Y + (to.Y - from.Y) * f}, along);
+  }
+}
+
+void Node(platform::FigureCanvas& c, Point p) {
+  c.SetFillStyle(platform::FillStyle::Solid);
+  c.SetFillColor(kBlack);
+  c.Circle(p.X, p.Y, 4, kBlack);
+  c.SetFillStyle(platform::FillStyle::Transparent);
+}
+
+Element R(int k) { return {Part::Resistor, k, true}; }
+// A battery pushing up (towards smaller y) or down, on a vertical segment drawn upwards.
+Element E(int k, bool forward) { return {Part::Battery, k, forward}; }
+Element I(int k, bool forward) { return {Part::Current, k, forward}; }
+
+struct Circuit {
+  int Width, Height;
+  std::vector<Branch> Branches;
+  std::vector<Point> Nodes;
+};
+
+// One loop, clockwise: up the left side, along the top, down the right side.
+Circuit OneLoop(bool aiding, int height) {
+  const double l = 60, r = 600, t = 60, b = height - 50;
+  Circuit c{660, height, {}, {}};
+  c.Branches.push_back({{{l, b}, {l, t}}, 0, {E(1, true)}});
+  c.Branches.push_back({{{l, t}, {r, t}}, 0, {R(1), I(0, true), R(2)}});
+  // ε2 drawn on the right side going down: against the loop (pushing up) or with it.
+  c.Branches.push_back({{{r, t}, {r, b}}, 0, {E(2, aiding)}});
+  c.Branches.push_back({{{r, b}, {l, b}}, 0, {R(3)}});
+  return c;
+}
+
+// Three vertical branches between a top and a bottom rail; each branch's
+// elements listed from the bottom up, its segment drawn upwards.
+Circuit ThreeBranches(int height, std::vector<Element> left, std::vector<Element> middle,
+                      std::vector<Element> right) {
+  const double t = 40, b = height - 40, xl = 80, xm = 330, xr = 580;
+  Circuit c{660, height, {}, {}};
+  c.Branches.push_back({{{xl, b}, {xl, t}}, 0, std::move(left)});
+  c.Branches.push_back({{{xm, b}, {xm, t}}, 0, std::move(middle)});
+  c.Branches.push_back({{{xr, b}, {xr, t}}, 0, std::move(right)});
+  c.Branches.push_back({{{xl, t}, {xr, t}}, 0, {}});
+  c.Branches.push_back({{{xl, b}, {xr, b}}, 0, {}});
+  c.Nodes = {{xm, t}, {xm, b}};
+  return c;
+}
+
+// Four nodes: top, left, right and centre, joined by six branches (the three
+// spokes of the centre and three outer paths). Each branch runs from its first
+// node to its second; its elements sit on one straight stretch.
+struct FourNodeBranches {
+  std::vector<Element> LeftTop, TopRight, RightLeft, TopCentre, LeftCentre, CentreRight;
+};
+Circuit FourNodes(int width, const FourNodeBranches& e) {
+  const double h = 334, xl = 40, xr = width - 40, xm = width / 2.0, yt = 40, ym = 175, yb = h - 36;
+  Circuit c{width, static_cast<int>(h), {}, {}};
+  c.Branches.push_back({{{xl, ym}, {xl, yt}, {xm, yt}}, 1, e.LeftTop});
+  c.Branches.push_back({{{xm, yt}, {xr, yt}, {xr, ym}}, 0, e.TopRight});
+  c.Branches.push_back({{{xr, ym}, {xr, yb}, {xl, yb}, {xl, ym}}, 1, e.RightLeft});
+  c.Branches.push_back({{{xm, yt}, {xm, ym}}, 0, e.TopCentre});
+  c.Branches.push_back({{{xl, ym}, {xm, ym}}, 0, e.LeftCentre});
+  c.Branches.push_back({{{xm, ym}, {xr, ym}}, 0, e.CentreRight});
+  c.Nodes = {{xm, yt}, {xl, ym}, {xr, ym}, {xm, ym}};
+  return c;
+}
+
+Circuit KirchhoffCircuit(int mode) {
+  // In the three-branch circuits "true" points up (the segments run upwards);
+  // a current down its branch is I(k, false).
+  switch (mode) {
+    case 1: return OneLoop(false, 329);
+    case 2: return OneLoop(true, 298);
+    case 3: return ThreeBranches(307, {E(1, true), R(1), I(1, true)}, {R(3), I(3, false)}, {R(2), E(2, true), I(2, false)});
+    case 4: return ThreeBranches(319, {E(1, true), R(1), I(1, true)}, {R(3), E(2, true), I(3, false)}, {R(2), I(2, false)});
+    case 5: return ThreeBranches(289, {E(1, true), R(1), I(1, true)}, {R(3), I(3, false)}, {E(2, true), R(2), I(2, true)});
+    case 6:
+      return ThreeBranches(289, {E(1, true), R(1), I(1, true)}, {R(3), I(3, false)},
+                           {R(4), E(2, false), R(2), I(2, false)});
+    case 7:
+      return ThreeBranches(325, {E(1, true), R(4), R(1), I(1, true)}, {R(3), E(2, true), I(3, false)},
+                           {R(5), E(3, true), R(2), I(2, false)});
+    case 8:
+      // Top X, left W, right Z, centre Y: I2 W->X, I6 X->Z, I3 Z->W, I5 X->Y, I4 W->Y, I1 Y->Z.
+      return FourNodes(528, {{E(2, true), I(2, true)},
+                             {R(6), I(6, true)},
+                             {R(3), I(3, true)},
+                             {R(5), I(5, true)},
+                             {R(4), I(4, true)},
+                             {R(1), E(1, true), R(2), I(1, true)}});
+    default:
+      // Top A, left D, right C, centre B: I5 D->A, I2 A->C, I4 C->D, I6 A->B, I3 D->B, I1 B->C.
+      return FourNodes(508, {{R(5), I(5, true)},
+                             {E(3, true), I(2, true)},
+                             {R(4), I(4, true)},
+                             {R(6), E(2, true), I(6, true)},
+                             {R(3), I(3, true)},
+                             {R(1), E(1, true), R(2), I(1, true)}});
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> KirchhoffFigureNames() {
+  std::vector<std::string> names;
+  for (int mode = 1; mode <= 9; ++mode) names.push_back("F_KIR_" + std::to_string(mode));
+  return names;
+}
+
+void DrawKirchhoffFigure(platform::FigureCanvas& canvas, const std::string& name) {
+  const Circuit circuit = KirchhoffCircuit(std::stoi(name.substr(6)));
+  Start(canvas, circuit.Width, circuit.Height);
+  for (const Branch& b : circuit.Branches) DrawBranch(canvas, b);
+  for (const Point& p : circuit.Nodes) Node(canvas, p);
 }
 
 }  // namespace stock

@@ -19,4 +19,9 @@ void DrawChargeFigure(platform::FigureCanvas& canvas, const std::string& name);
 std::vector<std::string> NetworkFigureNames();
 void DrawNetworkFigure(platform::FigureCanvas& canvas, const std::string& name);
 
+// The Kirchhoff circuits F_KIR_1 to F_KIR_9: batteries, resistors and the
+// branch currents' arrows placed so that each mode's equations solve the drawing.
+std::vector<std::string> KirchhoffFigureNames();
+void DrawKirchhoffFigure(platform::FigureCanvas& canvas, const std::string& name);
+
 }  // namespace stock

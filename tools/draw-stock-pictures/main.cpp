@@ -65,10 +65,11 @@ int main(int argc, char** argv) {
     }
     ++written;
   }
-  // The electricity problems' charge arrangements and networks.
+  // The electricity problems' charge arrangements, networks and Kirchhoff circuits.
   using Drawing = void (*)(platform::FigureCanvas&, const std::string&);
   for (const auto& [names, draw] : {std::pair<std::vector<std::string>, Drawing>{stock::ChargeFigureNames(), stock::DrawChargeFigure},
-                                    std::pair<std::vector<std::string>, Drawing>{stock::NetworkFigureNames(), stock::DrawNetworkFigure}})
+                                    std::pair<std::vector<std::string>, Drawing>{stock::NetworkFigureNames(), stock::DrawNetworkFigure},
+                                    std::pair<std::vector<std::string>, Drawing>{stock::KirchhoffFigureNames(), stock::DrawKirchhoffFigure}})
     for (const std::string& name : names) {
       draw(canvas, name);
       const std::string path = dir + "/" + name + ".png";

@@ -15,9 +15,12 @@ void CurrentAndResistance();   // type 4
 void EnergyPowerResistors();   // type 5
 void ResistorNetwork();        // type 6
 void CapacitorNetwork();       // type 7
+void KirchhoffOneLoop();       // type 8
 void StraightWireMagnetism();  // type 10
 void ChargedParticleInField(); // type 11
 void ElectromagneticInduction();  // type 12
+void KirchhoffTwoLoops();      // type 13
+void KirchhoffThreeLoops();    // type 14
 void CapacitorEnergy();        // type 15
 void Transformers();           // type 18
 

@@ -18,9 +18,12 @@ void RegisterTypes() {
       {5, Problem, kNone, EnergyPowerResistors},
       {6, Problem, kNone, ResistorNetwork},
       {7, Problem, kNone, CapacitorNetwork},
+      {8, Problem, kNone, KirchhoffOneLoop},
       {10, Problem, kNone, StraightWireMagnetism},
       {11, Problem, kNone, ChargedParticleInField},
       {12, Problem, kNone, ElectromagneticInduction},
+      {13, Problem, kNone, KirchhoffTwoLoops},
+      {14, Problem, kNone, KirchhoffThreeLoops},
       {15, Problem, kNone, CapacitorEnergy},
       {18, Problem, kNone, Transformers},
   });
