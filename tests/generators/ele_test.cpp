@@ -855,6 +855,37 @@ TEST_F(ElectricityTest, TransformerVoltagesFollowTheTurnsAndPowerIsKept) {
   }
 }
 
+TEST(ElectricityUnits, RadiusWorkedExamples) {
+  // An alpha particle at 1e6 m/s in 0.25 T: 8.30 cm; the same with v and B both divided by ten.
+  EXPECT_EQ(ele::RadiusText(6.645e-27 * 1e6 / 3.204e-19 / 0.25), "8&.3 cm");
+  EXPECT_EQ(ele::RadiusText(6.645e-27 * 1e5 / 3.204e-19 / 0.025), "8&.3 cm");
+  EXPECT_EQ(ele::RadiusText(0.02), "2 cm");
+  EXPECT_EQ(ele::RadiusText(0.0199), "19&.9 mm");
+  EXPECT_EQ(ele::RadiusText(0.002), "2&.00&E-3 m");
+  EXPECT_EQ(ele::RadiusText(1), "1 m");
+}
+
+TEST_F(ElectricityTest, TransformerWorkedExampleAmongTheDraws) {
+  // 110 V on the primary, turns 8:1: the secondary shows 13.75 V.
+  bool found = false;
+  for (int k = 0; k < 3000 && !found; ++k) {
+    const Read m = Make(18, 4 * k + 2, static_cast<std::uint64_t>(k + 1));
+    if (m.R.Text("VP") != "110& V" || m.R.Number("NP") != 8 * m.R.Number("NS")) continue;
+    found = true;
+    EXPECT_EQ(m.R.Text("VS"), "13&.75& V") << m.Where;
+  }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(ElectricityTest, CatalogueOnlyTypesGiveTheOlderModulesNoRoutineStatement) {
+  for (int type : {9, 16, 17}) {
+    const auto p = Generate(kModule, type, 0, 1, 1);
+    EXPECT_TRUE(txt::StartsWith(p.Statement, "<")) << p.Statement;
+    EXPECT_NE(p.Statement.find("ATEM__FISI__ELE:"), std::string::npos) << p.Statement;
+    EXPECT_NE(p.Statement.find("0" + std::to_string(type) + ">"), std::string::npos) << p.Statement;
+  }
+}
+
 TEST(ElectricityUnits, CapacitorWorkedExamples) {
   EXPECT_EQ(ele::CapacitorChargeText(10 * 6e-9), "60& nC");
   EXPECT_EQ(ele::EnergyText(10 * 10 * 6e-9 / 2), "3&.000&E-7& J");

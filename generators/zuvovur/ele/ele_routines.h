@@ -46,6 +46,10 @@ std::string ChargeText(double coulombs);
 std::string CapacitorChargeText(double coulombs);
 std::string EnergyText(double joules);
 
+// A radius in metres written to three figures in cm from 2 cm to below 1 m,
+// in mm above 2 mm and below 2 cm, else in m.
+std::string RadiusText(double metres);
+
 // Coulomb's constant in N·m²/C², as the answers use it.
 inline constexpr double kCoulomb = 8.988e9;
 

@@ -30,6 +30,8 @@ struct Particle {
 };
 constexpr Particle kElectron{9.109e-31, 1.602e-19}, kProton{1.673e-27, 1.602e-19}, kAlpha{6.645e-27, 3.204e-19};
 
+}  // namespace
+
 // A radius: cm from 2 cm to below 1 m, mm above 2 mm and below 2 cm (2 cm itself
 // taken by the cm range before), else m.
 std::string RadiusText(double r) {
@@ -37,8 +39,6 @@ std::string RadiusText(double r) {
       UnitPrefixChooser(" m").Range(From(0.02, 1), -2, " cm").Range(Above(0.002, 0.02), -3, " mm").Choose(r);
   return SignificantMarkup(s.Value, 3) + s.Unit;
 }
-
-}  // namespace
 
 void ChargedParticleInField() {
   const double pi = Ctx().Pi;
