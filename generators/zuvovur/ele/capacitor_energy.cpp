@@ -8,6 +8,7 @@
 #include "core/services/wording.h"
 #include "core/text/generator_texts.h"
 #include "core/text/text_util.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
@@ -71,8 +72,12 @@ void CapacitorEnergy() {
                           .Set("AAN_CS", article(cs, false) + cs)
                           .Set("AAN_VS", article(vs, false) + vs)
                           .Apply(GetTextFIS(kKeys[subKind]));
-  ctx.ProbSolution = subKind == 5 ? "&SP=10: " + vs + ",   " + us + ".&LF"
-                                  : "&SP=10: &+Ba)&-B " + pairs[subKind][0] + ",    &+Bb)&-B " + pairs[subKind][1] + ".&LF";
+  // Sub-kind 5 answers without labels.
+  ctx.ProbSolution = subKind == 5 ? AnswerLine(LabelForm::Space, ",   ", LineOpening::Spaced).Unlabelled(vs).Unlabelled(us).Close()
+                                  : AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                                        .Next(pairs[subKind][0])
+                                        .Next(pairs[subKind][1])
+                                        .Close();
 }
 
 }  // namespace ele

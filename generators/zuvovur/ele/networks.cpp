@@ -7,6 +7,7 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
@@ -66,6 +67,9 @@ std::string Statement(const char* first, const char* third, const std::string& l
       .Apply(GetTextFIS(first) + ". " + GetTextFIS("ddp_a_b_es") + " " + GetTextFIS(third));
 }
 
+// The solution line: "&SP=10: &+Ba)&-B ..." with five blanks after each comma.
+AnswerLine Answers() { return AnswerLine(LabelForm::Space, ",     ", LineOpening::Spaced); }
+
 std::string PictureArgument(const std::string& prefix, int network) {
   const NetworkPicture& p = kPictures[network - 1];
   return "'" + prefix + p.Name + ".gif'" + p.Size;
@@ -92,8 +96,11 @@ void ResistorNetwork() {
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = Statement("Para_Circuito_fig_Resist_son", "Hallar_Req_I2_V2", "LRES",
                                 ValueList(c, "R", "& &Omega"), PictureArgument("F_res_", network), v);
-  ctx.ProbSolution = "&SP=10: &+Ba)&-B " + SignificantMarkup(req, 4) + " &Omega,     &+Bb)&-B " +
-                     SignificantMarkup(i2, 4) + " A,     &+Bc)&-B " + SignificantMarkup(v2, 4) + " V.&LF";
+  ctx.ProbSolution = Answers()
+                         .Next(SignificantMarkup(req, 4) + " &Omega")
+                         .Next(SignificantMarkup(i2, 4) + " A")
+                         .Next(SignificantMarkup(v2, 4) + " V")
+                         .Close();
 }
 
 void CapacitorNetwork() {
@@ -116,8 +123,11 @@ void CapacitorNetwork() {
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = Statement("Para_Circuito_fig_Capac_son", "Hallar_CAPACeq_Q2_V2", "LCON",
                                 ValueList(c, "C", "& µF"), PictureArgument("F_CON_", network), v);
-  ctx.ProbSolution = "&SP=10: &+Ba)&-B " + SignificantMarkup(ceq, 4) + " µF,     &+Bb)&-B " +
-                     SignificantMarkup(q2, 4) + " µC,     &+Bc)&-B " + SignificantMarkup(v2, 4) + " V.&LF";
+  ctx.ProbSolution = Answers()
+                         .Next(SignificantMarkup(ceq, 4) + " µF")
+                         .Next(SignificantMarkup(q2, 4) + " µC")
+                         .Next(SignificantMarkup(v2, 4) + " V")
+                         .Close();
 }
 
 }  // namespace ele
