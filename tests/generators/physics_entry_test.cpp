@@ -195,9 +195,11 @@ TEST_F(PhysicsEntryTest, TheShippedModuleListsOnlyWhatGenerates) {
   EXPECT_EQ(ListedTypes("ANEU_FISI_ELE"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 18}));
   EXPECT_EQ(ListedTypes("ANEU_FISI_MOD"), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(ListedTypes("ANEU_FISI_TEP"), (std::vector<int>{4, 6}));
+  EXPECT_EQ(ListedTypes("ANEU_FISI_OPT"), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(ListedTypes("ANEU_FISI_VOS"), (std::vector<int>{1, 2, 3, 4, 8, 9}));  // 5-7: the older module
   for (const std::string& r : Records("ANEU_FISI_MOD"))
     if (r.find("Nuclear reactions   ") != std::string::npos) EXPECT_NE(r.find("2006027"), std::string::npos) << r;
-  for (const char* other : {"ANEU_FISI_GRA", "ANEU_FISI_OPT", "ANEU_FISI_VOS"})
+  for (const char* other : {"ANEU_FISI_GRA"})
     EXPECT_TRUE(Records(other).empty()) << other;
 }
 

@@ -10,6 +10,7 @@
 #include "tools/draw-stock-pictures/angle_figures.h"
 #include "tools/draw-stock-pictures/electric_figures.h"
 #include "tools/draw-stock-pictures/fraction_figures.h"
+#include "tools/draw-stock-pictures/geometry_figures.h"
 #include "tools/draw-stock-pictures/root_figures.h"
 
 namespace {
@@ -59,6 +60,17 @@ int main(int argc, char** argv) {
   for (const std::string& name : stock::AngleFigureNames()) {
     stock::DrawAngleFigure(canvas, name);
     const std::string path = dir + "/" + name + ".png";
+    if (!SavePng(canvas, path)) {
+      std::fprintf(stderr, "draw-stock-pictures: cannot write %s\n", path.c_str());
+      return 1;
+    }
+    ++written;
+  }
+  // The geometry figures keep the names the statements give them, extension
+  // and capitals included.
+  for (const stock::GeometryFigure& figure : stock::GeometryFigures()) {
+    stock::DrawGeometryFigure(canvas, figure);
+    const std::string path = dir + "/" + figure.File + ".png";
     if (!SavePng(canvas, path)) {
       std::fprintf(stderr, "draw-stock-pictures: cannot write %s\n", path.c_str());
       return 1;

@@ -12,5 +12,9 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$root/data/img"
 for png in "$work"/*.png; do
   name=$(basename "$png" .png)
-  convert "$png" -strip "$root/data/img/$name.gif"
+  case "$name" in
+    *.gif | *.GIF) out=$name ;;
+    *) out=$name.gif ;;
+  esac
+  convert "$png" -strip "$root/data/img/$out"
 done
