@@ -308,7 +308,7 @@ void DrawElement(platform::FigureCanvas& c, const Element& e, Point at, Point al
   const bool horizontal = std::fabs(along.X) > std::fabs(along.Y);
   const Point across = {-along.Y, along.X};
   // Labels above a horizontal wire, to the right of a vertical one.
-  const Point label = horizontal ? Point{at.X, at.Y - 24} : Point{at.X + 30, at.Y};
+  const Point label = horizontal ? Point{at.X, at.Y - 26} : Point{at.X + 30, at.Y};
   switch (e.Kind) {
     case Part::Resistor: {
       const double hl = kResistorLength / 2, hw = kResistorHeight / 2;
@@ -368,8 +368,10 @@ void DrawBranch(platform::FigureCanvas& c, const Branch& b) {
   const double length = std::hypot(to.X - from.X, to.Y - from.Y);
   const Point along = {(to.X - from.X) / length, (to.Y - from.Y) / length};
   const size_t n = b.Elements.size();
+  // Clear of the nodes at the segment's ends.
+  const double margin = 14 / length;
   for (size_t k = 0; k < n; ++k) {
-    const double f = (k + 0.5) / n;
+    const double f = margin + (1 - 2 * margin) * (k + 0.5) / n;
     DrawElement(c, b.Elements[k], {from.X + (to.X - from.X) * f, from.Y + (to.Y - from.Y) * f}, along);
   }
 }
@@ -426,7 +428,7 @@ struct FourNodeBranches {
   std::vector<Element> LeftTop, TopRight, RightLeft, TopCentre, LeftCentre, CentreRight;
 };
 Circuit FourNodes(int width, const FourNodeBranches& e) {
-  const double h = 334, xl = 40, xr = width - 40, xm = width / 2.0, yt = 40, ym = 175, yb = h - 36;
+  const double h = 334, xl = 40, xr = width - 40, xm = width / 2.0, yt = 36, ym = 190, yb = h - 34;
   Circuit c{width, static_cast<int>(h), {}, {}};
   c.Branches.push_back({{{xl, ym}, {xl, yt}, {xm, yt}}, 1, e.LeftTop});
   c.Branches.push_back({{{xm, yt}, {xr, yt}, {xr, ym}}, 0, e.TopRight});
