@@ -16,6 +16,7 @@
 #include "generators/zuvovur/cin/cin_routines.h"
 #include "generators/zuvovur/din/din_routines.h"
 #include "generators/zuvovur/ele/ele_routines.h"
+#include "generators/zuvovur/gra/gra_routines.h"
 #include "generators/zuvovur/mod/mod_routines.h"
 #include "generators/zuvovur/opt/opt_routines.h"
 #include "generators/zuvovur/tep/tep_routines.h"
@@ -37,6 +38,7 @@ void RegisterAllGenerators() {
   cin::RegisterTypes();
   din::RegisterTypes();
   ele::RegisterTypes();
+  gra::RegisterTypes();
   mod::RegisterTypes();
   opt::RegisterTypes();
   tep::RegisterTypes();
