@@ -241,9 +241,10 @@ void DrawNetwork(platform::FigureCanvas& c, const Network& n, bool capacitor) {
 
 std::vector<std::string> ChargeFigureNames() {
   std::vector<std::string> names;
-  for (const char* s : {"PP", "NN", "NP", "PN"}) names.push_back(std::string("F_2Q_") + s + "A");
-  for (const char* s : {"PPP", "PPN", "PNP", "PNN", "NPP", "NPN", "NNP", "NNN"}) names.push_back(std::string("F_3QT") + s);
-  for (const char* s : {"PNNN", "NPPP", "PPNN", "NNPP"}) names.push_back(std::string("F_4Q") + s);
+  for (const char* s : {"PP", "NN", "NP", "PN"}) names.push_back(std::string("F_2Q_") + s + "A.gif");
+  for (const char* s : {"PPP", "PPN", "PNP", "PNN", "NPP", "NPN", "NNP", "NNN"})
+    names.push_back(std::string("F_3QT") + s + ".gif");
+  for (const char* s : {"PNNN", "NPPP", "PPNN", "NNPP"}) names.push_back(std::string("F_4Q") + s + ".gif");
   return names;
 }
 
@@ -259,13 +260,13 @@ void DrawChargeFigure(platform::FigureCanvas& canvas, const std::string& name) {
 std::vector<std::string> NetworkFigureNames() {
   std::vector<std::string> names;
   for (const char* prefix : {"F_res_", "F_CON_"})
-    for (const Network& n : Networks()) names.push_back(prefix + std::string(n.Name));
+    for (const Network& n : Networks()) names.push_back(prefix + std::string(n.Name) + ".gif");
   return names;
 }
 
 void DrawNetworkFigure(platform::FigureCanvas& canvas, const std::string& name) {
   const bool capacitor = name.rfind("F_CON_", 0) == 0;
-  const std::string network = name.substr(6);
+  const std::string network = name.substr(6, name.size() - 6 - 4);
   for (const Network& n : Networks())
     if (network == n.Name) DrawNetwork(canvas, n, capacitor);
 }
@@ -478,7 +479,7 @@ Circuit KirchhoffCircuit(int mode) {
 
 std::vector<std::string> KirchhoffFigureNames() {
   std::vector<std::string> names;
-  for (int mode = 1; mode <= 9; ++mode) names.push_back("F_KIR_" + std::to_string(mode));
+  for (int mode = 1; mode <= 9; ++mode) names.push_back("F_KIR_" + std::to_string(mode) + ".gif");
   return names;
 }
 

@@ -10,12 +10,12 @@
 
 namespace stock {
 
-// The names (without ".gif") of every charge picture: F_2Q_ + two signs + "A",
+// The file names (".gif" included) of every charge picture: F_2Q_ + two signs + "A",
 // F_3QT + three signs, F_4Q + four signs (P or N, q1 first).
 std::vector<std::string> ChargeFigureNames();
 void DrawChargeFigure(platform::FigureCanvas& canvas, const std::string& name);
 
-// The names of every network picture: F_res_ and F_CON_ twins of the eight networks.
+// The file names of every network picture: F_res_ and F_CON_ twins of the eight networks.
 std::vector<std::string> NetworkFigureNames();
 void DrawNetworkFigure(platform::FigureCanvas& canvas, const std::string& name);
 
