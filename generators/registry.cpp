@@ -15,6 +15,7 @@
 #include "generators/roviv/tri/tri_routines.h"
 #include "generators/zuvovur/cin/cin_routines.h"
 #include "generators/zuvovur/din/din_routines.h"
+#include "generators/zuvovur/ele/ele_routines.h"
 #include "generators/zuvovur/gra/gra_routines.h"
 #include "generators/zuvovur/mod/mod_routines.h"
 #include "generators/zuvovur/opt/opt_routines.h"
@@ -36,6 +37,7 @@ void RegisterAllGenerators() {
   tri::RegisterTypes();
   cin::RegisterTypes();
   din::RegisterTypes();
+  ele::RegisterTypes();
   gra::RegisterTypes();
   mod::RegisterTypes();
   opt::RegisterTypes();
