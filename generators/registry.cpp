@@ -5,6 +5,7 @@
 #include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
 #include "generators/roviv/alg/alg_routines.h"
+#include "generators/roviv/ga2/ga2_routines.h"
 #include "generators/roviv/ga3/ga3_routines.h"
 #include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/roviv/int/int_routines.h"
@@ -23,6 +24,7 @@ void RegisterAllGenerators() {
   done = true;
   // Each module folder adds its registration call here as its routines land.
   alg::RegisterTypes();
+  ga2::RegisterTypes();
   ga3::RegisterTypes();
   intg::RegisterTypes();
   lfd::RegisterTypes();
