@@ -7,6 +7,7 @@
 #include "generators/roviv/alg/alg_routines.h"
 #include "generators/roviv/ga2/ga2_routines.h"
 #include "generators/roviv/ga3/ga3_routines.h"
+#include "generators/roviv/gde/gde_routines.h"
 #include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/roviv/int/int_routines.h"
 #include "generators/roviv/lfd/lfd_routines.h"
@@ -26,6 +27,7 @@ void RegisterAllGenerators() {
   alg::RegisterTypes();
   ga2::RegisterTypes();
   ga3::RegisterTypes();
+  gde::RegisterTypes();
   intg::RegisterTypes();
   lfd::RegisterTypes();
   nrp::RegisterTypes();
