@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -522,6 +523,54 @@ TEST_F(PlaneGeometryMaths, VariantsBeyondTheKindsWrapAround) {
   EXPECT_NE(Make(3, 11, 3).Statement.find("vector, parametric"), std::string::npos);
   EXPECT_NE(Make(3, 8999, 3).Statement.find("sides"), std::string::npos);
   EXPECT_NE(Make(5, 10, 3).Statement.find("radius"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Cases that the draws make now and then, found over seeds: each must turn up
+// and read as the program writes it.
+TEST_F(PlaneGeometryMaths, RareCasesReadAsWritten) {
+  struct Case {
+    const char* what;
+    int type, variant;
+    std::function<bool(const gen_test::Problem&)> occurs, holds;
+  };
+  const std::vector<Case> kCases = {
+      {"parallel directions give an angle of 0 degrees", 3, 10,
+       [](const gen_test::Problem& p) {
+         const auto r = LineOf(Between(p.Statement, "&+Ir&-I: ", " and &+Is&-I: ")),
+                    s = LineOf(Between(p.Statement, "&+Is&-I: ", ".&LF"));
+         return r && s && std::fabs(r->a * s->b - r->b * s->a) < 1e-9;
+       },
+       [](const gen_test::Problem& p) { return p.Solution == "&SP=10: 0°&LF"; }},
+      {"a centre at the origin takes its own wording", 5, 0,
+       [](const gen_test::Problem& p) { return p.Solution.find("&+Ix&-I^2& +& &+Iy&-I^2& =& ") == 8; },
+       [](const gen_test::Problem& p) { return p.Statement.find("centre at the origin") != std::string::npos; }},
+      {"a horizontal line's explicit form is y = constant", 3, 0,
+       [](const gen_test::Problem& p) { return InOrder(p.Statement).at(0).y == 0; },
+       [](const gen_test::Problem& p) {
+         return std::regex_search(p.Solution, std::regex(R"(&\+Iy&-I& =& -?\d+&LF$)"));
+       }},
+      {"a distance of 0 when the point lies on the line", 3, 6,
+       [](const gen_test::Problem& p) { return Body(p.Solution) == "0"; },
+       [](const gen_test::Problem& p) {
+         const auto r = LineOf(Between(p.Statement, "line ", ".&LF"));
+         const auto A = NamedPoints(p.Statement).at('A');
+         return !r || On(*r, A.x, A.y);
+       }},
+  };
+  for (const Case& c : kCases) {
+    int found = 0;
+    for (std::uint64_t seed = 1; seed <= 4000 && found < 3; ++seed) {
+      const auto p = Make(c.type, c.variant, seed);
+      if (!c.occurs(p)) continue;
+      ++found;
+      EXPECT_TRUE(c.holds(p)) << c.what << ": " << p.Statement << " -> " << p.Solution;
+    }
+    EXPECT_GT(found, 0) << c.what;
+  }
 }
 
 }  // namespace

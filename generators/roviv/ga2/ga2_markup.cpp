@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/generation/problem_context.h"
+#include "core/services/angles.h"
 #include "core/services/exact_integers.h"
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
@@ -45,6 +47,13 @@ double LengthFloor(double x, double y) {
 std::string VectorBrackets(const std::string& text) {
   if (text.find("#COC") != std::string::npos) return "#NES(()" + text + "#NES)";
   return "(" + text + ")";
+}
+
+std::string AngleMarkup(Pt v, Pt w, bool acute) {
+  double cosine = Dot(v, w) / std::sqrt(Dot(v, v)) / std::sqrt(Dot(w, w));
+  if (v.x * w.y == v.y * w.x) cosine = Dot(v, w) > 0 ? 1 : -1;
+  if (acute) cosine = std::fabs(cosine);
+  return DegreesToDms(ArcCos(cosine) * 180 / Ctx().Pi);
 }
 
 std::string SolutionLine(const std::string& text) { return "&SP=10:" + text + "&LF"; }

@@ -40,6 +40,12 @@ double LengthFloor(double x, double y);
 // in plain ones otherwise.
 std::string VectorBrackets(const std::string& text);
 
+// The angle of two whole-number vectors in degrees, minutes and seconds
+// (the acute angle of their lines when asked): exactly 0 or 180 degrees when
+// they are parallel, where the rounded cosine would leave a few millionths of
+// a second.
+std::string AngleMarkup(Pt v, Pt w, bool acute);
+
 // "&SP=10:" + text + "&LF".
 std::string SolutionLine(const std::string& text);
 

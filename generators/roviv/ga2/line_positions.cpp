@@ -44,11 +44,6 @@ std::string TwoValues(const std::string& p, const std::string& first, const std:
   return "&SP=10: " + p + "_1 = " + first + ";    " + p + "_2 = " + second + "&LF";
 }
 
-std::string AcuteAngle(Pt v, Pt w) {
-  const double g = std::fabs(v.x * w.x + v.y * w.y) / std::sqrt(v.x * v.x + v.y * v.y) /
-                   std::sqrt(w.x * w.x + w.y * w.y);
-  return DegreesToDms(ArcCos(g) * 180 / Ctx().Pi);
-}
 
 }  // namespace
 
@@ -200,7 +195,7 @@ void LinePositions() {
       lines.Set("R10", Line({P.x - v.x, P.y - v.y}, v, kLambda));
       lines.Set("R11", Line({P.x - w.x, P.y - w.y}, w, kT));
       PA = Coordinates(P.x, P.y);
-      solution = "&SP=10: " + PA + ";    " + AcuteAngle(v, w) + "&LF";
+      solution = "&SP=10: " + PA + ";    " + AngleMarkup(v, w, true) + "&LF";
       break;
     }
     default: {

@@ -157,9 +157,7 @@ void Lines() {
       const Pt w = {NonZero(-5, 19), NonZero(-5, 19)};
       lines.Set("R6", Line(A, v, RandomForm()));
       lines.Set("R7", Line(B, w, RandomForm(), kT));
-      const double g = std::fabs(v.x * w.x + v.y * w.y) / std::sqrt(v.x * v.x + v.y * v.y) /
-                       std::sqrt(w.x * w.x + w.y * w.y);
-      solution = "&SP=10: " + DegreesToDms(ArcCos(g) * 180 / ctx.Pi) + "&LF";
+      solution = "&SP=10: " + AngleMarkup(v, w, true) + "&LF";
       break;
     }
   }

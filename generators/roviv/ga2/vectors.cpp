@@ -39,9 +39,7 @@ std::string Written(const std::string& name, Vec v) { return Written(name, Numbe
 
 std::string F(double p, double q) { return FractionMarkup(p, q, false); }
 
-std::string Angle(Vec p, Vec q) {
-  return DegreesToDms(ArcCos(Dot(p, q) / std::sqrt(Dot(q, q)) / std::sqrt(Dot(p, p))) * 180 / Ctx().Pi);
-}
+std::string Angle(Vec p, Vec q) { return AngleMarkup(p, q, false); }
 
 std::string Root(Vec v) { return RootFractionMarkup(1, Dot(v, v), 1); }
 

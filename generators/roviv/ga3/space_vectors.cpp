@@ -81,8 +81,12 @@ std::string Written(const std::string& name, V3 v) {
 std::string Bracketed(const std::string& a, const std::string& b, const std::string& c) {
   return "#NES(()" + a + ",& & " + b + ",& & " + c + "#NES)";
 }
+// Parallel vectors make exactly 0 or 180 degrees, whatever the rounded cosine says.
 std::string Angle(V3 u, V3 v) {
-  return DegreesToDms(ArcCos(Dot(u, v) / std::sqrt(Dot(u, u)) / std::sqrt(Dot(v, v))) * 180 / Ctx().Pi);
+  double cosine = Dot(u, v) / std::sqrt(Dot(u, u)) / std::sqrt(Dot(v, v));
+  const V3 n = Cross(u, v);
+  if (n.x == 0 && n.y == 0 && n.z == 0) cosine = Dot(u, v) > 0 ? 1 : -1;
+  return DegreesToDms(ArcCos(cosine) * 180 / Ctx().Pi);
 }
 
 double SquareLength(V3 v) { return Dot(v, v); }
