@@ -1,6 +1,6 @@
-// Generating plane geometry problems through re-creation, as a collection is
-// made: 500 problems of the types without figure, and single grid problems,
-// each of which draws and saves its picture.
+// Generating geometry problems through re-creation, as a collection is made:
+// 500 problems of each module's types without figure, and single grid
+// problems, each of which draws and saves its picture.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -19,6 +19,22 @@ void BM_FiveHundredPlaneGeometryProblems(benchmark::State& state) {
   RecreateEveryIteration(state, records);
 }
 BENCHMARK(BM_FiveHundredPlaneGeometryProblems)->Unit(benchmark::kMillisecond);
+
+void BM_FiveHundredSpaceGeometryProblems(benchmark::State& state) {
+  PrepareGenerators();
+  platform::SeedRandom(2024);
+  auto records = ListRecords("ANEU_MATE_GA3", {1, 2, 3, 4, 5, 6, 7, 8}, 500, 1);
+  RecreateEveryIteration(state, records);
+}
+BENCHMARK(BM_FiveHundredSpaceGeometryProblems)->Unit(benchmark::kMillisecond);
+
+void BM_FiveHundredPlaneFigureProblems(benchmark::State& state) {
+  PrepareGenerators();
+  platform::SeedRandom(2024);
+  auto records = ListRecords("ANEU_MATE_GDE", {1, 3, 4, 7}, 500, 1);
+  RecreateEveryIteration(state, records);
+}
+BENCHMARK(BM_FiveHundredPlaneFigureProblems)->Unit(benchmark::kMillisecond);
 
 void BM_OneGridProblem(benchmark::State& state) {
   PrepareGenerators();

@@ -553,6 +553,11 @@ TEST_F(PlaneGeometryMaths, RareCasesReadAsWritten) {
        [](const gen_test::Problem& p) {
          return std::regex_search(p.Solution, std::regex(R"(&\+Iy&-I& =& -?\d+&LF$)"));
        }},
+      {"a line at a distance with one value of its parameter", 4, 8,
+       [](const gen_test::Problem& p) { return p.Solution.find("_1 = ") == std::string::npos; },
+       [](const gen_test::Problem& p) {
+         return std::regex_search(p.Solution, std::regex(R"(^&SP=10: &\+I\w&-I = [^;]+&LF$)"));
+       }},
       {"a distance of 0 when the point lies on the line", 3, 6,
        [](const gen_test::Problem& p) { return Body(p.Solution) == "0"; },
        [](const gen_test::Problem& p) {
