@@ -19,8 +19,9 @@
 
 namespace {
 
-// The types the module offers, all problems.
-const std::set<int> kOffered = {1, 2, 3, 4, 5, 13, 14, 16, 17};
+// The types the module offers, all problems: its own and the conics 6 to 11,
+// which the older module writes.
+const std::set<int> kOffered = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 16, 17};
 
 class PlaneGeometryCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
@@ -50,7 +51,7 @@ TEST_F(PlaneGeometryCatalogueTest, ListsTheGeneratingTypesInOrderWithOneHeaderPe
   EXPECT_EQ(std::set<int>(types.begin(), types.end()), kOffered);
   EXPECT_TRUE(std::is_sorted(types.begin(), types.end()));
   EXPECT_EQ(types.size(), kOffered.size());
-  EXPECT_EQ(headers, 4);
+  EXPECT_EQ(headers, 5);
 
   // The complex plane types of the numbers module sit in their topic.
   std::map<int, std::string> complexTopic;
@@ -73,9 +74,7 @@ TEST_F(PlaneGeometryCatalogueTest, WithTextsForEveryNumberThePlaceholdersAreList
       EXPECT_EQ(txt::Mid(r, 232, 1), "3") << r;
       listed.insert(std::stoi(txt::Mid(r, 233, 3)));
     }
-  std::set<int> expected = kOffered;
-  for (int t = 6; t <= 11; ++t) expected.insert(t);
-  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(listed, kOffered);
 }
 
 class PlaneGeometryEntryTest : public gen_test::GeneratorsTest {

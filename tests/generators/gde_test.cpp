@@ -31,7 +31,8 @@ class PlaneFiguresCatalogueTest : public testing_support::ProgramFolderTest {
   }
 };
 
-TEST_F(PlaneFiguresCatalogueTest, ListsTheFourGeneratingTypesUnderThreeTopics) {
+// Its own four types and those the older module writes; 12 and 13 nowhere.
+TEST_F(PlaneFiguresCatalogueTest, ListsTheGeneratingTypesUnderTheirTopics) {
   Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedMathsTexts());
   BuildProbCatalog();
   std::set<int> types;
@@ -44,8 +45,8 @@ TEST_F(PlaneFiguresCatalogueTest, ListsTheFourGeneratingTypesUnderThreeTopics) {
     EXPECT_EQ(txt::Mid(r, 232, 1), "3") << r;
     types.insert(std::stoi(txt::Mid(r, 233, 3)));
   }
-  EXPECT_EQ(types, (std::set<int>{1, 3, 4, 7}));
-  EXPECT_EQ(headers, 3);
+  EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14}));
+  EXPECT_EQ(headers, 6);
 }
 
 class PlaneFiguresTest : public gen_test::GeneratorsTest {};
