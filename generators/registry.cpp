@@ -6,7 +6,9 @@
 #include "core/text/window_texts.h"
 #include "generators/earlier/roviv/earlier_maths.h"
 #include "generators/roviv/alg/alg_routines.h"
+#include "generators/roviv/ga2/ga2_routines.h"
 #include "generators/roviv/ga3/ga3_routines.h"
+#include "generators/roviv/gde/gde_routines.h"
 #include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/roviv/int/int_routines.h"
 #include "generators/roviv/lfd/lfd_routines.h"
@@ -28,7 +30,9 @@ void RegisterAllGenerators() {
   done = true;
   // Each module folder adds its registration call here as its routines land.
   alg::RegisterTypes();
+  ga2::RegisterTypes();
   ga3::RegisterTypes();
+  gde::RegisterTypes();
   intg::RegisterTypes();
   lfd::RegisterTypes();
   nrp::RegisterTypes();
