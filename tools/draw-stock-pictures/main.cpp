@@ -9,6 +9,7 @@
 #include "platform/figure_canvas.h"
 #include "tools/draw-stock-pictures/angle_figures.h"
 #include "tools/draw-stock-pictures/dynamics_figures.h"
+#include "tools/draw-stock-pictures/earlier_physics_figures.h"
 #include "tools/draw-stock-pictures/electric_figures.h"
 #include "tools/draw-stock-pictures/fraction_figures.h"
 #include "tools/draw-stock-pictures/geometry_figures.h"
@@ -83,6 +84,10 @@ int main(int argc, char** argv) {
     }
   for (const std::string& name : stock::DynamicsFigureNames()) {
     stock::DrawDynamicsFigure(canvas, name);
+    save(name);
+  }
+  for (const std::string& name : stock::EarlierPhysicsFigureNames()) {
+    stock::DrawEarlierPhysicsFigure(canvas, name);
     save(name);
   }
   std::printf("%d pictures\n", written);
