@@ -125,7 +125,7 @@ TEST_F(EarlierAfterMissingTitleTest, NewtonsLawEscapeSpeedsAndTheNullPoint) {
     check(24, [](auto in, auto out, auto w) { Near(out[0], std::sqrt(2 * G * in[1] / (in[0] * 1000)), 3, w); });
     check(1, [](auto in, auto out, auto w) {
       const double q = std::sqrt(in[1] / in[0]), x = q * in[2] / (q + 1);
-      EXPECT_NEAR(out[0], x, 0.5 + 1e-9 + in[0] * 0) << w;  // thousands of km, printed whole
+      EXPECT_NEAR(out[0], x, 1) << w;  // whole thousands of km, from masses printed with 4 figures
     });
     check(2, [](auto in, auto out, auto w) { Near(out[0], 6370 * (1 / std::sqrt(in[0] / 100) - 1), 4, w); });
     check(3, [](auto in, auto out, auto w) { Near(out[0], G * in[0] * in[1] / (in[2] * in[2]), 4, w); });
@@ -149,10 +149,9 @@ TEST_F(EarlierAfterMissingTitleTest, MassesOnASquareAndOnAPlane) {
     Each({"GRA", 2}, variant, 15, [variant](const Problem&, auto in, auto out, auto w) {
       // mA, A, mB, B, C, then the test mass of the work questions.
       const bool axes = variant < 4;
-      const double ma = in[0], mb = axes ? in[3] : in[4];
-      const double x = axes ? in[1] : in[5], l = axes ? in[5] : in[2];
+      const double ma = in[0], mb = in[3];
+      const double x = axes ? in[1] : in[4], l = axes ? in[5] : in[2];
       EXPECT_GT(x, l) << w;
-      const double d = std::hypot(x, l);
       // Where the masses are: A and B as printed.
       const double ax = axes ? x : 0, ay = axes ? 0 : l, bx = axes ? 0 : x, by = l;
       const double cx = x, cy = axes ? l : 0;
@@ -166,9 +165,8 @@ TEST_F(EarlierAfterMissingTitleTest, MassesOnASquareAndOnAPlane) {
         Near(out[0], std::hypot(gx, gy), 4, w);
         Near(out[1], vc, 4, w);
         Near(out[2], G * ma * mb / std::pow(std::hypot(ax - bx, ay - by), 2), 4, w);
-        EXPECT_NEAR(d, std::hypot(x, l), 1e-9);
       } else {
-        const double m3 = in.back();
+        const double m3 = in[in.size() - 2];  // before the data line's constant
         Near(out[0], vo, 4, w);
         Near(out[1], vc, 4, w);
         Near(out[2], m3 * (vo - vc), 3, w);
@@ -211,7 +209,9 @@ TEST_F(EarlierAfterMissingTitleTest, CircularOrbitsAndKeplersLaw) {
         EXPECT_TRUE(txt::StartsWith(p.Statement, "<6> The Earth goes around the Sun in 1& year at")) << w;
         EXPECT_FALSE(Has(p.Statement.substr(20), "The Earth")) << w;
       }
-      if (variant == 120) EXPECT_TRUE(txt::StartsWith(p.Statement, "<6> Mercury ")) << w;
+      if (variant == 120) {
+        EXPECT_TRUE(txt::StartsWith(p.Statement, "<6> Mercury ")) << w;
+      }
       const std::string::size_type second = p.Statement.find("orbit of ");
       ASSERT_NE(second, std::string::npos);
       EXPECT_NE(p.Statement.substr(4, 5), p.Statement.substr(second + 9, 5)) << w;
@@ -224,7 +224,7 @@ TEST_F(EarlierAfterMissingTitleTest, SatelliteEnergies) {
     Each({"GRA", 4}, variant, 12, [variant](const Problem&, auto in, auto out, auto w) {
       const double m = in[0];
       ASSERT_EQ(out.size(), 5u) << w;
-      const double v = variant == 2 ? out[1] : out[0];
+      const double v = variant >= 2 ? out[1] : out[0];
       if (variant == 0) {
         const double r = 6370000 + in[1] * 1000;
         Near(v, std::sqrt(G * 5.98E24 / r), 4, w);
@@ -252,7 +252,8 @@ class EarlierOpticsTest : public EarlierAfterMissingTitleTest {
         }
         // Internal values back from the printed ones: s < 0, concave R < 0.
         if (variant == 0 || variant == 3 || variant == 6 || variant == 9) {
-          const double s = -in[0], m = in[1], r = out[0] / f[4];
+          const bool distanceFirst = txt::StartsWith(p.Statement, "An object");
+          const double s = -in[distanceFirst ? 0 : 1], m = in[distanceFirst ? 1 : 0], r = out[0] / f[4];
           Near(r, 2 * m * s / (m - 1), 3, w);
           Near(out[1] / f[3], r / 2, 3, w);
           Near(out[2] / f[2], -m * s, 2, w);
@@ -289,7 +290,9 @@ class EarlierOpticsTest : public EarlierAfterMissingTitleTest {
         switch (variant) {
           case 0:
           case 6: {
-            const double power = in[0] / f[4], focal = 100 / power, y = in[1], s = -in[2];
+            const bool powerFirst = variant == 0;
+            const double power = in[powerFirst ? 0 : 2] / f[4], focal = 100 / power;
+            const double y = in[powerFirst ? 1 : 0], s = -in[powerFirst ? 2 : 1];
             Near(out[0] / f[4], focal, 3, w);
             Near(out[1] / f[2], image(focal, s), 3, w);
             Near(out[2], y * image(focal, s) / s, 2, w);
@@ -403,7 +406,7 @@ TEST_F(EarlierAfterMissingTitleTest, ConservationFrictionAndPower) {
 TEST_F(EarlierAfterMissingTitleTest, MomentumBeforeAndAfter) {
   Each({"TEP", 7}, 0, 10, [](const Problem&, auto in, auto out, auto w) {
     // M U = M V + m w: the big mass, its speed before, the small mass, its speed after.
-    Near(in[0] * in[1], in[0] * out[0] + in[2] * in[5], 3, w);
+    Near(in[0] * in[1], in[0] * out[0] + in[2] * in[7], 3, w);
   });
   Each({"TEP", 7}, 1, 10, [](const Problem&, auto in, auto out, auto w) { Near(out[0], in[0] * in[1] / in[2], 3, w); });
   Each({"TEP", 7}, 2, 10, [](const Problem&, auto in, auto out, auto w) {
@@ -538,6 +541,43 @@ TEST_F(EarlierAfterMissingTitleTest, TravellingWavesAndDoppler) {
     // The source's speed from the heard frequency, as printed.
     Near(out[0], in[2] * (1 - in[0] / in[1]), 2, w);
   });
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- worked examples
+
+namespace {
+
+// The worked examples whose data are drawn: problems are made until the
+// statement prints the example's data, and the solution must print the
+// example's answers exactly.
+TEST_F(EarlierAfterMissingTitleTest, WorkedExamplesPrintTheirAnswers) {
+  struct Example {
+    Kind kind;
+    int variant;
+    std::vector<double> data;      // the statement's first numbers
+    std::string answer;            // the solution, or a piece of it
+  };
+  const Example examples[] = {
+      {{"GRA", 1}, 2, {30}, "&SP=10:5260 km.&LF"},
+      {{"GRA", 1}, 2, {90}, "&SP=10:344&.6 km.&LF"},
+      {{"GRA", 3}, 0, {2000}, "&SP=10:&+Ba)&-B 6905 m/s,    &+Bb)&-B 126&.9 min.&LF"},
+      {{"GRA", 3}, 0, {20000}, "&SP=10:&+Ba)&-B 3890 m/s,    &+Bb)&-B 709&.8 min.&LF"},
+      {{"TEP", 5}, 0, {4}, "&SP=10:0&.816 m.&LF"},
+  };
+  for (const Example& e : examples) {
+    Without(e.kind);
+    bool found = false;
+    for (std::uint64_t seed = 1; seed < 3000 && !found; ++seed) {
+      const Problem p = gen_test::Generate("ANEU_FISI_" + e.kind.Topic, e.kind.Type, e.variant, 1, seed);
+      const auto in = Numbers(p.Statement);
+      if (in.size() < e.data.size() || !std::equal(e.data.begin(), e.data.end(), in.begin())) continue;
+      found = true;
+      EXPECT_EQ(p.Solution, e.answer) << p.Statement;
+    }
+    EXPECT_TRUE(found) << e.answer;
+  }
 }
 
 }  // namespace
