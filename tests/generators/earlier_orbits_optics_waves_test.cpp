@@ -13,6 +13,7 @@
 
 #include "core/generation/notation.h"
 #include "core/text/text_util.h"
+#include "generators/kit/placeholder_filler.h"
 #include "generators/registry.h"
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
@@ -82,10 +83,16 @@ class EarlierAfterMissingTitleTest : public testing_support::ProgramFolderTest {
     Problem p = gen_test::Generate("ANEU_FISI_" + topic_, type_, variant, 1, seed);
     const std::string where = missing_ + " variant " + std::to_string(variant) + " seed " + std::to_string(seed);
     EXPECT_EQ(p.MissedKeys, std::vector<std::string>{"FIS:" + missing_}) << where;
-    Problem clean = p;
-    clean.MissedKeys.clear();
-    gen_test::ExpectCleanProblem(clean, where);
-    EXPECT_FALSE(Has(p.Statement, "FISI__")) << where;
+    // The earlier wording: the error and no-routine statements begin with "<" too.
+    EXPECT_FALSE(p.Statement.empty()) << where;
+    EXPECT_FALSE(p.Solution.empty()) << where;
+    EXPECT_FALSE(Has(p.Statement, "<ERROR") || Has(p.Statement, "FISI__")) << where << ": " << p.Statement;
+    for (const std::string* text : {&p.Statement, &p.Solution}) {
+      EXPECT_TRUE(kit::UnfilledPlaceholders(*text).empty()) << where;
+      EXPECT_FALSE(std::regex_search(*text, std::regex(R"((^|[^A-Za-z])(inf|nan)([^A-Za-z]|$))"))) << where;
+      gen_test::ExpectBalanced(*text, where);
+      gen_test::ExpectPicturesExist(*text, where);
+    }
     return p;
   }
   // `count` problems of one variant, each checked by `check` with its printed numbers.
@@ -478,7 +485,7 @@ TEST_F(EarlierAfterMissingTitleTest, SimpleHarmonicMotion) {
   });
   Each({"VOS", 1}, 2, 15, [](const Problem& p, auto in, auto out, auto w) {
     // The start matches the phase: 0 with none, A/2 with π/6, A with π/2.
-    const double a = in[0], start = in[2];
+    const double a = in[0], start = in[3];  // after the 0 of "t = 0"
     if (Has(p.Solution, "&pi/6")) Near(start, a / 2, 4, w);
     else if (Has(p.Solution, "&pi/2")) Near(start, a, 4, w);
     else EXPECT_EQ(start, 0) << w;
@@ -501,7 +508,7 @@ TEST_F(EarlierAfterMissingTitleTest, SpringsAndPendulums) {
   });
   Each({"VOS", 3}, 1, 15, [](const Problem&, auto in, auto out, auto w) {
     // The hanging spring: its stretch is g/ω², whatever the mass.
-    const double stretch = in[0] / 100, m = in[1] / 1000, a = in[2] / 100, x = in[3];
+    const double stretch = in[0] / 100, m = in[1] / 1000, a = in[3] / 100, x = in[4];  // in[2]: "x = 0"
     const double k = m * g / stretch, omega = std::sqrt(g / stretch);
     Near(out[0], k, 3, w);
     Near(out[1], 0.5 * k * (a * a - x * x), 2, w);

@@ -74,7 +74,7 @@ void SatelliteOrbit(platform::FigureCanvas& c) {
   Segment(c, {s.x - 20, s.y - 2}, {s.x - 8, s.y});
   Segment(c, {s.x + 8, s.y}, {s.x + 20, s.y + 2});
   DashedSegment(c, centre, s, 6);
-  Letter(c, "r", {centre.x + 34, centre.y - 52});
+  Letter(c, "r", {centre.x + 14, centre.y - 62});
 }
 
 // A zigzag spring from a to b with n turns and half-width w.
