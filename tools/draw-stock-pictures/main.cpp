@@ -8,7 +8,7 @@
 
 #include "platform/figure_canvas.h"
 #include "tools/draw-stock-pictures/angle_figures.h"
-#include "tools/draw-stock-pictures/dynamics_figures.h"
+#include "tools/draw-stock-pictures/physics_figures.h"
 #include "tools/draw-stock-pictures/fraction_figures.h"
 #include "tools/draw-stock-pictures/root_figures.h"
 
@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
     }
     ++written;
   }
-  for (const std::string& name : stock::DynamicsFigureNames()) {
-    stock::DrawDynamicsFigure(canvas, name);
+  for (const std::string& name : stock::PhysicsFigureNames()) {
+    stock::DrawPhysicsFigure(canvas, name);
     const std::string path = dir + "/" + name + ".png";
     if (!SavePng(canvas, path)) {
       std::fprintf(stderr, "draw-stock-pictures: cannot write %s\n", path.c_str());
