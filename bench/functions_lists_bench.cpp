@@ -1,6 +1,7 @@
 // Generating 500 problems of each of the functions module's exercise lists
-// (limits, extrema, inflection points, domains, inverses, average rates) at
-// their largest size, through re-creation.
+// (limits, derivatives with and without trigonometric items, extrema,
+// inflection points, domains, inverses, average rates) at their largest size,
+// through re-creation.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -33,7 +34,8 @@ void BM_FiveHundredFunctionsLists(benchmark::State& state) {
 }
 BENCHMARK(BM_FiveHundredFunctionsLists)
     ->ArgName("type")
-    ->Arg(3)->Arg(4)->Arg(5)->Arg(8)->Arg(9)->Arg(12)->Arg(13)->Arg(17)->Arg(18)->Arg(45)->Arg(46)->Arg(57)
+    ->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(8)->Arg(9)->Arg(12)->Arg(13)->Arg(14)->Arg(15)->Arg(16)
+    ->Arg(17)->Arg(18)->Arg(45)->Arg(46)->Arg(47)->Arg(48)->Arg(49)->Arg(50)->Arg(57)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,305 @@
+// The functions module's piecewise functions: the worked examples built from
+// given numbers, and the maths read back from the printed block (pieces and
+// conditions): one-sided limits and the value at the break point give the
+// printed outcome; the printed parameter makes the pieces meet, and no other
+// value does.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/services/polynomial_markup.h"
+#include "core/text/text_util.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/roviv/lfd/lfd_routines.h"
+#include "tests/generators/common/formula_reader.h"
+#include "tests/generators/common/generated_problems.h"
+
+namespace {
+
+using namespace lfd;
+using gen_test::Generate;
+
+const char* const kModule = "ANEU_MATE_LFD";
+const std::string X = "&+Ix&-I";
+
+using FunctionsPiecewiseTest = gen_test::GeneratorsTest;
+
+std::string L(double a, double b) { return PolynomialMarkup(0, 0, 0, a, b, ""); }
+std::string Q(double a, double b, double c) { return PolynomialMarkup(0, 0, a, b, c, ""); }
+
+// One row of a printed block: its piece and its condition, x rel v or
+// u rel x rel w.
+struct Row {
+  std::string Piece;
+  std::string Relation, LowRelation;  // LowRelation for u rel x: "" when there is none
+  double Value = 0, Low = 0;
+  static bool Compare(double x, const std::string& rel, double v) {
+    if (rel == "<" || rel == "&<") return x < v;
+    if (rel == ">" || rel == "&>") return x > v;
+    if (rel == "&<=") return x <= v;
+    if (rel == "&>=") return x >= v;
+    if (rel == "=") return x == v;
+    return x != v;  // "&!="
+  }
+  bool Holds(double x) const {
+    if (!LowRelation.empty() && !Compare(Low, LowRelation, x)) return false;
+    return Compare(x, Relation, Value);
+  }
+};
+
+// The piece rows of the block (blank rows left out).
+std::vector<Row> RowsOf(const std::string& statement) {
+  static const std::regex kRow(R"(#RW(\d)\((.*?)#RW\1\))");
+  static const std::regex kCondition(R"(^  &\+Ix&-I (<|>|&<=|&>=|&<|&>|=|&!=) (-?\d+) $)");
+  static const std::regex kBetween(R"(^  (-?\d+) (<|&<=|&<) &\+Ix&-I (<|&<=|&<) (-?\d+) $)");
+  const std::string ifText = kit::ModuleText("Si_if");
+  std::vector<Row> rows;
+  for (auto it = std::sregex_iterator(statement.begin(), statement.end(), kRow); it != std::sregex_iterator(); ++it) {
+    const std::string content = (*it)[2].str();
+    const size_t stop = content.find("&SP=");
+    if (stop == std::string::npos) continue;
+    Row row;
+    row.Piece = content.substr(0, stop);
+    const std::string condition = content.substr(content.find(ifText, stop) + ifText.size());
+    std::smatch m;
+    if (std::regex_match(condition, m, kBetween)) {
+      row.Low = std::stod(m[1].str());
+      row.LowRelation = m[2].str();
+      row.Relation = m[3].str();
+      row.Value = std::stod(m[4].str());
+    } else {
+      EXPECT_TRUE(std::regex_match(condition, m, kCondition)) << condition;
+      row.Relation = m[1].str();
+      row.Value = std::stod(m[2].str());
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The printed function at x: the piece whose condition holds, NaN where none does.
+double ValueAt(const std::vector<Row>& rows, double x) {
+  for (const Row& r : rows)
+    if (r.Holds(x)) return gen_test::Formula(r.Piece)(x);
+  return std::nan("");
+}
+
+// Type 10: the outcome recomputed from one-sided limits and the value at x0.
+TEST_F(FunctionsPiecewiseTest, ContinuityOutcomeFollowsFromThePrintedPieces) {
+  const char* const keys[] = {"FXContinua", "FXDiscontEvitable", "FXDiscontSaltoFINITO", "FXDiscontSaltoINFINITO"};
+  int seen[4] = {0, 0, 0, 0};
+  for (int variant = 0; variant < 60; ++variant) {
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      const auto p = Generate(kModule, 10, variant, 1, seed * 100 + static_cast<std::uint64_t>(variant));
+      const std::vector<Row> rows = RowsOf(p.Statement);
+      ASSERT_GE(rows.size(), 2u) << p.Statement;
+      const double x0 = rows.front().Value, h = 1e-7;
+      const double left = ValueAt(rows, x0 - h), right = ValueAt(rows, x0 + h), at = ValueAt(rows, x0);
+      int outcome = 0;
+      if (std::fabs(left) > 1e5 || std::fabs(right) > 1e5)
+        outcome = 3;
+      else if (std::fabs(left - right) > 1e-3)  // jumps are whole numbers
+        outcome = 2;
+      else if (std::isnan(at) || std::fabs(at - left) > 1e-3)
+        outcome = 1;
+      ++seen[outcome];
+      EXPECT_EQ(p.Solution, kit::ModuleText(keys[outcome]) + "&LF") << p.Statement;
+      EXPECT_TRUE(p.MissedKeys.empty());
+    }
+  }
+  for (int outcome = 0; outcome < 4; ++outcome) EXPECT_GT(seen[outcome], 5) << outcome;
+}
+
+// Type 21: with the printed value put in for the letter the pieces meet at the
+// break point; one more than it breaks them apart.
+TEST_F(FunctionsPiecewiseTest, PrintedParameterMakesTheFunctionContinuous) {
+  static const std::regex kAnswer(R"(^&SP=10: (&\+I[a-z]&-I) = (.*)&LF$)");
+  for (int variant = 0; variant < 36; ++variant) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+      const auto p = Generate(kModule, 21, variant, 1, seed * 100 + static_cast<std::uint64_t>(variant));
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(p.Solution, m, kAnswer)) << p.Solution;
+      const std::string letter = m[1].str(), value = m[2].str();
+      EXPECT_NE(p.Statement.find(letter), std::string::npos);
+      const std::vector<Row> printed = RowsOf(p.Statement);
+      ASSERT_EQ(printed.size(), 2u) << p.Statement;
+      const double P = gen_test::Formula(value)(0);
+      const auto meet = [&](double parameter) {
+        std::vector<Row> rows = printed;
+        char text[40];
+        std::snprintf(text, sizeof text, "(%.17g)", parameter);
+        for (Row& r : rows) r.Piece = txt::ReplaceAll(r.Piece, letter, text);
+        // Each side's piece at x0 itself, or, where it has a hole there, the
+        // mean of two points beside it (the first-order terms cancel).
+        const double x0 = rows.front().Value, h = 1e-5;
+        const auto limit = [&](double side) {
+          for (const Row& r : rows) {
+            if (!r.Holds(x0 + side * h)) continue;
+            const gen_test::Formula f(r.Piece);
+            return std::isfinite(f(x0)) ? f(x0) : (f(x0 - h) + f(x0 + h)) / 2;
+          }
+          return std::nan("");
+        };
+        const double left = limit(-1), right = limit(1), at = ValueAt(rows, x0);
+        const double tolerance = 1e-7 * (1 + std::fabs(at));
+        return std::fabs(left - right) < tolerance && std::fabs(at - right) < tolerance;
+      };
+      EXPECT_TRUE(meet(P)) << p.Statement << " " << p.Solution;
+      EXPECT_FALSE(meet(P + 1)) << p.Statement << " " << p.Solution;
+    }
+  }
+}
+
+// The pieces with values put in for the letters.
+std::vector<Row> WithValues(std::vector<Row> rows, const std::vector<std::pair<std::string, double>>& values) {
+  for (const auto& [letter, value] : values) {
+    char text[40];
+    std::snprintf(text, sizeof text, "(%.17g)", value);
+    for (Row& r : rows) r.Piece = txt::ReplaceAll(r.Piece, letter, text);
+  }
+  return rows;
+}
+
+// The pieces on the two sides of a break point b, at b itself.
+std::pair<gen_test::Formula, gen_test::Formula> Sides(const std::vector<Row>& rows, double b) {
+  const Row* left = nullptr;
+  const Row* right = nullptr;
+  for (const Row& r : rows) {
+    if (r.Holds(b - 1e-3)) left = &r;
+    if (r.Holds(b + 1e-3)) right = &r;
+  }
+  EXPECT_TRUE(left && right);
+  return {gen_test::Formula(left ? left->Piece : "0"), gen_test::Formula(right ? right->Piece : "0")};
+}
+
+// The gaps in value at the break points (and, with slopes, in slope).
+std::vector<double> Gaps(const std::vector<Row>& rows, const std::vector<double>& breaks, bool slopes) {
+  std::vector<double> gaps;
+  const double h = 1e-5;
+  for (double b : breaks) {
+    const auto [f, g] = Sides(rows, b);
+    gaps.push_back(f(b) - g(b));
+    if (slopes) gaps.push_back((f(b + h) - f(b - h)) / (2 * h) - (g(b + h) - g(b - h)) / (2 * h));
+  }
+  return gaps;
+}
+
+// Types 22 and 23: the printed pair makes the gaps vanish, and the gaps'
+// derivatives in the two parameters are independent (one solution only).
+TEST_F(FunctionsPiecewiseTest, PrintedParameterPairsAreTheOneSolution) {
+  static const std::regex kPair(R"(^&SP=10: (&\+I[a-z]&-I) = (.*),  (&\+I[a-z]&-I) = (.*)&LF$)");
+  static const std::regex kOne(R"(^&SP=10: (&\+I[a-z]&-I) = (.*)&LF$)");
+  for (int type : {22, 23}) {
+    for (int variant = 0; variant < 25; ++variant) {
+      for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        const auto p = Generate(kModule, type, variant, 1, seed * 100 + static_cast<std::uint64_t>(variant));
+        const std::vector<Row> rows = RowsOf(p.Statement);
+        ASSERT_EQ(rows.size(), type == 22 ? 3u : 2u) << p.Statement;
+        std::vector<double> breaks = {rows[0].Value};
+        if (type == 22) breaks.push_back(rows[1].Value);
+        std::smatch m;
+        const std::string where = p.Statement + " " + p.Solution;
+        if (std::regex_match(p.Solution, m, kPair)) {
+          const std::string a = m[1].str(), b = m[3].str();
+          const double A = gen_test::Formula(m[2].str())(0), B = gen_test::Formula(m[4].str())(0);
+          for (double gap : Gaps(WithValues(rows, {{a, A}, {b, B}}), breaks, type == 23))
+            EXPECT_NEAR(gap, 0, 1e-6) << where;
+          const double d = 1e-3;
+          const auto dA = Gaps(WithValues(rows, {{a, A + d}, {b, B}}), breaks, type == 23);
+          const auto dB = Gaps(WithValues(rows, {{a, A}, {b, B + d}}), breaks, type == 23);
+          ASSERT_EQ(dA.size(), 2u);
+          EXPECT_GT(std::fabs(dA[0] * dB[1] - dA[1] * dB[0]) / (d * d), 1e-6) << where;
+        } else {
+          ASSERT_TRUE(std::regex_match(p.Solution, m, kOne)) << p.Solution;
+          EXPECT_EQ(type, 23);
+          const std::string a = m[1].str();
+          const double A = gen_test::Formula(m[2].str())(0);
+          for (double gap : Gaps(WithValues(rows, {{a, A}}), breaks, true)) EXPECT_NEAR(gap, 0, 1e-5) << where;
+          const auto off = Gaps(WithValues(rows, {{a, A + 1}}), breaks, true);
+          EXPECT_GT(std::fabs(off[0]) + std::fabs(off[1]), 1e-3) << where;
+        }
+      }
+    }
+  }
+}
+
+ContinuityNumbers Family(int family, int outcome) {
+  ContinuityNumbers v;
+  v.Family = family, v.Outcome = outcome;
+  return v;
+}
+
+TEST_F(FunctionsPiecewiseTest, ContinuityExamples) {
+  const std::string stop = "     &SP=16:", ifText = kit::ModuleText("Si_if"), x = "  " + X;
+  // Family 1 at x0 = 0, continuous: 2x + 1 for x < 0, x^2 + 1 from 0 on.
+  ContinuityNumbers first = Family(1, 0);
+  first.a = 2, first.b = 1, first.c = 1, first.d = 0, first.x0 = 0, first.e = 1;
+  auto t = ContinuityAtPointTexts(first);
+  EXPECT_NE(t.Statement.find(" 0:&LF"), std::string::npos) << t.Statement;  // "%V%" is 0
+  EXPECT_NE(t.Statement.find("#NES({X#RWS(L#RW1( " + L(2, 1) + stop + ifText + x + " < 0 #RW1)#RW2(   #RW2)#RW3( " +
+                             Q(1, 0, 1) + stop + ifText + x + " &>= 0 #RW3)#RWS)#NES)&LF"),
+            std::string::npos)
+      << t.Statement;
+  EXPECT_EQ(t.Solution, kit::ModuleText("FXContinua") + "&LF");
+  // Outcome 1: neither piece holds x0.
+  first.Outcome = 1;
+  t = ContinuityAtPointTexts(first);
+  EXPECT_NE(t.Statement.find(x + " &> 0 #RW3)"), std::string::npos) << t.Statement;
+  EXPECT_EQ(t.Solution, kit::ModuleText("FXDiscontEvitable") + "&LF");
+  // Family 2, outcome 3 with p = 3, s = 2, k = 1: (x + 2)/(x - 3) for x > 3.
+  ContinuityNumbers pole = Family(2, 3);
+  pole.s1 = 1, pole.k = 1, pole.p = 3, pole.b = 2, pole.x0 = 3, pole.d = 2;
+  t = ContinuityAtPointTexts(pole);
+  EXPECT_NE(t.Statement.find("#RW1( " + L(1, 2) + stop + ifText + x + " &<= 3 #RW1)"), std::string::npos);
+  EXPECT_NE(t.Statement.find("#RW3( #COC(" + L(1, 2) + "#N)(" + L(1, -3) + "#COC)" + stop + ifText + x + " > 3 #RW3)"),
+            std::string::npos)
+      << t.Statement;
+  EXPECT_EQ(t.Solution, kit::ModuleText("FXDiscontSaltoINFINITO") + "&LF");
+  // Family 3 at x0 = 0: the exponent is the bare x.
+  ContinuityNumbers exp = Family(3, 0);
+  exp.c = 1, exp.d = 1, exp.e = 1, exp.x0 = 0;
+  EXPECT_NE(ContinuityAtPointTexts(exp).Statement.find("#EXP( " + X + "#EXP)     &SP=16:"), std::string::npos);
+  // Family 5, outcome 3: k/(x - p) for x < p, the quadratic from p on, a blank fourth row.
+  ContinuityNumbers left = Family(5, 3);
+  left.k = 2, left.p = 4, left.c = 1, left.d = 1, left.e = -22, left.x0 = 4;
+  t = ContinuityAtPointTexts(left);
+  EXPECT_NE(t.Statement.find("#RW1(  #COC(2#N)(" + L(1, -4) + "#COC)" + stop + ifText + x + " < 4 #RW1)"),
+            std::string::npos)
+      << t.Statement;
+  EXPECT_NE(t.Statement.find(x + " &>= 4 #RW3)#RW4(  #RW4)#RWS)"), std::string::npos) << t.Statement;
+  // Family 4: the value of its own in the middle row.
+  ContinuityNumbers value = Family(4, 1);
+  value.a = 1, value.b = 1, value.c = 2, value.d = 0, value.x0 = 1, value.y0 = 5;
+  EXPECT_NE(ContinuityAtPointTexts(value).Statement.find("#RW2( 5" + stop + ifText + x + " = 1 #RW2)"),
+            std::string::npos);
+}
+
+TEST_F(FunctionsPiecewiseTest, ParameterExamples) {
+  const std::string ifText = kit::ModuleText("Si_if");
+  // Family 4 with c = 1 and a = 1: the hole at 1, A = 1, the answer n.
+  ParameterNumbers hole;
+  hole.Family = 4, hole.Letter = 3, hole.a = 1, hole.c = 1, hole.n = 4;
+  auto t = ContinuityParameterTexts(hole);
+  EXPECT_NE(t.Statement.find("#RW1(    &+Ik&-I&SP=16:" + ifText + "  " + X + " = 1 #RW1)#RW2( #RW2)#RW3( #COC(" + X +
+                             "^4 - 1#N)(" + L(1, -1) + "#COC)&SP=16:" + ifText + "  " + X + " &!= 1 #RW3)"),
+            std::string::npos)
+      << t.Statement;
+  EXPECT_EQ(t.Solution, "&SP=10: &+Ik&-I = 4&LF");
+  // Family 5 giving 0 (x0 = 2, b = -8).
+  ParameterNumbers zero;
+  zero.Family = 5, zero.Letter = 1, zero.x0 = 2, zero.b = -8;
+  EXPECT_EQ(ContinuityParameterTexts(zero).Solution, "&SP=10: &+Ia&-I = 0&LF");
+  // Family 3 with x0 = 5, y0 = 3: P = -16, the letter still after "^2 + ".
+  ParameterNumbers root;
+  root.Family = 3, root.Letter = 9, root.x0 = 5, root.a = 1, root.d = -5, root.e = 3, root.P = -16;
+  t = ContinuityParameterTexts(root);
+  EXPECT_NE(t.Statement.find("#SQR(" + X + "^2 + &+Iw&-I#SQR)&SP=18:"), std::string::npos) << t.Statement;
+  EXPECT_EQ(t.Solution, "&SP=10: &+Iw&-I = -16&LF");
+}
+
+}  // namespace
