@@ -535,9 +535,11 @@ TEST_F(FunctionsMathsTest, ImplicitDerivativesAreMinusTheRatioOfThePartials) {
 // ---- The module's sweep ----------------------------------------------------------
 
 TEST_F(FunctionsMathsTest, SweepOverVariantsItemCountsAndSeeds) {
-  const std::vector<int> types = {1, 2, 3, 4, 5, 6, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20, 25, 45, 46, 47, 48, 49, 50, 51, 52, 57};
+  const std::vector<int> types = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                   19, 20, 21, 22, 23, 25, 45, 46, 47, 48, 49, 50, 51, 52, 57};
+  const std::set<int> problems = {10, 11, 19, 20, 21, 22, 23, 52};
   for (int type : types) {
-    const bool list = type != 19 && type != 20 && type != 52;
+    const bool list = !problems.contains(type);
     for (int variant = 0; variant <= 60; ++variant) {
       for (int items : {1, 3, 30}) {
         for (std::uint64_t seed : {7u, 8u}) {

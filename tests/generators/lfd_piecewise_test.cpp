@@ -228,6 +228,84 @@ TEST_F(FunctionsPiecewiseTest, PrintedParameterPairsAreTheOneSolution) {
   }
 }
 
+// Type 11: the pieces' values and slopes at x0 give the printed outcome; a
+// formula has a corner, a vertical tangent or a hole exactly at the printed
+// points.
+TEST_F(FunctionsPiecewiseTest, SmoothnessFollowsFromThePrintedFunction) {
+  const char* const keys[] = {"FxContiDeriv", "FxPtoAnguloso", "FxSaltoFinitoNoDeriv"};
+  static const std::regex kPoints(R"(\{(-?\d+)(?:, (-?\d+))?\} \(([^)]*)\))");
+  for (int variant = 0; variant < 66; ++variant) {
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      const auto p = Generate(kModule, 11, variant, 1, seed * 100 + static_cast<std::uint64_t>(variant));
+      const std::string where = p.Statement + " " + p.Solution;
+      const std::vector<Row> rows = RowsOf(p.Statement);
+      const double h = 1e-6;
+      if (!rows.empty()) {
+        ASSERT_EQ(rows.size(), 2u) << where;
+        const double x0 = rows[0].Value;
+        const auto [f, g] = Sides(rows, x0);
+        const double sf = (f(x0 + h) - f(x0 - h)) / (2 * h), sg = (g(x0 + h) - g(x0 - h)) / (2 * h);
+        const int outcome = std::fabs(f(x0) - g(x0)) > 1e-6 ? 2 : std::fabs(sf - sg) > 1e-4 ? 1 : 0;
+        EXPECT_EQ(p.Solution, "&SP=10:" + kit::ModuleText(keys[outcome]) + ".&LF") << where;
+        continue;
+      }
+      const size_t at = p.Statement.find("&+If (x) = ");
+      ASSERT_NE(at, std::string::npos) << where;
+      std::string formula = p.Statement.substr(at + 11);
+      formula.resize(formula.rfind("&LF"));
+      const gen_test::Formula f(formula);
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(p.Solution, m, kPoints)) << where;
+      const std::string kind = m[3].str();
+      std::vector<double> points = {std::stod(m[1].str())};
+      if (m[2].matched) points.push_back(std::stod(m[2].str()));
+      EXPECT_EQ(points.size(), kind == kit::ModuleText("puntosAngulosos") ? 2u : 1u) << where;
+      for (double a : points) {
+        const double left = (f(a) - f(a - h)) / h, right = (f(a + h) - f(a)) / h;
+        if (kind == kit::ModuleText("FXDiscontEvitable")) {
+          EXPECT_TRUE(std::isnan(f(a))) << where;
+          EXPECT_NEAR(f(a - h), f(a + h), 1e-3) << where;
+        } else if (kind == kit::ModuleText("tangenteVertical")) {
+          EXPECT_GT(std::fabs(right), 100) << where;
+        } else {
+          EXPECT_GT(std::fabs(left - right), 0.5) << where;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(FunctionsPiecewiseTest, SmoothnessExamples) {
+  // Family 4 with a = b = 9 (b became 11): the points smaller first.
+  SmoothnessNumbers bars;
+  bars.Family = 4, bars.a = 11, bars.b = 9;
+  EXPECT_NE(ContinuityDifferentiabilityTexts(bars).Solution.find(" &real - {9, 11} ("), std::string::npos);
+  // Family 4 with a = 0: the binomial x alone inside the bars.
+  bars.a = 0;
+  EXPECT_NE(ContinuityDifferentiabilityTexts(bars).Statement.find("|_ " + X + "_ |"), std::string::npos);
+  // Family 7: k = -1 writes the sign alone, k = 1 nothing, before e^(x - p).
+  SmoothnessNumbers exp;
+  exp.Family = 7, exp.k = -1, exp.p = 2, exp.x0 = 2, exp.a = 1, exp.b = -5, exp.c = 3;
+  EXPECT_NE(ContinuityDifferentiabilityTexts(exp).Statement.find("#RW3( -#EXP( " + L(1, -2) + "#EXP)&SP=17:"),
+            std::string::npos);
+  exp.k = 1;
+  EXPECT_NE(ContinuityDifferentiabilityTexts(exp).Statement.find("#RW3( #EXP( "), std::string::npos);
+  // Family 5 with k < 0: two spaces after the numerator.
+  SmoothnessNumbers quotient;
+  quotient.Family = 5, quotient.k = -3, quotient.p = 1, quotient.x0 = 2, quotient.a = 1, quotient.b = -1,
+  quotient.c = -5;
+  EXPECT_NE(ContinuityDifferentiabilityTexts(quotient).Statement.find("#COC(-3  #N)(" + L(1, -1) + "#COC)"),
+            std::string::npos);
+  // Family 10: the hole named twice.
+  SmoothnessNumbers hole;
+  hole.Family = 10, hole.a = 9, hole.n = 2;
+  const auto t = ContinuityDifferentiabilityTexts(hole);
+  EXPECT_NE(t.Statement.find("#COC(&+Ix&-I^2 - 81#N)(" + L(1, -9) + "#COC)"), std::string::npos) << t.Statement;
+  EXPECT_EQ(t.Solution, "&SP=10:" + kit::ModuleText("FXContinuaEn") + " &real - {9} (" +
+                            kit::ModuleText("FXDiscontEvitable") + ").  " + kit::ModuleText("FXDerivableEn") +
+                            " &real - {9}&LF");
+}
+
 ContinuityNumbers Family(int family, int outcome) {
   ContinuityNumbers v;
   v.Family = family, v.Outcome = outcome;
