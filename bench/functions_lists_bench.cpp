@@ -38,4 +38,22 @@ BENCHMARK(BM_FiveHundredFunctionsLists)
     ->Arg(17)->Arg(18)->Arg(45)->Arg(46)->Arg(47)->Arg(48)->Arg(49)->Arg(50)->Arg(57)
     ->Unit(benchmark::kMillisecond);
 
+// One piecewise function of lines with its figure drawn and saved as a JPEG,
+// through re-creation (the three modes in turn).
+void BM_PiecewiseFunctionWithFigure(benchmark::State& state) {
+  PrepareGenerators();
+  platform::SeedRandom(2025);
+  ProblemRecord record;
+  record.ModuleName = "ANEU_MATE_LFD";
+  record.ItemCount = 1;
+  int i = 0;
+  for (auto _ : state) {
+    record.TypeNumber = (i % 3 == 0) ? 59 : (i % 3 == 1) ? 62 : 64;
+    record.VariantNumber = i++ % 14;
+    RecreateProblem(record, BuildProblemCode(record), record.Statement, record.Solution);
+    benchmark::DoNotOptimize(record.Solution);
+  }
+}
+BENCHMARK(BM_PiecewiseFunctionWithFigure)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -12,10 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/roviv/lfd/lfd_routines.h"
+#include "platform/figure_canvas.h"
+#include "platform/program_env.h"
 #include "tests/generators/common/formula_reader.h"
 #include "tests/generators/common/generated_problems.h"
 
@@ -304,6 +307,145 @@ TEST_F(FunctionsPiecewiseTest, SmoothnessExamples) {
   EXPECT_EQ(t.Solution, "&SP=10:" + kit::ModuleText("FXContinuaEn") + " &real - {9} (" +
                             kit::ModuleText("FXDiscontEvitable") + ").  " + kit::ModuleText("FXDerivableEn") +
                             " &real - {9}&LF");
+}
+
+// Types 59, 62, 64: the study in the solution agrees with the printed
+// formula (intercepts, excluded points, discontinuities), and the figure has
+// the curve where the window puts the middle line.
+TEST_F(FunctionsPiecewiseTest, LinePiecewiseStudyAgreesWithItsFormula) {
+  static const std::regex kPoint(R"(\((-?\d+)&, (-?\d+)\))");
+  static const std::regex kAt(R"(&\+Ix&-I = (-?\d+))");
+  const std::string removable = kit::ModuleText("FXDiscontEvitable"), jump = kit::ModuleText("FXDiscontSaltoFINITO");
+  for (int variant = 0; variant < 28; ++variant) {
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      const auto p = Generate(kModule, 59, variant, 1, seed * 100 + static_cast<std::uint64_t>(variant));
+      const std::string where = p.Statement + " " + p.Solution;
+      const std::vector<Row> rows = RowsOf(p.Statement);
+      ASSERT_GE(rows.size(), 3u) << where;
+      const double x0 = rows[0].Value, x1 = rows.back().Value;
+      const auto lines = txt::Split(p.Solution, "&LF");
+      ASSERT_GE(lines.size(), 6u) << where;
+      // Crossings: each printed point lies on the graph.
+      const std::string& crossings = lines[3];
+      int points = 0;
+      for (auto it = std::sregex_iterator(crossings.begin(), crossings.end(), kPoint); it != std::sregex_iterator();
+           ++it, ++points)
+        EXPECT_NEAR(ValueAt(rows, std::stod((*it)[1].str())), std::stod((*it)[2].str()), 1e-9) << where;
+      EXPECT_GE(points, 2) << where;
+      // Domain: a break point is excluded exactly when no row holds it.
+      const std::string& domain = lines[2];
+      for (double b : {x0, x1})
+        EXPECT_EQ(domain.find("{" + NumberMarkup(b)) != std::string::npos ||
+                      domain.find("&, " + NumberMarkup(b) + "}") != std::string::npos,
+                  std::isnan(ValueAt(rows, b)))
+            << where;
+      // Continuity at each break point from the one-sided limits.
+      std::string expected;
+      std::vector<double> removablePoints;
+      for (double b : {x0, x1}) {
+        const auto [f, g] = Sides(rows, b);
+        const double at = ValueAt(rows, b);
+        if (std::fabs(f(b) - g(b)) > 1e-9)
+          expected = jump + ": " + X + " = " + NumberMarkup(b);
+        else if (std::isnan(at) || std::fabs(at - f(b)) > 1e-9)
+          removablePoints.push_back(b);
+      }
+      if (!removablePoints.empty()) {
+        expected = removable + ": " + X + " = " + NumberMarkup(removablePoints[0]);
+        if (removablePoints.size() == 2) expected += "&,  " + X + " = " + NumberMarkup(removablePoints[1]);
+      }
+      if (expected.empty()) expected = kit::ModuleText("FXContinua");
+      EXPECT_EQ(lines[4], "&SP=10:" + expected + ".") << where;
+      EXPECT_NE(p.Solution.find("DXmm=68.8:DYmm=55"), std::string::npos) << where;
+    }
+  }
+}
+
+TEST_F(FunctionsPiecewiseTest, LinePiecewiseExamples) {
+  // m = -2, k = 1, t = 2, u = 4: x0 = -1, x1 = 3, the line -2x + 2.
+  LinePiecewiseNumbers v;
+  v.SubKind = 1, v.m = -2, v.k = 1, v.t = 2, v.u = 4;
+  LinePiecewise f = BuildLinePiecewise(v);
+  ASSERT_EQ(f.Pieces.size(), 3u);
+  EXPECT_EQ(f.Pieces[0].Num0, 4);
+  EXPECT_EQ(f.Pieces[1].NumX1, -2);
+  EXPECT_EQ(f.Pieces[1].Num0, 2);
+  EXPECT_EQ(f.Pieces[2].Num0, -4);
+  EXPECT_EQ(f.XMin, -6);
+  EXPECT_EQ(f.XMax, 8);
+  EXPECT_EQ(f.YMin, -6);
+  EXPECT_EQ(f.YMax, 6);
+  EXPECT_EQ(f.Domain, kit::ModuleText("Dominio") + " &+If&-I = &real");
+  EXPECT_EQ(f.Continuity, kit::ModuleText("FXContinua"));
+  EXPECT_EQ(f.XIntercepts, kit::ModuleText("CorteOX") + ": (1&, 0)");
+  EXPECT_EQ(f.YIntercept, kit::ModuleText("CorteOY") + ": (0&, 2)");
+  EXPECT_EQ(f.Monotonicity, kit::ModuleText("ConstanteEn") + " &(-&oo&, -1&) &union &(3&, +&oo&).  " +
+                                kit::ModuleText("DecrecienteEn") + " &(-1&, 3&)");
+  // The same draw in sub-kind 6: the first piece x + 5, the window from -7.
+  v.SubKind = 6;
+  f = BuildLinePiecewise(v);
+  EXPECT_EQ(f.Pieces[0].NumX1, 1);
+  EXPECT_EQ(f.Pieces[0].Num0, 5);
+  EXPECT_EQ(f.XMin, -7);
+  EXPECT_EQ(f.XIntercepts, kit::ModuleText("CortesOX") + ": (-5&, 0),  (1&, 0)");
+  EXPECT_EQ(f.Monotonicity, kit::ModuleText("CrecienteEn") + " &(-&oo&, -1&).  " + kit::ModuleText("DecrecienteEn") +
+                                " &(-1&, 3&).  " + kit::ModuleText("ConstanteEn") + " &(3&, +&oo&)");
+  // Sub-kind 11 with y(x0) = -1 and d = 1: the moved constant is 1, not 0
+  // (m = 1, k = 1, t = 1: x0 = -2, y(x0) = -1).
+  v = {};
+  v.SubKind = 11, v.m = 1, v.k = 1, v.t = 1, v.u = 3, v.d = 1;
+  EXPECT_EQ(BuildLinePiecewise(v).Pieces[0].Num0, 1);
+  // Sub-kinds 4 and 9: four rows, the third the value of its own at x1, never 0.
+  v.SubKind = 4, v.e = 4;  // y(x1) = 2: 2 - 4 = -2
+  f = BuildLinePiecewise(v);
+  ASSERT_EQ(f.Pieces.size(), 4u);
+  EXPECT_EQ(f.Pieces[2].XLeft, f.Pieces[2].XRight);
+  EXPECT_EQ(f.Pieces[2].Num0, -2);
+  EXPECT_EQ(f.Pieces[2].LeftEnd, 1);
+  EXPECT_NE(f.Formula.find("#RW3( -2&SP=16:" + kit::ModuleText("Si_if") + "  " + X + " = 1 #RW3)"),
+            std::string::npos)
+      << f.Formula;
+  // Group A with x0 = 4: the window widened to -2 (m = -1, k = 5, t = 1, u = 2).
+  v = {};
+  v.SubKind = 1, v.m = -1, v.k = 5, v.t = 1, v.u = 2;
+  EXPECT_EQ(BuildLinePiecewise(v).XMin, -2);
+}
+
+// The figure of type 59, probed on the canvas with the window recomputed from
+// the printed formula: red on the middle line; at a break point a filled dot
+// (red centre) where the point belongs to a piece, an open one (white centre)
+// where it does not, no dot (the red line) where the function is continuous.
+TEST_F(FunctionsPiecewiseTest, LinePiecewiseFigureShowsPiecesAndDots) {
+  constexpr std::int32_t kRed = platform::Rgb(255, 0, 64), kWhite = platform::Rgb(255, 255, 255);
+  for (int variant = 0; variant < 28; ++variant) {
+    const auto p = Generate(kModule, 59, variant, 1, 500 + static_cast<std::uint64_t>(variant));
+    const std::vector<Row> rows = RowsOf(p.Statement);
+    ASSERT_GE(rows.size(), 3u) << p.Statement;
+    const double x0 = rows[0].Value, x1 = rows.back().Value;
+    const gen_test::Formula first(rows[0].Piece), middle(rows[1].Piece);
+    const double slope = first(1) - first(0);
+    double xMin = slope == 0 ? x0 - 5 : -first(0) / slope - 2;
+    if (xMin >= -1) xMin = -2;
+    const double xMax = x1 + 5;
+    const double yMin = std::min(middle(x0), middle(x1)) - 2, yMax = std::max(middle(x0), middle(x1)) + 2;
+    const auto at = [&](double x, double y) {
+      const double column = 45 + (x - xMin) * 755 / (xMax - xMin), row = (yMax - y) * 606 / (yMax - yMin);
+      return platform::PicDIRU().Point(static_cast<int>(std::lround(column)), static_cast<int>(std::lround(row)));
+    };
+    const double xm = (x0 + x1) / 2;
+    EXPECT_EQ(at(xm, middle(xm)), kRed) << p.Statement;
+    for (double b : {x0, x1}) {
+      const auto [f, g] = Sides(rows, b);
+      const double value = ValueAt(rows, b);
+      const bool continuous = std::fabs(f(b) - g(b)) < 1e-9 && std::fabs(value - f(b)) < 1e-9;
+      for (const double side : {f(b), g(b)}) {
+        const bool holds = std::fabs(value - side) < 1e-9;
+        EXPECT_EQ(at(b, side), continuous || holds ? kRed : kWhite) << p.Statement << " at " << b << ", " << side;
+      }
+      if (!std::isnan(value) && std::fabs(value - f(b)) > 1e-9 && std::fabs(value - g(b)) > 1e-9)
+        EXPECT_EQ(at(b, value), kRed) << p.Statement;  // the value of its own
+    }
+  }
 }
 
 ContinuityNumbers Family(int family, int outcome) {

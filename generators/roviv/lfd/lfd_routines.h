@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "generators/common/piecewise_graph.h"
 #include "generators/kit/exercise_list.h"
 
 namespace lfd {
@@ -296,6 +297,30 @@ struct DifferentiabilityNumbers {
   double x0 = 1, P1 = 0, P2 = 0, a = 1, b = 0, c = 0, h = 0, k = 0, m = 0, n = 0;
 };
 ProblemTexts DifferentiabilityParametersTexts(const DifferentiabilityNumbers& v);
+
+// The formula of a function by pieces, "f (x) = " and a brace before the rows.
+std::string PiecewiseFormula(const std::vector<std::string>& rows);
+
+void LinePiecewiseFunction(int mode);  // types 59, 62, 64 (modes 0, 1, 2)
+
+// The drawn numbers of a function of a constant or line, the middle line
+// m x + q (q = |m| k) from x0 = -q/m - t to x1 = x0 + u and a constant: the
+// sub-kind (1-14), and the shifts d (sub-kinds 11, 13, 14) and e (4, 9).
+struct LinePiecewiseNumbers {
+  int SubKind = 1;
+  double m = 1, k = 1, t = 1, u = 2, d = 0, e = 0;
+};
+// The pieces with their end kinds, the break points, the figure's window and
+// the texts of the study.
+struct LinePiecewise {
+  std::vector<common::GraphPieceRecord> Pieces;
+  double x0 = 0, x1 = 0, XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+  std::string Formula, Domain, XIntercepts, YIntercept, Continuity, Monotonicity;
+};
+LinePiecewise BuildLinePiecewise(const LinePiecewiseNumbers& v);
+// The problem of a mode (0 from the formula, 1 read from the graph, 2 the
+// formula written from the graph), its figure drawn and saved.
+ProblemTexts LinePiecewiseTexts(int mode, const LinePiecewise& f);
 
 // Registers the module's type table.
 void RegisterTypes();

@@ -76,12 +76,12 @@ void RegisterTypes() {
       {56, Question, 12, kNotBuilt},    // matching functions to graph pictures
       {57, List, 27, AverageRateList},
       {58, Problem, kNone, kNotBuilt},  // f read from the graph of f' (two parabola arcs)
-      {59, Problem, kNone, kNotBuilt},  // piecewise lines drawn from the formula
+      {59, Problem, kNone, [] { LinePiecewiseFunction(0); }},
       {60, Problem, kNone, kNotBuilt},  // piecewise with a parabola drawn from the formula
       {61, Problem, kNone, kNotBuilt},  // lines read from their graph
-      {62, Problem, kNone, kNotBuilt},  // piecewise lines read from the graph
+      {62, Problem, kNone, [] { LinePiecewiseFunction(1); }},
       {63, Problem, kNone, kNotBuilt},  // piecewise with a parabola read from the graph
-      {64, Problem, kNone, kNotBuilt},  // piecewise lines written from the graph
+      {64, Problem, kNone, [] { LinePiecewiseFunction(2); }},
       {65, Problem, kNone, kNotBuilt},  // vertical asymptotes
       {66, Problem, kNone, kNotBuilt},  // horizontal asymptotes
       {67, Problem, kNone, kNotBuilt},  // oblique asymptotes

@@ -43,9 +43,11 @@ std::string PieceRow(const std::string& piece, const std::string& stop, const st
   return piece + stop + ModuleText("Si_if") + condition;
 }
 
-std::string PiecewiseBlock(const std::vector<std::string>& rows) {
-  return "    &+If (x) = &-I" + markup::Brackets(markup::Rows("L", rows), "{X");
+std::string PiecewiseFormula(const std::vector<std::string>& rows) {
+  return "&+If (x) = &-I" + markup::Brackets(markup::Rows("L", rows), "{X");
 }
+
+std::string PiecewiseBlock(const std::vector<std::string>& rows) { return "    " + PiecewiseFormula(rows); }
 
 ProblemTexts ContinuityAtPointTexts(const ContinuityNumbers& v) {
   const std::string stop = "     &SP=16:", x0 = N(v.x0);
