@@ -536,8 +536,8 @@ TEST_F(FunctionsMathsTest, ImplicitDerivativesAreMinusTheRatioOfThePartials) {
 
 TEST_F(FunctionsMathsTest, SweepOverVariantsItemCountsAndSeeds) {
   const std::vector<int> types = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                   19, 20, 21, 22, 23, 25, 45, 46, 47, 48, 49, 50, 51, 52, 57, 59, 62, 64};
-  const std::set<int> problems = {10, 11, 19, 20, 21, 22, 23, 52, 59, 62, 64};
+                                   19, 20, 21, 22, 23, 25, 45, 46, 47, 48, 49, 50, 51, 52, 57, 59, 60, 62, 63, 64};
+  const std::set<int> problems = {10, 11, 19, 20, 21, 22, 23, 52, 59, 60, 62, 63, 64};
   for (int type : types) {
     const bool list = !problems.contains(type);
     for (int variant = 0; variant <= 60; ++variant) {

@@ -316,9 +316,10 @@ TEST_F(FunctionsPiecewiseTest, LinePiecewiseStudyAgreesWithItsFormula) {
   static const std::regex kPoint(R"(\((-?\d+)&, (-?\d+)\))");
   static const std::regex kAt(R"(&\+Ix&-I = (-?\d+))");
   const std::string removable = kit::ModuleText("FXDiscontEvitable"), jump = kit::ModuleText("FXDiscontSaltoFINITO");
-  for (int variant = 0; variant < 28; ++variant) {
+  for (int variant = 0; variant < 56; ++variant) {
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-      const auto p = Generate(kModule, 59, variant, 1, seed * 100 + static_cast<std::uint64_t>(variant));
+      const int type = variant < 28 ? 59 : 60;
+      const auto p = Generate(kModule, type, variant, 1, seed * 100 + static_cast<std::uint64_t>(variant));
       const std::string where = p.Statement + " " + p.Solution;
       const std::vector<Row> rows = RowsOf(p.Statement);
       ASSERT_GE(rows.size(), 3u) << where;
@@ -340,20 +341,23 @@ TEST_F(FunctionsPiecewiseTest, LinePiecewiseStudyAgreesWithItsFormula) {
                   std::isnan(ValueAt(rows, b)))
             << where;
       // Continuity at each break point from the one-sided limits.
-      std::string expected;
-      std::vector<double> removablePoints;
+      std::vector<double> removablePoints, jumpPoints;
       for (double b : {x0, x1}) {
         const auto [f, g] = Sides(rows, b);
         const double at = ValueAt(rows, b);
         if (std::fabs(f(b) - g(b)) > 1e-9)
-          expected = jump + ": " + X + " = " + NumberMarkup(b);
+          jumpPoints.push_back(b);
         else if (std::isnan(at) || std::fabs(at - f(b)) > 1e-9)
           removablePoints.push_back(b);
       }
-      if (!removablePoints.empty()) {
-        expected = removable + ": " + X + " = " + NumberMarkup(removablePoints[0]);
-        if (removablePoints.size() == 2) expected += "&,  " + X + " = " + NumberMarkup(removablePoints[1]);
-      }
+      const auto listed = [&](const std::string& kind, const std::vector<double>& at) {
+        std::string text = kind + ": " + X + " = " + NumberMarkup(at[0]);
+        if (at.size() == 2) text += "&,  " + X + " = " + NumberMarkup(at[1]);
+        return text;
+      };
+      std::string expected;
+      if (!removablePoints.empty()) expected = listed(removable, removablePoints);
+      if (!jumpPoints.empty()) expected += (expected.empty() ? "" : ".  ") + listed(jump, jumpPoints);
       if (expected.empty()) expected = kit::ModuleText("FXContinua");
       EXPECT_EQ(lines[4], "&SP=10:" + expected + ".") << where;
       EXPECT_NE(p.Solution.find("DXmm=68.8:DYmm=55"), std::string::npos) << where;
@@ -446,6 +450,44 @@ TEST_F(FunctionsPiecewiseTest, LinePiecewiseFigureShowsPiecesAndDots) {
         EXPECT_EQ(at(b, value), kRed) << p.Statement;  // the value of its own
     }
   }
+}
+
+TEST_F(FunctionsPiecewiseTest, ParabolaPiecewiseExamples) {
+  // "QLC", continuous: x^2 + 2x, -x + 4 from 1 to 5, the constant -1.
+  ParabolaPiecewiseNumbers v;
+  v.Pattern = "QLC", v.v = -1, v.d = 1, v.a = 1, v.B1 = 1, v.B2 = 5, v.XMin = -4, v.XMax = 8;
+  std::optional<LinePiecewise> f = BuildParabolaPiecewise(v);
+  ASSERT_TRUE(f.has_value());
+  EXPECT_EQ(f->Pieces[1].NumX1, -1);
+  EXPECT_EQ(f->Pieces[1].Num0, 4);
+  EXPECT_EQ(f->Pieces[2].Num0, -1);
+  EXPECT_EQ(f->YMin, -2);
+  EXPECT_EQ(f->YMax, 4);
+  EXPECT_EQ(f->Domain, kit::ModuleText("Dominio") + " &+If&-I = &real");
+  EXPECT_EQ(f->Continuity, kit::ModuleText("FXContinua"));
+  EXPECT_EQ(f->YIntercept, kit::ModuleText("CorteOY") + ": (0&, 0)");
+  EXPECT_EQ(f->XIntercepts, kit::ModuleText("CortesOX") + ": (-2&, 0),  (0&, 0),  (4&, 0)");
+  EXPECT_EQ(f->Monotonicity, kit::ModuleText("CrecienteEn") + " &(-1&, 1&).  " + kit::ModuleText("DecrecienteEn") +
+                                 " &(-&oo&, -1&) &union &(1&, 5&).  " + kit::ModuleText("ConstanteEn") +
+                                 " &(5&, +&oo&)");
+  // B2 = 4 puts the constant at 0: the draw is refused.
+  v.B2 = 4;
+  EXPECT_FALSE(BuildParabolaPiecewise(v).has_value());
+  // A jump at B2: the constant moves away, a filled dot ends the line.
+  v.B2 = 5, v.J2 = 'S', v.Move2 = 2;
+  f = BuildParabolaPiecewise(v);
+  ASSERT_TRUE(f.has_value());
+  EXPECT_EQ(f->Pieces[2].Num0, -3);
+  EXPECT_EQ(f->Pieces[1].RightEnd, 1);
+  EXPECT_EQ(f->Pieces[2].LeftEnd, 2);
+  EXPECT_NE(f->Formula.find("1 &<= " + X + " &<= 5"), std::string::npos) << f->Formula;
+  EXPECT_EQ(f->Continuity, kit::ModuleText("FXDiscontSaltoFINITO") + ": " + X + " = 5");
+  // Both points left out.
+  v.J1 = 'E', v.J2 = 'E';
+  f = BuildParabolaPiecewise(v);
+  ASSERT_TRUE(f.has_value());
+  EXPECT_EQ(f->Domain, kit::ModuleText("Dominio") + " &+If&-I = &real - {1&, 5}");
+  EXPECT_NE(f->Formula.find("1 < " + X + " < 5"), std::string::npos) << f->Formula;
 }
 
 ContinuityNumbers Family(int family, int outcome) {

@@ -4,6 +4,7 @@
 // numbers of worked examples).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,24 @@ LinePiecewise BuildLinePiecewise(const LinePiecewiseNumbers& v);
 // The problem of a mode (0 from the formula, 1 read from the graph, 2 the
 // formula written from the graph), its figure drawn and saved.
 ProblemTexts LinePiecewiseTexts(int mode, const LinePiecewise& f);
+
+void ParabolaPiecewiseFunction(int mode);  // types 60, 63 (modes 0, 1)
+
+// The drawn numbers of a function of a parabola a (x - v + d)(x - v - d),
+// lines and a constant: the pattern of pieces ("QLC": parabola, line,
+// constant), the junction kinds at B1 and B2 ('C' continuous, 'E' a point left
+// out, 'S' a jump), the break points and the window's x ends as drawn, each
+// line's slope size before its rule (2, or 1), and the steps by which a jump
+// moves a constant.
+struct ParabolaPiecewiseNumbers {
+  std::string Pattern = "QLC";
+  char J1 = 'C', J2 = 'C';
+  double v = 0, d = 1, a = 1, B1 = 1, B2 = 2, XMin = -2, XMax = 4;
+  double Size1 = 2, Size2 = 2, Move1 = 1, Move2 = 1;
+};
+// The function with its texts, or nothing when it fails the checks (a break
+// point at 0, a value 0 at a break point, a window out of its bounds).
+std::optional<LinePiecewise> BuildParabolaPiecewise(const ParabolaPiecewiseNumbers& v);
 
 // Registers the module's type table.
 void RegisterTypes();

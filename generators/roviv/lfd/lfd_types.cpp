@@ -77,10 +77,10 @@ void RegisterTypes() {
       {57, List, 27, AverageRateList},
       {58, Problem, kNone, kNotBuilt},  // f read from the graph of f' (two parabola arcs)
       {59, Problem, kNone, [] { LinePiecewiseFunction(0); }},
-      {60, Problem, kNone, kNotBuilt},  // piecewise with a parabola drawn from the formula
+      {60, Problem, kNone, [] { ParabolaPiecewiseFunction(0); }},
       {61, Problem, kNone, kNotBuilt},  // lines read from their graph
       {62, Problem, kNone, [] { LinePiecewiseFunction(1); }},
-      {63, Problem, kNone, kNotBuilt},  // piecewise with a parabola read from the graph
+      {63, Problem, kNone, [] { ParabolaPiecewiseFunction(1); }},
       {64, Problem, kNone, [] { LinePiecewiseFunction(2); }},
       {65, Problem, kNone, kNotBuilt},  // vertical asymptotes
       {66, Problem, kNone, kNotBuilt},  // horizontal asymptotes
