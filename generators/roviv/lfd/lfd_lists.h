@@ -17,6 +17,9 @@ namespace lfd {
 
 inline const std::string kX = "&+Ix&-I";
 
+// The end of a graph's piece that runs on without bound (-kUnbounded on the left).
+constexpr double kUnbounded = 1e99;
+
 // "lim" with "x → to" below it.
 std::string LimitOf(const std::string& to);
 

@@ -26,8 +26,6 @@ namespace {
 
 std::string N(double v) { return NumberMarkup(v); }
 
-constexpr double kInfinity = 1e99;
-
 GraphPieceRecord LinePiece(double b, double c, double from, double to, int leftEnd, int rightEnd) {
   GraphPieceRecord p;
   p.NumX1 = b, p.Num0 = c, p.XLeft = from, p.XRight = to, p.LeftEnd = leftEnd, p.RightEnd = rightEnd;
@@ -111,9 +109,9 @@ LinePiecewise BuildLinePiecewise(const LinePiecewiseNumbers& v) {
     default:
       break;
   }
-  out.Pieces = {LinePiece(lineFirst ? s : 0, lineFirst ? c1 : first, -kInfinity, x0, ends[0][0], ends[0][1]),
+  out.Pieces = {LinePiece(lineFirst ? s : 0, lineFirst ? c1 : first, -kUnbounded, x0, ends[0][0], ends[0][1]),
                 LinePiece(m, q, x0, x1, ends[1][0], ends[1][1]),
-                LinePiece(0, last, x1, kInfinity, ends[2][0], ends[2][1])};
+                LinePiece(0, last, x1, kUnbounded, ends[2][0], ends[2][1])};
   std::vector<std::string> conditions = {kX + " < " + N(x0), middle, kX + " > " + N(x1)};
   if (sk == 4 || sk == 9) {
     // A value of its own at x1, off the line, above or below the open ends.
