@@ -490,6 +490,42 @@ TEST_F(FunctionsPiecewiseTest, ParabolaPiecewiseExamples) {
   EXPECT_NE(f->Formula.find("1 < " + X + " < 5"), std::string::npos) << f->Formula;
 }
 
+TEST_F(FunctionsPiecewiseTest, TwoParameterExamples) {
+  // Family 1 with x1 = 2, m = 1, n = 1: the first answer -1/2, stacked.
+  TwoParameterNumbers first;
+  first.Family = 1, first.Pair = 1, first.x1 = 2, first.w = 2, first.a = 1, first.m = 1, first.n = 1, first.P2 = 7;
+  EXPECT_EQ(ContinuityTwoParametersTexts(first).Solution, "&SP=10: &+Ia&-I = #COC(-1  #N)(2#COC),  &+Ib&-I = 7&LF");
+  // Family 4 with e = s2: no "D + " before the exponential.
+  TwoParameterNumbers root;
+  root.Family = 4, root.Pair = 2, root.x1 = 0, root.w = 2, root.c = 1, root.A = 1, root.D = 0, root.e = 3;
+  root.P1 = 4, root.P2 = 1;
+  EXPECT_NE(ContinuityTwoParametersTexts(root).Statement.find("#RW5( 3_ #EXP(_ " + L(1, -2) + "#EXP)&SP=14:"),
+            std::string::npos);
+  // Family 3 with x1 = -3, w = 5, c = -2, n = 17, P2 = 5: P1 = -11, D = -2, and
+  // c x1^2 + n = D + 1, so every pair with P1 + P2 = -6 would do: refused.
+  TwoParameterNumbers line;
+  line.Family = 3, line.x1 = -3, line.w = 5, line.c = -2, line.n = 17, line.P2 = 5;
+  EXPECT_FALSE(SettleQuotientFamily(line));
+  EXPECT_EQ(line.P1, -11);
+  EXPECT_EQ(line.D, -2);
+  line.n = 16;  // P1 = -2 * 14 + 3 = -25, D = (2 - 25 - 4 - 5) / 9 is not whole
+  EXPECT_FALSE(SettleQuotientFamily(line));
+}
+
+TEST_F(FunctionsPiecewiseTest, DifferentiabilityExamples) {
+  // Family 2, x0 = P = 1: k = 2, h = 3; one letter and its own heading.
+  DifferentiabilityNumbers one;
+  one.Family = 2, one.Pair = 1, one.x0 = 1, one.P1 = 1, one.k = 2, one.h = 3;
+  auto t = DifferentiabilityParametersTexts(one);
+  EXPECT_NE(t.Statement.find("#RW1( 3 - &+Ia&-I_ " + X + "^2&SP=15:"), std::string::npos) << t.Statement;
+  EXPECT_NE(t.Statement.find("#RW3(    #COC(2#N)(&+Ia&-I_ " + X + "#COC)&SP=15:"), std::string::npos) << t.Statement;
+  EXPECT_EQ(t.Solution, "&SP=10: &+Ia&-I = 1&LF");
+  // Family 5 with x0 = 0: P1 = 0.
+  DifferentiabilityNumbers exp;
+  exp.Family = 5, exp.Pair = 3, exp.x0 = 0, exp.m = 4, exp.a = 2, exp.P2 = 4, exp.P1 = 0;
+  EXPECT_EQ(DifferentiabilityParametersTexts(exp).Solution, "&SP=10: &+Ip&-I = 0,  &+Ir&-I = 4&LF");
+}
+
 ContinuityNumbers Family(int family, int outcome) {
   ContinuityNumbers v;
   v.Family = family, v.Outcome = outcome;

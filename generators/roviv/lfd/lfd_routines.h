@@ -286,6 +286,10 @@ struct TwoParameterNumbers {
   double a = 1, b = 0, c = 1, e = 1, k = 1, m = 1, n = 0, A = 0, B = 0, D = 0;
 };
 ProblemTexts ContinuityTwoParametersTexts(const TwoParameterNumbers& v);
+// Family 3 from its drawn x1, w, c, n and P2: P1 and D worked out; false when
+// the draw is to be made again (P1 too large, D not whole or 0 as the right
+// piece's constant, or the two equations one and the same).
+bool SettleQuotientFamily(TwoParameterNumbers& v);
 
 void DifferentiabilityParameters();  // type 23
 

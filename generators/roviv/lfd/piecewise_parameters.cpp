@@ -47,6 +47,17 @@ std::string Row(const std::string& piece, const std::string& stop, const std::st
 
 }  // namespace
 
+bool SettleQuotientFamily(TwoParameterNumbers& v) {
+  const double x1 = v.x1, x2 = x1 + v.w;
+  v.P1 = (v.c * x1 * x1 + v.n) * (x1 * x1 + v.P2) - x1;
+  const double Dn = x2 + v.P1 - x2 * x2 - v.P2, Dd = x2 * x2 + v.P2;
+  if (std::fabs(v.P1) > 99 || Dn == 0 || !IsWhole(Dn / Dd)) return false;
+  v.D = Dn / Dd;
+  // When the left piece at x1 equals the right piece at x2 the two equations
+  // are one, and every pair on a line solves them.
+  return std::fabs(v.D + 1 + x1 - v.c * x1 * x1) >= 0.1 && v.c * x1 * x1 + v.n != v.D + 1;
+}
+
 ProblemTexts ContinuityTwoParametersTexts(const TwoParameterNumbers& v) {
   const auto [P1, P2] = Letters(v.Pair);
   const double x1 = v.x1, x2 = v.x1 + v.w;
@@ -137,21 +148,13 @@ void ContinuityTwoParameters() {
         v.B = (x2 * x2 + v.k) * (v.P1 * x2 + v.P2) - x2;
         return std::fabs(v.B) <= 19 && std::fabs(v.A) <= 19;
       }
-      case 3: {
+      case 3:
         v.x1 = WholeOrZero(-4, 6);
         v.w = WholeInRange(2, 5);
-        const double x1 = v.x1, x2 = x1 + v.w;
         drawC();
         v.P2 = WholeInRange(1, 15);
         v.n = WholeInRange(-12, 19);
-        v.P1 = (v.c * x1 * x1 + v.n) * (x1 * x1 + v.P2) - x1;
-        const double Dn = x2 + v.P1 - x2 * x2 - v.P2, Dd = x2 * x2 + v.P2;
-        if (std::fabs(v.P1) > 99 || Dn == 0 || !IsWhole(Dn / Dd)) return false;
-        v.D = Dn / Dd;
-        // When the left piece at x1 equals the right piece at x2 the two
-        // equations are one, and every pair on a line solves them.
-        return std::fabs(v.D + 1 + x1 - v.c * x1 * x1) >= 0.1 && v.c * x1 * x1 + v.n != v.D + 1;
-      }
+        return SettleQuotientFamily(v);
       case 4: {
         v.x1 = WholeOrZero(-4, 6);
         v.w = WholeInRange(2, 5);
