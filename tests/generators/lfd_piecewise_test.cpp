@@ -21,6 +21,7 @@
 #include "platform/program_env.h"
 #include "tests/generators/common/formula_reader.h"
 #include "tests/generators/common/generated_problems.h"
+#include "tests/generators/common/problem_checks.h"
 
 namespace {
 
@@ -524,6 +525,23 @@ TEST_F(FunctionsPiecewiseTest, DifferentiabilityExamples) {
   DifferentiabilityNumbers exp;
   exp.Family = 5, exp.Pair = 3, exp.x0 = 0, exp.m = 4, exp.a = 2, exp.P2 = 4, exp.P1 = 0;
   EXPECT_EQ(DifferentiabilityParametersTexts(exp).Solution, "&SP=10: &+Ip&-I = 0,  &+Ir&-I = 4&LF");
+}
+
+// Every figure of the graph problems is a JPEG of 800 x 640, placed at
+// 68.8 x 55 mm, in the solution (drawn from the formula) or the statement.
+TEST_F(FunctionsPiecewiseTest, GraphFiguresAreSavedWhole) {
+  static const std::regex kPicture(R"(#IMG\('([^']+)'DXmm=68\.8:DYmm=55:#IMG\))");
+  for (int type : {59, 60, 62, 63, 64}) {
+    for (int variant = 0; variant < 14; ++variant) {
+      const auto p = Generate(kModule, type, variant, 1, 900 + static_cast<std::uint64_t>(variant));
+      const bool fromFormula = type == 59 || type == 60;
+      const std::string& holder = fromFormula ? p.Solution : p.Statement;
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(holder, m, kPicture)) << type << " " << holder;
+      EXPECT_EQ(gen_test::JpegSize(platform::QlTempFolder() / m[1].str()), std::make_pair(800, 640));
+      EXPECT_EQ((fromFormula ? p.Statement : p.Solution).find("#IMG("), std::string::npos);
+    }
+  }
 }
 
 ContinuityNumbers Family(int family, int outcome) {
