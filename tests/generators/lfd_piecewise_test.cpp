@@ -422,9 +422,11 @@ TEST_F(FunctionsPiecewiseTest, LinePiecewiseExamples) {
 // where it does not, no dot (the red line) where the function is continuous.
 TEST_F(FunctionsPiecewiseTest, LinePiecewiseFigureShowsPiecesAndDots) {
   constexpr std::int32_t kRed = platform::Rgb(255, 0, 64), kWhite = platform::Rgb(255, 255, 255);
-  for (int variant = 0; variant < 28; ++variant) {
-    const auto p = Generate(kModule, 59, variant, 1, 500 + static_cast<std::uint64_t>(variant));
-    const std::vector<Row> rows = RowsOf(p.Statement);
+  for (int variant = 0; variant < 56; ++variant) {
+    // Type 64 shows the figure in the statement and the formula in the solution.
+    const int type = variant < 28 ? 59 : 64;
+    const auto p = Generate(kModule, type, variant, 1, 500 + static_cast<std::uint64_t>(variant));
+    const std::vector<Row> rows = RowsOf(type == 59 ? p.Statement : p.Solution);
     ASSERT_GE(rows.size(), 3u) << p.Statement;
     const double x0 = rows[0].Value, x1 = rows.back().Value;
     const gen_test::Formula first(rows[0].Piece), middle(rows[1].Piece);
@@ -542,6 +544,33 @@ TEST_F(FunctionsPiecewiseTest, GraphFiguresAreSavedWhole) {
       EXPECT_EQ((fromFormula ? p.Statement : p.Solution).find("#IMG("), std::string::npos);
     }
   }
+}
+
+// The parabola's figure on a known draw ("QLC", a jump at 5): the window
+// x -4..8, y -4..4; red on the parabola and the line, a filled dot ending the
+// line and an open one starting the moved constant, nothing above the line.
+TEST_F(FunctionsPiecewiseTest, ParabolaPiecewiseFigure) {
+  constexpr std::int32_t kRed = platform::Rgb(255, 0, 64), kWhite = platform::Rgb(255, 255, 255);
+  ParabolaPiecewiseNumbers v;
+  v.Pattern = "QLC", v.v = -1, v.d = 1, v.a = 1, v.B1 = 1, v.B2 = 5, v.XMin = -4, v.XMax = 8, v.J2 = 'S', v.Move2 = 2;
+  const std::optional<LinePiecewise> f = BuildParabolaPiecewise(v);
+  ASSERT_TRUE(f.has_value());
+  ASSERT_EQ(f->YMin, -4);
+  ASSERT_EQ(f->YMax, 4);
+  const auto texts = LinePiecewiseTexts(1, *f);
+  EXPECT_NE(texts.Statement.find("DXmm=68.8:DYmm=55"), std::string::npos);
+  const auto at = [](double x, double y) {
+    const double column = 45 + (x + 4) * 755 / 12, row = (4 - y) * 606 / 8;
+    return platform::PicDIRU().Point(static_cast<int>(std::lround(column)), static_cast<int>(std::lround(row)));
+  };
+  EXPECT_EQ(at(-1, -1), kRed);  // the vertex
+  EXPECT_EQ(at(-2.5, 1.25), kRed);
+  EXPECT_EQ(at(3, 1), kRed);  // the line -x + 4
+  EXPECT_EQ(at(5, -1), kRed);  // filled: 5 belongs to the line
+  EXPECT_EQ(at(5, -3), kWhite);  // open: the constant starts after 5
+  EXPECT_EQ(at(7, -3), kRed);
+  EXPECT_NE(at(3, 3), kRed);
+  EXPECT_NE(at(7, -1), kRed);
 }
 
 ContinuityNumbers Family(int family, int outcome) {
