@@ -12,9 +12,11 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$root/data/img"
 for png in "$work"/*.png; do
   name=$(basename "$png" .png)
-  # A name that carries its own extension (".GIF") keeps it as written.
+  # Names that carry their extension keep it; the gravitation figures (F_*)
+  # are named in capitals, extension included, as their statements give them.
   case "$name" in
-    *.GIF | *.gif) out=$name ;;
+    *.gif | *.GIF) out=$name ;;
+    F_*) out=$name.GIF ;;
     *) out=$name.gif ;;
   esac
   convert "$png" -strip "$root/data/img/$out"
