@@ -583,6 +583,18 @@ TEST_F(EarlierAlwaysReachedTest, VectorKinematicsPolynomials) {
   }
 }
 
+TEST_F(EarlierFallbackTest, FallbackTypesThroughReCreation) {
+  const std::vector<std::pair<std::string, int>> types = {
+      {"DIN", 3},  {"DIN", 4},  {"DIN", 5},  {"DIN", 6},  {"DIN", 7},  {"ELE", 3},  {"ELE", 4},
+      {"ELE", 5},  {"ELE", 10}, {"ELE", 11}, {"ELE", 12}, {"ELE", 15}, {"MOD", 4}};
+  std::uint64_t seed = 77;
+  for (const auto& [topic, type] : types) {
+    UseTextsWithout("S_" + topic + "_" + std::to_string(type));
+    for (int v = 0; v <= 71; ++v) Make(type, v, seed++, 1, 1, "ANEU_FISI_" + topic);
+    Make(type, 8999, seed++, 1, 1, "ANEU_FISI_" + topic);
+  }
+}
+
 TEST_F(EarlierFallbackTest, SpecialRelativity) {
   UseTextsWithout("S_MOD_4");
   const double c = 3e8;
