@@ -48,8 +48,8 @@ void RegisterAllGenerators() {
   opt::RegisterTypes();
   tep::RegisterTypes();
   vos::RegisterTypes();
-  earlier::RegisterEarlierPhysics();
   earlier::RegisterEarlierMaths();
+  earlier::RegisterEarlierPhysics();
 }
 
 void PrepareGenerators() {

@@ -583,6 +583,18 @@ TEST_F(EarlierAlwaysReachedTest, VectorKinematicsPolynomials) {
   }
 }
 
+TEST_F(EarlierFallbackTest, FallbackTypesThroughReCreation) {
+  const std::vector<std::pair<std::string, int>> types = {
+      {"DIN", 3},  {"DIN", 4},  {"DIN", 5},  {"DIN", 6},  {"DIN", 7},  {"ELE", 3},  {"ELE", 4},
+      {"ELE", 5},  {"ELE", 10}, {"ELE", 11}, {"ELE", 12}, {"ELE", 15}, {"MOD", 4}};
+  std::uint64_t seed = 77;
+  for (const auto& [topic, type] : types) {
+    UseTextsWithout("S_" + topic + "_" + std::to_string(type));
+    for (int v = 0; v <= 71; ++v) Make(type, v, seed++, 1, 1, "ANEU_FISI_" + topic);
+    Make(type, 8999, seed++, 1, 1, "ANEU_FISI_" + topic);
+  }
+}
+
 TEST_F(EarlierFallbackTest, SpecialRelativity) {
   UseTextsWithout("S_MOD_4");
   const double c = 3e8;
@@ -960,6 +972,73 @@ TEST_F(EarlierOlderModuleTest, Induction) {
       }
       default: near3(x[0], s[0] / 1000 * s[1] * s[2]); EXPECT_EQ(x[1], s[2]); break;  // L, I0, ω
     }
+  }
+}
+
+TEST_F(EarlierOlderModuleTest, Electrostatics) {
+  const double K = 9e9;
+  std::set<std::string> marks;
+  for (int v = 0; v < 160; ++v) {
+    const Problem p = Older("ATEM_FISI_ELE", 3, v, 2800 + v);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(p.Statement, m, std::regex(R"(^<(\d(?:\.\d)?)>)"))) << p.Statement;
+    const std::string mark = m[1];
+    marks.insert(mark);
+    auto s = Printed(p.Statement);
+    const auto x = Printed(p.Solution);
+    const auto near4 = [](double printed, double exact) { EXPECT_NEAR(printed, exact, std::fabs(exact) * 2e-3); };
+    if (mark == "1") {  // m g, L cm, A → q² = mg tan(A/2) (2L sin(A/2))² / K
+      const double mass = s[0] / 1000, L = s[1] / 100, half = s[2] / 2 * kPi / 180;
+      const double q = std::sqrt(mass * g * std::tan(half) * std::pow(2 * L * std::sin(half), 2) / K);
+      near4(x[0] / 1e6, q);
+    } else if (mark == "2.1") {  // m, E, A → q = mg tan A / E
+      near4(x[0] / 1000, s[0] / 1000 * g * std::tan(s[2] * kPi / 180) / s[1]);
+    } else if (mark == "2.2") {  // m, A, q mC → E
+      near4(x[0], s[0] / 1000 * g * std::tan(s[1] * kPi / 180) / (s[2] / 1000));
+    } else if (mark[0] == '3') {
+      // y = |q| E x² / (2 m v²) with the data line's mass and charge last.
+      const bool withCharge = mark != "3.3";
+      const double q = withCharge ? std::fabs(s.back()) : 0, mass = withCharge ? s[s.size() - 2] : s.back();
+      if (mark == "3.1") near4(x[0], q * s[1] * s[2] * s[2] / (2 * mass * s[0] * s[0]));
+      if (mark == "3.2") near4(x[0], std::sqrt(q * s[0] * s[1] * s[1] / (2 * mass * s[2])));
+      if (mark == "3.3") near4(x[0], s[3] * 2 * mass * s[0] * s[0] / (s[1] * s[2] * s[2]));
+      if (mark == "3.4") near4(x[0], s[2] * 2 * mass * s[0] * s[0] / (q * s[1] * s[1]));
+      const bool bentDown = Has(p.Statement, "F_DESV_p.GIF");
+      EXPECT_NE(bentDown, Has(p.Statement, "F_DESV_n.GIF"));
+      if (withCharge) EXPECT_EQ(bentDown, s.back() > 0);
+      if (mark == "3.3") EXPECT_TRUE(txt::StartsWith(p.Statement, "<3.3> A particle "));
+    } else {  // |q| V = m v² / 2, K = m v² / 2
+      if (mark == "4.1") {
+        const double q = std::fabs(s.back()), mass = s[s.size() - 2], V = s[0];
+        near4(x[0], std::sqrt(2 * q * V / mass));
+        near4(x[1], q * V);
+      } else if (mark == "4.2") {
+        near4(x[0], s[0] * s[1] * s[1] / (2 * s[2]));
+        near4(x[1], s[0] * s[1] * s[1] / 2);
+      } else if (mark == "4.3") {
+        near4(x[0], 2 * s[0] * s[2] / (s[1] * s[1]));
+        near4(x[1], s[0] * s[2]);
+      } else {  // the statement names no particle whose mass would contradict the data
+        EXPECT_TRUE(txt::StartsWith(p.Statement, "<4.4> A particle is accelerated")) << p.Statement;
+        const double q = std::fabs(s.back()), mass = s[s.size() - 2], speed = s[0];
+        near4(x[0], mass * speed * speed / (2 * q));
+        near4(x[1], mass * speed * speed / 2);
+      }
+    }
+  }
+  EXPECT_EQ(marks.size(), 11u);  // every sub-kind met
+}
+
+TEST_F(EarlierOlderModuleTest, FallbackTypesOverEveryVariant) {
+  const std::vector<std::pair<std::string, int>> types = {
+      {"ATEM_FISI_DIN", 3},  {"ATEM_FISI_DIN", 4},  {"ATEM_FISI_DIN", 5},  {"ATEM_FISI_DIN", 6},
+      {"ATEM_FISI_DIN", 7},  {"ATEM_FISI_ELE", 3},  {"ATEM_FISI_ELE", 4},  {"ATEM_FISI_ELE", 5},
+      {"ATEM_FISI_ELE", 10}, {"ATEM_FISI_ELE", 11}, {"ATEM_FISI_ELE", 12}, {"ATEM_FISI_ELE", 15},
+      {"ATEM_FISI_MOD", 4}};
+  std::uint64_t seed = 31;
+  for (const auto& [module, type] : types) {
+    for (int v = 0; v <= 71; ++v) Older(module, type, v, seed++);
+    Older(module, type, 8999, seed++);
   }
 }
 

@@ -8,12 +8,12 @@
 
 #include "platform/figure_canvas.h"
 #include "tools/draw-stock-pictures/angle_figures.h"
-#include "tools/draw-stock-pictures/dynamics_figures.h"
 #include "tools/draw-stock-pictures/earlier_physics_figures.h"
 #include "tools/draw-stock-pictures/electric_figures.h"
 #include "tools/draw-stock-pictures/fraction_figures.h"
 #include "tools/draw-stock-pictures/geometry_figures.h"
 #include "tools/draw-stock-pictures/gravitation_figures.h"
+#include "tools/draw-stock-pictures/physics_figures.h"
 #include "tools/draw-stock-pictures/root_figures.h"
 
 namespace {
@@ -82,8 +82,9 @@ int main(int argc, char** argv) {
       draw(canvas, name);
       save(name);
     }
-  for (const std::string& name : stock::DynamicsFigureNames()) {
-    stock::DrawDynamicsFigure(canvas, name);
+  // The earlier physics problems' dynamics and electrostatics pictures.
+  for (const std::string& name : stock::PhysicsFigureNames()) {
+    stock::DrawPhysicsFigure(canvas, name);
     save(name);
   }
   for (const std::string& name : stock::EarlierPhysicsFigureNames()) {

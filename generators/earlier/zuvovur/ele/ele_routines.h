@@ -10,6 +10,7 @@ namespace earlier_ele {
 
 void RegisterTypes();
 
+void Electrostatics();                // type 3
 void CurrentResistanceCapacitance();  // type 4
 void ElectricPower();          // type 5
 void MagneticFieldOfCurrents();  // type 10

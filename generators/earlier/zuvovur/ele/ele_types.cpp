@@ -14,6 +14,7 @@ std::string ChargeMarkup(double q) {
 
 void RegisterTypes() {
   ModuleRegistry& r = Registry();
+  r.SetOlderRoutine("ATEM_FISI_ELE", 3, Electrostatics);
   r.SetOlderRoutine("ATEM_FISI_ELE", 4, CurrentResistanceCapacitance);
   r.SetOlderRoutine("ATEM_FISI_ELE", 5, ElectricPower);
   r.SetOlderRoutine("ATEM_FISI_ELE", 10, MagneticFieldOfCurrents);

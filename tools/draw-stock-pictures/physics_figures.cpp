@@ -1,4 +1,4 @@
-#include "tools/draw-stock-pictures/dynamics_figures.h"
+#include "tools/draw-stock-pictures/physics_figures.h"
 
 #include <cmath>
 
@@ -276,16 +276,79 @@ void TableThreeBlocks(platform::FigureCanvas& c) {
   TableEdgePulley(c, {right, top}, 170, "m3");
 }
 
+// A charged sphere (a small circle with its sign) at the end of a thread.
+void Sphere(platform::FigureCanvas& c, Point at, const std::string& sign) {
+  c.SetFillStyle(platform::FillStyle::Transparent);
+  c.Circle(at.x, at.y, 14, kBlack);
+  Label(c, sign, at);
+}
+
+void TwoSpheres(platform::FigureCanvas& c) {
+  Prepare(c, 180, 200);  // 17.95 x 20 mm
+  const Point top = {90, 20};
+  Hatched(c, {40, 20}, {140, 20}, {0, -1});
+  const double half = 26 * kPi / 180, length = 150;
+  const Point left = {top.x - length * std::sin(half), top.y + length * std::cos(half)};
+  const Point right = {top.x + length * std::sin(half), top.y + length * std::cos(half)};
+  Segment(c, top, left);
+  Segment(c, top, right);
+  for (double y = top.y; y < top.y + 140; y += 14) Segment(c, {top.x, y}, {top.x, y + 7}, kGrey);
+  Arc(c, top, 40, -kPi / 2 - half, -kPi / 2 + half);
+  Sphere(c, left, "+");
+  Sphere(c, right, "+");
+}
+
+void SphereInField(platform::FigureCanvas& c) {
+  Prepare(c, 200, 181);  // 20 x 18.1 mm
+  const Point top = {70, 16};
+  Hatched(c, {30, 16}, {110, 16}, {0, -1});
+  const double angle = 28 * kPi / 180, length = 130;
+  const Point bob = {top.x + length * std::sin(angle), top.y + length * std::cos(angle)};
+  for (double y = top.y; y < top.y + 130; y += 14) Segment(c, {top.x, y}, {top.x, y + 7}, kGrey);
+  Segment(c, top, bob);
+  Arc(c, top, 40, -kPi / 2, -kPi / 2 + angle);
+  Sphere(c, bob, "+");
+  // The field: horizontal arrows to the right.
+  for (double y : {60.0, 100.0, 160.0}) Arrow(c, {120, y}, {190, y});
+  Label(c, "E", {160, 48});
+}
+
+void Deflection(platform::FigureCanvas& c, bool positive) {
+  Prepare(c, 300, 151);  // 30 x 15.075 mm
+  // The upper plate positive, the lower negative; a positive particle bends down, a negative one up.
+  c.SetFillStyle(platform::FillStyle::Transparent);
+  c.Box(80, 14, 280, 24, kBlack);
+  c.Box(80, 126, 280, 136, kBlack);
+  for (double x = 100; x < 280; x += 36) {
+    Label(c, "+", {x, 8});
+    Label(c, "-", {x, 144});
+  }
+  const double y0 = 75;
+  Segment(c, {10, y0}, {80, y0});
+  Arrow(c, {10, y0}, {50, y0});
+  Point last = {80, y0};
+  for (int i = 1; i <= 20; ++i) {
+    const double x = 80 + 190.0 * i / 20, dy = 40 * std::pow(i / 20.0, 2);
+    const Point next = {x, positive ? y0 + dy : y0 - dy};
+    Segment(c, last, next);
+    last = next;
+  }
+  c.SetFillStyle(platform::FillStyle::Solid);
+  c.SetFillColor(kBlack);
+  c.Circle(10, y0, 5, kBlack);
+}
+
 }  // namespace
 
-const std::vector<std::string>& DynamicsFigureNames() {
+const std::vector<std::string>& PhysicsFigureNames() {
   static const std::vector<std::string> kNames = {"F_DIN_HOOKE.GIF", "F_DIN_PENCON.GIF", "f_din_pis.GIF",
                                                   "f_din_pii.GIF", "f_din_peral.GIF", "F_DIN_ATWOOD.GIF",
-                                                  "F_DIN_ME2M.GIF", "F_DIN_pis2M.GIF", "F_DIN_ME3M.GIF"};
+                                                  "F_DIN_ME2M.GIF", "F_DIN_pis2M.GIF", "F_DIN_ME3M.GIF",
+                                                  "F_2car_rep_inc.gif", "F_car_inc.gif", "F_DESV_p.GIF", "F_DESV_n.GIF"};
   return kNames;
 }
 
-void DrawDynamicsFigure(platform::FigureCanvas& c, const std::string& name) {
+void DrawPhysicsFigure(platform::FigureCanvas& c, const std::string& name) {
   if (name == "F_DIN_HOOKE.GIF") HangingSpring(c);
   else if (name == "F_DIN_PENCON.GIF") ConicalPendulum(c);
   else if (name == "f_din_pis.GIF") SlidingBlock(c);
@@ -294,6 +357,10 @@ void DrawDynamicsFigure(platform::FigureCanvas& c, const std::string& name) {
   else if (name == "F_DIN_ME2M.GIF") TableTwoBlocks(c);
   else if (name == "F_DIN_pis2M.GIF") InclineTwoBlocks(c);
   else if (name == "F_DIN_ME3M.GIF") TableThreeBlocks(c);
+  else if (name == "F_2car_rep_inc.gif") TwoSpheres(c);
+  else if (name == "F_car_inc.gif") SphereInField(c);
+  else if (name == "F_DESV_p.GIF") Deflection(c, true);
+  else if (name == "F_DESV_n.GIF") Deflection(c, false);
   else PushedBlock(c, true);
 }
 

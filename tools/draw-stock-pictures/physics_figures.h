@@ -1,8 +1,9 @@
-// The dynamics pictures of the img folder: a spring hanging from the ceiling
+// The physics pictures of the img folder: a spring hanging from the ceiling
 // with a body at its end, a conical pendulum, a block sliding down an incline,
 // a block pushed up an incline, a car on a banked curve seen from behind,
 // Atwood's machine and blocks on a table or an incline pulled over pulleys by
-// hanging blocks.
+// hanging blocks; charged spheres hanging on threads and a charged particle
+// bent between two plates.
 // Each in the proportions of the box its statement gives it.
 #pragma once
 
@@ -13,11 +14,11 @@
 
 namespace stock {
 
-// The file names of the dynamics pictures, with their extension as the
+// The file names of the physics pictures, with their extension as the
 // statements write it.
-const std::vector<std::string>& DynamicsFigureNames();
+const std::vector<std::string>& PhysicsFigureNames();
 
 // Draws the named picture on the canvas (black on white).
-void DrawDynamicsFigure(platform::FigureCanvas& canvas, const std::string& name);
+void DrawPhysicsFigure(platform::FigureCanvas& canvas, const std::string& name);
 
 }  // namespace stock
