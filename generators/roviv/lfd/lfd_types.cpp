@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generators/kit/type_table.h"
+#include "generators/roviv/fun/function_studies.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
 namespace lfd {
@@ -43,10 +44,10 @@ void RegisterTypes() {
       {23, Problem, kNone, kNotBuilt},  // parameters for differentiability
       {24, Problem, kNone, kNotBuilt},  // full study of a line
       {25, List, 20, NormalLineList},
-      {26, Problem, kNone, kNotBuilt},  // vertical asymptotes, with the curve's position
-      {27, Problem, kNone, kNotBuilt},  // horizontal asymptotes, with the curve's position
-      {28, Problem, kNone, kNotBuilt},  // oblique asymptotes, with the curve's position
-      {29, Problem, kNone, kNotBuilt},  // all asymptotes, with the curve's position
+      {26, Problem, kNone, fun::VerticalAsymptotesWithPosition},
+      {27, Problem, kNone, fun::HorizontalAsymptotesWithPosition},
+      {28, Problem, kNone, fun::ObliqueAsymptotesWithPosition},
+      {29, Problem, kNone, fun::AllAsymptotesWithPosition},
       {30, Problem, kNone, kNotBuilt},  // monotonicity and extrema
       {31, Problem, kNone, kNotBuilt},  // concavity and inflection
       {32, Problem, kNone, kNotBuilt},  // full study of a parabola
@@ -82,10 +83,10 @@ void RegisterTypes() {
       {62, Problem, kNone, kNotBuilt},  // piecewise lines read from the graph
       {63, Problem, kNone, kNotBuilt},  // piecewise with a parabola read from the graph
       {64, Problem, kNone, kNotBuilt},  // piecewise lines written from the graph
-      {65, Problem, kNone, kNotBuilt},  // vertical asymptotes
-      {66, Problem, kNone, kNotBuilt},  // horizontal asymptotes
-      {67, Problem, kNone, kNotBuilt},  // oblique asymptotes
-      {68, Problem, kNone, kNotBuilt},  // all asymptotes
+      {65, Problem, kNone, fun::VerticalAsymptotes},
+      {66, Problem, kNone, fun::HorizontalAsymptotes},
+      {67, Problem, kNone, fun::ObliqueAsymptotes},
+      {68, Problem, kNone, fun::AllAsymptotes},
   };
   std::vector<kit::TypeEntry> built;
   for (const kit::TypeEntry& row : table)

@@ -1,0 +1,101 @@
+// The function studies of the functions module: one family of functions
+// each. A family's numbers are drawn by its Draw function (with its redraw
+// conditions), its graph window follows from them, and Study writes the
+// statement, the whole study into the solution (with the graph when asked)
+// and returns the pieces an exercise can reuse. The tests call Study with the
+// numbers of worked examples.
+#pragma once
+
+#include "generators/roviv/fun/study_frame.h"
+
+namespace fun {
+
+// a x / (x^2 + b), b > 0.
+struct LinearOverQuadratic { double a = 1, b = 1; };
+// (x - a) e^(x - b).
+struct LinearTimesExp { double a = 0, b = 0; };
+// (x - r)^2 / (x - s), r != s.
+struct SquareOverLinear { double r = 0, s = 1; };
+// (x^2 - b^2) / (x - a), |a| != b.
+struct QuadraticOverLinear { double a = 0, b = 1; };
+// a / (x^2 + b), b > 0.
+struct ConstantOverQuadratic { double a = 1, b = 1; };
+// ln(a x - a r).
+struct NaturalLogarithm { double a = 1, r = 0; };
+// e^(a x).
+struct NaturalExponential { double a = 1; };
+// b^(k x), shown with the base b (s = 1) or as (1/b)^(-k x) (s = -1).
+struct ExponentialBase { double b = 2, k = 1, s = 1; };
+// The logarithm of x to the base b.
+struct LogarithmBase { double b = 2; };
+// (a x - d) / (x - c), a c != d.
+struct Homographic { double a = 2, c = 0, d = 1; };
+// k / (x - c).
+struct Reciprocal { double k = 1, c = 0; };
+
+LinearOverQuadratic DrawLinearOverQuadratic();
+LinearTimesExp DrawLinearTimesExp();
+SquareOverLinear DrawSquareOverLinear(bool zeroAtOrigin);
+QuadraticOverLinear DrawQuadraticOverLinear();
+ConstantOverQuadratic DrawConstantOverQuadratic();
+NaturalLogarithm DrawNaturalLogarithm();
+NaturalExponential DrawNaturalExponential();
+ExponentialBase DrawExponentialBase();
+LogarithmBase DrawLogarithmBase();
+// monic: the numerator's x term has coefficient 1; otherwise a drawn 1 becomes 2.
+Homographic DrawHomographic(bool monic);
+Reciprocal DrawReciprocal();
+
+GraphWindow WindowOf(const LinearOverQuadratic& f);
+GraphWindow WindowOf(const LinearTimesExp& f);
+GraphWindow WindowOf(const SquareOverLinear& f);
+GraphWindow WindowOf(const QuadraticOverLinear& f);
+GraphWindow WindowOf(const ConstantOverQuadratic& f);
+GraphWindow WindowOf(const NaturalLogarithm& f);
+GraphWindow WindowOf(const NaturalExponential& f);
+GraphWindow WindowOf(const ExponentialBase& f);
+GraphWindow WindowOf(const LogarithmBase& f);
+GraphWindow WindowOf(const Homographic& f);
+GraphWindow WindowOf(const Reciprocal& f);
+
+StudyPieces Study(const LinearOverQuadratic& f, const StudyFlags& flags);
+StudyPieces Study(const LinearTimesExp& f, const StudyFlags& flags);
+StudyPieces Study(const SquareOverLinear& f, const StudyFlags& flags);
+StudyPieces Study(const QuadraticOverLinear& f, const StudyFlags& flags);
+StudyPieces Study(const ConstantOverQuadratic& f, const StudyFlags& flags);
+StudyPieces Study(const NaturalLogarithm& f, const StudyFlags& flags);
+StudyPieces Study(const NaturalExponential& f, const StudyFlags& flags);
+StudyPieces Study(const ExponentialBase& f, const StudyFlags& flags);
+StudyPieces Study(const LogarithmBase& f, const StudyFlags& flags);
+StudyPieces Study(const Homographic& f, const StudyFlags& flags);
+StudyPieces Study(const Reciprocal& f, const StudyFlags& flags);
+
+// ---- Exercises built on the studies ------------------------------------------
+
+// Which asymptotes an exercise asks for.
+enum class Asymptotes { Vertical, Horizontal, Oblique, All };
+// Draws the family that the variant chooses for the kind of asymptote, and
+// asks for those asymptotes (with the curve's position when `position`).
+void AsymptoteExercise(Asymptotes kind, bool position);
+
+// Full studies with the graph (types 33-36, 39-41); type 39 takes its
+// rational family from the variant.
+void ExponentialBaseFullStudy();
+void NaturalExponentialFullStudy();
+void LogarithmBaseFullStudy();
+void ReciprocalFullStudy();
+void RationalFullStudy();
+void LinearTimesExpFullStudy();
+void NaturalLogarithmFullStudy();
+
+// The type routines (types 26-29 with the curve's position, 65-68 without).
+void VerticalAsymptotesWithPosition();
+void HorizontalAsymptotesWithPosition();
+void ObliqueAsymptotesWithPosition();
+void AllAsymptotesWithPosition();
+void VerticalAsymptotes();
+void HorizontalAsymptotes();
+void ObliqueAsymptotes();
+void AllAsymptotes();
+
+}  // namespace fun

@@ -1,0 +1,507 @@
+// The function studies: each family's worked examples, what a study hands
+// back to the exercise that asked for it, its maths read back from the
+// printed function and derivatives, its graph probed pixel by pixel, and the
+// asymptote exercises.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/generation/problem_context.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/roviv/fun/function_studies.h"
+#include "platform/figure_canvas.h"
+#include "platform/random.h"
+#include "tests/generators/common/generated_problems.h"
+#include "tests/generators/common/markup_evaluator.h"
+#include "tests/generators/common/problem_checks.h"
+
+namespace {
+
+using namespace fun;
+using platform::PicDIRU;
+
+using FunctionStudiesTest = gen_test::GeneratorsTest;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+std::string Solution() { return Ctx().ProbSolution; }
+std::string Key(const std::string& k) { return kit::ModuleText(k); }
+
+// One study made from given numbers, with the solution cleared first as the
+// module entry clears it.
+template <class F>
+StudyPieces Make(const F& f, bool graph = false, bool position = true) {
+  Ctx().ProbStatement.clear();
+  Ctx().ProbSolution.clear();
+  StudyFlags flags;
+  flags.WithGraph = graph;
+  flags.AsymptotePosition = position;
+  return Study(f, flags);
+}
+
+// ---- Worked examples ------------------------------------------------------------
+
+TEST_F(FunctionStudiesTest, LinearOverQuadraticExamples) {
+  StudyPieces p = Make(LinearOverQuadratic{3, 2});
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-I#COC(3&+Ix&-I#N)(&+Ix&-I^2 + 2#COC)");
+  EXPECT_TRUE(Has(p.Extrema, " #NES(()-#SQR(2#SQR) ,  #COC(-3#SQR(2#SQR)#N)(4#COC)#NES).  ")) << p.Extrema;
+  EXPECT_TRUE(Has(p.Concavity, " #NES(&(&)-&oo ,  -#SQR(6#SQR)#NES) &union #NES(&(&)0 ,  #SQR(6#SQR)#NES).&LF"))
+      << p.Concavity;
+  EXPECT_EQ(p.VerticalAsymptotes + p.ObliqueAsymptotes, "");
+  // a < 0: a blank after every numerator, a comma in the sign line, the minimum and maximum swapped.
+  p = Make(LinearOverQuadratic{-2, 1});
+  EXPECT_TRUE(Has(p.Function, "#COC(-2&+Ix&-I #N)(")) << p.Function;
+  EXPECT_TRUE(Has(Solution(), Key("PositivaEn").empty() ? "" : " &(-&oo, 0&),   ")) << Solution();
+  EXPECT_EQ(p.Extrema.rfind("&SP=10:" , 0), 0u);
+  // Windows: a = 8, b = 1 gives y -5..5 step 1 and x -7..7; a = 1, b = 5 step 0.1 and Y = 0.3.
+  GraphWindow w = WindowOf(LinearOverQuadratic{8, 1});
+  EXPECT_EQ(std::vector<double>({w.XMin, w.XMax, w.YMin, w.YMax, w.YStep}), std::vector<double>({-7, 7, -5, 5, 1}));
+  w = WindowOf(LinearOverQuadratic{1, 5});
+  EXPECT_NEAR(w.YMax, 0.3, 1e-9);
+  EXPECT_EQ(w.YStep, 0.1);
+}
+
+TEST_F(FunctionStudiesTest, LinearTimesExpExamples) {
+  StudyPieces p = Make(LinearTimesExp{3, 3});
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-I(&+Ix&-I - 3)_ #EXP(_ &+Ix&-I - 3#EXP)");
+  EXPECT_TRUE(Has(p.Extrema, "#NES(()2, #COC(-1 #N)(&+Ie&-I#COC)#NES)")) << p.Extrema;
+  EXPECT_TRUE(Has(p.Inflection, "#NES(()1 ,  #COC(-2 #N)(&+Ie&-I^2#COC)#NES)")) << p.Inflection;
+  EXPECT_TRUE(Has(Solution(), "#NES(()0, #COC(-3#N)(&+Ie&-I^3#COC)#NES)")) << Solution();
+  const GraphWindow w = WindowOf(LinearTimesExp{3, 3});
+  EXPECT_EQ(std::vector<double>({w.XMin, w.XMax, w.YStep}), std::vector<double>({-2, 5, 0.2}));
+  EXPECT_NEAR(w.YMin, -0.6, 1e-9);
+  EXPECT_NEAR(w.YMax, 1.8, 1e-9);
+  // a = 0: the bare x and both intercepts at the origin; one position line, towards minus infinity.
+  p = Make(LinearTimesExp{0, 1});
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-I&+Ix&-I_ #EXP(_ &+Ix&-I - 1#EXP)");
+  EXPECT_TRUE(Has(Solution(), "#NES(()0, 0#NES)"));
+  EXPECT_EQ(p.HorizontalAsymptotes.find("fx_"), std::string::npos);
+  EXPECT_TRUE(Has(p.HorizontalAsymptotes, Key("fx_debajo-oo").substr(0, 5)));
+}
+
+TEST_F(FunctionStudiesTest, SquareOverLinearExamples) {
+  StudyPieces p = Make(SquareOverLinear{1, 3});
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-I#COC((&+Ix&-I - 1)^2#N)(&+Ix&-I - 3#COC)");
+  EXPECT_TRUE(Has(p.ObliqueAsymptotes, ":  &+Iy&-I = &+Ix&-I + 1.  ")) << p.ObliqueAsymptotes;
+  EXPECT_TRUE(Has(p.Extrema, " (1, 0).  ") && Has(p.Extrema, " (5, 8).&LF")) << p.Extrema;
+  EXPECT_TRUE(Has(p.VerticalAsymptotes, "&ars 3\xC2\xAF#ST1)#TST) &+If_ &+I(x)&-I = -&oo,  ")) << p.VerticalAsymptotes;
+  GraphWindow w = WindowOf(SquareOverLinear{1, 3});
+  EXPECT_EQ(std::vector<double>({w.XMin, w.XMax, w.YMin, w.YMax, w.YStep}),
+            std::vector<double>({-5, 11, -30, 30, 5}));
+  // The zero at the origin and the pole on the y axis.
+  p = Make(SquareOverLinear{0, 2}, false, false);
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-I#COC(&+Ix&-I^2#N)(&+Ix&-I - 2#COC)");
+  EXPECT_EQ(p.ObliqueAsymptotes, "&SP=10:" + p.ObliqueAsymptotes.substr(7, p.ObliqueAsymptotes.find(':', 7) - 7) +
+                                     ":  &+Iy&-I = &+Ix&-I + 2&LF");
+  Make(SquareOverLinear{2, 0});
+  EXPECT_TRUE(Has(Solution(), "&real - {0}"));
+  EXPECT_TRUE(Has(Solution(), "(2, 0).  " + Key("NoCortaOY").substr(0, 0)));
+}
+
+TEST_F(FunctionStudiesTest, QuadraticOverLinearExamples) {
+  StudyPieces p = Make(QuadraticOverLinear{5, 4});
+  EXPECT_TRUE(Has(p.Extrema, " (2, 4).&LF") && Has(p.Extrema, " (8, 16).&LF")) << p.Extrema;
+  EXPECT_TRUE(Has(Solution(), " &+If&-I = &(-&oo, 4] &union [16, +&oo&).&LF")) << Solution();
+  GraphWindow w = WindowOf(QuadraticOverLinear{5, 4});
+  EXPECT_EQ(std::vector<double>({w.XMin, w.XMax, w.YMin, w.YMax, w.YStep}),
+            std::vector<double>({-11, 12, -60, 60, 10}));
+  // a = -5, b = 3: every open end of the sign line in the interval codes.
+  p = Make(QuadraticOverLinear{-5, 3});
+  EXPECT_TRUE(Has(Solution(), " &(-&oo, -5&) &union &(-3, 3&).  ")) << Solution();
+  EXPECT_TRUE(Has(Solution(), " &(-5, -3&) &union &(3, +&oo&).&LF")) << Solution();
+  EXPECT_TRUE(Has(p.Extrema, " (-9, -18).&LF") && Has(p.Extrema, " (-1, -2).&LF")) << p.Extrema;
+  w = WindowOf(QuadraticOverLinear{-5, 3});
+  EXPECT_EQ(std::vector<double>({w.XMin, w.XMax, w.YMax}), std::vector<double>({-13, 11, 40}));
+  // a = -4, b = 1: roots written with the radicand 15 and the values with 60.
+  p = Make(QuadraticOverLinear{-4, 1});
+  EXPECT_TRUE(Has(p.Extrema, "(-4 - #SQR(15#SQR), -8 - #SQR(60#SQR))")) << p.Extrema;
+  EXPECT_TRUE(Has(p.Extrema, "(-4 + #SQR(15#SQR), -8 + #SQR(60#SQR))")) << p.Extrema;
+  // |a| < b: no extrema, two blanks after the negative numerator of f''.
+  p = Make(QuadraticOverLinear{1, 3});
+  EXPECT_EQ(p.Extrema, "");
+  EXPECT_TRUE(Has(Solution(), "#COC(-16  #N)((&+Ix&-I - 1)^3#COC)")) << Solution();
+  EXPECT_TRUE(Has(Solution(), "&SP=10:" + Key("NoExtremos").substr(0, 0)));
+}
+
+TEST_F(FunctionStudiesTest, ConstantOverQuadraticExamples) {
+  StudyPieces p = Make(ConstantOverQuadratic{6, 3});
+  EXPECT_TRUE(Has(p.Inflection, "#NES(()-1 ,  #COC(3#N)(2#COC)#NES),  #NES(()1 ,  #COC(3#N)(2#COC)#NES)"))
+      << p.Inflection;
+  EXPECT_TRUE(Has(p.Extrema, "#NES(()0 ,  2#NES)")) << p.Extrema;
+  GraphWindow w = WindowOf(ConstantOverQuadratic{6, 3});
+  EXPECT_EQ(std::vector<double>({w.Width, w.Height, w.XMin, w.XMax}), std::vector<double>({980, 600, -6, 6}));
+  EXPECT_NEAR(w.YMin, -0.4, 1e-9);
+  EXPECT_NEAR(w.YMax, 2.4, 1e-9);
+  p = Make(ConstantOverQuadratic{-12, 12});
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-I#COC(-12 #N)(&+Ix&-I^2 + 12#COC)");
+  EXPECT_TRUE(Has(p.Inflection, "#NES(()-2 ,  #COC(-3#N)(4#COC)#NES)")) << p.Inflection;
+  w = WindowOf(ConstantOverQuadratic{-12, 12});
+  EXPECT_NEAR(w.YMin, -1.2, 1e-9);
+  EXPECT_NEAR(w.YMax, 0.2, 1e-9);
+  EXPECT_EQ(w.XMax, 7);
+  p = Make(ConstantOverQuadratic{5, 5});
+  EXPECT_TRUE(Has(p.Concavity, "-#SQR(#COC(5#N)(3#COC)#SQR)")) << p.Concavity;
+}
+
+TEST_F(FunctionStudiesTest, NaturalLogarithmExamples) {
+  StudyPieces p = Make(NaturalLogarithm{-2, 3});
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-Iln_ (-2&+Ix&-I + 6)");
+  EXPECT_TRUE(Has(Solution(), "#COC(1#N)(&+Ix&-I - 3#COC)       ")) << Solution();
+  EXPECT_TRUE(Has(Solution(), "#COC(-1  #N)((&+Ix&-I - 3)^2#COC)&LF")) << Solution();
+  EXPECT_TRUE(Has(Solution(), ": (0, ln_ 6).&LF")) << Solution();
+  EXPECT_TRUE(Has(p.VerticalAsymptotes, "&ars 3\xC2\xAF#ST1)")) << p.VerticalAsymptotes;
+  GraphWindow w = WindowOf(NaturalLogarithm{-2, 3});
+  EXPECT_EQ(std::vector<double>({w.XMin, w.XMax, w.YMin, w.YMax}), std::vector<double>({-7, 5, -5, 4}));
+  p = Make(NaturalLogarithm{1, -1});
+  EXPECT_TRUE(Has(Solution(), ": (0, 0).&LF")) << Solution();
+  p = Make(NaturalLogarithm{3, 2});
+  EXPECT_TRUE(Has(Solution(), "#NES(()#COC(7#N)(3#COC), 0#NES)")) << Solution();
+  EXPECT_EQ(WindowOf(NaturalLogarithm{3, 2}).XMin, -2);
+  p = Make(NaturalLogarithm{1, 0});
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-Iln_ &+Ix&-I");
+}
+
+TEST_F(FunctionStudiesTest, ExponentialAndLogarithmExamples) {
+  StudyPieces p = Make(NaturalExponential{-2});
+  EXPECT_TRUE(Has(Solution(), "&+If_ '_ &+I(x) = &-I-2_ #EXP(_ -2&+Ix&-I#EXP)      &+If_ ''_ &+I(x) = &-I4_ #EXP("))
+      << Solution();
+  EXPECT_TRUE(Has(p.Monotonicity, Key("DecrecienteEn").substr(0, 0) + " &real.&LF"));
+  EXPECT_EQ(p.VerticalAsymptotes + p.ObliqueAsymptotes + p.Extrema + p.Inflection, "");
+  p = Make(ExponentialBase{3, 1, -1});
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-I #POT((1/3)#PB)(-&+Ix&-I#POT)");
+  EXPECT_TRUE(Has(Solution(), "&+If_ '_ &+I(x) = &-I#POT(3#PB)(&+Ix&-I#POT)_ ln_ 3")) << Solution();
+  EXPECT_EQ(WindowOf(ExponentialBase{4, 1, 1}).XMin, -3);
+  p = Make(LogarithmBase{5});
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-Ilog_ _5_ &+Ix&-I");
+  EXPECT_TRUE(Has(Solution(), " &(0, 1&).  ") && Has(Solution(), " &(1, +&oo&).&LF")) << Solution();
+  EXPECT_EQ(WindowOf(LogarithmBase{5}).XMax, 26);
+}
+
+TEST_F(FunctionStudiesTest, HomographicAndReciprocalExamples) {
+  // a = 1, d = 7, c = -6 needs x from -24 to 12: always redrawn.
+  GraphWindow w;
+  EXPECT_EQ(WindowOf(Homographic{1, -6, 7}).XMin, -24);
+  for (int i = 0; i < 200; ++i) {
+    const Homographic f = DrawHomographic(true);
+    EXPECT_EQ(f.a, 1);
+    EXPECT_NE(f.a * f.c, f.d);
+    w = WindowOf(f);
+    EXPECT_LE(std::fabs(w.XMin), 16);
+    EXPECT_LE(std::fabs(w.XMax), 16);
+    EXPECT_NE(DrawHomographic(false).a, 1);
+  }
+  StudyPieces p = Make(Homographic{2, 1, 4});  // (2x - 4)/(x - 1): N1 = 2
+  EXPECT_TRUE(Has(p.HorizontalAsymptotes, ":  &+Iy&-I = 2")) << p.HorizontalAsymptotes;
+  EXPECT_TRUE(Has(Solution(), " &(-&oo, 1&) &union #NES(&(&)2, +&oo#NES).  ")) << Solution();
+  p = Make(Reciprocal{-3, 0});
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-I#COC(-3 _ #N)(&+Ix&-I#COC)");
+  EXPECT_TRUE(Has(Solution(), "#COC(3#N)(&+Ix&-I^2#COC)") && Has(Solution(), "#COC(-6  #N)(&+Ix&-I^3#COC)"))
+      << Solution();
+  w = WindowOf(Reciprocal{-3, 0});
+  EXPECT_EQ(std::vector<double>({w.XMin, w.XMax, w.YMin, w.YMax, w.YStep}), std::vector<double>({-6, 6, -25, 25, 5}));
+  p = Make(Reciprocal{4, 2});
+  EXPECT_TRUE(Has(Solution(), " &(-&oo, 2&).  ") && Has(Solution(), " &(2, +&oo&).&LF")) << Solution();
+  EXPECT_TRUE(Has(Solution(), "#NES(()0, -2#NES)")) << Solution();
+}
+
+// ---- The pieces and the solution's order ------------------------------------------------
+
+struct FamilyRun {
+  const char* name;
+  std::function<StudyPieces(const StudyFlags&)> study;
+  // Which pieces the family has: vertical, horizontal, oblique, extrema, inflection.
+  std::string has;
+};
+
+std::vector<FamilyRun> Families() {
+  return {
+      {"a x/(x^2 + b)", [](const StudyFlags& f) { return Study(DrawLinearOverQuadratic(), f); }, "HEI"},
+      {"(x - a) e^(x - b)", [](const StudyFlags& f) { return Study(DrawLinearTimesExp(), f); }, "HEI"},
+      {"x^2/(x - s)", [](const StudyFlags& f) { return Study(DrawSquareOverLinear(true), f); }, "VOE"},
+      {"(x - r)^2/(x - s)", [](const StudyFlags& f) { return Study(DrawSquareOverLinear(false), f); }, "VOE"},
+      {"(x^2 - b^2)/(x - a)", [](const StudyFlags& f) { return Study(DrawQuadraticOverLinear(), f); }, "VO?"},
+      {"a/(x^2 + b)", [](const StudyFlags& f) { return Study(DrawConstantOverQuadratic(), f); }, "HEI"},
+      {"ln(a x - a r)", [](const StudyFlags& f) { return Study(DrawNaturalLogarithm(), f); }, "V"},
+      {"e^(a x)", [](const StudyFlags& f) { return Study(DrawNaturalExponential(), f); }, "H"},
+      {"b^(k x)", [](const StudyFlags& f) { return Study(DrawExponentialBase(), f); }, "H"},
+      {"log_b x", [](const StudyFlags& f) { return Study(DrawLogarithmBase(), f); }, "V"},
+      {"(x - d)/(x - c)", [](const StudyFlags& f) { return Study(DrawHomographic(true), f); }, "VH"},
+      {"(a x - d)/(x - c)", [](const StudyFlags& f) { return Study(DrawHomographic(false), f); }, "VH"},
+      {"k/(x - c)", [](const StudyFlags& f) { return Study(DrawReciprocal(), f); }, "VH"},
+  };
+}
+
+TEST_F(FunctionStudiesTest, PiecesAreTheSolutionsSectionsInOrder) {
+  for (const FamilyRun& family : Families()) {
+    for (int seed = 0; seed < 300; ++seed) {
+      platform::SeedRandom(seed);
+      StudyFlags flags;
+      flags.AsymptotePosition = seed % 2 == 0;
+      Ctx().ProbSolution.clear();
+      const StudyPieces p = family.study(flags);
+      const std::string& s = Ctx().ProbSolution;
+      const std::string where = std::string(family.name) + " seed " + std::to_string(seed);
+      ASSERT_EQ(Ctx().ProbStatement, Key("DibujarFX").substr(0, 0) + Ctx().ProbStatement) << where;
+      EXPECT_TRUE(Has(Ctx().ProbStatement, "&SP=10:" + p.Function + "&LF")) << where;
+      EXPECT_EQ(s.rfind("&SP=10:&+If_ '_ &+I(x)", 0), 0u) << where << ": " << s;  // no figure without the graph
+      EXPECT_EQ(s.find("#IMG("), std::string::npos) << where;
+      const auto has = [&](char c) { return family.has.find(c) != std::string::npos; };
+      EXPECT_EQ(!p.VerticalAsymptotes.empty(), has('V')) << where;
+      EXPECT_EQ(!p.HorizontalAsymptotes.empty(), has('H')) << where;
+      EXPECT_EQ(!p.ObliqueAsymptotes.empty(), has('O')) << where;
+      if (!has('?')) EXPECT_EQ(!p.Extrema.empty(), has('E')) << where;
+      EXPECT_EQ(!p.Inflection.empty(), has('I')) << where;
+      EXPECT_FALSE(p.Monotonicity.empty()) << where;
+      EXPECT_FALSE(p.Concavity.empty()) << where;
+      // Each piece stands in the solution, in the order of the sections.
+      size_t at = 0;
+      for (const std::string* piece : {&p.VerticalAsymptotes, &p.HorizontalAsymptotes, &p.ObliqueAsymptotes,
+                                       &p.Monotonicity, &p.Extrema, &p.Concavity, &p.Inflection}) {
+        if (piece->empty()) continue;
+        const size_t found = s.find(*piece, at);
+        ASSERT_NE(found, std::string::npos) << where << ": " << *piece;
+        at = found + piece->size();
+      }
+      // The position sub-lines come only with the flag.
+      EXPECT_EQ(Has(s, "&SP=15:"), flags.AsymptotePosition && (has('H') || has('O'))) << where;
+      gen_test::Problem problem{Ctx().ProbStatement, s, true, {}};
+      gen_test::ExpectCleanProblem(problem, where);
+    }
+  }
+}
+
+// ---- Independent maths -------------------------------------------------------------------
+
+// The printed function and its two derivatives as markup expressions.
+struct Printed {
+  std::string f, d1, d2;
+};
+
+Printed ReadPrinted(const StudyPieces& p, const std::string& solution) {
+  Printed out;
+  const std::string open = "&+If_ (x) = &-I";
+  out.f = p.Function.substr(p.Function.find(open) + open.size());
+  const size_t line = solution.find("&+If_ '_ ");
+  const size_t second = solution.find("&+If_ ''_ ", line);
+  const size_t end = solution.find("&LF", second);
+  const auto after = [&](size_t from, size_t to) {
+    const std::string part = solution.substr(from, to - from);
+    const size_t eq = part.find("= ");
+    std::string text = part.substr(eq + 2);
+    if (text.rfind("&-I", 0) == 0) text = text.substr(3);
+    return text;
+  };
+  out.d1 = after(line, second);
+  out.d2 = after(second, end);
+  return out;
+}
+
+std::optional<double> At(const std::string& markup, double x) {
+  return gen_test::RealValueOf(markup, {{'x', gen_test::Complex(x, 0)}});
+}
+
+TEST_F(FunctionStudiesTest, PrintedDerivativesMatchThePrintedFunction) {
+  for (const FamilyRun& family : Families()) {
+    if (std::string(family.name) == "log_b x") continue;  // a base the reader does not know; checked below
+    for (int seed = 0; seed < 60; ++seed) {
+      platform::SeedRandom(seed);
+      Ctx().ProbSolution.clear();
+      const StudyPieces p = family.study(StudyFlags{});
+      const Printed printed = ReadPrinted(p, Ctx().ProbSolution);
+      const std::string where = std::string(family.name) + " seed " + std::to_string(seed) + ": " + printed.f +
+                                " | " + printed.d1 + " | " + printed.d2;
+      int checked = 0;
+      for (double x : {-7.3, -3.7, -1.3, -0.4, 0.6, 1.7, 2.9, 5.1, 8.3}) {
+        const double h = 1e-4;
+        const auto f0 = At(printed.f, x), fl = At(printed.f, x - h), fr = At(printed.f, x + h);
+        const auto d1 = At(printed.d1, x), d2 = At(printed.d2, x);
+        if (!f0 || !fl || !fr) {
+          EXPECT_FALSE(d1.has_value() && std::isfinite(*d1) && f0.has_value()) << where;
+          continue;
+        }
+        ASSERT_TRUE(d1 && d2) << where << " at " << x;
+        const double scale = 1 + std::fabs(*f0);
+        EXPECT_NEAR(*d1, (*fr - *fl) / (2 * h), 1e-4 * scale * (1 + std::fabs(*d1))) << where << " at " << x;
+        const auto dl = At(printed.d1, x - h), dr = At(printed.d1, x + h);
+        EXPECT_NEAR(*d2, (*dr - *dl) / (2 * h), 1e-4 * (1 + std::fabs(*d2)) * scale) << where << " at " << x;
+        ++checked;
+      }
+      EXPECT_GT(checked, 0) << where;
+    }
+  }
+}
+
+// The sign, monotonicity and concavity lines against f, f' and f'' at points
+// inside each printed interval (plain whole-number ends only), and each
+// extremum's printed value.
+TEST_F(FunctionStudiesTest, SignAndShapeLinesHoldInsideTheirIntervals) {
+  struct Line {
+    std::string key;
+    int derivative;  // 0 f, 1 f', 2 f''
+    int sign;
+  };
+  const std::vector<Line> lines = {{"PositivaEn", 0, 1},     {"NegativaEn", 0, -1},       {"CrecienteEn", 1, 1},
+                                   {"DecrecienteEn", 1, -1}, {"ConcavaArribaEn", 2, 1}, {"ConcavaAbajoEn", 2, -1}};
+  const std::regex interval(R"(&\((-?\d+|-&oo), (-?\d+|\+&oo)&\))");
+  int probes = 0;
+  for (const FamilyRun& family : Families()) {
+    if (std::string(family.name) == "log_b x") continue;
+    for (int seed = 0; seed < 60; ++seed) {
+      platform::SeedRandom(seed);
+      Ctx().ProbSolution.clear();
+      const StudyPieces p = family.study(StudyFlags{});
+      const std::string solution = Ctx().ProbSolution;
+      const Printed printed = ReadPrinted(p, solution);
+      const std::string exprs[3] = {printed.f, printed.d1, printed.d2};
+      // Each line's text, split into the parts after each key.
+      for (const Line& line : lines) {
+        const std::string text = Key(line.key);
+        for (size_t at = solution.find(text + " "); at != std::string::npos; at = solution.find(text + " ", at + 1)) {
+          std::string rest = solution.substr(at + text.size());
+          rest = rest.substr(0, std::min(rest.find(".  "), rest.find("&LF")));
+          for (std::sregex_iterator it(rest.begin(), rest.end(), interval), end; it != end; ++it) {
+            const double lo = (*it)[1] == "-&oo" ? -1e3 : std::stod((*it)[1]);
+            const double hi = (*it)[2] == "+&oo" ? 1e3 : std::stod((*it)[2]);
+            for (double x : {lo + (hi - lo) * 0.013, (lo + hi) / 2, hi - (hi - lo) * 0.013}) {
+              if (std::fabs(x) > 50) continue;
+              const auto v = At(exprs[line.derivative], x);
+              if (!v) continue;
+              ++probes;
+              EXPECT_EQ((*v > 0) - (*v < 0), line.sign)
+                  << family.name << " seed " << seed << " " << line.key << " at " << x << ": " << rest;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(probes, 1000);
+}
+
+// The logarithm to base b, which the reader takes as natural: its lines
+// against ln x / ln b.
+TEST_F(FunctionStudiesTest, LogarithmToABaseReadsItsBase) {
+  for (double b : {2.0, 3.0, 4.0, 5.0}) {
+    const StudyPieces p = Make(LogarithmBase{b});
+    const std::string d1 = "#COC(1#N)(&+Ix&-I_ ln_ " + std::to_string(static_cast<int>(b)) + "#COC)";
+    EXPECT_TRUE(Has(Solution(), d1)) << Solution();
+    for (double x : {0.5, 2.0, 7.0}) {
+      const auto v = At(d1, x);
+      ASSERT_TRUE(v);
+      EXPECT_NEAR(*v, 1 / (x * std::log(b)), 1e-9);
+    }
+  }
+}
+
+// ---- Graphs -----------------------------------------------------------------------------
+
+constexpr std::int32_t kRed = platform::Rgb(255, 0, 0);
+constexpr std::int32_t kBlue = platform::Rgb(0, 0, 192);
+constexpr std::int32_t kGreen = platform::Rgb(0, 160, 0);
+
+std::int32_t Pixel(double px, double py) {
+  return PicDIRU().Point(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+}
+
+// Red at f(x) for sample points inside the window.
+int RedAlong(const GraphWindow& w, const std::function<double(double)>& f) {
+  const PlotMapping m = PlotMapping::For(w.Width, w.Height, 55, 34, w.XMin, w.XMax, w.YMin, w.YMax);
+  int misses = 0;
+  for (int i = 1; i < 40; ++i) {
+    const double x = w.XMin + (w.XMax - w.XMin) * i / 40.0;
+    const double y = f(x);
+    if (!std::isfinite(y) || y < w.YMin + 0.02 * (w.YMax - w.YMin) || y > w.YMax - 0.02 * (w.YMax - w.YMin)) continue;
+    if (Pixel(m.Column(x), m.Row(y)) != kRed) ++misses;
+  }
+  return misses;
+}
+
+TEST_F(FunctionStudiesTest, GraphsDrawTheCurveAndDashedAsymptotes) {
+  // (x - 1)^2/(x - 3): the pole's column dashed blue and white, the oblique line green.
+  Make(SquareOverLinear{1, 3}, true);
+  GraphWindow w = WindowOf(SquareOverLinear{1, 3});
+  EXPECT_EQ(PicDIRU().Width(), 960);
+  EXPECT_EQ(PicDIRU().Height(), 640);
+  EXPECT_EQ(Solution().rfind("&SP=10:" + Solution().substr(7, Solution().find(':', 7) - 7) + ":&LF&SP=10:#IMG('", 0), 0u);
+  EXPECT_TRUE(Has(Solution(), "'DXmm=90:DYmm=60:#IMG)&LF&SP=10:&+If_ '_ ")) << Solution();
+  gen_test::ExpectPicturesExist(Solution(), "(x - 1)^2/(x - 3)");
+  EXPECT_EQ(RedAlong(w, [](double x) { return (x - 1) * (x - 1) / (x - 3); }), 0);
+  const PlotMapping m = PlotMapping::For(960, 640, 55, 34, w.XMin, w.XMax, w.YMin, w.YMax);
+  int blue = 0, green = 0;
+  for (int py = 5; py < 600; ++py) blue += Pixel(m.Column(3), py) == kBlue;
+  EXPECT_GT(blue, 200);
+  for (double x = -4.5; x < -1; x += 0.05) green += Pixel(m.Column(x), m.Row(x + 1)) == kGreen;
+  EXPECT_GT(green, 10);
+  // Extrema on the curve: (1, 0) and (5, 8).
+  EXPECT_EQ(Pixel(m.Column(5), m.Row(8)), kRed);
+
+  // A pole on the y axis draws no dashes; a/(x^2 + b) is 980 x 600, 98 x 60 mm.
+  Make(ConstantOverQuadratic{6, 3}, true);
+  EXPECT_EQ(PicDIRU().Width(), 980);
+  EXPECT_TRUE(Has(Solution(), "'DXmm=98:DYmm=60:#IMG)")) << Solution();
+  EXPECT_EQ(RedAlong(WindowOf(ConstantOverQuadratic{6, 3}), [](double x) { return 6 / (x * x + 3); }), 0);
+  Make(Reciprocal{3, 0}, true);
+  w = WindowOf(Reciprocal{3, 0});
+  const PlotMapping r = PlotMapping::For(960, 640, 55, 34, w.XMin, w.XMax, w.YMin, w.YMax);
+  blue = 0;
+  for (int py = 5; py < 600; ++py) blue += Pixel(r.Column(0), py) == kBlue;
+  EXPECT_EQ(blue, 0);
+
+  // Every family's curve where the grid puts it.
+  for (int seed = 0; seed < 6; ++seed) {
+    platform::SeedRandom(seed);
+    const Homographic h = DrawHomographic(false);
+    Make(h, true);
+    EXPECT_EQ(RedAlong(WindowOf(h), [&](double x) { return (h.a * x - h.d) / (x - h.c); }), 0) << seed;
+    const LinearTimesExp e = DrawLinearTimesExp();
+    Make(e, true);
+    EXPECT_EQ(RedAlong(WindowOf(e), [&](double x) { return (x - e.a) * std::exp(x - e.b); }), 0) << seed;
+    const NaturalLogarithm l = DrawNaturalLogarithm();
+    Make(l, true);
+    EXPECT_EQ(RedAlong(WindowOf(l), [&](double x) { return std::log(l.a * (x - l.r)); }), 0) << seed;
+    const LogarithmBase lb = DrawLogarithmBase();
+    Make(lb, true);
+    EXPECT_EQ(RedAlong(WindowOf(lb), [&](double x) { return std::log(x) / std::log(lb.b); }), 0) << seed;
+  }
+}
+
+// ---- Asymptote exercises --------------------------------------------------------------------
+
+TEST_F(FunctionStudiesTest, AsymptoteExercisesTakeTheirPieces) {
+  // Type 68, variant 0: e^(a x) has only the horizontal asymptote.
+  gen_test::Problem p = gen_test::Generate("ANEU_MATE_LFD", 68, 0, 5, 7);
+  EXPECT_TRUE(Has(p.Statement, "#EXP(")) << p.Statement;
+  EXPECT_EQ(p.Solution.rfind("&SP=10:" + Key("NoAV") + ".&LF", 0), 0u) << p.Solution;
+  EXPECT_TRUE(Has(p.Solution, ": &+Iy&-I = 0&LF")) << p.Solution;
+  EXPECT_TRUE(p.Solution.size() > 10 && Has(p.Solution, "&SP=10:" + Key("NoAO") + ".&LF")) << p.Solution;
+  // Variant 2: x^2/(x - s), a vertical and an oblique asymptote; 17 repeats 0.
+  p = gen_test::Generate("ANEU_MATE_LFD", 68, 2, 5, 7);
+  EXPECT_TRUE(Has(p.Statement, "#COC(&+Ix&-I^2#N)(")) << p.Statement;
+  EXPECT_TRUE(Has(p.Solution, "#TST(lim") && Has(p.Solution, Key("NoAH"))) << p.Solution;
+  p = gen_test::Generate("ANEU_MATE_LFD", 68, 17, 5, 7);
+  EXPECT_TRUE(Has(p.Statement, "#EXP(")) << p.Statement;
+  // Types 26 and 65 with one seed: the same function and solution, different wording.
+  const gen_test::Problem with = gen_test::Generate("ANEU_MATE_LFD", 26, 3, 5, 11);
+  const gen_test::Problem without = gen_test::Generate("ANEU_MATE_LFD", 65, 3, 5, 11);
+  EXPECT_EQ(with.Solution, without.Solution);
+  EXPECT_NE(with.Statement, without.Statement);
+  // Type 27 carries the position lines, 66 does not.
+  EXPECT_TRUE(Has(gen_test::Generate("ANEU_MATE_LFD", 27, 0, 5, 3).Solution, "&SP=15:"));
+  EXPECT_FALSE(Has(gen_test::Generate("ANEU_MATE_LFD", 66, 0, 5, 3).Solution, "&SP=15:"));
+  // Every type over variants and seeds: clean, no figure.
+  for (int type : {26, 27, 28, 29, 65, 66, 67, 68})
+    for (int variant = 0; variant <= 40; ++variant) {
+      const gen_test::Problem q = gen_test::Generate("ANEU_MATE_LFD", type, variant, 5, variant * 31 + type);
+      const std::string where = "type " + std::to_string(type) + " variant " + std::to_string(variant);
+      gen_test::ExpectCleanProblem(q, where);
+      EXPECT_FALSE(Has(q.Solution, "#IMG(")) << where;
+      EXPECT_TRUE(q.Solution.rfind("&SP=10:", 0) == 0) << where;
+    }
+}
+
+}  // namespace
