@@ -48,9 +48,9 @@ StudyPieces Make(const F& f, bool graph = false, bool position = true) {
 
 TEST_F(FunctionStudiesTest, LinearOverQuadraticExamples) {
   StudyPieces p = Make(LinearOverQuadratic{3, 2});
-  EXPECT_EQ(p.Function, "&+If_ (x) = &-I#COC(3&+Ix&-I#N)(&+Ix&-I^2 + 2#COC)");
-  EXPECT_TRUE(Has(p.Extrema, " #NES(()-#SQR(2#SQR) ,  #COC(-3#SQR(2#SQR)#N)(4#COC)#NES).  ")) << p.Extrema;
-  EXPECT_TRUE(Has(p.Concavity, " #NES(&(&)-&oo ,  -#SQR(6#SQR)#NES) &union #NES(&(&)0 ,  #SQR(6#SQR)#NES).&LF"))
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-I#COC(3&+Ix&-I#N)(&+Ix&-I^2& +& 2#COC)");
+  EXPECT_TRUE(Has(p.Extrema, " #NES(()-_ #SQR(2#SQR) ,  -_ #COC(3#SQR(2#SQR)#N)(4#COC)#NES).  ")) << p.Extrema;
+  EXPECT_TRUE(Has(p.Concavity, " #NES(&(&)-&oo ,  -_ #SQR(6#SQR)#NES) &union #NES(&(&)0 ,  #SQR(6#SQR)#NES).&LF"))
       << p.Concavity;
   EXPECT_EQ(p.VerticalAsymptotes + p.ObliqueAsymptotes, "");
   // a < 0: a blank after every numerator, a comma in the sign line, the minimum and maximum swapped.
@@ -68,7 +68,7 @@ TEST_F(FunctionStudiesTest, LinearOverQuadraticExamples) {
 
 TEST_F(FunctionStudiesTest, LinearTimesExpExamples) {
   StudyPieces p = Make(LinearTimesExp{3, 3});
-  EXPECT_EQ(p.Function, "&+If_ (x) = &-I(&+Ix&-I - 3)_ #EXP(_ &+Ix&-I - 3#EXP)");
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-I(&+Ix&-I& -& 3)_ #EXP(_ &+Ix&-I& -& 3#EXP)");
   EXPECT_TRUE(Has(p.Extrema, "#NES(()2, #COC(-1 #N)(&+Ie&-I#COC)#NES)")) << p.Extrema;
   EXPECT_TRUE(Has(p.Inflection, "#NES(()1 ,  #COC(-2 #N)(&+Ie&-I^2#COC)#NES)")) << p.Inflection;
   EXPECT_TRUE(Has(Solution(), "#NES(()0, #COC(-3#N)(&+Ie&-I^3#COC)#NES)")) << Solution();
@@ -78,7 +78,7 @@ TEST_F(FunctionStudiesTest, LinearTimesExpExamples) {
   EXPECT_NEAR(w.YMax, 1.8, 1e-9);
   // a = 0: the bare x and both intercepts at the origin; one position line, towards minus infinity.
   p = Make(LinearTimesExp{0, 1});
-  EXPECT_EQ(p.Function, "&+If_ (x) = &-I&+Ix&-I_ #EXP(_ &+Ix&-I - 1#EXP)");
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-I&+Ix&-I_ #EXP(_ &+Ix&-I& -& 1#EXP)");
   EXPECT_TRUE(Has(Solution(), "#NES(()0, 0#NES)"));
   EXPECT_EQ(p.HorizontalAsymptotes.find("fx_"), std::string::npos);
   EXPECT_TRUE(Has(p.HorizontalAsymptotes, Key("fx_debajo-oo").substr(0, 5)));
@@ -86,8 +86,8 @@ TEST_F(FunctionStudiesTest, LinearTimesExpExamples) {
 
 TEST_F(FunctionStudiesTest, SquareOverLinearExamples) {
   StudyPieces p = Make(SquareOverLinear{1, 3});
-  EXPECT_EQ(p.Function, "&+If_ (x) = &-I#COC((&+Ix&-I - 1)^2#N)(&+Ix&-I - 3#COC)");
-  EXPECT_TRUE(Has(p.ObliqueAsymptotes, ":  &+Iy&-I = &+Ix&-I + 1.  ")) << p.ObliqueAsymptotes;
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-I#COC((&+Ix&-I& -& 1)^2#N)(&+Ix&-I& -& 3#COC)");
+  EXPECT_TRUE(Has(p.ObliqueAsymptotes, ":  &+Iy&-I = &+Ix&-I& +& 1.  ")) << p.ObliqueAsymptotes;
   EXPECT_TRUE(Has(p.Extrema, " (1, 0).  ") && Has(p.Extrema, " (5, 8).&LF")) << p.Extrema;
   EXPECT_TRUE(Has(p.VerticalAsymptotes, "&ars 3\xC2\xAF#ST1)#TST) &+If_ &+I(x)&-I = -&oo,  ")) << p.VerticalAsymptotes;
   GraphWindow w = WindowOf(SquareOverLinear{1, 3});
@@ -95,9 +95,9 @@ TEST_F(FunctionStudiesTest, SquareOverLinearExamples) {
             std::vector<double>({-5, 11, -30, 30, 5}));
   // The zero at the origin and the pole on the y axis.
   p = Make(SquareOverLinear{0, 2}, false, false);
-  EXPECT_EQ(p.Function, "&+If_ (x) = &-I#COC(&+Ix&-I^2#N)(&+Ix&-I - 2#COC)");
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-I#COC(&+Ix&-I^2#N)(&+Ix&-I& -& 2#COC)");
   EXPECT_EQ(p.ObliqueAsymptotes, "&SP=10:" + p.ObliqueAsymptotes.substr(7, p.ObliqueAsymptotes.find(':', 7) - 7) +
-                                     ":  &+Iy&-I = &+Ix&-I + 2&LF");
+                                     ":  &+Iy&-I = &+Ix&-I& +& 2&LF");
   Make(SquareOverLinear{2, 0});
   EXPECT_TRUE(Has(Solution(), "&real - {0}"));
   EXPECT_TRUE(Has(Solution(), "(2, 0).  " + Key("NoCortaOY").substr(0, 0)));
@@ -124,7 +124,7 @@ TEST_F(FunctionStudiesTest, QuadraticOverLinearExamples) {
   // |a| < b: no extrema, two blanks after the negative numerator of f''.
   p = Make(QuadraticOverLinear{1, 3});
   EXPECT_EQ(p.Extrema, "");
-  EXPECT_TRUE(Has(Solution(), "#COC(-16  #N)((&+Ix&-I - 1)^3#COC)")) << Solution();
+  EXPECT_TRUE(Has(Solution(), "#COC(-16  #N)((&+Ix&-I& -& 1)^3#COC)")) << Solution();
   EXPECT_TRUE(Has(Solution(), "&SP=10:" + Key("NoExtremos").substr(0, 0)));
 }
 
@@ -138,8 +138,8 @@ TEST_F(FunctionStudiesTest, ConstantOverQuadraticExamples) {
   EXPECT_NEAR(w.YMin, -0.4, 1e-9);
   EXPECT_NEAR(w.YMax, 2.4, 1e-9);
   p = Make(ConstantOverQuadratic{-12, 12});
-  EXPECT_EQ(p.Function, "&+If_ (x) = &-I#COC(-12 #N)(&+Ix&-I^2 + 12#COC)");
-  EXPECT_TRUE(Has(p.Inflection, "#NES(()-2 ,  #COC(-3#N)(4#COC)#NES)")) << p.Inflection;
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-I#COC(-12 #N)(&+Ix&-I^2& +& 12#COC)");
+  EXPECT_TRUE(Has(p.Inflection, "#NES(()-2 ,  #COC(-3  #N)(4#COC)#NES)")) << p.Inflection;
   w = WindowOf(ConstantOverQuadratic{-12, 12});
   EXPECT_NEAR(w.YMin, -1.2, 1e-9);
   EXPECT_NEAR(w.YMax, 0.2, 1e-9);
@@ -150,9 +150,9 @@ TEST_F(FunctionStudiesTest, ConstantOverQuadraticExamples) {
 
 TEST_F(FunctionStudiesTest, NaturalLogarithmExamples) {
   StudyPieces p = Make(NaturalLogarithm{-2, 3});
-  EXPECT_EQ(p.Function, "&+If_ (x) = &-Iln_ (-2&+Ix&-I + 6)");
-  EXPECT_TRUE(Has(Solution(), "#COC(1#N)(&+Ix&-I - 3#COC)       ")) << Solution();
-  EXPECT_TRUE(Has(Solution(), "#COC(-1  #N)((&+Ix&-I - 3)^2#COC)&LF")) << Solution();
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-Iln_ (-2&+Ix&-I& +& 6)");
+  EXPECT_TRUE(Has(Solution(), "#COC(1#N)(&+Ix&-I& -& 3#COC)       ")) << Solution();
+  EXPECT_TRUE(Has(Solution(), "#COC(-1  #N)((&+Ix&-I& -& 3)^2#COC)&LF")) << Solution();
   EXPECT_TRUE(Has(Solution(), ": (0, ln_ 6).&LF")) << Solution();
   EXPECT_TRUE(Has(p.VerticalAsymptotes, "&ars 3\xC2\xAF#ST1)")) << p.VerticalAsymptotes;
   GraphWindow w = WindowOf(NaturalLogarithm{-2, 3});
@@ -298,6 +298,8 @@ Printed ReadPrinted(const StudyPieces& p, const std::string& solution) {
   };
   out.d1 = after(line, second);
   out.d2 = after(second, end);
+  // ln^2 b as the square of ln b, which the reader takes.
+  out.d2 = std::regex_replace(out.d2, std::regex(R"(ln\^2_ (\d))"), "ln_ $1_ ln_ $1");
   return out;
 }
 
@@ -363,7 +365,7 @@ TEST_F(FunctionStudiesTest, SignAndShapeLinesHoldInsideTheirIntervals) {
         const std::string text = Key(line.key);
         for (size_t at = solution.find(text + " "); at != std::string::npos; at = solution.find(text + " ", at + 1)) {
           std::string rest = solution.substr(at + text.size());
-          rest = rest.substr(0, std::min(rest.find(".  "), rest.find("&LF")));
+          rest = rest.substr(0, std::min({rest.find(".  "), rest.find(",  "), rest.find("&LF")}));
           for (std::sregex_iterator it(rest.begin(), rest.end(), interval), end; it != end; ++it) {
             const double lo = (*it)[1] == "-&oo" ? -1e3 : std::stod((*it)[1]);
             const double hi = (*it)[2] == "+&oo" ? 1e3 : std::stod((*it)[2]);
