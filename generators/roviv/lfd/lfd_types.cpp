@@ -51,15 +51,15 @@ void RegisterTypes() {
       {30, Problem, kNone, kNotBuilt},  // monotonicity and extrema
       {31, Problem, kNone, kNotBuilt},  // concavity and inflection
       {32, Problem, kNone, kNotBuilt},  // full study of a parabola
-      {33, Problem, kNone, kNotBuilt},  // full study of b^(c x)
-      {34, Problem, kNone, kNotBuilt},  // full study of e^(k x)
-      {35, Problem, kNone, kNotBuilt},  // full study of a logarithm to base b
-      {36, Problem, kNone, kNotBuilt},  // full study of a/(x - b)
+      {33, Problem, kNone, fun::ExponentialBaseFullStudy},
+      {34, Problem, kNone, fun::NaturalExponentialFullStudy},
+      {35, Problem, kNone, fun::LogarithmBaseFullStudy},
+      {36, Problem, kNone, fun::ReciprocalFullStudy},
       {37, Problem, kNone, kNotBuilt},  // full study of a square root
       {38, Problem, kNone, kNotBuilt},  // full study of a cubic with a double root
-      {39, Problem, kNone, kNotBuilt},  // full study of a rational function
-      {40, Problem, kNone, kNotBuilt},  // full study of (x - a) e^(x - b)
-      {41, Problem, kNone, kNotBuilt},  // full study of a natural logarithm
+      {39, Problem, kNone, fun::RationalFullStudy},
+      {40, Problem, kNone, fun::LinearTimesExpFullStudy},
+      {41, Problem, kNone, fun::NaturalLogarithmFullStudy},
       {42, Problem, kNone, kNotBuilt},  // f read from the graph of f' (a line)
       {43, Problem, kNone, kNotBuilt},  // f read from the graph of f' (a parabola)
       {44, Problem, kNone, kNotBuilt},  // optimisation word problems
