@@ -56,7 +56,7 @@ TEST_F(FunctionStudiesTest, LinearOverQuadraticExamples) {
   // a < 0: a blank after every numerator, a comma in the sign line, the minimum and maximum swapped.
   p = Make(LinearOverQuadratic{-2, 1});
   EXPECT_TRUE(Has(p.Function, "#COC(-2&+Ix&-I #N)(")) << p.Function;
-  EXPECT_TRUE(Has(Solution(), Key("PositivaEn").empty() ? "" : " &(-&oo, 0&),   ")) << Solution();
+  EXPECT_TRUE(Has(Solution(), Key("PositivaEn") + " &(-&oo, 0&),   ")) << Solution();
   EXPECT_EQ(p.Extrema.rfind("&SP=10:" , 0), 0u);
   // Windows: a = 8, b = 1 gives y -5..5 step 1 and x -7..7; a = 1, b = 5 step 0.1 and Y = 0.3.
   GraphWindow w = WindowOf(LinearOverQuadratic{8, 1});
@@ -80,8 +80,7 @@ TEST_F(FunctionStudiesTest, LinearTimesExpExamples) {
   p = Make(LinearTimesExp{0, 1});
   EXPECT_EQ(p.Function, "&+If_ (x) = &-I&+Ix&-I_ #EXP(_ &+Ix&-I& -& 1#EXP)");
   EXPECT_TRUE(Has(Solution(), "#NES(()0, 0#NES)"));
-  EXPECT_EQ(p.HorizontalAsymptotes.find("fx_"), std::string::npos);
-  EXPECT_TRUE(Has(p.HorizontalAsymptotes, Key("fx_debajo-oo").substr(0, 5)));
+  EXPECT_TRUE(Has(p.HorizontalAsymptotes, Key("fx_debajo-oo")));
 }
 
 TEST_F(FunctionStudiesTest, SquareOverLinearExamples) {
@@ -96,11 +95,10 @@ TEST_F(FunctionStudiesTest, SquareOverLinearExamples) {
   // The zero at the origin and the pole on the y axis.
   p = Make(SquareOverLinear{0, 2}, false, false);
   EXPECT_EQ(p.Function, "&+If_ (x) = &-I#COC(&+Ix&-I^2#N)(&+Ix&-I& -& 2#COC)");
-  EXPECT_EQ(p.ObliqueAsymptotes, "&SP=10:" + p.ObliqueAsymptotes.substr(7, p.ObliqueAsymptotes.find(':', 7) - 7) +
-                                     ":  &+Iy&-I = &+Ix&-I& +& 2&LF");
+  EXPECT_EQ(p.ObliqueAsymptotes, "&SP=10:" + Key("AO") + ":  &+Iy&-I = &+Ix&-I& +& 2&LF");
   Make(SquareOverLinear{2, 0});
   EXPECT_TRUE(Has(Solution(), "&real - {0}"));
-  EXPECT_TRUE(Has(Solution(), "(2, 0).  " + Key("NoCortaOY").substr(0, 0)));
+  EXPECT_TRUE(Has(Solution(), "(2, 0).  " + Key("NoCortaOY") + ".&LF"));
 }
 
 TEST_F(FunctionStudiesTest, QuadraticOverLinearExamples) {
@@ -125,7 +123,7 @@ TEST_F(FunctionStudiesTest, QuadraticOverLinearExamples) {
   p = Make(QuadraticOverLinear{1, 3});
   EXPECT_EQ(p.Extrema, "");
   EXPECT_TRUE(Has(Solution(), "#COC(-16  #N)((&+Ix&-I& -& 1)^3#COC)")) << Solution();
-  EXPECT_TRUE(Has(Solution(), "&SP=10:" + Key("NoExtremos").substr(0, 0)));
+  EXPECT_TRUE(Has(Solution(), "&SP=10:" + Key("NoExtremos") + ".&LF"));
 }
 
 TEST_F(FunctionStudiesTest, ConstantOverQuadraticExamples) {
@@ -170,7 +168,7 @@ TEST_F(FunctionStudiesTest, ExponentialAndLogarithmExamples) {
   StudyPieces p = Make(NaturalExponential{-2});
   EXPECT_TRUE(Has(Solution(), "&+If_ '_ &+I(x) = &-I-2_ #EXP(_ -2&+Ix&-I#EXP)      &+If_ ''_ &+I(x) = &-I4_ #EXP("))
       << Solution();
-  EXPECT_TRUE(Has(p.Monotonicity, Key("DecrecienteEn").substr(0, 0) + " &real.&LF"));
+  EXPECT_TRUE(Has(p.Monotonicity, Key("DecrecienteEn") + " &real.&LF"));
   EXPECT_EQ(p.VerticalAsymptotes + p.ObliqueAsymptotes + p.Extrema + p.Inflection, "");
   p = Make(ExponentialBase{3, 1, -1});
   EXPECT_EQ(p.Function, "&+If_ (x) = &-I #POT((1/3)#PB)(-&+Ix&-I#POT)");
@@ -209,17 +207,142 @@ TEST_F(FunctionStudiesTest, HomographicAndReciprocalExamples) {
   EXPECT_TRUE(Has(Solution(), "#NES(()0, -2#NES)")) << Solution();
 }
 
+TEST_F(FunctionStudiesTest, QuadraticExamples) {
+  StudyPieces p = Make(Quadratic{1, 2, -1});  // x^2 - x - 2
+  EXPECT_EQ(p.Function, "&+If_ (x) = &-I&+Ix&-I^2& -& &+Ix&-I& -& 2");
+  EXPECT_TRUE(Has(Solution(), Key("CortesOX") + ": (-1, 0),  #NES(()2, 0#NES).&LF")) << Solution();
+  EXPECT_TRUE(Has(p.Extrema, " (" + Key("MinimoAbs") + ") #NES(()#COC(1#N)(2#COC), #COC(-9  #N)(4#COC)#NES).&LF"))
+      << p.Extrema;
+  GraphWindow w = WindowOf(Quadratic{1, 2, -1});
+  EXPECT_EQ(std::vector<double>({w.Width, w.XMin, w.XMax, w.YMin, w.YMax, w.YStep}),
+            std::vector<double>({640, -2, 4, -8, 14, 2}));
+  Make(Quadratic{1, 2, -2});  // x^2 - 4
+  EXPECT_TRUE(Has(Solution(), Key("SimetriaOYPar"))) << Solution();
+  Make(Quadratic{1, 3, 3});  // (x - 3)^2
+  EXPECT_TRUE(Has(Solution(), Key("CorteOX") + ": (3, 0).&LF")) << Solution();
+  EXPECT_TRUE(Has(Solution(), Key("PositivaEn") + " &real - {3}.&LF")) << Solution();
+  Make(Quadratic{2, 0, 5});
+  EXPECT_TRUE(Has(Solution(), Key("CorteOY") + ": (0, 0).  ")) << Solution();
+  p = Make(Quadratic{-2, 3, 1});
+  EXPECT_TRUE(Has(Solution(), "#NES(&(]-&oo, ")) << Solution();
+  EXPECT_TRUE(Has(p.Extrema, Key("MaximoAbs")) && Has(p.Concavity, Key("ConcavaAbajoEn")));
+}
+
+TEST_F(FunctionStudiesTest, FactoredCubicExamples) {
+  StudyPieces p = Make(FactoredCubic{1, 4, 0});
+  EXPECT_EQ(p.Function, "&SP=10:&+If_ (x) = &-I(&+Ix&-I& -& 4)^2_ &+Ix&-I");
+  EXPECT_EQ(Ctx().ProbStatement, Key("DibujarFX") + ":&LF" + p.Function + "&LF");
+  EXPECT_TRUE(Has(p.Extrema, Key("MaximoRel") + " #NES(()#COC(4#N)(3#COC) ,  #COC(256#N)(27#COC)#NES).  " +
+                                 Key("MinimoRel") + " (4, 0).&LF"))
+      << p.Extrema;
+  EXPECT_TRUE(Has(p.Inflection, "#NES(()#COC(8#N)(3#COC) ,  #COC(128#N)(27#COC)#NES)")) << p.Inflection;
+  EXPECT_TRUE(Has(Solution(), ": (0, 0),  (4, 0),  (4, 0).&LF")) << Solution();
+  // Every open end of the sign line with the interval codes.
+  EXPECT_TRUE(Has(Solution(), " &(-&oo, 0&). " + Key("PositivaEn") + " &(0, 4&) &union &(4, +&oo&).&LF")) << Solution();
+  GraphWindow w = WindowOf(FactoredCubic{1, 4, 0});
+  EXPECT_EQ(std::vector<double>({w.XMin, w.XMax, w.YMin, w.YMax, w.YStep}), std::vector<double>({-3, 7, -40, 40, 10}));
+  p = Make(FactoredCubic{1, -1, 4});
+  EXPECT_TRUE(Has(Solution(), " &(-&oo, -1&) &union &(-1, 4&). ")) << Solution();
+  EXPECT_EQ(p.Extrema.find(Key("MaximoRel") + " (-1, 0)."), 7u) << p.Extrema;
+  p = Make(FactoredCubic{-1, 0, 5});
+  EXPECT_EQ(p.Function, "&SP=10:&+If_ (x) = &-I-&+Ix&-I^2_ (&+Ix&-I& -& 5)");
+  for (int i = 0; i < 200; ++i) {
+    const FactoredCubic f = DrawFactoredCubic();
+    EXPECT_GE(std::fabs(f.r1 - f.r2), 4);
+    EXPECT_LE(std::fabs(f.r1 * f.r1 * f.r2), 60);
+  }
+}
+
+TEST_F(FunctionStudiesTest, SquareRootExamples) {
+  StudyPieces p = Make(SquareRoot{1, 0});
+  EXPECT_TRUE(Has(Solution(), "#COC(1#N)(2_ #SQR(&+Ix&-I#SQR)#COC)       ")) << Solution();
+  EXPECT_TRUE(Has(Solution(), "#COC(-1#N)(4_ #SQR(&+Ix&-I^3#SQR)#COC)&LF")) << Solution();
+  GraphWindow w = WindowOf(SquareRoot{1, 0});
+  EXPECT_EQ(std::vector<double>({w.XMin, w.XMax, w.YMax, w.YStep}), std::vector<double>({-2, 10, 4, 0.5}));
+  Make(SquareRoot{2, 3});
+  EXPECT_TRUE(Has(Solution(), "#COC(1#N)(#SQR(2&+Ix&-I& -& 6#SQR)#COC)")) << Solution();
+  EXPECT_TRUE(Has(Solution(), "#COC(-1#N)(#SQR((2&+Ix&-I& -& 6)^3#SQR)#COC)")) << Solution();
+  EXPECT_EQ(WindowOf(SquareRoot{2, 3}).XMin, -2);
+  p = Make(SquareRoot{-3, -2});
+  EXPECT_TRUE(Has(Solution(), " &+If&-I = &(-&oo, -2].&LF") && Has(Solution(), " &(-&oo, -2&).&LF")) << Solution();
+  EXPECT_EQ(WindowOf(SquareRoot{-3, -2}).XMax, 2);
+  Make(SquareRoot{4, -5});
+  // The shared root markup takes out only square factors that cancel a denominator.
+  EXPECT_TRUE(Has(Solution(), ": (0, #SQR(20#SQR)).&LF")) << Solution();
+}
+
+TEST_F(FunctionStudiesTest, LinearExamples) {
+  StudyPieces p = Make(Linear{0, -3});
+  EXPECT_TRUE(Has(Solution(), " &+If&-I = {-3}.  " + Key("SimetriaOYPar"))) << Solution();
+  EXPECT_TRUE(Has(p.Monotonicity, Key("ConstanteEn") + " &real.&LF"));
+  EXPECT_EQ(p.Extrema + p.Concavity + p.Inflection, "");
+  EXPECT_EQ(WindowOf(Linear{0, -3}).XMin, -10);
+  Make(Linear{-2, 0});
+  EXPECT_TRUE(Has(Solution(), Key("SimetriaOOImpar")) && Has(Solution(), "#NES(()0 ,  0#NES)")) << Solution();
+  GraphWindow w = WindowOf(Linear{-2, 0});
+  EXPECT_EQ(std::vector<double>({w.XMin, w.XMax, w.YMin, w.YMax, w.YStep}), std::vector<double>({-4, 4, -4, 4, 1}));
+  for (double n : {8.0, -8.0}) {
+    w = WindowOf(Linear{1, n});
+    EXPECT_EQ(std::vector<double>({w.XMin, w.XMax, w.YMin, w.YMax, w.YStep}),
+              std::vector<double>({-12, 12, -20, 15, 5}));
+  }
+}
+
+TEST_F(FunctionStudiesTest, ExercisesOnPiecesAndFullStudies) {
+  // Type 30 variant 0: a x/(x^2 + b), its monotonicity and absolute extrema.
+  gen_test::Problem p = gen_test::Generate("ANEU_MATE_LFD", 30, 0, 5, 3);
+  EXPECT_EQ(p.Statement.rfind(Key("HallarExtremos_Creci") + ":&LF&SP=10:", 0), 0u) << p.Statement;
+  EXPECT_TRUE(Has(p.Solution, Key("MinimoAbs")) && Has(p.Solution, Key("MaximoAbs"))) << p.Solution;
+  // Type 31 variant 2: k/(x - c) ends with the no-inflection line.
+  p = gen_test::Generate("ANEU_MATE_LFD", 31, 2, 5, 3);
+  EXPECT_TRUE(p.Solution.size() > 20 &&
+              p.Solution.substr(p.Solution.size() - Key("NoInflexion").size() - 4) == Key("NoInflexion") + ".&LF")
+      << p.Solution;
+  // Type 30 on (x^2 - b^2)/(x - a) with |a| < b ends with the no-extrema line.
+  int without = 0;
+  for (int seed = 0; seed < 200 && without == 0; ++seed) {
+    p = gen_test::Generate("ANEU_MATE_LFD", 30, 4, 5, seed);
+    if (Has(p.Solution, " &real - {")) {
+      ++without;
+      EXPECT_EQ(p.Solution.substr(p.Solution.size() - Key("NoExtremos").size() - 4), Key("NoExtremos") + ".&LF");
+    }
+  }
+  EXPECT_EQ(without, 1);
+  // The cubic's own spacing code follows the statement's.
+  EXPECT_TRUE(Has(gen_test::Generate("ANEU_MATE_LFD", 30, 5, 5, 3).Statement, "&SP=10:&SP=10:&+If_ (x)"));
+  // Type 24 by the variant: a constant, a line through the origin, any line; each with its graph.
+  EXPECT_TRUE(Has(gen_test::Generate("ANEU_MATE_LFD", 24, 0, 5, 3).Solution, Key("ConstanteEn")));
+  EXPECT_TRUE(Has(gen_test::Generate("ANEU_MATE_LFD", 24, 1, 5, 3).Solution, Key("SimetriaOOImpar")));
+  // Every type over variants: the full studies name one existing figure, 30 and 31 none.
+  for (int type : {24, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41})
+    for (int variant = 0; variant <= 35; ++variant) {
+      const gen_test::Problem q = gen_test::Generate("ANEU_MATE_LFD", type, variant, 5, variant * 7 + type);
+      const std::string where = "type " + std::to_string(type) + " variant " + std::to_string(variant);
+      gen_test::ExpectCleanProblem(q, where);
+      size_t pictures = 0;
+      for (size_t at = q.Solution.find("#IMG("); at != std::string::npos; at = q.Solution.find("#IMG(", at + 1))
+        ++pictures;
+      EXPECT_EQ(pictures, type == 30 || type == 31 ? 0u : 1u) << where;
+    }
+}
+
 // ---- The pieces and the solution's order ------------------------------------------------
 
 struct FamilyRun {
   const char* name;
   std::function<StudyPieces(const StudyFlags&)> study;
-  // Which pieces the family has: vertical, horizontal, oblique, extrema, inflection.
+  // Which pieces the family has: vertical, horizontal, oblique, extrema, inflection (L: a line, no concavity).
   std::string has;
 };
 
 std::vector<FamilyRun> Families() {
   return {
+      {"constant", [](const StudyFlags& f) { return Study(DrawLinear(false, true), f); }, "L"},
+      {"m x", [](const StudyFlags& f) { return Study(DrawLinear(true, false), f); }, "L"},
+      {"m x + n", [](const StudyFlags& f) { return Study(DrawLinear(false, false), f); }, "L"},
+      {"parabola", [](const StudyFlags& f) { return Study(DrawQuadratic(), f); }, "E"},
+      {"k (x - r1)^2 (x - r2)", [](const StudyFlags& f) { return Study(DrawFactoredCubic(), f); }, "EI"},
+      {"square root", [](const StudyFlags& f) { return Study(DrawSquareRoot(), f); }, "E"},
       {"a x/(x^2 + b)", [](const StudyFlags& f) { return Study(DrawLinearOverQuadratic(), f); }, "HEI"},
       {"(x - a) e^(x - b)", [](const StudyFlags& f) { return Study(DrawLinearTimesExp(), f); }, "HEI"},
       {"x^2/(x - s)", [](const StudyFlags& f) { return Study(DrawSquareOverLinear(true), f); }, "VOE"},
@@ -246,8 +369,8 @@ TEST_F(FunctionStudiesTest, PiecesAreTheSolutionsSectionsInOrder) {
       const StudyPieces p = family.study(flags);
       const std::string& s = Ctx().ProbSolution;
       const std::string where = std::string(family.name) + " seed " + std::to_string(seed);
-      ASSERT_EQ(Ctx().ProbStatement, Key("DibujarFX").substr(0, 0) + Ctx().ProbStatement) << where;
-      EXPECT_TRUE(Has(Ctx().ProbStatement, "&SP=10:" + p.Function + "&LF")) << where;
+      EXPECT_EQ(Ctx().ProbStatement.rfind(Key("DibujarFX") + ":&LF", 0), 0u) << where;
+      EXPECT_TRUE(Has(Ctx().ProbStatement, p.Function + "&LF")) << where;
       EXPECT_EQ(s.rfind("&SP=10:&+If_ '_ &+I(x)", 0), 0u) << where << ": " << s;  // no figure without the graph
       EXPECT_EQ(s.find("#IMG("), std::string::npos) << where;
       const auto has = [&](char c) { return family.has.find(c) != std::string::npos; };
@@ -257,7 +380,7 @@ TEST_F(FunctionStudiesTest, PiecesAreTheSolutionsSectionsInOrder) {
       if (!has('?')) EXPECT_EQ(!p.Extrema.empty(), has('E')) << where;
       EXPECT_EQ(!p.Inflection.empty(), has('I')) << where;
       EXPECT_FALSE(p.Monotonicity.empty()) << where;
-      EXPECT_FALSE(p.Concavity.empty()) << where;
+      EXPECT_EQ(p.Concavity.empty(), has('L')) << where;  // a line has no concavity line
       // Each piece stands in the solution, in the order of the sections.
       size_t at = 0;
       for (const std::string* piece : {&p.VerticalAsymptotes, &p.HorizontalAsymptotes, &p.ObliqueAsymptotes,
@@ -294,6 +417,7 @@ Printed ReadPrinted(const StudyPieces& p, const std::string& solution) {
     const size_t eq = part.find("= ");
     std::string text = part.substr(eq + 2);
     if (text.rfind("&-I", 0) == 0) text = text.substr(3);
+    while (!text.empty() && (text.back() == ' ' || text.back() == ',' || text.back() == '.')) text.pop_back();
     return text;
   };
   out.d1 = after(line, second);
@@ -365,7 +489,7 @@ TEST_F(FunctionStudiesTest, SignAndShapeLinesHoldInsideTheirIntervals) {
         const std::string text = Key(line.key);
         for (size_t at = solution.find(text + " "); at != std::string::npos; at = solution.find(text + " ", at + 1)) {
           std::string rest = solution.substr(at + text.size());
-          rest = rest.substr(0, std::min({rest.find(".  "), rest.find(",  "), rest.find("&LF")}));
+          rest = rest.substr(0, std::min({rest.find(". "), rest.find(",  "), rest.find("&LF")}));
           for (std::sregex_iterator it(rest.begin(), rest.end(), interval), end; it != end; ++it) {
             const double lo = (*it)[1] == "-&oo" ? -1e3 : std::stod((*it)[1]);
             const double hi = (*it)[2] == "+&oo" ? 1e3 : std::stod((*it)[2]);
@@ -429,7 +553,7 @@ TEST_F(FunctionStudiesTest, GraphsDrawTheCurveAndDashedAsymptotes) {
   GraphWindow w = WindowOf(SquareOverLinear{1, 3});
   EXPECT_EQ(PicDIRU().Width(), 960);
   EXPECT_EQ(PicDIRU().Height(), 640);
-  EXPECT_EQ(Solution().rfind("&SP=10:" + Solution().substr(7, Solution().find(':', 7) - 7) + ":&LF&SP=10:#IMG('", 0), 0u);
+  EXPECT_EQ(Solution().rfind("&SP=10:" + Key("Grafica") + ":&LF&SP=10:#IMG('", 0), 0u);
   EXPECT_TRUE(Has(Solution(), "'DXmm=90:DYmm=60:#IMG)&LF&SP=10:&+If_ '_ ")) << Solution();
   gen_test::ExpectPicturesExist(Solution(), "(x - 1)^2/(x - 3)");
   EXPECT_EQ(RedAlong(w, [](double x) { return (x - 1) * (x - 1) / (x - 3); }), 0);
@@ -453,6 +577,24 @@ TEST_F(FunctionStudiesTest, GraphsDrawTheCurveAndDashedAsymptotes) {
   blue = 0;
   for (int py = 5; py < 600; ++py) blue += Pixel(r.Column(0), py) == kBlue;
   EXPECT_EQ(blue, 0);
+
+  // The parabola on its square canvas, red at its vertex; the cubic at its
+  // extrema and inflection point; the square root from its end point.
+  Make(Quadratic{1, 2, -1}, true);
+  EXPECT_EQ(PicDIRU().Width(), 640);
+  EXPECT_TRUE(Has(Solution(), "'DXmm=60:DYmm=60:#IMG)")) << Solution();
+  w = WindowOf(Quadratic{1, 2, -1});
+  const PlotMapping q = PlotMapping::For(640, 640, 55, 34, w.XMin, w.XMax, w.YMin, w.YMax);
+  EXPECT_EQ(Pixel(q.Column(0.5), q.Row(-2.25)), kRed);
+  EXPECT_EQ(RedAlong(w, [](double x) { return x * x - x - 2; }), 0);
+  Make(FactoredCubic{1, 4, 0}, true);
+  w = WindowOf(FactoredCubic{1, 4, 0});
+  const PlotMapping c = PlotMapping::For(960, 640, 55, 34, w.XMin, w.XMax, w.YMin, w.YMax);
+  for (const auto& [x, y] : std::vector<std::pair<double, double>>{{4, 0}, {4.0 / 3, 256.0 / 27}, {8.0 / 3, 128.0 / 27}})
+    EXPECT_EQ(Pixel(c.Column(x), c.Row(y)), kRed) << x;
+  EXPECT_NE(Pixel(c.Column(1), c.Row(-30)), kRed);
+  Make(SquareRoot{1, 0}, true);
+  EXPECT_EQ(RedAlong(WindowOf(SquareRoot{1, 0}), [](double x) { return std::sqrt(x); }), 0);
 
   // Every family's curve where the grid puts it.
   for (int seed = 0; seed < 6; ++seed) {

@@ -18,11 +18,11 @@ namespace {
 
 // Kind and most items of every type the module generates.
 const std::map<int, std::string> kBuilt = {
-    {3, "2020"},  {4, "2020"},  {5, "2020"},  {6, "2020"},  {8, "2021"},  {9, "2020"},  {12, "2020"},
-    {13, "2018"}, {16, "2020"}, {17, "2010"}, {18, "2020"}, {19, "3020"}, {20, "3020"}, {25, "2020"},
-    {26, "3020"}, {27, "3020"}, {28, "3020"}, {29, "3020"}, {33, "3020"}, {34, "3020"},
-    {35, "3020"}, {36, "3020"}, {39, "3020"}, {40, "3020"}, {41, "3020"}, {45, "2020"}, {46, "2020"}, {51, "2020"}, {52, "3020"}, {57, "2027"},
-    {65, "3027"}, {66, "3027"}, {67, "3027"}, {68, "3027"},
+    {3, "2020"}, {4, "2020"}, {5, "2020"}, {6, "2020"}, {8, "2021"}, {9, "2020"}, {12, "2020"}, {13, "2018"},
+    {16, "2020"}, {17, "2010"}, {18, "2020"}, {19, "3020"}, {20, "3020"}, {24, "3020"}, {25, "2020"}, {26, "3020"},
+    {27, "3020"}, {28, "3020"}, {29, "3020"}, {30, "3020"}, {31, "3020"}, {32, "3020"}, {33, "3020"}, {34, "3020"},
+    {35, "3020"}, {36, "3020"}, {37, "3020"}, {38, "3020"}, {39, "3020"}, {40, "3020"}, {41, "3020"}, {45, "2020"},
+    {46, "2020"}, {51, "2020"}, {52, "3020"}, {57, "2027"}, {65, "3027"}, {66, "3027"}, {67, "3027"}, {68, "3027"},
 };
 
 class FunctionsCatalogueTest : public testing_support::ProgramFolderTest {
@@ -56,8 +56,8 @@ TEST_F(FunctionsCatalogueTest, ListsEveryBuiltTypeWithItsKindAndMostItems) {
   EXPECT_EQ(listed, kBuilt);
   // Each topic once, in the order its first type comes.
   EXPECT_EQ(topics, (std::vector<std::string>{"Limits", "Derivatives, tangent and normal lines", "Extrema and inflection points",
-                                              "Domains, inverse and composite functions", "Asymptotes",
-                                              "Study and graph of a function",
+                                              "Domains, inverse and composite functions", "Study of a function",
+                                              "Asymptotes",
                                               "Average rate of change"}));
 }
 

@@ -10,6 +10,14 @@
 
 namespace fun {
 
+// m x + n.
+struct Linear { double m = 1, n = 0; };
+// (A x - p)(x - q), written expanded.
+struct Quadratic { double A = 1, p = 0, q = 0; };
+// k (x - r1)^2 (x - r2), k = 1 or -1.
+struct FactoredCubic { double k = 1, r1 = 0, r2 = 4; };
+// The square root of a x - a r.
+struct SquareRoot { double a = 1, r = 0; };
 // a x / (x^2 + b), b > 0.
 struct LinearOverQuadratic { double a = 1, b = 1; };
 // (x - a) e^(x - b).
@@ -33,6 +41,11 @@ struct Homographic { double a = 2, c = 0, d = 1; };
 // k / (x - c).
 struct Reciprocal { double k = 1, c = 0; };
 
+// throughOrigin: n = 0; constant: m = 0.
+Linear DrawLinear(bool throughOrigin, bool constant);
+Quadratic DrawQuadratic();
+FactoredCubic DrawFactoredCubic();
+SquareRoot DrawSquareRoot();
 LinearOverQuadratic DrawLinearOverQuadratic();
 LinearTimesExp DrawLinearTimesExp();
 SquareOverLinear DrawSquareOverLinear(bool zeroAtOrigin);
@@ -46,6 +59,10 @@ LogarithmBase DrawLogarithmBase();
 Homographic DrawHomographic(bool monic);
 Reciprocal DrawReciprocal();
 
+GraphWindow WindowOf(const Linear& f);
+GraphWindow WindowOf(const Quadratic& f);
+GraphWindow WindowOf(const FactoredCubic& f);
+GraphWindow WindowOf(const SquareRoot& f);
 GraphWindow WindowOf(const LinearOverQuadratic& f);
 GraphWindow WindowOf(const LinearTimesExp& f);
 GraphWindow WindowOf(const SquareOverLinear& f);
@@ -58,6 +75,10 @@ GraphWindow WindowOf(const LogarithmBase& f);
 GraphWindow WindowOf(const Homographic& f);
 GraphWindow WindowOf(const Reciprocal& f);
 
+StudyPieces Study(const Linear& f, const StudyFlags& flags);
+StudyPieces Study(const Quadratic& f, const StudyFlags& flags);
+StudyPieces Study(const FactoredCubic& f, const StudyFlags& flags);
+StudyPieces Study(const SquareRoot& f, const StudyFlags& flags);
 StudyPieces Study(const LinearOverQuadratic& f, const StudyFlags& flags);
 StudyPieces Study(const LinearTimesExp& f, const StudyFlags& flags);
 StudyPieces Study(const SquareOverLinear& f, const StudyFlags& flags);
@@ -72,14 +93,23 @@ StudyPieces Study(const Reciprocal& f, const StudyFlags& flags);
 
 // ---- Exercises built on the studies ------------------------------------------
 
+// Monotonicity with the extrema (type 30) and concavity with the inflection
+// points (type 31) of a family the variant chooses, without the graph.
+void MonotonicityExtrema();
+void ConcavityInflection();
+
 // Which asymptotes an exercise asks for.
 enum class Asymptotes { Vertical, Horizontal, Oblique, All };
 // Draws the family that the variant chooses for the kind of asymptote, and
 // asks for those asymptotes (with the curve's position when `position`).
 void AsymptoteExercise(Asymptotes kind, bool position);
 
-// Full studies with the graph (types 33-36, 39-41); type 39 takes its
-// rational family from the variant.
+// Full studies with the graph (types 24, 32-41); types 24 and 39 take
+// their family from the variant.
+void LinearFullStudy();
+void QuadraticFullStudy();
+void SquareRootFullStudy();
+void FactoredCubicFullStudy();
 void ExponentialBaseFullStudy();
 void NaturalExponentialFullStudy();
 void LogarithmBaseFullStudy();

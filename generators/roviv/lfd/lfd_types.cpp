@@ -42,21 +42,21 @@ void RegisterTypes() {
       {21, Problem, kNone, kNotBuilt},  // one parameter for continuity
       {22, Problem, kNone, kNotBuilt},  // two parameters for continuity
       {23, Problem, kNone, kNotBuilt},  // parameters for differentiability
-      {24, Problem, kNone, kNotBuilt},  // full study of a line
+      {24, Problem, kNone, fun::LinearFullStudy},
       {25, List, 20, NormalLineList},
       {26, Problem, kNone, fun::VerticalAsymptotesWithPosition},
       {27, Problem, kNone, fun::HorizontalAsymptotesWithPosition},
       {28, Problem, kNone, fun::ObliqueAsymptotesWithPosition},
       {29, Problem, kNone, fun::AllAsymptotesWithPosition},
-      {30, Problem, kNone, kNotBuilt},  // monotonicity and extrema
-      {31, Problem, kNone, kNotBuilt},  // concavity and inflection
-      {32, Problem, kNone, kNotBuilt},  // full study of a parabola
+      {30, Problem, kNone, fun::MonotonicityExtrema},
+      {31, Problem, kNone, fun::ConcavityInflection},
+      {32, Problem, kNone, fun::QuadraticFullStudy},
       {33, Problem, kNone, fun::ExponentialBaseFullStudy},
       {34, Problem, kNone, fun::NaturalExponentialFullStudy},
       {35, Problem, kNone, fun::LogarithmBaseFullStudy},
       {36, Problem, kNone, fun::ReciprocalFullStudy},
-      {37, Problem, kNone, kNotBuilt},  // full study of a square root
-      {38, Problem, kNone, kNotBuilt},  // full study of a cubic with a double root
+      {37, Problem, kNone, fun::SquareRootFullStudy},
+      {38, Problem, kNone, fun::FactoredCubicFullStudy},
       {39, Problem, kNone, fun::RationalFullStudy},
       {40, Problem, kNone, fun::LinearTimesExpFullStudy},
       {41, Problem, kNone, fun::NaturalLogarithmFullStudy},
