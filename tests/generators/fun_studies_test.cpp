@@ -314,14 +314,15 @@ TEST_F(FunctionStudiesTest, ExercisesOnPiecesAndFullStudies) {
   EXPECT_TRUE(Has(gen_test::Generate("ANEU_MATE_LFD", 24, 0, 5, 3).Solution, Key("ConstanteEn")));
   EXPECT_TRUE(Has(gen_test::Generate("ANEU_MATE_LFD", 24, 1, 5, 3).Solution, Key("SimetriaOOImpar")));
   // Every type over variants: the full studies name one existing figure, 30 and 31 none.
-  for (int type : {24, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41})
+  for (int type : {24, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 61})
     for (int variant = 0; variant <= 35; ++variant) {
       const gen_test::Problem q = gen_test::Generate("ANEU_MATE_LFD", type, variant, 5, variant * 7 + type);
       const std::string where = "type " + std::to_string(type) + " variant " + std::to_string(variant);
       gen_test::ExpectCleanProblem(q, where);
+      // The figure of a full study opens its solution; that of type 61 is in the statement.
+      const std::string text = q.Statement + q.Solution;
       size_t pictures = 0;
-      for (size_t at = q.Solution.find("#IMG("); at != std::string::npos; at = q.Solution.find("#IMG(", at + 1))
-        ++pictures;
+      for (size_t at = text.find("#IMG("); at != std::string::npos; at = text.find("#IMG(", at + 1)) ++pictures;
       EXPECT_EQ(pictures, type == 30 || type == 31 ? 0u : 1u) << where;
     }
 }
@@ -612,6 +613,35 @@ TEST_F(FunctionStudiesTest, GraphsDrawTheCurveAndDashedAsymptotes) {
     Make(lb, true);
     EXPECT_EQ(RedAlong(WindowOf(lb), [&](double x) { return std::log(x) / std::log(lb.b); }), 0) << seed;
   }
+}
+
+// ---- Lines read from a graph -----------------------------------------------------------
+
+TEST_F(FunctionStudiesTest, ThreeLinesReadFromTheirGraph) {
+  Ctx().ProbStatement.clear();
+  WriteThreeLines(ThreeLines{5, -1, 2, -6});
+  EXPECT_EQ(Ctx().ProbSolution, "&SP=10:&+Iy&-I =5,   &+Iy&-I =-&+Ix&-I,  &+Iy&-I =2&+Ix&-I& -& 6&LF");
+  EXPECT_EQ(Ctx().ProbStatement.rfind(Key("Hallar_Expr_Recta_de_graf") + ".&LF&SP=20:#IMG('", 0), 0u);
+  EXPECT_TRUE(Has(Ctx().ProbStatement, "DXmm=68.8:DYmm=55:#IMG)&LF")) << Ctx().ProbStatement;
+  // The three lines in the figure's colour, where the grid of -10..10 puts them.
+  constexpr std::int32_t kLine = platform::Rgb(255, 0, 64);
+  const auto column = [](double x) { return 45 + (x + 10) * 755 / 20; };
+  const auto row = [](double y) { return (10 - y) * 606 / 20; };
+  for (double x : {-9.3, -4.1, 0.7, 3.3, 7.9}) {
+    EXPECT_EQ(Pixel(column(x), row(5)), kLine) << x;
+    EXPECT_EQ(Pixel(column(x), row(-x)), kLine) << x;
+    if (std::fabs(2 * x - 6) < 9.5) EXPECT_EQ(Pixel(column(x), row(2 * x - 6)), kLine) << x;
+  }
+  // The drawn lines: n of the sign opposite to k, and mostly slopes of opposite signs.
+  int sameSign = 0;
+  for (int i = 0; i < 500; ++i) {
+    const ThreeLines v = DrawThreeLines();
+    EXPECT_LT(v.k * v.n, 0);
+    EXPECT_LE(std::fabs(v.n), 8);
+    EXPECT_EQ(std::fmod(v.n, v.c), 0);
+    sameSign += v.c * v.s > 0;
+  }
+  EXPECT_LT(sameSign, 150);
 }
 
 // ---- Asymptote exercises --------------------------------------------------------------------

@@ -98,6 +98,13 @@ StudyPieces Study(const Reciprocal& f, const StudyFlags& flags);
 void MonotonicityExtrema();
 void ConcavityInflection();
 
+// Type 61: the lines y = k, y = s x and y = c x + n (n of the sign opposite
+// to k) drawn on one grid, their equations asked.
+struct ThreeLines { double k = 1, s = 1, c = 1, n = -1; };
+ThreeLines DrawThreeLines();
+void WriteThreeLines(const ThreeLines& lines);
+void LinesFromGraph();
+
 // Which asymptotes an exercise asks for.
 enum class Asymptotes { Vertical, Horizontal, Oblique, All };
 // Draws the family that the variant chooses for the kind of asymptote, and

@@ -79,7 +79,7 @@ void RegisterTypes() {
       {58, Problem, kNone, kNotBuilt},  // f read from the graph of f' (two parabola arcs)
       {59, Problem, kNone, kNotBuilt},  // piecewise lines drawn from the formula
       {60, Problem, kNone, kNotBuilt},  // piecewise with a parabola drawn from the formula
-      {61, Problem, kNone, kNotBuilt},  // lines read from their graph
+      {61, Problem, kNone, fun::LinesFromGraph},
       {62, Problem, kNone, kNotBuilt},  // piecewise lines read from the graph
       {63, Problem, kNone, kNotBuilt},  // piecewise with a parabola read from the graph
       {64, Problem, kNone, kNotBuilt},  // piecewise lines written from the graph
