@@ -314,7 +314,7 @@ TEST_F(FunctionStudiesTest, ExercisesOnPiecesAndFullStudies) {
   EXPECT_TRUE(Has(gen_test::Generate("ANEU_MATE_LFD", 24, 0, 5, 3).Solution, Key("ConstanteEn")));
   EXPECT_TRUE(Has(gen_test::Generate("ANEU_MATE_LFD", 24, 1, 5, 3).Solution, Key("SimetriaOOImpar")));
   // Every type over variants: the full studies name one existing figure, 30 and 31 none.
-  for (int type : {24, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 61})
+  for (int type : {24, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 58, 61})
     for (int variant = 0; variant <= 35; ++variant) {
       const gen_test::Problem q = gen_test::Generate("ANEU_MATE_LFD", type, variant, 5, variant * 7 + type);
       const std::string where = "type " + std::to_string(type) + " variant " + std::to_string(variant);
@@ -613,6 +613,60 @@ TEST_F(FunctionStudiesTest, GraphsDrawTheCurveAndDashedAsymptotes) {
     Make(lb, true);
     EXPECT_EQ(RedAlong(WindowOf(lb), [&](double x) { return std::log(x) / std::log(lb.b); }), 0) << seed;
   }
+}
+
+// ---- f read from the graph of f' ----------------------------------------------------------
+
+std::vector<double> Edges(const GraphWindow& w) { return {w.XMin, w.XMax, w.YMin, w.YMax, w.YStep}; }
+
+TEST_F(FunctionStudiesTest, DerivativeGraphWindowsAndAnswers) {
+  EXPECT_EQ(Edges(WindowOf(DerivativeParabola{1, 5, 3})), std::vector<double>({-2, 14, -15, 60, 5}));
+  EXPECT_EQ(Edges(WindowOf(DerivativeParabola{1, -2, 1})), std::vector<double>({-5, 3, -3, 7, 1}));
+  EXPECT_EQ(Edges(WindowOf(DerivativeLine{2, 0})), std::vector<double>({-3, 3, -2, 2, 1}));
+  const DerivativeArcs arcs{-1, 2, 4, 8};
+  EXPECT_EQ(RightArcCoefficient(arcs), 0.5);
+  EXPECT_EQ(Edges(WindowOf(arcs)), std::vector<double>({-2, 10, -4, 3, 1}));
+
+  Ctx().ProbSolution.clear();
+  WriteDerivativeGraph(DerivativeParabola{1, -2, 1});
+  EXPECT_TRUE(Has(Ctx().ProbSolution, "&SP=10:&+Bb)&-B " + Key("Maximo") + ": &+Ix&-I = -2.  " + Key("Minimo") +
+                                          ": &+Ix&-I = 0.&LF"))
+      << Ctx().ProbSolution;
+  EXPECT_TRUE(Has(Ctx().ProbStatement, "DXmm=55:DYmm=55:#IMG)&LF")) << Ctx().ProbStatement;
+  WriteDerivativeGraph(arcs);
+  EXPECT_TRUE(Has(Ctx().ProbSolution, Key("Minimo") + ": &+Ix&-I = 2,  &+Ix&-I = 8.  " + Key("Maximo") +
+                                          ": &+Ix&-I = 4.&LF"))
+      << Ctx().ProbSolution;
+  EXPECT_TRUE(Has(Ctx().ProbSolution, ": &+Ix&-I = 3,  &+Ix&-I = 6.&LF")) << Ctx().ProbSolution;
+  EXPECT_TRUE(Has(Ctx().ProbStatement, "DXmm=68.8:DYmm=55:#IMG)")) << Ctx().ProbStatement;
+  // The two arcs drawn where the grid puts them, joined at x2 (f' = 0 there).
+  GraphWindow w = WindowOf(arcs);
+  EXPECT_EQ(RedAlong(w, [](double x) { return x < 4 ? -(x - 2) * (x - 4) : 0.5 * (x - 4) * (x - 8); }), 0);
+  WriteDerivativeGraph(DerivativeLine{-1, 3});
+  EXPECT_EQ(RedAlong(WindowOf(DerivativeLine{-1, 3}), [](double x) { return -(x - 3); }), 0);
+  EXPECT_TRUE(Has(Ctx().ProbSolution, Key("Maximo") + ": &+Ix&-I = 3.&LF")) << Ctx().ProbSolution;
+}
+
+// The answers of types 42, 43 and 58 against f' rebuilt from the printed
+// roots: a maximum where f' goes from + to -, an inflection point where f'
+// turns.
+TEST_F(FunctionStudiesTest, DerivativeGraphAnswersFollowTheSignOfTheDerivative) {
+  int positive = 0;
+  for (int variant = 0; variant < 40; ++variant) {
+    Ctx().ProbVariant = variant;
+    const DerivativeParabola v = DrawDerivativeParabola();
+    positive += (v.a > 0) == (variant % 2 == 1);
+    Ctx().ProbSolution.clear();
+    WriteDerivativeGraph(v);
+    const double x1 = v.x1, x2 = v.x1 + 2 * v.d;
+    const auto d1 = [&](double x) { return v.a * (x - x1) * (x - x2); };
+    // Just left of x1 and just right of it: the sign change names the extremum.
+    const std::string atX1 = d1(x1 - 0.1) > 0 && d1(x1 + 0.1) < 0 ? Key("Maximo") : Key("Minimo");
+    EXPECT_TRUE(Has(Ctx().ProbSolution, atX1 + ": &+Ix&-I = " + std::to_string(static_cast<int>(x1)) + ".")) << variant;
+    EXPECT_TRUE(Has(Ctx().ProbSolution, " &+Ix&-I = " + std::to_string(static_cast<int>(x1 + v.d)) + ".&LF"));
+  }
+  Ctx().ProbVariant = 0;
+  EXPECT_GE(positive, 30);  // the variant's parity gives the sign nine times in ten
 }
 
 // ---- Lines read from a graph -----------------------------------------------------------

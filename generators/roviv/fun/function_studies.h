@@ -98,6 +98,27 @@ StudyPieces Study(const Reciprocal& f, const StudyFlags& flags);
 void MonotonicityExtrema();
 void ConcavityInflection();
 
+// Types 42, 43, 58: f read from the graph of f', which is m (x - x0), a
+// parabola a (x - x1)(x - x1 - 2d), or two parabola arcs with roots x1, x2
+// and x2, x3 that share their slope at x2 (a = +1 or -1).
+struct DerivativeLine { double m = 1, x0 = 0; };
+struct DerivativeParabola { double a = 1, x1 = 0, d = 1; };
+struct DerivativeArcs { double a = 1, x1 = 0, x2 = 2, x3 = 4; };
+DerivativeLine DrawDerivativeLine();
+DerivativeParabola DrawDerivativeParabola();
+DerivativeArcs DrawDerivativeArcs();
+GraphWindow WindowOf(const DerivativeLine& f);
+GraphWindow WindowOf(const DerivativeParabola& f);
+GraphWindow WindowOf(const DerivativeArcs& f);
+// The right arc's coefficient, -sgn(a) (x2 - x1)/(x3 - x2).
+double RightArcCoefficient(const DerivativeArcs& f);
+void WriteDerivativeGraph(const DerivativeLine& f);
+void WriteDerivativeGraph(const DerivativeParabola& f);
+void WriteDerivativeGraph(const DerivativeArcs& f);
+void DerivativeGraphLinear();
+void DerivativeGraphQuadratic();
+void DerivativeGraphTwoArcs();
+
 // Type 61: the lines y = k, y = s x and y = c x + n (n of the sign opposite
 // to k) drawn on one grid, their equations asked.
 struct ThreeLines { double k = 1, s = 1, c = 1, n = -1; };

@@ -146,7 +146,9 @@ void StudyGraph::LogarithmAsymptote(double a) {
   }
 }
 
-std::string StudyGraph::Save() { return FigureBlock(SaveFigureAsJpeg(), window_.Width, window_.Height); }
+std::string StudyGraph::Save() { return FigureBlock(SaveFigure(), window_.Width, window_.Height); }
+
+std::string StudyGraph::SaveFigure() { return SaveFigureAsJpeg(); }
 
 std::string FigureBlock(const std::string& name, double width, double height) {
   return "&SP=10:" + T("Grafica") + ":&LF&SP=10:" + FittedPictureMarkup(name, width, height, 120, 60) + "&LF";

@@ -110,6 +110,8 @@ class StudyGraph {
 
   // Saves the canvas and returns the figure block that opens the solution.
   std::string Save();
+  // Saves the canvas and returns the picture's file name.
+  std::string SaveFigure();
 
  private:
   void Dot(double px, double py, std::int32_t colour);

@@ -60,8 +60,8 @@ void RegisterTypes() {
       {39, Problem, kNone, fun::RationalFullStudy},
       {40, Problem, kNone, fun::LinearTimesExpFullStudy},
       {41, Problem, kNone, fun::NaturalLogarithmFullStudy},
-      {42, Problem, kNone, kNotBuilt},  // f read from the graph of f' (a line)
-      {43, Problem, kNone, kNotBuilt},  // f read from the graph of f' (a parabola)
+      {42, Problem, kNone, fun::DerivativeGraphLinear},
+      {43, Problem, kNone, fun::DerivativeGraphQuadratic},
       {44, Problem, kNone, kNotBuilt},  // optimisation word problems
       {45, List, 20, IndeterminateLimitList},
       {46, List, 20, [] { TranscendentalDomainList(Trig::Left); }},
@@ -76,7 +76,7 @@ void RegisterTypes() {
       {55, Question, 12, kNotBuilt},    // matching cubics to graph pictures
       {56, Question, 12, kNotBuilt},    // matching functions to graph pictures
       {57, List, 27, AverageRateList},
-      {58, Problem, kNone, kNotBuilt},  // f read from the graph of f' (two parabola arcs)
+      {58, Problem, kNone, fun::DerivativeGraphTwoArcs},
       {59, Problem, kNone, kNotBuilt},  // piecewise lines drawn from the formula
       {60, Problem, kNone, kNotBuilt},  // piecewise with a parabola drawn from the formula
       {61, Problem, kNone, fun::LinesFromGraph},
