@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -667,6 +668,42 @@ TEST_F(FunctionStudiesTest, DerivativeGraphAnswersFollowTheSignOfTheDerivative) 
   }
   Ctx().ProbVariant = 0;
   EXPECT_GE(positive, 30);  // the variant's parity gives the sign nine times in ten
+}
+
+// ---- Clocks -------------------------------------------------------------------------------
+
+TEST_F(FunctionStudiesTest, ClockListsReadAndDraw) {
+  // Reading: five clocks of 15 mm to a row, the words two to a line, from a
+  // table written here.
+  WriteClockTimes(ClockMode::Read, {{11, 40}, {0, 0}, {7, 15}});
+  const std::string& s = Ctx().ProbStatement;
+  EXPECT_EQ(s.rfind(Key("EscribirHoraReloj") + ":&LF&SP=5:&+Ba)&-B #IMG('", 0), 0u) << s;
+  EXPECT_TRUE(Has(s, "'DXmm=15:DYmm=15:#IMG)&SP=22:&+Bb)&-B #IMG('")) << s;
+  EXPECT_EQ(Ctx().ProbSolution,
+            "&SP=10:&+Ba)&-B It's twenty to twelve.&SP=55:&+Bb)&-B It's twelve o'clock.&LF"
+            "&SP=10:&+Bc)&-B It's a quarter past seven.&LF");
+  gen_test::ExpectPicturesExist(s, "clocks to read");
+  // Drawing: one shared empty face of 20 mm in the statement, the answer clocks four to a row.
+  WriteClockTimes(ClockMode::Draw, {{3, 30}, {5, 5}, {9, 45}, {1, 50}, {6, 0}});
+  EXPECT_TRUE(Has(Ctx().ProbStatement, "'DXmm=20:DYmm=20:#IMG) It's half past three&SP=50:&+Bb)&-B #IMG('"))
+      << Ctx().ProbStatement;
+  EXPECT_TRUE(Has(Ctx().ProbSolution, "&SP=79:&+Bd)&-B #IMG(")) << Ctx().ProbSolution;
+  EXPECT_TRUE(Has(Ctx().ProbSolution, ":#IMG)&LF&SP=10:&+Be)&-B #IMG(")) << Ctx().ProbSolution;
+  // Forty items give 26 clocks with the maximum 027 and 10 with 010, all different.
+  for (const auto& [type, count] : std::vector<std::pair<int, size_t>>{{118, 26}, {119, 10}}) {
+    const gen_test::Problem p = gen_test::Generate("ANEU_MATE_NRP", type, 0, 40, 5);
+    gen_test::ExpectCleanProblem(p, "clocks");
+    const std::string& answers = type == 118 ? p.Solution : p.Statement;
+    size_t n = 0;
+    for (size_t at = answers.find("It's"); at != std::string::npos; at = answers.find("It's", at + 1)) ++n;
+    EXPECT_EQ(n, count) << type;
+  }
+  const std::vector<ClockTime> times = DrawClockTimes(26);
+  std::set<std::pair<double, double>> seen;
+  for (const ClockTime& t : times) {
+    EXPECT_TRUE(seen.insert({t.Hour, t.Minute}).second);
+    EXPECT_TRUE(t.Hour >= 0 && t.Hour <= 11 && std::fmod(t.Minute, 5) == 0 && t.Minute <= 55);
+  }
 }
 
 // ---- Lines read from a graph -----------------------------------------------------------

@@ -6,6 +6,8 @@
 // numbers of worked examples.
 #pragma once
 
+#include <vector>
+
 #include "generators/roviv/fun/study_frame.h"
 
 namespace fun {
@@ -118,6 +120,15 @@ void WriteDerivativeGraph(const DerivativeArcs& f);
 void DerivativeGraphLinear();
 void DerivativeGraphQuadratic();
 void DerivativeGraphTwoArcs();
+
+// The number module's clock lists: read the clocks and write the times in
+// words, or draw the hands for times given in words. Hour 0 is twelve.
+enum class ClockMode { Read, Draw };
+struct ClockTime { double Hour = 0, Minute = 0; };
+// n different times (hour 0 one time in twelve, quarter hours four times in ten).
+std::vector<ClockTime> DrawClockTimes(int n);
+void WriteClockTimes(ClockMode mode, const std::vector<ClockTime>& times);
+void ClockTimes(ClockMode mode);
 
 // Type 61: the lines y = k, y = s x and y = c x + n (n of the sign opposite
 // to k) drawn on one grid, their equations asked.
