@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "core/generation/problem_context.h"
+#include "core/services/number_markup.h"
+#include "generators/kit/placeholder_filler.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/roviv/fun/function_studies.h"
 #include "platform/figure_canvas.h"
@@ -315,7 +317,7 @@ TEST_F(FunctionStudiesTest, ExercisesOnPiecesAndFullStudies) {
   EXPECT_TRUE(Has(gen_test::Generate("ANEU_MATE_LFD", 24, 0, 5, 3).Solution, Key("ConstanteEn")));
   EXPECT_TRUE(Has(gen_test::Generate("ANEU_MATE_LFD", 24, 1, 5, 3).Solution, Key("SimetriaOOImpar")));
   // Every type over variants: the full studies name one existing figure, 30 and 31 none.
-  for (int type : {24, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 58, 61})
+  for (int type : {24, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 58, 61})
     for (int variant = 0; variant <= 35; ++variant) {
       const gen_test::Problem q = gen_test::Generate("ANEU_MATE_LFD", type, variant, 5, variant * 7 + type);
       const std::string where = "type " + std::to_string(type) + " variant " + std::to_string(variant);
@@ -324,7 +326,7 @@ TEST_F(FunctionStudiesTest, ExercisesOnPiecesAndFullStudies) {
       const std::string text = q.Statement + q.Solution;
       size_t pictures = 0;
       for (size_t at = text.find("#IMG("); at != std::string::npos; at = text.find("#IMG(", at + 1)) ++pictures;
-      EXPECT_EQ(pictures, type == 30 || type == 31 ? 0u : 1u) << where;
+      EXPECT_EQ(pictures, type == 30 || type == 31 || type == 44 ? 0u : 1u) << where;
     }
 }
 
@@ -704,6 +706,100 @@ TEST_F(FunctionStudiesTest, ClockListsReadAndDraw) {
     EXPECT_TRUE(seen.insert({t.Hour, t.Minute}).second);
     EXPECT_TRUE(t.Hour >= 0 && t.Hour <= 11 && std::fmod(t.Minute, 5) == 0 && t.Minute <= 55);
   }
+}
+
+// ---- Optimisation ------------------------------------------------------------------------
+
+// The least of g over lo..hi by a fine scan and a golden-section search.
+double ArgMin(const std::function<double(double)>& g, double lo, double hi) {
+  double best = lo;
+  for (int i = 0; i <= 2000; ++i) {
+    const double x = lo + (hi - lo) * i / 2000;
+    if (g(x) < g(best)) best = x;
+  }
+  double a = std::max(lo, best - (hi - lo) / 2000), b = std::min(hi, best + (hi - lo) / 2000);
+  for (int i = 0; i < 100; ++i) {
+    const double c = b - (b - a) * 0.618, d = a + (b - a) * 0.618;
+    (g(c) < g(d) ? b : a) = g(c) < g(d) ? d : c;
+  }
+  return (a + b) / 2;
+}
+
+TEST_F(FunctionStudiesTest, OptimisationAnswersAreTheOptima) {
+  // The variant chooses the kind: 0 and 15 give kind 1, 14 gives kind 15.
+  for (const auto& [variant, key] : std::vector<std::pair<int, std::string>>{
+           {0, "Opt_Rect_PerimFIJO_Amax"}, {15, "Opt_Rect_PerimFIJO_Amax"}, {14, "Opt_Cilin_VolFijo_Amin"}}) {
+    const gen_test::Problem p = gen_test::Generate("ANEU_MATE_LFD", 44, variant, 5, 3);
+    const std::string text = Key(key);
+    EXPECT_EQ(p.Statement.substr(0, 8), text.substr(0, 8)) << variant;
+  }
+  // Kind 4 in feet, kind 13 with a = 1, kind 3 over pi + 4.
+  OptimisationData d;
+  d.Kind = 4, d.t = 3, d.Unit = "& ft";
+  WriteOptimisation(d);
+  EXPECT_TRUE(Has(Ctx().ProbStatement, "18& ft")) << Ctx().ProbStatement;
+  EXPECT_EQ(Ctx().ProbSolution, "&SP=10:3& ft.&LF");
+  d = OptimisationData{};
+  d.Kind = 13, d.a = 1, d.m = 3;
+  WriteOptimisation(d);
+  EXPECT_TRUE(Has(Ctx().ProbStatement, "&+Iy&-I& =& &+Ix&-I^2") && Has(Ctx().ProbStatement, "&+Iy&-I& =& 27"))
+      << Ctx().ProbStatement;
+  EXPECT_EQ(Ctx().ProbSolution, "&SP=10:6  \xC3\x97  18.&LF");
+  d = OptimisationData{};
+  d.Kind = 3, d.k = 10, d.Unit = "& cm";
+  WriteOptimisation(d);
+  EXPECT_EQ(Ctx().ProbSolution, "&SP=10:#COC(40#N)(&pi + 4#COC)& cm (" + Key("cuadrado") +
+                                    "),  #COC(10&pi#N)(&pi + 4#COC)& cm (" + Key("circulo") + ").&LF");
+  // Every kind over many draws: the answer is the optimum, found here by a search.
+  const double pi = std::acos(-1.0);
+  for (int kind = 1; kind <= 15; ++kind)
+    for (int i = 0; i < 40; ++i) {
+      d = DrawOptimisation(kind);
+      WriteOptimisation(d);
+      const std::string where = "kind " + std::to_string(kind) + ": " + Ctx().ProbStatement;
+      EXPECT_TRUE(kit::UnfilledPlaceholders(Ctx().ProbStatement).empty()) << where;
+      switch (kind) {
+        case 1: EXPECT_NEAR(ArgMin([&](double x) { return -x * (2 * d.s - x); }, 0, 2 * d.s), d.s, 1e-3); break;
+        case 2: EXPECT_NEAR(ArgMin([&](double x) { return 2 * x + 2 * d.s * d.s / x; }, 0.1, 4 * d.s), d.s, 1e-3); break;
+        case 3: {
+          const double cut = ArgMin([&](double x) { return x * x / 16 + (d.k - x) * (d.k - x) / (4 * pi); }, 0, d.k);
+          EXPECT_NEAR(cut, 4 * d.k / (pi + 4), 1e-3) << where;
+          break;
+        }
+        case 4: EXPECT_NEAR(ArgMin([&](double x) { return -x * (6 * d.t - 2 * x) * (6 * d.t - 2 * x); }, 0, 3 * d.t), d.t, 1e-3); break;
+        case 5: {
+          const double A = d.k * d.k * d.h * d.v;
+          EXPECT_NEAR(ArgMin([&](double x) { return 2 * d.h * x + 2 * d.v * A / x; }, 0.1, A), d.k * d.v, 1e-3) << where;
+          break;
+        }
+        case 6: EXPECT_NEAR(ArgMin([&](double y) { return -y * (4 * d.s - 2 * y); }, 0, 2 * d.s), d.s, 1e-3); break;
+        case 7: EXPECT_NEAR(ArgMin([&](double r) { return -r * r * (3 * d.k - r); }, 0, 3 * d.k), 2 * d.k, 1e-3); break;
+        case 8: EXPECT_NEAR(ArgMin([&](double x) { return 2 * x * x + 4 * d.s * d.s * d.s / x; }, 0.1, 4 * d.s), d.s, 1e-3); break;
+        case 9: EXPECT_NEAR(ArgMin([&](double x) { return x * x + 16 * d.s * d.s * d.s / x; }, 0.1, 8 * d.s), 2 * d.s, 1e-3); break;
+        case 10: {
+          const double A = d.k * d.k * d.a * d.b;
+          const double x = ArgMin([&](double w) { return (w + 2 * d.a) * (A / w + 2 * d.b); }, 0.1, A);
+          EXPECT_NEAR(x + 2 * d.a, (d.k + 2) * d.a, 1e-3) << where;
+          break;
+        }
+        case 11: EXPECT_NEAR(ArgMin([&](double y) { return -y * 2 * d.b * (1 - y / (2 * d.h)); }, 0, 2 * d.h), d.h, 1e-3); break;
+        case 12: EXPECT_TRUE(Has(Ctx().ProbSolution, NumberMarkup(d.s) + d.Unit + ",  " + NumberMarkup(d.s))); break;
+        case 13: {
+          const double line = 3 * d.a * d.m * d.m;
+          EXPECT_NEAR(ArgMin([&](double x) { return -2 * x * (line - d.a * x * x); }, 0, std::sqrt(line / d.a)), d.m, 1e-3);
+          EXPECT_EQ(std::fmod(2 * line, 3), 0);
+          break;
+        }
+        case 14: {
+          const double V = 2 * d.q * d.r * d.r * d.r / d.p;
+          EXPECT_NE(d.p, d.q);
+          EXPECT_EQ(std::fmod(2 * d.q * d.r, d.p), 0);
+          EXPECT_NEAR(ArgMin([&](double r) { return 2 * d.q * r * r + 2 * d.p * V / r; }, 0.1, 50), d.r, 1e-3) << where;
+          break;
+        }
+        default: EXPECT_NEAR(ArgMin([&](double r) { return 2 * r * r + 4 * d.r * d.r * d.r / r; }, 0.1, 60), d.r, 1e-3); break;
+      }
+    }
 }
 
 // ---- Lines read from a graph -----------------------------------------------------------

@@ -130,6 +130,20 @@ std::vector<ClockTime> DrawClockTimes(int n);
 void WriteClockTimes(ClockMode mode, const std::vector<ClockTime>& times);
 void ClockTimes(ClockMode mode);
 
+// Type 44: an optimisation word problem of kind 1..15 (the variant's
+// remainder by 15, plus 1); the data of each kind in the letters it uses.
+struct OptimisationData {
+  int Kind = 1;
+  std::string Unit = "& m";  // the length unit of kinds 1-4, 6 and 12
+  double s = 0, k = 0, t = 0, h = 0, v = 0, a = 0, b = 0, m = 0, p = 0, q = 0, r = 0;
+};
+// The general length unit from its code 1..6: metric m, cm, cm, cm, mm, mm
+// or imperial yd, ft, ft, in, in, in.
+std::string LengthUnit(int code, bool imperial);
+OptimisationData DrawOptimisation(int kind);
+void WriteOptimisation(const OptimisationData& data);
+void OptimisationProblem();
+
 // Type 61: the lines y = k, y = s x and y = c x + n (n of the sign opposite
 // to k) drawn on one grid, their equations asked.
 struct ThreeLines { double k = 1, s = 1, c = 1, n = -1; };

@@ -62,7 +62,7 @@ void RegisterTypes() {
       {41, Problem, kNone, fun::NaturalLogarithmFullStudy},
       {42, Problem, kNone, fun::DerivativeGraphLinear},
       {43, Problem, kNone, fun::DerivativeGraphQuadratic},
-      {44, Problem, kNone, kNotBuilt},  // optimisation word problems
+      {44, Problem, kNone, fun::OptimisationProblem},
       {45, List, 20, IndeterminateLimitList},
       {46, List, 20, [] { TranscendentalDomainList(Trig::Left); }},
       {47, List, 20, kNotBuilt},    // derivatives of products, no trigonometric items
