@@ -4,6 +4,7 @@
 #include "core/generation/notation_settings.h"
 #include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
+#include "generators/earlier/roviv/earlier_maths.h"
 #include "generators/roviv/alg/alg_routines.h"
 #include "generators/roviv/ga3/ga3_routines.h"
 #include "generators/roviv/ecu/ecu_routines.h"
@@ -14,8 +15,11 @@
 #include "generators/roviv/tri/tri_routines.h"
 #include "generators/zuvovur/cin/cin_routines.h"
 #include "generators/zuvovur/din/din_routines.h"
+#include "generators/zuvovur/gra/gra_routines.h"
 #include "generators/zuvovur/mod/mod_routines.h"
+#include "generators/zuvovur/opt/opt_routines.h"
 #include "generators/zuvovur/tep/tep_routines.h"
+#include "generators/zuvovur/vos/vos_routines.h"
 
 void RegisterAllGenerators() {
   static bool done = false;
@@ -32,8 +36,12 @@ void RegisterAllGenerators() {
   tri::RegisterTypes();
   cin::RegisterTypes();
   din::RegisterTypes();
+  gra::RegisterTypes();
   mod::RegisterTypes();
+  opt::RegisterTypes();
   tep::RegisterTypes();
+  vos::RegisterTypes();
+  earlier::RegisterEarlierMaths();
 }
 
 void PrepareGenerators() {

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <vector>
 #include <string>
 
 #include "core/text/generator_texts.h"
 #include "core/text/text_util.h"
 #include "generators/registry.h"
+#include "tests/generators/common/answer_numbers.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/markup_evaluator.h"
 #include "tests/generators/common/physics_probe.h"
@@ -18,6 +18,7 @@
 
 namespace {
 
+using gen_test::AnswerNumbers;
 using gen_test::Generate;
 using gen_test::NumberValue;
 using gen_test::PhysicsProbe;
@@ -191,16 +192,6 @@ TEST_F(DynamicsTest, HydrostaticPressureIsDensityTimesGTimesDepth) {
   // The pool holds fresh water in about two problems out of five.
   EXPECT_GT(freshPools, 25);
   EXPECT_LT(freshPools, 55);
-}
-
-// The numbers of an answer line, in order (the labels left out).
-std::vector<double> AnswerNumbers(const std::string& solution) {
-  const std::string s = std::regex_replace(solution, std::regex(R"(&SP=\d+:|&\+B[a-z]\)&-B|\^\d)"), " ");
-  static const std::regex kNumber(R"(-?\d+(?:&\.\d+)?(?:&E[-+]?\d+)?)");
-  std::vector<double> out;
-  for (auto it = std::sregex_iterator(s.begin(), s.end(), kNumber); it != std::sregex_iterator(); ++it)
-    out.push_back(NumberValue(it->str()));
-  return out;
 }
 
 // An elongation placeholder in m: centimetres below 1 m, metres from 1 m up.

@@ -20,7 +20,9 @@ using testing_support::CrLf;
 namespace {
 
 // The types this module offers: kind and most items as the catalogue writes them.
-const std::map<int, std::string> kOffered = {{1, "3"}, {2, "3"}, {3, "2024"}, {4, "2027"}, {9, "2027"}, {10, "2027"}};
+// Types 5 and 6 are written by the older module; 7 and 8 by none.
+const std::map<int, std::string> kOffered = {{1, "3"},    {2, "3"},    {3, "2024"}, {4, "2027"},
+                                             {5, "3"},    {6, "3"}, {9, "2027"}, {10, "2027"}};
 
 class TrigonometryCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
@@ -51,12 +53,12 @@ class TrigonometryCatalogueTest : public testing_support::ProgramFolderTest {
   }
 };
 
-TEST_F(TrigonometryCatalogueTest, ListsTheTypesThatGenerateUnderThreeTopics) {
+TEST_F(TrigonometryCatalogueTest, ListsTheTypesThatGenerateUnderFourTopics) {
   Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedMathsTexts());
   BuildProbCatalog();
   int headers = 0;
   EXPECT_EQ(TypeRecords(&headers), kOffered);
-  EXPECT_EQ(headers, 3);
+  EXPECT_EQ(headers, 4);
 }
 
 TEST_F(TrigonometryCatalogueTest, WithEveryTextTheTenTypesAnswerAndThePlaceholdersDeclareAProblem) {
@@ -117,8 +119,9 @@ TEST_F(TrigonometryEntryTest, PlaceholdersWriteNothingAndFallBackToTheOlderModul
     CreateProbNewer(Module(), txt::ZeroPad(type, 3) + "0000000050101", statement, solution, false);
     EXPECT_EQ(statement, "") << type;
     EXPECT_EQ(solution, "") << type;
+    // The older module writes 5 and 6 and has no routine for 7 and 8.
     const auto p = gen_test::Generate("ANEU_MATE_TRI", type, 0, 5, 1);
-    EXPECT_NE(p.Statement.find("ATEM__MATE__TRI:"), std::string::npos) << type << ": " << p.Statement;
+    EXPECT_EQ(p.Statement.find("ATEM__MATE__TRI:") != std::string::npos, type >= 7) << type << ": " << p.Statement;
   }
 }
 

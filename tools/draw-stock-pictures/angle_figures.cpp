@@ -2,67 +2,11 @@
 
 #include <cmath>
 
+#include "tools/draw-stock-pictures/drawing.h"
+
 namespace stock {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr std::int32_t kBlack = platform::Rgb(0, 0, 0);
-
-struct Point {
-  double x, y;
-};
-
-// The direction from a to b in radians, counter-clockwise from the right
-// (the picture's y grows downwards).
-double Direction(Point a, Point b) { return std::atan2(a.y - b.y, b.x - a.x); }
-
-Point Along(Point centre, double radius, double angle) {
-  return {centre.x + radius * std::cos(angle), centre.y - radius * std::sin(angle)};
-}
-
-// An arc about the centre from angle `from` counter-clockwise to angle `to`.
-void Arc(platform::FigureCanvas& c, Point centre, double radius, double from, double to) {
-  while (to < from) to += 2 * kPi;
-  const int steps = std::max(8, static_cast<int>((to - from) * radius / 3));
-  Point last = Along(centre, radius, from);
-  for (int i = 1; i <= steps; ++i) {
-    const Point next = Along(centre, radius, from + (to - from) * i / steps);
-    c.Line(last.x, last.y, next.x, next.y, kBlack);
-    last = next;
-  }
-}
-
-// The letter centred at a point.
-void Letter(platform::FigureCanvas& c, const std::string& letter, Point at) {
-  c.SetCurrentX(at.x - c.TextWidth(letter) / 2);
-  c.SetCurrentY(at.y - c.TextHeight(letter) / 2);
-  c.Print(letter);
-}
-
-// An angle at the vertex from the ray towards `from` counter-clockwise to the
-// ray towards `to`: its arc, and its letter on the bisector beyond the arc.
-void MarkAngle(platform::FigureCanvas& c, Point vertex, Point from, Point to, double radius,
-               const std::string& letter, double letterRadius) {
-  double a = Direction(vertex, from), b = Direction(vertex, to);
-  while (b < a) b += 2 * kPi;
-  Arc(c, vertex, radius, a, b);
-  Letter(c, letter, Along(vertex, letterRadius, (a + b) / 2));
-}
-
-void Segment(platform::FigureCanvas& c, Point a, Point b) { c.Line(a.x, a.y, b.x, b.y, kBlack); }
-
-// The small square of a right angle between the rays along u and v (radians).
-void RightAngleMark(platform::FigureCanvas& c, Point vertex, double u, double v, double size) {
-  const Point p = Along(vertex, size, u), q = Along(vertex, size, v);
-  const Point corner = {p.x + q.x - vertex.x, p.y + q.y - vertex.y};
-  Segment(c, p, corner);
-  Segment(c, q, corner);
-}
-
-void Polygon(platform::FigureCanvas& c, const std::vector<Point>& corners) {
-  for (size_t i = 0; i < corners.size(); ++i) Segment(c, corners[i], corners[(i + 1) % corners.size()]);
-}
 
 // Three adjacent angles A, B, C at o, from the ray to the right round to
 // `span` degrees, cut by rays at `first` and `second` degrees; each arc of its
@@ -79,17 +23,6 @@ void AdjacentAngles(platform::FigureCanvas& c, Point o, double span, double firs
   MarkAngle(c, o, start, r1, radii[0], "A", radii[0] + 24);
   MarkAngle(c, o, r1, r2, radii[1], "B", radii[1] + 24);
   MarkAngle(c, o, r2, end, radii[2], "C", radii[2] + 24);
-}
-
-void Prepare(platform::FigureCanvas& c, int width, int height) {
-  c.Clear();
-  c.SetSize(width, height);
-  c.SetFontName("DejaVu Serif");
-  c.SetFontSize(18);
-  c.SetFontItalic(true);
-  c.SetFontBold(false);
-  c.SetForeColor(kBlack);
-  c.SetDrawWidth(2);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "platform/figure_canvas.h"
 #include "tools/draw-stock-pictures/angle_figures.h"
 #include "tools/draw-stock-pictures/fraction_figures.h"
+#include "tools/draw-stock-pictures/geometry_figures.h"
+#include "tools/draw-stock-pictures/gravitation_figures.h"
 #include "tools/draw-stock-pictures/root_figures.h"
 
 namespace {
@@ -35,34 +37,38 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   platform::FigureCanvas canvas;
   int written = 0;
+  // Writes what the canvas holds as OUTDIR/name.png.
+  auto save = [&](const std::string& name) {
+    const std::string path = dir + "/" + name + ".png";
+    if (!SavePng(canvas, path)) {
+      std::fprintf(stderr, "draw-stock-pictures: cannot write %s\n", path.c_str());
+      std::exit(1);
+    }
+    ++written;
+  };
   for (const std::string& shape : stock::FractionShapes())
     for (int parts : {4, 6, 12})
       for (int coloured = 0; coloured <= parts; ++coloured) {
         stock::DrawFractionFigure(canvas, shape, parts, coloured);
-        const std::string path = dir + "/" + stock::FractionFigureName(shape, coloured, parts) + ".png";
-        if (!SavePng(canvas, path)) {
-          std::fprintf(stderr, "draw-stock-pictures: cannot write %s\n", path.c_str());
-          return 1;
-        }
-        ++written;
+        save(stock::FractionFigureName(shape, coloured, parts));
       }
   for (const stock::RootFigure& root : stock::RootFigures()) {
     stock::DrawRootFigure(canvas, root);
-    const std::string path = dir + "/M_RAIZ" + std::to_string(root.N) + ".png";
-    if (!SavePng(canvas, path)) {
-      std::fprintf(stderr, "draw-stock-pictures: cannot write %s\n", path.c_str());
-      return 1;
-    }
-    ++written;
+    save("M_RAIZ" + std::to_string(root.N));
   }
   for (const std::string& name : stock::AngleFigureNames()) {
     stock::DrawAngleFigure(canvas, name);
-    const std::string path = dir + "/" + name + ".png";
-    if (!SavePng(canvas, path)) {
-      std::fprintf(stderr, "draw-stock-pictures: cannot write %s\n", path.c_str());
-      return 1;
-    }
-    ++written;
+    save(name);
+  }
+  // The geometry figures keep the names the statements give them, extension
+  // and capitals included.
+  for (const stock::GeometryFigure& figure : stock::GeometryFigures()) {
+    stock::DrawGeometryFigure(canvas, figure);
+    save(figure.File);
+  }
+  for (const std::string& name : stock::GravitationFigureNames()) {
+    stock::DrawGravitationFigure(canvas, name);
+    save(name);
   }
   std::printf("%d pictures\n", written);
   return 0;

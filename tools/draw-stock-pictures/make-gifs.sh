@@ -12,5 +12,12 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$root/data/img"
 for png in "$work"/*.png; do
   name=$(basename "$png" .png)
-  convert "$png" -strip "$root/data/img/$name.gif"
+  # Names that carry their extension keep it; the gravitation figures (F_*)
+  # are named in capitals, extension included, as their statements give them.
+  case "$name" in
+    *.gif | *.GIF) out=$name ;;
+    F_*) out=$name.GIF ;;
+    *) out=$name.gif ;;
+  esac
+  convert "$png" -strip "$root/data/img/$out"
 done

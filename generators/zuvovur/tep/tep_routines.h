@@ -8,6 +8,9 @@ namespace tep {
 void RegisterTypes();
 
 void KineticPotentialEnergy();  // type 4
+void EnergyConservation();      // type 5
+void Collisions();              // type 7
+void Springs();                 // type 10
 
 // Type 4's sub-kinds, by the variant: what is given and what is asked.
 enum class EnergyKind {
@@ -18,6 +21,43 @@ enum class EnergyKind {
   MassFromPotential,
   HeightFromPotential,
   MechanicalEnergy
+};
+
+// Type 5's sub-kinds.
+enum class ConservationKind {
+  HeightFromSpeed,
+  PowerRaisingStone,
+  PowerRaisingBox,
+  EnergyLostOnSlope,
+  SpeedAtGround,
+  SpeedAtTop
+};
+
+// Type 7's sub-kinds.
+enum class CollisionKind {
+  HitBodyMovesOn,
+  HittingBodyStops,
+  ProjectileThroughBlock,
+  ManJumpsOnCart,
+  AstronautPushesSatellite,
+  KickedBall,
+  RockExplodes,
+  CannonRecoil,
+  CarsLockTogether
+};
+
+// Type 10's sub-kinds.
+enum class SpringKind {
+  LaunchesStoneUp,
+  ForceAndEnergyOfStretch,
+  SpeedBetweenCompressions,
+  StoneLaidOnSpring,
+  SpeedLeavingSpring,
+  SpringStopsBox,
+  BoxHungOnSpring,
+  GreatestSpeed,
+  CompressionFromEnergy,
+  SpeedBeforeStopping
 };
 
 }  // namespace tep

@@ -13,7 +13,10 @@ void RegisterTypes() {
   constexpr int kNone = kit::kNoMaximum;
   kit::RegisterTypeTable("ANEU_FISI_TEP", {
       {4, Problem, kNone, KineticPotentialEnergy},
+      {5, Problem, kNone, EnergyConservation},
       {6, Problem, kNone, common::CalorimetryProblem},
+      {7, Problem, kNone, Collisions},
+      {10, Problem, kNone, Springs},
   });
   Registry().SetOlderRoutine("ATEM_FISI_TEP", 6, common::CalorimetryProblemEnglish);
 }

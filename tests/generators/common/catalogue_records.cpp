@@ -7,6 +7,7 @@
 
 #include "core/generation/catalogue.h"
 #include "core/text/text_util.h"
+#include "generators/kit/placeholder_filler.h"
 #include "tests/test_support.h"
 
 namespace gen_test {
@@ -16,6 +17,21 @@ std::string ShippedTexts(const std::string& fileName) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::string ShippedText(const std::string& fileName, const std::string& key) {
+  const std::string all = ShippedTexts(fileName), opening = "\n[" + key + "]=";
+  const size_t at = ("\n" + all).find(opening);
+  if (at == std::string::npos) return "";
+  const size_t start = at + opening.size() - 1;
+  return all.substr(start, all.find("\r\n", start) - start);
+}
+
+void ExpectShippedPlaceholders(const std::string& fileName, const std::string& key,
+                               const std::set<std::string>& allowed) {
+  const std::string text = ShippedText(fileName, key);
+  EXPECT_FALSE(text.empty()) << key;
+  for (const std::string& name : kit::UnfilledPlaceholders(text)) EXPECT_EQ(allowed.count(name), 1u) << key << " " << name;
 }
 
 std::vector<std::string> ModuleRecords(const std::string& module) {

@@ -2,6 +2,7 @@
 // put in a test's program folder, and the module's records in the catalogue.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,11 @@ namespace gen_test {
 
 // The bytes of a text module as the build ships it ("ENG_MGE_MAT.lmo").
 std::string ShippedTexts(const std::string& fileName);
+// The text of one key of a shipped text module as written ("" when the key is absent).
+std::string ShippedText(const std::string& fileName, const std::string& key);
+// The shipped text of the key exists and names no placeholder outside `allowed`.
+void ExpectShippedPlaceholders(const std::string& fileName, const std::string& key,
+                               const std::set<std::string>& allowed);
 
 // The records of one module in the built catalogue (headers included), in
 // order, each checked for its 400 characters and its closing CR LF.

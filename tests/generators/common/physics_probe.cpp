@@ -1,5 +1,9 @@
 #include "tests/generators/common/physics_probe.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
 #include <stdexcept>
 
 #include "core/text/text_util.h"
@@ -56,6 +60,19 @@ const std::string& PhysicsProbe::Reading::Text(const std::string& name) const {
   const auto it = Fields.find(name);
   if (it == Fields.end()) throw std::runtime_error("no placeholder " + name + " in " + Key);
   return it->second;
+}
+
+std::vector<double> SolutionNumbers(const std::string& solution) {
+  const std::string s = std::regex_replace(solution, std::regex(R"(&SP=\d+:|&\+B[a-z]\)&-B|\^2|&\+I.*?&-I)"), " ");
+  static const std::regex kNumber(R"(-?\d+(?:&\.\d+)?(?:&E[-+]?\d+)?)");
+  std::vector<double> out;
+  for (auto it = std::sregex_iterator(s.begin(), s.end(), kNumber); it != std::sregex_iterator(); ++it)
+    out.push_back(NumberValue(it->str()));
+  return out;
+}
+
+void ExpectShown(double shown, double exact, int figures, const std::string& where) {
+  EXPECT_NEAR(shown, exact, std::abs(exact) * 0.6 * std::pow(10.0, 1 - figures) + 1e-12) << where;
 }
 
 }  // namespace gen_test

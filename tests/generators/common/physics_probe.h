@@ -45,4 +45,12 @@ class PhysicsProbe {
   std::vector<std::pair<std::string, std::string>> data_;
 };
 
+// The numbers of a physics solution line in order: the stop, the bold item
+// labels, italic variables ("&+It&-I") and the "^2" of units left out.
+std::vector<double> SolutionNumbers(const std::string& solution);
+
+// A value shown with `figures` significant figures agrees with the exact one
+// (within 0.6 units of its last figure).
+void ExpectShown(double shown, double exact, int figures, const std::string& where);
+
 }  // namespace gen_test

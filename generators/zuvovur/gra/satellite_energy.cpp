@@ -1,0 +1,131 @@
+// Type 4: a satellite's speed, period or orbit, its kinetic, potential and
+// mechanical energies, the mass of the planet it orbits, and the escape
+// velocity from a surface. The routine writes its whole statement: it reads
+// no text in generate mode.
+#include <cmath>
+#include <string>
+
+#include "core/generation/problem_context.h"
+#include "core/services/number_markup.h"
+#include "core/services/random_values.h"
+#include "generators/kit/sub_kind.h"
+#include "generators/zuvovur/gra/gra_routines.h"
+
+namespace gra {
+
+using namespace kit;
+
+namespace {
+
+double Draw(double from, double to, double step) { return RandomInRange(from, to, step, true); }
+
+std::string NM(double x) { return NumberMarkup(x); }
+std::string SM(double x, int n) { return SignificantMarkup(x, n); }
+
+constexpr double kEarthMass = 5.98e24, kEarthRadius = 6.37e6;
+
+const char* const kEarthData =
+    "&+IData:  &+IM_T&-I = 5&.98&E24 kg,    &+IR_T&-I = 6370 km,    &+IG&-I = 6&.674&E-11 N·m^2/kg^2&LF";
+
+// The bodies of the escape velocity: the statement's ending and its data line.
+struct EscapeBody {
+  const char* Name;
+  double Mass, Radius;
+  const char* Data;
+};
+const EscapeBody kEscapeBodies[] = {
+    {"the Earth", 5.98e24, 6.37e6, kEarthData},
+    {"the Moon", 7.35e22, 1.738e6,
+     "&+IData:  &+IM_L&-I = 7&.35&E22 kg,    &+IR_L&-I = 1738 km,    &+IG&-I = 6&.674&E-11 N·m^2/kg^2&LF"},
+    {"Mars", 6.42e23, 3.396e6,
+     "&+IData:  &+IM_M&-I = 6&.42&E23 kg,    &+IR_M&-I = 3396 km,    &+IG&-I = 6&.674&E-11 N·m^2/kg^2&LF"},
+    {"Venus", 4.87e24, 6.052e6,
+     "&+IData:  &+IM_V&-I = 4&.87&E24 kg,    &+IR_V&-I = 6052 km,    &+IG&-I = 6&.674&E-11 N·m^2/kg^2&LF"},
+};
+
+}  // namespace
+
+void SatelliteEnergy() {
+  ProblemContext& ctx = Ctx();
+  const double pi = ctx.Pi;
+  const double m = Draw(100, 1500, 10);
+  const double h = Draw(2, 20, 1) * 1e6;
+  double r = h + kEarthRadius;
+  double v = std::sqrt(G * kEarthMass / r);
+  double ec = 0.5 * m * v * v, ep = -G * kEarthMass * m / r, em = ep + ec;
+  double T = 2 * pi * r / v;
+  const auto energies = [&](double central) {
+    ec = 0.5 * m * v * v;
+    ep = -G * central * m / r;
+    em = ep + ec;
+  };
+
+  const int s = VariantSubKind(5);
+  std::string statement, solution;
+  switch (s) {
+    case 0:
+      statement = "A satellite of " + NM(m) + " kg orbits the Earth at a height of " + SM(h / 1000, 4) + "& km. " +
+                  "Calculate: &+Ba)&-B& Its linear speed. &+Bb)&-B& Its period of revolution. &+Bc)&-B& Its "
+                  "kinetic, potential and mechanical (total) energies.&LF" +
+                  kEarthData;
+      solution = "&SP=10:&+Ba)&-B& " + SM(v, 4) + "& m/s,    &+Bb)&-B& " + SM(T / 60, 4) + "& min,    ";
+      break;
+    case 1:
+      statement = "We have a satellite of " + NM(m) + " kg that goes round the Earth once every " + SM(T / 60, 4) +
+                  "& minutes. " +
+                  "Determine: &+Ba)&-B& Its orbital speed. &+Bb)&-B& The height of its orbit. &+Bc)&-B& Its "
+                  "kinetic, potential and mechanical (total) energies.&LF" +
+                  kEarthData;
+      solution = "&SP=10:&+Ba)&-B& " + SM(v, 4) + "& m/s,    &+Bb)&-B& " + SM(h / 1000, 4) + "& km,    ";
+      break;
+    case 2: {
+      const double n = Draw(2, 12, 1);
+      r = std::cbrt((86400 / n) * (86400 / n) * G * kEarthMass / 4 / pi / pi);
+      v = std::sqrt(G * kEarthMass / r);
+      energies(kEarthMass);
+      statement = "A satellite with a mass of " + NM(m) + "& kg goes round the Earth " + NM(n) + " times a day. " +
+                  "Find: &+Ba)&-B& The radius of its orbit. &+Bb)&-B& Its orbital speed. &+Bc)&-B& Its kinetic, "
+                  "potential and mechanical (total) energies.&LF" +
+                  "&+IData:  &+IM_T&-I = 5&.98&E24 kg,    &+IG&-I = 6&.674&E-11& N·m^2/kg^2&LF";
+      solution = "&SP=10:&+Ba)&-B& " + SM(r / 1000, 4) + "& km,    &+Bb)&-B& " + SM(v, 4) + "& m/s,    ";
+      break;
+    }
+    case 3: {
+      const double mp = Draw(150, 900, 5) * 1e22;
+      const double inner = Draw(100, 900, 10);
+      r = (inner + Draw(20, 95, 5)) * 1e5;
+      v = std::sqrt(G * mp / r);
+      energies(mp);
+      T = 2 * pi * r / v;
+      statement = "A satellite of " + NM(m) + " kg orbits a planet in an orbit of radius " + SM(r / 1000, 4) +
+                  "& km with a period of " + SM(T / 60, 4) + "& minutes. " +
+                  "Calculate: &+Ba)&-B& The mass of the planet. " + "&+Bb)&-B& The speed of the satellite. " +
+                  "&+Bc)&-B& The kinetic, potential and mechanical (total) energies of the satellite.&LF" +
+                  "&+IData:  G&-I = 6&.674&E-11 N·m^2/kg^2&LF";
+      solution = "&SP=10:&+Ba)&-B& " + SM(mp, 3) + "& kg,    &+Bb)&-B& " + SM(v, 4) + "& m/s,    ";
+      break;
+    }
+    default: {
+      // The escape velocity, ve = √(2GM/R), from a body chosen by the variant.
+      const int e = ctx.ProbVariant % 6;
+      double M = 0, R = 0;
+      if (e < 4) {
+        const EscapeBody& body = kEscapeBodies[e];
+        M = body.Mass, R = body.Radius;
+        statement = std::string("Calculate the escape velocity from the surface of ") + body.Name + ".&LF" + body.Data;
+      } else {
+        M = Draw(23, 1987, 1) * 1e22;
+        R = Draw(3000, 15000, 10) * 1000;
+        statement = "Calculate the escape velocity from the surface of a planet of radius " + SM(R / 1000, 4) +
+                    "& km whose mass is " + SM(M, 4) + "& kg.&LF";
+      }
+      ctx.ProbStatement = statement;
+      ctx.ProbSolution = "&SP=10:" + SM(std::sqrt(2 * G * M / R), 4) + " m/s.&LF";
+      return;
+    }
+  }
+  ctx.ProbStatement = statement;
+  ctx.ProbSolution = solution + "&+Bc)&-B& " + SM(ec, 4) + " J,    " + SM(ep, 4) + " J,    " + SM(em, 4) + " J.&LF";
+}
+
+}  // namespace gra

@@ -1,0 +1,112 @@
+// Type 4: a harmonic wave y(x, t) = A sin(2πft − kx) travelling along x, five
+// sub-kinds by the variant. The wave number is written as a multiple of π
+// whenever the wavelength allows it; a numeric one is kept one time in ten.
+//
+// The wavelength is a whole number of tenths of a metre and the two points are
+// whole tenths of a wavelength apart, so the exactness tests are made on whole
+// numbers and the phase difference is always a multiple of π/5.
+#include <string>
+
+#include "core/generation/problem_context.h"
+#include "core/services/number_markup.h"
+#include "core/services/random_values.h"
+#include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/placeholder_filler.h"
+#include "generators/kit/redraw.h"
+#include "generators/kit/sub_kind.h"
+#include "generators/zuvovur/vos/vos_routines.h"
+
+namespace vos {
+
+using namespace kit;
+
+namespace {
+
+int DrawWhole(int from, int to, int step) { return static_cast<int>(RandomInRange(from, to, step, true)); }
+std::string SM(double x) { return SignificantMarkup(x, 4); }
+
+const std::string kX = "&+Ix&-I";
+
+}  // namespace
+
+// The term k·x of a wavelength of `tenths` tenths of a metre, as a multiple of
+// π when 2/λ has at most three decimals or λ/2 is whole; "" when it is not.
+std::string ExactWaveNumberText(int tenths) {
+  const double halfWavelength = tenths / 20.0;
+  if (20000 % tenths == 0) {  // 2000/λ whole: q = 2/λ = 20/tenths
+    if (tenths < 20) return NumberMarkup(20.0 / tenths) + "& &pi& " + kX;
+    if (tenths > 20) return "&pi& " + kX + "& /& " + NumberMarkup(halfWavelength);
+    return "&pi& " + kX;
+  }
+  if (tenths % 20 == 0) return "&pi& " + kX + "& /& " + NumberMarkup(halfWavelength);
+  return "";
+}
+
+void WaveEquation() {
+  const auto kind = VariantSubKind(5);
+  double amplitude = 0, f = 0, wavelength = 0, v = 0, x0 = 0, x1 = 0;
+  std::string wavelengthText, waveNumber, phaseDifference;
+  RedrawUntil([&] {
+    amplitude = RandomInRange(10, 500, 5, true) / 200;
+    f = RandomInRange(20, 900, 5, true);
+    const int tenths = DrawWhole(10, 900, 10) / 10;
+    wavelength = tenths / 10.0;
+    v = f * wavelength;
+    wavelengthText = wavelength > 1 ? NumberMarkup(wavelength) + "& m" : NumberMarkup(tenths * 10) + "& cm";
+    waveNumber = ExactWaveNumberText(tenths);
+    bool accepted = true;
+    if (waveNumber.empty()) {
+      waveNumber = SignificantMarkup(2 * Ctx().Pi / wavelength, 5) + "& " + kX;
+      accepted = !DrawAbove(0.1);
+    }
+    const int start = DrawWhole(10, 100, 10) / 10, apart = DrawWhole(10, 100, 10) / 10;
+    x0 = start * tenths / 100.0;
+    x1 = apart * tenths / 100.0 + x0;
+    // Δ = 2(x1 − x0)/λ = apart/5, in units of π.
+    phaseDifference = apart == 5 ? "&pi rad" : SM(apart / 5.0) + "& &pi rad";
+    return accepted;
+  });
+  const double vmax = 2 * amplitude * Ctx().Pi * f, period = 1 / f;
+  const std::string wave = "&+Iy(x,& t)&-I& =& " + NumberMarkup(amplitude) + "& &sen& (" + NumberMarkup(2 * f) +
+                           "& &pi& &+It&-I& -& " + waveNumber + ")";
+
+  static const char* const kKeys[] = {"MOndu_A_F_L>T_V_YXT", "MOndu_YXT>L_F_V_DF", "MOndu_A_V_L>T_F_YXT",
+                                      "MOndu_YXT>V_L_F_T_VMAX", "MOndu_A_F_V>L_T_YXT"};
+  AnswerLine line(LabelForm::Space, "  ");
+  switch (kind) {
+    case 0:
+      line.Next(SM(v) + " m/s,").Next(SM(period) + " s,").Next(wave);
+      break;
+    case 1:
+      line.Next(SM(wavelength) + " m,").Next(NumberMarkup(f) + " Hz,").Next(SM(v) + " m/s,").Next(phaseDifference);
+      break;
+    case 2:
+      line.Next(NumberMarkup(f) + " Hz,").Next(SM(period) + " s,").Next(wave);
+      break;
+    case 3:
+      line.Next(SM(v) + " m/s,")
+          .Next(SM(wavelength) + " m,")
+          .Next(NumberMarkup(f) + " Hz,")
+          .Next(SM(period) + " s,")
+          .Next(SM(vmax) + " m/s");
+      break;
+    default:
+      line.Next(SM(wavelength) + " m,").Next(SM(period) + " s,").Next(wave);
+      break;
+  }
+  ProblemContext& ctx = Ctx();
+  ctx.ProbStatement = PlaceholderFiller()
+                          .SetNumber("A", amplitude, "& m")
+                          .Set("X0", SM(x0) + "& m")
+                          .Set("X1", SM(x1) + "& m")
+                          .Set("V", SM(v) + "& m/s")
+                          .SetNumber("F", f, "& Hz")
+                          .Set("L", wavelengthText)
+                          .Set("YXT", wave)
+                          .Apply(GetTextFIS(kKeys[kind]));
+  ctx.ProbSolution = line.Close(".&LF");
+}
+
+}  // namespace vos
