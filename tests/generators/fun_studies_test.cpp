@@ -802,6 +802,89 @@ TEST_F(FunctionStudiesTest, OptimisationAnswersAreTheOptima) {
     }
 }
 
+// ---- Matching formulas to graph pictures -----------------------------------------------
+
+// The picture code a formula's own coefficients call for, read back by
+// evaluating the printed polynomial.
+std::string CodeFromCoefficients(MatchKind kind, const std::string& formula) {
+  const std::string rhs = formula.substr(formula.find("= ") + 2);
+  const auto f = [&](double x) { return *At(rhs, x); };
+  const auto sign = [](double v) { return std::fabs(v) < 1e-9 ? "0" : v > 0 ? "P" : "N"; };
+  const double f0 = f(0), f1 = f(1), fm = f(-1), f2 = f(2);
+  if (kind == MatchKind::Lines) {
+    const double m = f1 - f0, steep = std::fabs(m);
+    const std::string angle = steep < 1e-9 ? "00" : steep > 1.5 ? "63" : steep < 0.75 ? "27" : "45";
+    return std::string("M_R") + sign(m) + angle + "_" + sign(f0);
+  }
+  if (kind == MatchKind::Parabolas) {
+    const double a = (f1 + fm) / 2 - f0, b = (f1 - fm) / 2;
+    if (std::fabs(b) < 1e-9 && std::fabs(f0) < 1e-9 && std::fabs(a) >= 2) return a > 0 ? "M_2PH00" : "M_2PL00";
+    return std::string("M_2P") + sign(a) + sign(b) + sign(f0);
+  }
+  // a x^3 + b x^2 + c x + d from four values.
+  const double d = f0, b = (f1 + fm) / 2 - d, odd1 = (f1 - fm) / 2, odd2 = (f2 - f(-2)) / 2;  // a + c, 8a + 2c
+  const double a = (odd2 - 2 * odd1) / 6, c = odd1 - a;
+  return std::string("M_3P") + sign(a) + sign(b) + sign(c) + sign(d);
+}
+
+TEST_F(FunctionStudiesTest, FormulasMatchTheirPictures) {
+  const std::vector<std::pair<int, MatchKind>> types = {
+      {53, MatchKind::Lines}, {54, MatchKind::Parabolas}, {55, MatchKind::Cubics}, {56, MatchKind::Functions}};
+  for (const auto& [type, kind] : types)
+    for (int seed = 0; seed < 25; ++seed) {
+      const int items = seed % 2 == 0 ? 30 : 1 + seed % 11;
+      const gen_test::Problem p = gen_test::Generate("ANEU_MATE_LFD", type, seed, items, seed);
+      const std::string where = "type " + std::to_string(type) + " seed " + std::to_string(seed);
+      gen_test::ExpectCleanProblem(p, where);
+      // Formulas by letter, pictures by number, answers letter -> number.
+      std::map<char, std::string> formulas;
+      const std::regex formula(R"(&\+B([a-z])\)&-B  (.*?)(?=&SP=|&LF))");
+      for (std::sregex_iterator it(p.Statement.begin(), p.Statement.end(), formula), end; it != end; ++it)
+        formulas[(*it)[1].str()[0]] = (*it)[2];
+      std::map<int, std::string> pictures;
+      const std::regex picture(R"(\[(\d+)\]&-B #RW2\)#RWS\)#IMG\('([A-Z0-9_]+)\.gif')");
+      for (std::sregex_iterator it(p.Statement.begin(), p.Statement.end(), picture), end; it != end; ++it)
+        pictures[std::stoi((*it)[1])] = (*it)[2];
+      const size_t n = std::max(2, std::min(12, items));
+      ASSERT_EQ(formulas.size(), n) << where << p.Statement;
+      ASSERT_EQ(pictures.size(), n) << where;
+      std::set<std::string> codes;
+      for (const auto& entry : pictures) codes.insert(entry.second);
+      EXPECT_EQ(codes.size(), n) << where;  // all different, and with 12 every picture of the kind once
+      const std::regex answer(R"(&\+B([a-z])\)  \[(\d+)\]&-B)");
+      size_t answered = 0;
+      for (std::sregex_iterator it(p.Solution.begin(), p.Solution.end(), answer), end; it != end; ++it) {
+        ++answered;
+        const std::string& text = formulas[(*it)[1].str()[0]];
+        const std::string& code = pictures[std::stoi((*it)[2])];
+        if (kind != MatchKind::Functions) {
+          EXPECT_EQ(CodeFromCoefficients(kind, text), code) << where << ": " << text;
+        } else {
+          // The family read from the formula's form.
+          const bool negative = Has(text, "= -");
+          std::string family = Has(text, "#SQR(") ? (negative ? "M_FXNSQR" : "M_FXPSQR")
+                             : Has(text, "#RAD(") ? "M_FXPCUR"
+                             : Has(text, "log_") || Has(text, "ln_") ? "M_FXPLOG"
+                             : Has(text, "#POT(") ? (Has(text, "(-&+Ix") || Has(text, "#COC(1#N)") ? "M_FXEXPN" : "M_FXEXPP")
+                             : "";
+          if (family.empty()) {
+            const std::string den = text.substr(text.find("#N)(") + 4);
+            const std::string side = Has(den, "& -& ") ? "R" : Has(den, "& +& ") ? "L" : "0";
+            family = std::string("M_FX") + (negative ? "N" : "P") + "HY" + side;
+          }
+          EXPECT_EQ(family, code) << where << ": " << text;
+        }
+      }
+      EXPECT_EQ(answered, n) << where;
+    }
+  // Conics: each case's formula and code, the 13 codes all different, every picture present.
+  std::set<std::string> conics;
+  for (int c = 1; c <= 13; ++c) conics.insert(MatchingFormula(MatchKind::Conics, c).Code);
+  EXPECT_EQ(conics.size(), 13u);
+  for (const std::string& code : conics) gen_test::ExpectPicturesExist("#IMG('" + code + ".gif'DXmm=20:DYmm=-20:#IMG)", code);
+  EXPECT_EQ(MatchingFormula(MatchKind::Functions, 9).Code, "M_FXPLOG");
+}
+
 // ---- Lines read from a graph -----------------------------------------------------------
 
 TEST_F(FunctionStudiesTest, ThreeLinesReadFromTheirGraph) {

@@ -144,6 +144,17 @@ OptimisationData DrawOptimisation(int kind);
 void WriteOptimisation(const OptimisationData& data);
 void OptimisationProblem();
 
+// Types 53-56 (and the plane geometry module's conics): formulas matched to
+// stock pictures of their graphs. Case 1..12 (1..13 for conics) of a kind
+// gives a formula drawn within the family of its picture code.
+enum class MatchKind { Lines, Parabolas, Cubics, Functions, Conics };
+struct MatchedFormula {
+  std::string Formula;
+  std::string Code;
+};
+MatchedFormula MatchingFormula(MatchKind kind, int caseNumber);
+void GraphMatching(MatchKind kind);
+
 // Type 61: the lines y = k, y = s x and y = c x + n (n of the sign opposite
 // to k) drawn on one grid, their equations asked.
 struct ThreeLines { double k = 1, s = 1, c = 1, n = -1; };

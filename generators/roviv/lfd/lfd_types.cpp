@@ -71,10 +71,10 @@ void RegisterTypes() {
       {50, List, 20, kNotBuilt},    // derivatives of powers of functions, no trigonometric items
       {51, List, 20, ImplicitDerivativeList},
       {52, Problem, kNone, ParallelTangentPoint},
-      {53, Question, 12, kNotBuilt},    // matching lines to graph pictures
-      {54, Question, 12, kNotBuilt},    // matching parabolas to graph pictures
-      {55, Question, 12, kNotBuilt},    // matching cubics to graph pictures
-      {56, Question, 12, kNotBuilt},    // matching functions to graph pictures
+      {53, Question, 12, [] { fun::GraphMatching(fun::MatchKind::Lines); }},
+      {54, Question, 12, [] { fun::GraphMatching(fun::MatchKind::Parabolas); }},
+      {55, Question, 12, [] { fun::GraphMatching(fun::MatchKind::Cubics); }},
+      {56, Question, 12, [] { fun::GraphMatching(fun::MatchKind::Functions); }},
       {57, List, 27, AverageRateList},
       {58, Problem, kNone, fun::DerivativeGraphTwoArcs},
       {59, Problem, kNone, kNotBuilt},  // piecewise lines drawn from the formula
