@@ -5,6 +5,7 @@
 // solution).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
