@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "core/pictures/picture_files.h"
 #include "core/text/text_util.h"
 #include "generators/kit/placeholder_filler.h"
 #include "platform/program_env.h"
@@ -52,8 +53,9 @@ void ExpectBalanced(const std::string& text, const std::string& where) {
 void ExpectPicturesExist(const std::string& text, const std::string& where) {
   for (size_t at = text.find("#IMG('"); at != std::string::npos; at = text.find("#IMG('", at + 1)) {
     const std::string name = text.substr(at + 6, text.find('\'', at + 6) - at - 6);
-    const bool stock = std::filesystem::exists(testing_support::BuiltProgramFolder() / "img" / name);
-    EXPECT_TRUE(stock || std::filesystem::exists(platform::QlTempFolder() / name)) << name << " in " << where;
+    // Found as the program finds it: the name in any letter case.
+    const bool stock = !FindPictureIn(testing_support::BuiltProgramFolder() / "img", name).empty();
+    EXPECT_TRUE(stock || !FindPictureIn(platform::QlTempFolder(), name).empty()) << name << " in " << where;
   }
 }
 
