@@ -883,6 +883,17 @@ TEST_F(FunctionStudiesTest, FormulasMatchTheirPictures) {
   EXPECT_EQ(conics.size(), 13u);
   for (const std::string& code : conics) gen_test::ExpectPicturesExist("#IMG('" + code + ".gif'DXmm=20:DYmm=-20:#IMG)", code);
   EXPECT_EQ(MatchingFormula(MatchKind::Functions, 9).Code, "M_FXPLOG");
+  // The plane geometry module's conics: 13 pictures for 30 items asked, 2 for 1; the heading kept.
+  for (const auto& [items, count] : std::vector<std::pair<int, size_t>>{{30, 13}, {1, 2}}) {
+    const gen_test::Problem p = gen_test::Generate("ANEU_MATE_GA2", 12, 0, items, 9);
+    gen_test::ExpectCleanProblem(p, "conics");
+    EXPECT_EQ(p.Statement.rfind(Key("IdentifConicaGrafica") + ":&LF", 0), 0u) << p.Statement;
+    std::set<std::string> shown;
+    const std::regex picture(R"(#IMG\('([A-Z0-9_]+)\.gif')");
+    for (std::sregex_iterator it(p.Statement.begin(), p.Statement.end(), picture), end; it != end; ++it)
+      shown.insert((*it)[1]);
+    EXPECT_EQ(shown.size(), count);
+  }
 }
 
 // ---- Lines read from a graph -----------------------------------------------------------
