@@ -72,9 +72,8 @@ TEST_F(FunctionsCatalogueTest, PlaceholderUnbuiltAndUnknownTypes) {
   CreateProbNewer(m, "0070000000050101", statement, solution, false);
   EXPECT_EQ(statement, "");
   EXPECT_EQ(solution, "");
-  // A type whose routine has not landed and a number the module lacks give the
-  // module's no-routine statement.
-  for (const char* code : {"0240000000050101", "0690000000050101", "0000000000050101"}) {
+  // A number the module lacks gives the module's no-routine statement.
+  for (const char* code : {"0690000000050101", "0000000000050101"}) {
     CreateProbNewer(m, code, statement, solution, false);
     EXPECT_EQ(statement, NoRoutineStatement("ANEU_MATE_LFD", std::string(code, 3))) << code;
     EXPECT_EQ(solution, "&LF");
