@@ -13,6 +13,7 @@
 #include "tools/draw-stock-pictures/geometry_figures.h"
 #include "tools/draw-stock-pictures/graph_figures.h"
 #include "tools/draw-stock-pictures/gravitation_figures.h"
+#include "tools/draw-stock-pictures/physics_figures.h"
 #include "tools/draw-stock-pictures/root_figures.h"
 
 namespace {
@@ -85,6 +86,11 @@ int main(int argc, char** argv) {
       draw(canvas, name);
       save(name);
     }
+  // The earlier physics problems' dynamics and electrostatics pictures.
+  for (const std::string& name : stock::PhysicsFigureNames()) {
+    stock::DrawPhysicsFigure(canvas, name);
+    save(name);
+  }
   std::printf("%d pictures\n", written);
   return 0;
 }
