@@ -21,7 +21,7 @@ namespace {
 
 // The types the module offers and the most items each declares.
 const std::map<int, std::string> kOffered = {{1, "027"},  {2, "009"},  {3, "008"},  {4, "027"},
-                                             {5, "010"},  {6, "018"},  {7, "027"},  {14, "027"},
+                                             {5, "010"},  {6, "018"},  {7, "027"},  {10, "027"}, {11, "027"}, {12, "027"}, {14, "027"},
                                              {15, "009"}, {16, "027"}, {21, "018"}, {24, "027"}, {25, "027"}, {26, "027"}, {28, "016"}, {29, "016"}, {30, "016"}, {31, "027"}};
 
 class IntegralCatalogueTest : public testing_support::ProgramFolderTest {
@@ -38,8 +38,8 @@ TEST_F(IntegralCatalogueTest, ListsTheBuiltTypesInOrderUnderTheirTopic) {
   BuildProbCatalog();
   const auto r = Records();
   // A header before the first type of each topic: the indefinite integrals,
-  // the differential equations, then vector calculus.
-  ASSERT_EQ(r.size(), 3 + kOffered.size());
+  // areas, the differential equations, then vector calculus.
+  ASSERT_EQ(r.size(), 4 + kOffered.size());
   EXPECT_EQ(txt::Mid(r[0], 232, 7), "5000000");
   EXPECT_EQ(txt::Mid(r[0], 4, 3), "000");
   EXPECT_EQ(txt::Trim(txt::Mid(r[0], 72, 80)), "Indefinite integrals");
@@ -51,7 +51,9 @@ TEST_F(IntegralCatalogueTest, ListsTheBuiltTypesInOrderUnderTheirTopic) {
       continue;
     }
     ASSERT_NE(offered, kOffered.end());
-    EXPECT_EQ(txt::Mid(r[k], 232, 1), "2");
+    // Types 10 to 12 are single problems of the older module.
+    const bool problem = offered->first >= 10 && offered->first <= 12;
+    EXPECT_EQ(txt::Mid(r[k], 232, 1), problem ? "3" : "2");
     EXPECT_EQ(std::stoi(txt::Mid(r[k], 233, 3)), offered->first);
     EXPECT_EQ(txt::Mid(r[k], 236, 3), offered->second) << offered->first;
     EXPECT_EQ(txt::Trim(txt::Mid(r[k], 7, 65)), "Mathematics");
@@ -60,11 +62,15 @@ TEST_F(IntegralCatalogueTest, ListsTheBuiltTypesInOrderUnderTheirTopic) {
     const bool equation = offered->first >= 22 && offered->first <= 26;
     const bool vectors = offered->first >= 28 && offered->first <= 30;
     EXPECT_EQ(txt::Trim(txt::Mid(r[k], 72, 80)),
-              equation ? "Differential equations" : vectors ? "Vector calculus" : "Indefinite integrals")
+              equation  ? "Differential equations"
+              : vectors ? "Vector calculus"
+              : offered->first == 10 ? "Areas and volumes"
+                                     : "Indefinite integrals")
         << offered->first;
     ++offered;
   }
-  EXPECT_EQ(headers, (std::vector<std::string>{"Indefinite integrals", "Differential equations", "Vector calculus"}));
+  EXPECT_EQ(headers, (std::vector<std::string>{"Indefinite integrals", "Areas and volumes", "Differential equations",
+                                               "Vector calculus"}));
 }
 
 // Two subjects that both take maths texts: each type twice, each with its

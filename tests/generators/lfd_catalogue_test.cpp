@@ -18,7 +18,7 @@ namespace {
 
 // Kind and most items of every type the module generates.
 const std::map<int, std::string> kBuilt = {
-    {3, "2020"},  {4, "2020"},  {5, "2020"},  {6, "2020"},  {8, "2021"},  {9, "2020"},  {12, "2020"},
+    {3, "2020"},  {4, "2020"},  {5, "2020"},  {6, "2020"},  {7, "3020"},  {8, "2021"},  {9, "2020"},  {12, "2020"},
     {13, "2018"}, {16, "2020"}, {17, "2010"}, {18, "2020"}, {19, "3020"}, {20, "3020"}, {25, "2020"},
     {45, "2020"}, {46, "2020"}, {51, "2020"}, {52, "3020"}, {57, "2027"},
 };
@@ -60,10 +60,12 @@ TEST_F(FunctionsCatalogueTest, ListsEveryBuiltTypeWithItsKindAndMostItems) {
 TEST_F(FunctionsCatalogueTest, PlaceholderUnbuiltAndUnknownTypes) {
   NewerModule& m = *Registry().FindNewer("ANEU_MATE_LFD");
   std::string statement = "old", solution = "old";
-  // Type 7 is left to the older module: nothing is written.
+  // Type 7 is left to the older module: nothing is written here, and
+  // re-creation takes the older module's problem.
   CreateProbNewer(m, "0070000000050101", statement, solution, false);
   EXPECT_EQ(statement, "");
   EXPECT_EQ(solution, "");
+  EXPECT_EQ(gen_test::Generate("ANEU_MATE_LFD", 7, 0, 1, 1).Statement.find("Let the function  "), 0u);
   // A type whose routine has not landed and a number the module lacks give the
   // module's no-routine statement.
   for (const char* code : {"0010000000050101", "0690000000050101", "0000000000050101"}) {
