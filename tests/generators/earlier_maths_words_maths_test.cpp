@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -24,7 +25,7 @@ class EarlierMathsWordsMathsTest : public gen_test::GeneratorsTest {};
 // only right before a digit and not after a letter).
 std::vector<double> Numbers(const std::string& markup) {
   std::string text = std::regex_replace(markup, std::regex("&\\."), ".");
-  text = std::regex_replace(text, std::regex("&SP=\\d+:|\\^2|\\^3|_ |#COC\\(|#N\\)\\(|#COC\\)"), " ");
+  text = std::regex_replace(text, std::regex("&SP=\\d+:|&SM|\\^2|\\^3|_ |#COC\\(|#N\\)\\(|#COC\\)"), " ");
   static const std::regex kNumber(R"((^|[^A-Za-z0-9])(-?\d+(?:\.\d+)?))");
   std::vector<double> v;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), kNumber); it != std::sregex_iterator(); ++it)
@@ -269,6 +270,176 @@ TEST_F(EarlierMathsWordsMathsTest, CardAnswersCountTheDeck) {
         ExpectFraction(as[i], favourable, all, q);
       }
     }
+}
+
+int Word(const std::string& w) {
+  std::string lower = w;
+  lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+  return kWords.at(lower);
+}
+
+TEST_F(EarlierMathsWordsMathsTest, LinearWordProblemsPutBack) {
+  for (int variant = 0; variant < 24; ++variant)
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      const auto p = gen_test::Generate("ANEU_MATE_ECU", 15, variant, 1, seed);
+      const std::string where = p.Statement + " | " + p.Solution;
+      const std::vector<double> s = Numbers(p.Statement), a = Numbers(p.Solution);
+      std::smatch m;
+      if (variant % 4 == 0) {
+        ASSERT_EQ(a.size(), 3u) << where;
+        EXPECT_EQ(a[0] + a[1] + a[2], Has(p.Statement, "if the total is") ? s.back() : s.front()) << where;
+        EXPECT_EQ(std::fmod(a[1], a[0]), 0) << where;
+        EXPECT_EQ(std::fmod(a[2], a[1]), 0) << where;
+        EXPECT_NE(a[1] / a[0], a[2] / a[1]) << where;
+      } else if (variant % 2 == 0) {
+        ASSERT_TRUE(std::regex_search(p.Statement, m, std::regex(R"(In (\d+) more years .* will be (twice|three times|four times) \w+ present age (increased|decreased) by (\d+) years)"))) << where;
+        const double n = std::stod(m[1]), k = m[2] == "twice" ? 2 : m[2] == "three times" ? 3 : 4;
+        const double d = (m[3] == "increased" ? 1 : -1) * std::stod(m[4]);
+        EXPECT_EQ(a[0] + n, k * a[0] + d) << where;
+        EXPECT_GE(std::abs(d), 2) << where;
+      } else {
+        const int count = Has(p.Statement, "three consecutive") ? 3 : 2;
+        const int step = Has(p.Statement, "even") || Has(p.Statement, "odd") ? 2 : 1;
+        ASSERT_EQ(static_cast<int>(a.size()), count) << where;
+        double sum = 0;
+        for (int i = 0; i < count; ++i) {
+          sum += a[i];
+          if (i) EXPECT_EQ(a[i] - a[i - 1], step) << where;
+          if (Has(p.Statement, "odd")) EXPECT_EQ(std::fmod(a[i], 2), 1) << where;
+          if (Has(p.Statement, "even")) EXPECT_EQ(std::fmod(a[i], 2), 0) << where;
+        }
+        EXPECT_EQ(sum, s[0]) << where;
+      }
+    }
+}
+
+// p/q from "a third" or "the two-fifths" / "three-halfs".
+double FractionValue(const std::string& numerator, const std::string& denominator) {
+  return numerator.empty() ? 1.0 / kFractionWords.at(denominator) : 1.0 * Word(numerator) / kFractionWords.at(denominator);
+}
+
+TEST_F(EarlierMathsWordsMathsTest, FractionWordProblemsPutBack) {
+  static const std::regex kPhrase(R"((?:\ba (\w+)|the (\w+)-(\w+)s) are (\w+))");
+  for (int variant = 0; variant < 26; ++variant)
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      const auto p = gen_test::Generate("ANEU_MATE_ECU", 59, variant, 1, seed);
+      const std::string where = p.Statement + " | " + p.Solution;
+      const std::vector<double> s = Numbers(p.Statement), a = Numbers(p.Solution);
+      std::smatch m;
+      switch (variant % 7) {
+        case 0:
+        case 2:
+        case 4: {
+          ASSERT_EQ(a.size(), 2u) << where;
+          const double total = a[0] + a[1] + s[0];
+          std::map<std::string, double> part;
+          for (auto it = std::sregex_iterator(p.Statement.begin(), p.Statement.end(), kPhrase);
+               it != std::sregex_iterator(); ++it)
+            part[(*it)[4]] = (*it)[1].matched ? FractionValue("", (*it)[1]) : FractionValue((*it)[2], (*it)[3]);
+          ASSERT_EQ(part.size(), 2u) << where;
+          static const std::regex kCount(R"((\d+) (\w+))");
+          std::string sol = p.Solution.substr(7);
+          for (auto it = std::sregex_iterator(sol.begin(), sol.end(), kCount); it != std::sregex_iterator(); ++it)
+            EXPECT_NEAR(std::stod((*it)[1]), part.at((*it)[2]) * total, 1e-9) << where;
+          EXPECT_GE(s[0], 1) << where;
+          break;
+        }
+        case 1:
+        case 5: {
+          ASSERT_TRUE(std::regex_search(p.Statement, m, std::regex(R"((?:\ba (\w+)|the (\w+)-(\w+)s) and (\d+) )"))) << where;
+          const double taken = m[1].matched ? FractionValue("", m[1]) : FractionValue(m[2], m[3]);
+          EXPECT_NEAR(a[0] * (1 - taken), std::stod(m[4]), 1e-9) << where;
+          break;
+        }
+        default: {
+          ASSERT_TRUE(std::regex_search(p.Statement, m, std::regex(R"((\w+)-(\w+)s of)"))) << where;
+          const double ratio = FractionValue(m[1], m[2]);
+          const double n = s[0], x = a[0];
+          EXPECT_NEAR(variant % 7 == 3 ? x + n : x - n, ratio * x, 1e-9) << where;
+          break;
+        }
+      }
+    }
+}
+
+TEST_F(EarlierMathsWordsMathsTest, SystemWordProblemsSatisfyBothEquations) {
+  for (int variant = 0; variant < 16; ++variant)
+    for (std::uint64_t seed = 1; seed <= 25; ++seed) {
+      const auto p = gen_test::Generate("ANEU_MATE_ECU", 23, variant, 1, seed);
+      const std::string where = p.Statement + " | " + p.Solution;
+      const std::vector<double> s = Numbers(p.Statement), a = Numbers(p.Solution);
+      ASSERT_EQ(a.size(), 2u) << where;
+      const double x = a[0], y = a[1];
+      const auto pair = [&](double u, double v) {
+        EXPECT_TRUE((s[0] == u && s[1] == v) || (s[0] == v && s[1] == u)) << where;
+      };
+      switch (variant % 8) {
+        case 0:
+        case 1: pair(x + y, 4 * x + 2 * y); break;
+        case 2: pair(x + y, y - x); break;
+        case 3: EXPECT_EQ(s[0], x * s[1] + y * s[2]) << where;
+          EXPECT_EQ(s[3], x + y) << where; break;
+        case 4: EXPECT_EQ(s[0], 2 * x + 3 * y) << where;
+          EXPECT_EQ(s[1], x + y) << where; break;
+        case 5: EXPECT_EQ(s[0], x + y) << where;
+          EXPECT_EQ(s[3], x * s[1] + y * s[2]) << where; break;
+        case 6: {
+          std::smatch m;
+          ASSERT_TRUE(std::regex_search(p.Statement, m, std::regex(R"(You order (\w+) .*? and (\w+) .*? and your bill .*? for (\w+) .*? and (\w+) [\w ]+\. How)"))) << where;
+          // In cents: the first dish named costs x, the second y.
+          const long long c2 = std::llround(100 * x), c1 = std::llround(100 * y);
+          EXPECT_EQ(std::llround(100 * s[0]), Word(m[1]) * c2 + Word(m[2]) * c1) << where;
+          EXPECT_EQ(std::llround(100 * s[1]), Word(m[3]) * c2 + Word(m[4]) * c1) << where;
+          static const std::regex kAmount(R"(&SM\d+&\.(\d*))");
+          for (const std::string* t : {&p.Statement, &p.Solution})
+            for (auto it = std::sregex_iterator(t->begin(), t->end(), kAmount);
+                 it != std::sregex_iterator(); ++it)
+              EXPECT_EQ((*it)[1].length(), 2) << where;
+          break;
+        }
+        default: {
+          std::smatch m;
+          ASSERT_TRUE(std::regex_search(p.Statement, m, std::regex(R"((\w+) years ago, \w+ was (twice|\w+ times))"))) << where;
+          const double n = Word(m[1]), k = m[2] == "twice" ? 2 : Word(m[2].str().substr(0, m[2].str().find(' ')));
+          EXPECT_EQ(s[0], x + y) << where;
+          EXPECT_EQ(x - n, k * (y - n)) << where;
+          break;
+        }
+      }
+    }
+}
+
+TEST_F(EarlierMathsWordsMathsTest, FunctionsFromTheirDerivativesFitTheStatement) {
+  static const std::regex kPoint(R"(point \((-?\d+),& (-?\d+)\))");
+  for (int type : {11, 12})
+    for (int variant = 0; variant < (type == 11 ? 20 : 12); ++variant)
+      for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        const auto p = gen_test::Generate("ANEU_MATE_INT", type, variant, 1, seed);
+        const std::string where = p.Statement + " | " + p.Solution;
+        const std::string fText = p.Solution.substr(23, p.Solution.size() - 23 - 4);
+        const auto f = [&](double x) { return gen_test::RealValueOf(fText, {{'x', x}}); };
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(p.Statement, m, kPoint)) << where;
+        const double x0 = std::stod(m[1]), y0 = std::stod(m[2]);
+        ASSERT_TRUE(f(x0).has_value()) << where;
+        EXPECT_NEAR(f(x0).value(), y0, 1e-9) << where;
+        // The printed derivative against difference quotients of f near the point.
+        const std::string mark = type == 11 ? "&+If_ '_ &+I(x)&-I = " : "&+If_ ''_ &+I(x)&-I = ";
+        const auto from = p.Statement.find(mark) + mark.size();
+        static const std::regex kEnd(R"(\.  |,  |  of a function| of a function| is the derivative)");
+        std::smatch e;
+        const std::string rest = p.Statement.substr(from);
+        ASSERT_TRUE(std::regex_search(rest, e, kEnd)) << where;
+        // "^ " is a superscript blank, a spacer only.
+        const std::string dText =
+            std::regex_replace(rest.substr(0, static_cast<size_t>(e.position())), std::regex(R"(\^ )"), "");
+        const double h = 1e-3, at = x0 + 0.37;
+        const auto d = gen_test::RealValueOf(dText, {{'x', at}});
+        ASSERT_TRUE(d.has_value()) << dText;
+        const double numeric = type == 11 ? (f(at + h).value() - f(at - h).value()) / (2 * h)
+                                          : (f(at + h).value() - 2 * f(at).value() + f(at - h).value()) / (h * h);
+        EXPECT_NEAR(numeric, d.value(), type == 11 ? 1e-4 : 1e-2) << where;
+      }
 }
 
 // Φ from the error function of the library.
