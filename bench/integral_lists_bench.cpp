@@ -1,5 +1,6 @@
 // Generating 500 problems of each of the integral module's exercise lists
-// through re-creation, as a collection of that size is made.
+// through re-creation, as a collection of that size is made; and 50 of each
+// single problem, the area figures drawn and saved as JPEG files.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -19,7 +20,20 @@ void BM_FiveHundredIntegralLists(benchmark::State& state) {
 BENCHMARK(BM_FiveHundredIntegralLists)
     ->ArgName("type")
     ->Apply([](benchmark::internal::Benchmark* b) {
-      for (int type : {1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 21, 31}) b->Arg(type);
+      for (int type : {1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 21, 22, 23, 24, 25, 26, 27, 31}) b->Arg(type);
+    })
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FiftyAreaAndVolumeProblems(benchmark::State& state) {
+  PrepareGenerators();
+  platform::SeedRandom(2024);
+  std::vector<ProblemRecord> records = ListRecords("ANEU_MATE_INT", {static_cast<int>(state.range(0))}, 50, 1);
+  RecreateEveryIteration(state, records);
+}
+BENCHMARK(BM_FiftyAreaAndVolumeProblems)
+    ->ArgName("type")
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int type : {8, 9, 13, 17, 18, 19, 20}) b->Arg(type);
     })
     ->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,9 @@
 #include "core/text/window_texts.h"
 #include "generators/earlier/roviv/earlier_maths.h"
 #include "generators/roviv/alg/alg_routines.h"
+#include "generators/roviv/ga2/ga2_routines.h"
 #include "generators/roviv/ga3/ga3_routines.h"
+#include "generators/roviv/gde/gde_routines.h"
 #include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/roviv/int/int_routines.h"
 #include "generators/roviv/lfd/lfd_routines.h"
@@ -15,6 +17,7 @@
 #include "generators/roviv/tri/tri_routines.h"
 #include "generators/zuvovur/cin/cin_routines.h"
 #include "generators/zuvovur/din/din_routines.h"
+#include "generators/zuvovur/ele/ele_routines.h"
 #include "generators/zuvovur/gra/gra_routines.h"
 #include "generators/zuvovur/mod/mod_routines.h"
 #include "generators/zuvovur/opt/opt_routines.h"
@@ -27,7 +30,9 @@ void RegisterAllGenerators() {
   done = true;
   // Each module folder adds its registration call here as its routines land.
   alg::RegisterTypes();
+  ga2::RegisterTypes();
   ga3::RegisterTypes();
+  gde::RegisterTypes();
   intg::RegisterTypes();
   lfd::RegisterTypes();
   nrp::RegisterTypes();
@@ -36,6 +41,7 @@ void RegisterAllGenerators() {
   tri::RegisterTypes();
   cin::RegisterTypes();
   din::RegisterTypes();
+  ele::RegisterTypes();
   gra::RegisterTypes();
   mod::RegisterTypes();
   opt::RegisterTypes();

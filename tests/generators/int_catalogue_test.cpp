@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "core/generation/catalogue.h"
@@ -19,10 +20,14 @@ using testing_support::CrLf;
 
 namespace {
 
-// The types the module offers and the most items each declares.
-const std::map<int, std::string> kOffered = {{1, "027"},  {2, "009"},  {3, "008"},  {4, "027"},
-                                             {5, "010"},  {6, "018"},  {7, "027"},  {10, "027"}, {11, "027"}, {12, "027"}, {14, "027"},
-                                             {15, "009"}, {16, "027"}, {21, "018"}, {24, "027"}, {25, "027"}, {26, "027"}, {28, "016"}, {29, "016"}, {30, "016"}, {31, "027"}};
+// The types the module offers, each with its kind and the most items its
+// record carries (a problem type declares none and keeps the maximum of the
+// last type before it that declares one).
+const std::map<int, std::string> kOffered = {
+    {1, "2027"},  {2, "2009"},  {3, "2008"},  {4, "2027"},  {5, "2010"},  {6, "2018"},  {7, "2027"},
+    {8, "3027"},  {9, "3027"},  {10, "3027"}, {11, "3027"}, {12, "3027"}, {13, "3027"}, {14, "2027"}, {15, "2009"}, {16, "2027"}, {17, "3027"}, {18, "3027"}, {19, "3027"}, {20, "3027"}, {21, "2018"},
+    {22, "2027"}, {23, "2027"}, {24, "2027"}, {25, "2027"}, {26, "2027"}, {27, "2027"}, {28, "2016"},
+    {29, "2016"}, {30, "2016"}, {31, "2027"}};
 
 class IntegralCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
@@ -38,7 +43,8 @@ TEST_F(IntegralCatalogueTest, ListsTheBuiltTypesInOrderUnderTheirTopic) {
   BuildProbCatalog();
   const auto r = Records();
   // A header before the first type of each topic: the indefinite integrals,
-  // areas, the differential equations, then vector calculus.
+  // the areas, volumes and definite integrals, the differential equations,
+  // then vector calculus.
   ASSERT_EQ(r.size(), 4 + kOffered.size());
   EXPECT_EQ(txt::Mid(r[0], 232, 7), "5000000");
   EXPECT_EQ(txt::Mid(r[0], 4, 3), "000");
@@ -51,21 +57,18 @@ TEST_F(IntegralCatalogueTest, ListsTheBuiltTypesInOrderUnderTheirTopic) {
       continue;
     }
     ASSERT_NE(offered, kOffered.end());
-    // Types 10 to 12 are single problems of the older module.
-    const bool problem = offered->first >= 10 && offered->first <= 12;
-    EXPECT_EQ(txt::Mid(r[k], 232, 1), problem ? "3" : "2");
     EXPECT_EQ(std::stoi(txt::Mid(r[k], 233, 3)), offered->first);
-    EXPECT_EQ(txt::Mid(r[k], 236, 3), offered->second) << offered->first;
+    EXPECT_EQ(txt::Mid(r[k], 232, 1) + txt::Mid(r[k], 236, 3), offered->second) << offered->first;
     EXPECT_EQ(txt::Trim(txt::Mid(r[k], 7, 65)), "Mathematics");
     EXPECT_FALSE(txt::Trim(txt::Mid(r[k], 152, 80)).empty()) << offered->first;
     EXPECT_FALSE(txt::Trim(txt::Mid(r[k], 239, 160)).empty()) << offered->first;
     const bool equation = offered->first >= 22 && offered->first <= 26;
     const bool vectors = offered->first >= 28 && offered->first <= 30;
-    EXPECT_EQ(txt::Trim(txt::Mid(r[k], 72, 80)),
-              equation  ? "Differential equations"
-              : vectors ? "Vector calculus"
-              : offered->first == 10 ? "Areas and volumes"
-                                     : "Indefinite integrals")
+    const bool areas = std::set<int>{8, 9, 10, 13, 17, 18, 19, 20, 27}.count(offered->first) > 0;
+    EXPECT_EQ(txt::Trim(txt::Mid(r[k], 72, 80)), equation  ? "Differential equations"
+                                                 : areas   ? "Areas and volumes"
+                                                 : vectors ? "Vector calculus"
+                                                           : "Indefinite integrals")
         << offered->first;
     ++offered;
   }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -148,8 +149,8 @@ std::string Number(double v) {
   return text;
 }
 
-// A solution entry as printed: the entry reader takes an opening "&+I" and a
-// closing "&-I" for the italics of a wholly italic item, so they are put back.
+// An entry as printed: the entry reader takes an opening "&+I" and a closing
+// "&-I" for the italics of a wholly italic item, so they are put back.
 std::string PrintedSolution(std::string text) {
   if (text.find("&-I") < text.find("&+I")) text = "&+I" + text;
   const size_t lastOpen = text.rfind("&+I"), lastClose = text.rfind("&-I");
@@ -192,7 +193,7 @@ std::vector<PrintedItem> PrintedItems(int type) {
     EXPECT_EQ(answers.size(), given.size()) << seed;
     for (size_t k = 0; k < given.size() && k < answers.size(); ++k)
       items.push_back({"type " + std::to_string(type) + " seed " + std::to_string(seed) + " item " + given[k].Letter,
-                       given[k].Text, PrintedSolution(answers[k].Text)});
+                       PrintedSolution(given[k].Text), PrintedSolution(answers[k].Text)});
   }
   return items;
 }
@@ -311,6 +312,182 @@ TEST_F(DifferentialEquationMathsTest, HomogeneousSolutionsSatisfyTheirEquations)
     }
     EXPECT_GE(points, 2) << item.Where << ": " << item.Equation << " / " << item.Answer;
   }
+}
+
+}  // namespace
+
+namespace {
+
+const std::string P = "&+Iy&-I_ '", Leibniz = "#COC(&+Idy&-I#N)(&+Idx&-I#COC)";
+
+TEST(LinearItemsTest, TheFamiliesExamples) {
+  struct Row {
+    int family;
+    double a, b, c;
+    std::string equation, solution;  // "" where only the other is of interest
+  };
+  const std::vector<Row> rows = {
+      {0, 2, 3, 0, "", "#COC(-6" + X + "& -& 2#N)(9#COC) + &+IC&-I·#EXP(_ 3" + X + "#EXP)"},
+      // b = -1: no fraction bar, y = 2x - 2 + C e^(-x).
+      {0, 2, -1, 0, P + " = 2" + X + " - " + Y, "2" + X + "& -& 2 + &+IC&-I·#EXP(_ -" + X + "#EXP)"},
+      {1, -2, 0, 0, P + " = -2" + X + " - #COC(" + Y + "#N)(" + X + "#COC)",
+       "#COC(-2" + X + "^2& & #N)(3#COC) + #COC(&+IC&-I#N)(" + X + "#COC)"},
+      {2, 2, -3, 0, P + " = &sen_ 2" + X + " - 3" + Y,
+       "#COC(3&sen_ 2" + X + "#N)(13#COC) - #COC(2cos_ 2" + X + "#N)(13#COC) + &+IC&-I·#EXP(_ -3" + X + "#EXP)"},
+      {4, -1, 0, 0, P + " = -" + X + " + #COC(" + Y + "#N)(" + X + "#COC)", "-" + X + "^2 + &+IC&-I·" + X},
+      {5, 3, 0, 0, P + " = " + Y + "·tan_ " + X + " + 3cos_ " + X,
+       "#COC(3" + X + "#N)(2cos_ " + X + "#COC) + #COC(3&sen_ " + X + "#N)(2#COC) + #COC(&+IC&-I#N)(cos_ " + X +
+           "#COC)"},
+      {9, 1, 2, 3, P + " + #COC(4" + X + Y + "#N)(2" + X + "^2& +& 1#COC) = 3" + X,
+       "#COC(3" + X + "^4& +& 3" + X + "^2#N)(4" + X + "^2& +& 2#COC) + #COC(&+IC&-I#N)(2" + X + "^2& +& 1#COC)"},
+  };
+  for (const Row &r : rows) {
+    const auto item = intg::LinearItem(r.family, {r.a, r.b, r.c}, intg::kPrimeNotation);
+    if (!r.equation.empty()) EXPECT_EQ(item.Given, r.equation) << r.family;
+    EXPECT_EQ(item.Answer, Y + " = " + r.solution) << r.family;
+  }
+  // The fraction dy/dx stands where y' stood.
+  EXPECT_EQ(intg::LinearItem(6, {0, -2, 0}, intg::kLeibnizNotation).Given,
+            Leibniz + " = #EXP(_ -2" + X + "#EXP) - 2" + Y);
+  // Variant 0 starts at family 1, variant 9 at family 0; ten items hold every family.
+  EXPECT_EQ(intg::LinearFamilyFor(0, 1), 1);
+  EXPECT_EQ(intg::LinearFamilyFor(0, 2), 2);
+  EXPECT_EQ(intg::LinearFamilyFor(9, 1), 0);
+  EXPECT_EQ(intg::LinearFamilyFor(9, 3), 2);
+}
+
+// Family 9 always draws a and b of opposite parity, a up to 10 and b up to 9.
+TEST(LinearItemsTest, FamilyNineParity) {
+  testing_support::ResetProgramState();
+  for (int k = 0; k < 400; ++k) {
+    const auto v = intg::DrawLinearNumbers(9);
+    EXPECT_NE(static_cast<int>(v.A) % 2, static_cast<int>(v.B) % 2) << v.A << " " << v.B;
+    EXPECT_TRUE(v.A >= 1 && v.A <= 10 && v.B >= 1 && v.B <= 9 && v.C >= 1 && v.C <= 8);
+  }
+}
+
+TEST(SeparableItemsTest, TheFamiliesExamples) {
+  struct Row {
+    int family;
+    double a, b, c;
+    std::string equation, solution;
+  };
+  const std::string DX = "_ &+Idx&-I", DY = "_ &+Idy&-I = 0";
+  const std::vector<Row> rows = {
+      {0, 2, 3, 4, "2" + X + "_ " + Y + "_ " + P + " = 3 - 4" + X + "^2",
+       Y + "^2 = 3ln_ " + X + " - 2" + X + "^2 + &+IC&-I"},
+      {1, 2, 3, 0, Y + " - " + X + "_ " + P + " = 2(3 + " + X + "^2_ " + P + ")",
+       Y + " = 6 + #COC(&+IC&-I" + X + "#N)(2" + X + "& +& 1#COC)"},
+      {1, 1, 3, 0, Y + " - " + X + "_ " + P + " = 3 + " + X + "^2_ " + P, ""},
+      {2, 1, 0, 0, "", Y + " = &+IC&-I·&sen_ " + X},
+      {2, 3, 0, 0, "", Y + " = &+IC&-I·&sen^3" + X},
+      {4, 2, 3, 4, "(2" + X + "_ " + Y + "^2 + 3" + X + ")" + DX + " + (2" + X + "^2_ " + Y + " - 4" + Y + ")" + DY,
+       Y + "^2 = #COC(&+IC&-I#N)(" + X + "^2& -& 2#COC) - #COC(3#N)(2#COC)"},
+      {7, -1, -2, 3, "2" + X + "(2" + Y + "& +& 3)" + DX + " + (-2" + X + "^2& +& 2)" + DY,
+       Y + " = #COC(-3  #N)(2#COC) + &+IC&-I_ (" + X + "^2& -& 1)"},
+      {10, 3, 2, 0, "", Y + "^2 = #COC(2_ ln_ (3" + X + "& +& 2) + &+IC&-I#N)(3#COC)"},
+      {10, 2, 5, 0, "", Y + "^2 = _ ln_ (2" + X + "& +& 5) + &+IC&-I"},
+  };
+  for (const Row &r : rows) {
+    const auto item = intg::SeparableItem(r.family, r.a, r.b, r.c);
+    if (!r.equation.empty()) EXPECT_EQ(item.Given, r.equation) << r.family;
+    if (!r.solution.empty()) EXPECT_EQ(item.Answer, r.solution) << r.family;
+  }
+  EXPECT_EQ(intg::SeparableFamilyFor(0, 1), 1);
+  EXPECT_EQ(intg::SeparableFamilyFor(0, 2), 2);
+  EXPECT_EQ(intg::SeparableFamilyFor(10, 1), 0);
+  EXPECT_EQ(intg::SeparableFamilyFor(10, 2), 1);
+}
+
+// The equation with numbers in place of x, y and y': left side minus right
+// side. A differential form M dx + N dy = 0 reads as M + N y'.
+double Residual(std::string equation, double x, double y, double slope) {
+  equation = txt::ReplaceAll(equation, Leibniz, Number(slope));
+  equation = txt::ReplaceAll(equation, P, Number(slope));
+  equation = txt::ReplaceAll(equation, "&+Idx&-I", "(1)");
+  equation = txt::ReplaceAll(equation, "&+Idy&-I", Number(slope));
+  equation = txt::ReplaceAll(equation, "&+Ixy&-I", X + Y);
+  equation = txt::ReplaceAll(equation, Y, Number(y));
+  const size_t eq = equation.find(" = ");
+  if (eq == std::string::npos || equation.find(" = ", eq + 1) != std::string::npos)
+    throw std::runtime_error("not one equation: " + equation);
+  return Formula(equation.substr(0, eq))(x) - Formula(equation.substr(eq + 3))(x);
+}
+
+// The slope the printed first-order equation, linear in y', gives at (x, y).
+double EquationSlope(const std::string &equation, double x, double y) {
+  const double r0 = Residual(equation, x, y, 0), r1 = Residual(equation, x, y, 1);
+  return -r0 / (r1 - r0);
+}
+
+// Every printed solution holds one constant and, for several values of it,
+// has the slope its printed equation gives at several points x > 0 where it
+// is real: y itself, y² on its positive root, y through arcsin or tan as
+// printed. Where the equation holds a square root, only constants C ≥ 0 (the
+// branch the root takes for the families here).
+void ExpectFirstOrderSolutions(int type) {
+  const auto items = PrintedItems(type);
+  for (const PrintedItem &item : items) {
+    EXPECT_EQ(Occurrences(item.Answer, "&+IC&-I"), 1) << item.Where << ": " << item.Answer;
+    const bool squared = txt::Left(item.Answer, Y.size() + 5) == Y + "^2 = ";
+    const std::string head = squared ? Y + "^2 = " : Y + " = ";
+    ASSERT_EQ(txt::Left(item.Answer, head.size()), head) << item.Where << ": " << item.Answer;
+    const bool rooted = txt::Contains(item.Equation, "#SQR(");
+    std::string right = item.Answer.substr(head.size());
+    right = txt::ReplaceAll(txt::ReplaceAll(right, "[", "("), "]", ")");
+    int points = 0;
+    for (double c : {0.5, -0.8, 1.7, 60.0, -60.0, 0.01, -0.003}) {
+      if (rooted && c < 0) continue;
+      const Formula rhs(txt::ReplaceAll(right, "&+IC&-I", Number(c)));
+      const auto y = [&](double x) { return squared ? std::sqrt(rhs(x)) : rhs(x); };
+      // Points near 0 as well, where a fast tangent still turns slowly.
+      for (double x : {0.02, 0.05, 0.1, 0.3, 0.7, 1.3, 2.1, 3.4}) {
+        const auto derivative = [&](double h) {
+          return (4 * (y(x + h / 2) - y(x - h / 2)) / h - (y(x + h) - y(x - h)) / (2 * h)) / 3;
+        };
+        const double y0 = y(x), slope = derivative(2e-5), coarse = derivative(1e-4);
+        if (!std::isfinite(y0) || !std::isfinite(slope) || std::fabs(y0) > 1e4 || std::fabs(y0) < 1e-3) continue;
+        if (!(std::fabs(slope - coarse) < 1e-7 * (1 + std::fabs(slope)))) continue;
+        const double expected = EquationSlope(item.Equation, x, y0);
+        if (!std::isfinite(expected)) continue;
+        ++points;
+        EXPECT_NEAR(slope, expected, 1e-5 * (1 + std::fabs(expected)))
+            << item.Where << " C = " << c << " x = " << x << ": " << item.Equation << " / " << item.Answer;
+      }
+    }
+    EXPECT_GE(points, 2) << item.Where << ": " << item.Equation << " / " << item.Answer;
+  }
+}
+
+TEST_F(DifferentialEquationMathsTest, LinearSolutionsSatisfyTheirEquations) { ExpectFirstOrderSolutions(22); }
+
+TEST_F(DifferentialEquationMathsTest, SeparableSolutionsSatisfyTheirEquations) { ExpectFirstOrderSolutions(23); }
+
+// A linear list writes every equation with y', or every one with dy/dx; both
+// happen over seeds. No list of these types repeats an equation.
+TEST_F(DifferentialEquationMathsTest, OneNotationAndNoRepeatPerList) {
+  int leibnizLists = 0, primeLists = 0;
+  for (int type : {22, 23}) {
+    for (int seed = 1; seed <= 40; ++seed) {
+      const auto p = gen_test::Generate("ANEU_MATE_INT", type, seed, 26, static_cast<std::uint64_t>(seed));
+      const auto given = gen_test::Entries(p.Statement);
+      ASSERT_EQ(given.size(), 26u);
+      std::set<std::string> seen;
+      int leibniz = 0;
+      for (const auto &entry : given) {
+        EXPECT_TRUE(seen.insert(entry.Text).second) << type << " seed " << seed << ": " << entry.Text;
+        leibniz += txt::Contains(entry.Text, Leibniz);
+      }
+      if (type == 23) {
+        EXPECT_EQ(leibniz, 0);
+        continue;
+      }
+      EXPECT_TRUE(leibniz == 0 || leibniz == 26) << "seed " << seed << ": " << leibniz;
+      ++(leibniz ? leibnizLists : primeLists);
+    }
+  }
+  EXPECT_GT(leibnizLists, 0);
+  EXPECT_GT(primeLists, 0);
 }
 
 }  // namespace

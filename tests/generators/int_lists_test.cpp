@@ -406,8 +406,8 @@ TEST_F(IntegralModuleTest, TypesWithoutARoutineAndPlaceholders) {
                              std::string(code, 3) + ">&LF");
     EXPECT_EQ(solution, "&LF");
   }
-  // Without texts (a number out of range, a routine still to come) re-creation takes the older module.
-  for (int type : {32, 22})
+  // Without texts (a number out of range) re-creation takes the older module.
+  for (int type : {32})
     EXPECT_TRUE(txt::Contains(gen_test::Generate("ANEU_MATE_INT", type, 0, 5, 1).Statement, "ATEM__MATE__INT:"))
         << type;
   for (int type : {10, 11, 12}) {

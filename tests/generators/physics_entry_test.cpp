@@ -192,6 +192,7 @@ TEST_F(PhysicsEntryTest, TheShippedModuleListsOnlyWhatGenerates) {
   EXPECT_EQ(ListedTypes("ANEU_FISI_CIN"), (std::vector<int>{1, 2, 3, 5, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                                                              21, 22, 23, 24, 25, 26, 27}));
   EXPECT_EQ(ListedTypes("ANEU_FISI_DIN"), (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(ListedTypes("ANEU_FISI_ELE"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 18}));
   EXPECT_EQ(ListedTypes("ANEU_FISI_MOD"), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(ListedTypes("ANEU_FISI_TEP"), (std::vector<int>{4, 5, 6, 7, 10}));
   EXPECT_EQ(ListedTypes("ANEU_FISI_GRA"), (std::vector<int>{1, 2, 3, 4, 6}));
@@ -199,8 +200,6 @@ TEST_F(PhysicsEntryTest, TheShippedModuleListsOnlyWhatGenerates) {
   EXPECT_EQ(ListedTypes("ANEU_FISI_VOS"), (std::vector<int>{1, 2, 3, 4, 8, 9}));  // 5-7: the older module
   for (const std::string& r : Records("ANEU_FISI_MOD"))
     if (r.find("Nuclear reactions   ") != std::string::npos) EXPECT_NE(r.find("2006027"), std::string::npos) << r;
-  for (const char* other : {"ANEU_FISI_ELE"})
-    EXPECT_TRUE(Records(other).empty()) << other;
 }
 
 }  // namespace

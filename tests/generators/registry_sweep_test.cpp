@@ -120,9 +120,11 @@ TEST_F(RegistrySweepTest, EveryBuiltTypeMakesACleanList) {
 // A type with few forms (a fixed set of equations with one drawn coefficient)
 // may repeat itself on two seeds, never on five.
 TEST_F(RegistrySweepTest, FreshNumbersOnEverySeed) {
-  // The binding-energy problem is fixed by its variant: its nuclide comes from a table row;
-  // variant 0 of the gravitation field problems is the Earth-Moon zero-field point, all constants.
-  const std::set<std::string> fixedByVariant = {"ANEU_FISI_MOD 1", "ANEU_FISI_GRA 1"};
+  // Fixed by their variant: the binding-energy problem (its nuclide comes from
+  // a table row), variant 0 of the gravitation field problems (the Earth-Moon
+  // zero-field point, all constants) and the first volumes of revolution
+  // (fixed trigonometric curves).
+  const std::set<std::string> fixedByVariant = {"ANEU_FISI_MOD 1", "ANEU_FISI_GRA 1", "ANEU_MATE_INT 13"};
   for (const BuiltType& t : types_) {
     if (fixedByVariant.count(t.Module + " " + std::to_string(t.Type))) continue;
     const auto a = Generate(t.Module, t.Type, 0, 12, 11);

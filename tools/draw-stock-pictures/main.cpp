@@ -8,6 +8,7 @@
 
 #include "platform/figure_canvas.h"
 #include "tools/draw-stock-pictures/angle_figures.h"
+#include "tools/draw-stock-pictures/electric_figures.h"
 #include "tools/draw-stock-pictures/fraction_figures.h"
 #include "tools/draw-stock-pictures/geometry_figures.h"
 #include "tools/draw-stock-pictures/gravitation_figures.h"
@@ -70,6 +71,15 @@ int main(int argc, char** argv) {
     stock::DrawGravitationFigure(canvas, name);
     save(name);
   }
+  // The electricity problems' charge arrangements, networks and Kirchhoff circuits.
+  using Drawing = void (*)(platform::FigureCanvas&, const std::string&);
+  for (const auto& [names, draw] : {std::pair<std::vector<std::string>, Drawing>{stock::ChargeFigureNames(), stock::DrawChargeFigure},
+                                    std::pair<std::vector<std::string>, Drawing>{stock::NetworkFigureNames(), stock::DrawNetworkFigure},
+                                    std::pair<std::vector<std::string>, Drawing>{stock::KirchhoffFigureNames(), stock::DrawKirchhoffFigure}})
+    for (const std::string& name : names) {
+      draw(canvas, name);
+      save(name);
+    }
   std::printf("%d pictures\n", written);
   return 0;
 }

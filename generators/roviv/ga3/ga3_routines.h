@@ -4,6 +4,14 @@
 
 namespace ga3 {
 
+// One problem of each type; the kind comes from the problem's variant.
+void Vectors();
+void Planes();
+void FindLine();
+void PointsWithParameter();
+void TwoLinesPosition();
+void TwoLinesParameter();
+
 // Installs the module's type table.
 void RegisterTypes();
 

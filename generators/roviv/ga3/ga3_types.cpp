@@ -12,8 +12,14 @@ void RegisterTypes() {
   constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
   constexpr int kNone = kit::kNoMaximum;
   kit::RegisterTypeTable("ANEU_MATE_GA3", {
+      {1, Problem, kNone, Vectors},
+      {2, Problem, kNone, Planes},
+      {3, Problem, kNone, FindLine},
+      {4, Problem, kNone, PointsWithParameter},
       {5, Problem, kNone, [] { common::PlaneLineProblem(PlaneLineWording::PlaneAndLine); }},
       {6, Problem, kNone, [] { common::PlaneLineParamProblem(PlaneLineWording::PlaneAndLine); }},
+      {7, Problem, kNone, TwoLinesPosition},
+      {8, Problem, kNone, TwoLinesParameter},
   });
 }
 

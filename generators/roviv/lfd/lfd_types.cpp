@@ -18,8 +18,8 @@ void RegisterTypes() {
   constexpr int kNone = kit::kNoMaximum;
   const std::function<void()> kNotBuilt;
   const std::vector<kit::TypeEntry> table = {
-      {1, List, 20, kNotBuilt},     // derivatives of products, trigonometric items allowed
-      {2, List, 20, kNotBuilt},     // derivatives of quotients, trigonometric items allowed
+      {1, List, 20, [] { ProductDerivativeList(Trig::Allowed); }},
+      {2, List, 20, [] { QuotientDerivativeList(Trig::Allowed); }},
       {3, List, 20, PowerLimitList},
       {4, List, 20, RootLimitList},
       {5, List, 20, RationalLimitList},
@@ -27,20 +27,20 @@ void RegisterTypes() {
       {7, Problem, kNone, kNotBuilt},  // placeholder: the older module's problem
       {8, List, 21, ExtremaList},
       {9, List, 20, DomainList},
-      {10, Problem, kNone, kNotBuilt},  // continuity at a break point
-      {11, Problem, kNone, kNotBuilt},  // continuity and differentiability
+      {10, Problem, kNone, ContinuityAtPoint},
+      {11, Problem, kNone, ContinuityDifferentiability},
       {12, List, 20, InfinityRootLimitList},
       {13, List, 18, InflectionPointList},
-      {14, List, 20, kNotBuilt},    // derivatives of elementary functions, trigonometric allowed
-      {15, List, 20, kNotBuilt},    // derivatives of powers of functions, trigonometric allowed
+      {14, List, 20, [] { ElementaryDerivativeList(Trig::Allowed); }},
+      {15, List, 20, [] { PowerDerivativeList(Trig::Allowed); }},
       {16, List, 20, LogDifferentiationList},
       {17, List, 10, InverseFunctionList},
       {18, List, 20, [] { TranscendentalDomainList(Trig::Allowed); }},
       {19, Problem, kNone, CompositeFunctionsGF},
       {20, Problem, kNone, CompositeFunctionsFG},
-      {21, Problem, kNone, kNotBuilt},  // one parameter for continuity
-      {22, Problem, kNone, kNotBuilt},  // two parameters for continuity
-      {23, Problem, kNone, kNotBuilt},  // parameters for differentiability
+      {21, Problem, kNone, ContinuityParameter},
+      {22, Problem, kNone, ContinuityTwoParameters},
+      {23, Problem, kNone, DifferentiabilityParameters},
       {24, Problem, kNone, kNotBuilt},  // full study of a line
       {25, List, 20, NormalLineList},
       {26, Problem, kNone, kNotBuilt},  // vertical asymptotes, with the curve's position
@@ -64,10 +64,10 @@ void RegisterTypes() {
       {44, Problem, kNone, kNotBuilt},  // optimisation word problems
       {45, List, 20, IndeterminateLimitList},
       {46, List, 20, [] { TranscendentalDomainList(Trig::Left); }},
-      {47, List, 20, kNotBuilt},    // derivatives of products, no trigonometric items
-      {48, List, 20, kNotBuilt},    // derivatives of quotients, no trigonometric items
-      {49, List, 20, kNotBuilt},    // derivatives of elementary functions, no trigonometric items
-      {50, List, 20, kNotBuilt},    // derivatives of powers of functions, no trigonometric items
+      {47, List, 20, [] { ProductDerivativeList(Trig::Left); }},
+      {48, List, 20, [] { QuotientDerivativeList(Trig::Left); }},
+      {49, List, 20, [] { ElementaryDerivativeList(Trig::Left); }},
+      {50, List, 20, [] { PowerDerivativeList(Trig::Left); }},
       {51, List, 20, ImplicitDerivativeList},
       {52, Problem, kNone, ParallelTangentPoint},
       {53, Question, 12, kNotBuilt},    // matching lines to graph pictures
@@ -76,12 +76,12 @@ void RegisterTypes() {
       {56, Question, 12, kNotBuilt},    // matching functions to graph pictures
       {57, List, 27, AverageRateList},
       {58, Problem, kNone, kNotBuilt},  // f read from the graph of f' (two parabola arcs)
-      {59, Problem, kNone, kNotBuilt},  // piecewise lines drawn from the formula
-      {60, Problem, kNone, kNotBuilt},  // piecewise with a parabola drawn from the formula
+      {59, Problem, kNone, [] { LinePiecewiseFunction(0); }},
+      {60, Problem, kNone, [] { ParabolaPiecewiseFunction(0); }},
       {61, Problem, kNone, kNotBuilt},  // lines read from their graph
-      {62, Problem, kNone, kNotBuilt},  // piecewise lines read from the graph
-      {63, Problem, kNone, kNotBuilt},  // piecewise with a parabola read from the graph
-      {64, Problem, kNone, kNotBuilt},  // piecewise lines written from the graph
+      {62, Problem, kNone, [] { LinePiecewiseFunction(1); }},
+      {63, Problem, kNone, [] { ParabolaPiecewiseFunction(1); }},
+      {64, Problem, kNone, [] { LinePiecewiseFunction(2); }},
       {65, Problem, kNone, kNotBuilt},  // vertical asymptotes
       {66, Problem, kNone, kNotBuilt},  // horizontal asymptotes
       {67, Problem, kNone, kNotBuilt},  // oblique asymptotes

@@ -5,6 +5,7 @@
 #include "generators/common/true_false.h"
 #include "generators/common/unit_conversions.h"
 #include "generators/kit/type_table.h"
+#include "generators/roviv/ga2/ga2_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
@@ -141,6 +142,8 @@ void RegisterTypes() {
       {136, List, 27, SinglePowerProductsQuotients},
       {137, List, 12, PositiveExponentProducts},
       {138, List, 12, PositiveExponentProductsQuotients},
+      {139, Problem, kNone, [] { ga2::PlotOnGrid(ga2::GridMode::PlotComplex); }},
+      {140, Problem, kNone, [] { ga2::PlotOnGrid(ga2::GridMode::ReadComplex); }},
       {141, List, 27, [] { FractionSums(FractionDenominators::Unlike, FractionForm::MixedNumbers); }},
       {142, Question, 17, [] { common::TrueFalseQuestions("ANEU_MATE_NRP:", "<MAT>"); }},
   });

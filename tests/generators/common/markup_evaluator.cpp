@@ -365,7 +365,8 @@ double SexagesimalSeconds(const std::string& markup) {
   s = txt::ReplaceAll(s, " min", "'");
   s = txt::ReplaceAll(s, " h", "°");
   s = txt::ReplaceAll(s, " s", "\"");
-  static const std::regex kPart(R"((\d+)\s*(°|'|"))");
+  s = txt::ReplaceAll(s, "&.", ".");
+  static const std::regex kPart(R"((\d+(?:\.\d+)?)\s*(°|'|"))");
   double seconds = 0;
   bool any = false;
   for (auto it = std::sregex_iterator(s.begin(), s.end(), kPart); it != std::sregex_iterator(); ++it) {

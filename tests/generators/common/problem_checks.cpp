@@ -4,7 +4,10 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "core/pictures/picture_files.h"
 #include "core/text/text_util.h"
 #include "generators/kit/placeholder_filler.h"
 #include "platform/program_env.h"
@@ -52,8 +55,9 @@ void ExpectBalanced(const std::string& text, const std::string& where) {
 void ExpectPicturesExist(const std::string& text, const std::string& where) {
   for (size_t at = text.find("#IMG('"); at != std::string::npos; at = text.find("#IMG('", at + 1)) {
     const std::string name = text.substr(at + 6, text.find('\'', at + 6) - at - 6);
-    const bool stock = std::filesystem::exists(testing_support::BuiltProgramFolder() / "img" / name);
-    EXPECT_TRUE(stock || std::filesystem::exists(platform::QlTempFolder() / name)) << name << " in " << where;
+    // Found as the program finds it: the name in any letter case.
+    const bool stock = !FindPictureIn(testing_support::BuiltProgramFolder() / "img", name).empty();
+    EXPECT_TRUE(stock || !FindPictureIn(platform::QlTempFolder(), name).empty()) << name << " in " << where;
   }
 }
 
@@ -93,6 +97,21 @@ void ExpectItemsAnswered(const Problem& p, bool list, const std::string& where) 
       EXPECT_FALSE(given[k].Text.empty()) << where;
     }
   }
+}
+
+std::pair<int, int> JpegSize(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto at = [&](size_t k) { return static_cast<unsigned char>(b[k]); };
+  if (b.size() < 4 || at(0) != 0xFF || at(1) != 0xD8) return {0, 0};
+  for (size_t k = 2; k + 9 < b.size();) {
+    if (at(k) != 0xFF) return {0, 0};
+    const int marker = at(k + 1);
+    const size_t length = at(k + 2) * 256u + at(k + 3);
+    if (marker >= 0xC0 && marker <= 0xC3) return {at(k + 7) * 256 + at(k + 8), at(k + 5) * 256 + at(k + 6)};
+    k += 2 + length;
+  }
+  return {0, 0};
 }
 
 }  // namespace gen_test
