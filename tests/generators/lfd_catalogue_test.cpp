@@ -18,7 +18,7 @@ namespace {
 
 // Kind and most items of every type the module generates.
 const std::map<int, std::string> kBuilt = {
-    {1, "2020"}, {2, "2020"}, {3, "2020"}, {4, "2020"}, {5, "2020"}, {6, "2020"}, {8, "2021"}, {9, "2020"},
+    {1, "2020"}, {2, "2020"}, {3, "2020"}, {4, "2020"}, {5, "2020"}, {6, "2020"}, {7, "3020"}, {8, "2021"}, {9, "2020"},
     {10, "3020"}, {11, "3020"}, {12, "2020"}, {13, "2018"}, {14, "2020"}, {15, "2020"}, {16, "2020"}, {17, "2010"},
     {18, "2020"}, {19, "3020"}, {20, "3020"}, {21, "3020"}, {22, "3020"}, {23, "3020"}, {24, "3020"}, {25, "2020"},
     {26, "3020"}, {27, "3020"}, {28, "3020"}, {29, "3020"}, {30, "3020"}, {31, "3020"}, {32, "3020"}, {33, "3020"},
@@ -68,10 +68,12 @@ TEST_F(FunctionsCatalogueTest, ListsEveryBuiltTypeWithItsKindAndMostItems) {
 TEST_F(FunctionsCatalogueTest, PlaceholderUnbuiltAndUnknownTypes) {
   NewerModule& m = *Registry().FindNewer("ANEU_MATE_LFD");
   std::string statement = "old", solution = "old";
-  // Type 7 is left to the older module: nothing is written.
+  // Type 7 is left to the older module: nothing is written here, and
+  // re-creation takes the older module's problem.
   CreateProbNewer(m, "0070000000050101", statement, solution, false);
   EXPECT_EQ(statement, "");
   EXPECT_EQ(solution, "");
+  EXPECT_EQ(gen_test::Generate("ANEU_MATE_LFD", 7, 0, 1, 1).Statement.find("Let the function  "), 0u);
   // A number the module lacks gives the module's no-routine statement.
   for (const char* code : {"0690000000050101", "0000000000050101"}) {
     CreateProbNewer(m, code, statement, solution, false);
