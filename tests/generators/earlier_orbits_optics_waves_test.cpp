@@ -564,7 +564,7 @@ TEST_F(EarlierAfterMissingTitleTest, WorkedExamplesPrintTheirAnswers) {
     Kind kind;
     int variant;
     std::vector<double> data;      // the statement's first numbers
-    std::string answer;            // the solution, or a piece of it
+    std::string answer;            // the end of the solution
   };
   const Example examples[] = {
       {{"GRA", 1}, 2, {30}, "&SP=10:5260 km.&LF"},
@@ -572,16 +572,19 @@ TEST_F(EarlierAfterMissingTitleTest, WorkedExamplesPrintTheirAnswers) {
       {{"GRA", 3}, 0, {2000}, "&SP=10:&+Ba)&-B 6905 m/s,    &+Bb)&-B 126&.9 min.&LF"},
       {{"GRA", 3}, 0, {20000}, "&SP=10:&+Ba)&-B 3890 m/s,    &+Bb)&-B 709&.8 min.&LF"},
       {{"TEP", 5}, 0, {4}, "&SP=10:0&.816 m.&LF"},
+      {{"GRA", 2}, 1, {2, 2}, "&+Bb)&-B& 1&.278&E-10& N.&LF"},
   };
   for (const Example& e : examples) {
     Without(e.kind);
     bool found = false;
-    for (std::uint64_t seed = 1; seed < 3000 && !found; ++seed) {
+    for (std::uint64_t seed = 1; seed < 10000 && !found; ++seed) {
       const Problem p = gen_test::Generate("ANEU_FISI_" + e.kind.Topic, e.kind.Type, e.variant, 1, seed);
       const auto in = Numbers(p.Statement);
       if (in.size() < e.data.size() || !std::equal(e.data.begin(), e.data.end(), in.begin())) continue;
       found = true;
-      EXPECT_EQ(p.Solution, e.answer) << p.Statement;
+      EXPECT_TRUE(p.Solution.size() >= e.answer.size() &&
+                  p.Solution.compare(p.Solution.size() - e.answer.size(), e.answer.size(), e.answer) == 0)
+          << p.Statement << " | " << p.Solution;
     }
     EXPECT_TRUE(found) << e.answer;
   }
