@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <sstream>
 
@@ -556,6 +557,8 @@ TEST_F(EarlierAfterMissingTitleTest, TravellingWavesAndDoppler) {
 
 namespace {
 
+constexpr double kAny = std::numeric_limits<double>::quiet_NaN();
+
 // The worked examples whose data are drawn: problems are made until the
 // statement prints the example's data, and the solution must print the
 // example's answers exactly.
@@ -563,8 +566,8 @@ TEST_F(EarlierAfterMissingTitleTest, WorkedExamplesPrintTheirAnswers) {
   struct Example {
     Kind kind;
     int variant;
-    std::vector<double> data;      // the statement's first numbers
-    std::string answer;            // the end of the solution
+    std::vector<double> data;      // the statement's first numbers (kAny: any)
+    std::string answer;            // the solution or a piece of it
   };
   const Example examples[] = {
       {{"GRA", 1}, 2, {30}, "&SP=10:5260 km.&LF"},
@@ -573,6 +576,12 @@ TEST_F(EarlierAfterMissingTitleTest, WorkedExamplesPrintTheirAnswers) {
       {{"GRA", 3}, 0, {20000}, "&SP=10:&+Ba)&-B 3890 m/s,    &+Bb)&-B 709&.8 min.&LF"},
       {{"TEP", 5}, 0, {4}, "&SP=10:0&.816 m.&LF"},
       {{"GRA", 2}, 1, {2, 2}, "&+Bb)&-B& 1&.278&E-10& N.&LF"},
+      {{"GRA", 4}, 0, {100, 2000},
+       "&SP=10:&+Ba)&-B& 6905& m/s,    &+Bb)&-B& 126&.9& min,    &+Bc)&-B& 2&.384&E9 J,    -4&.768&E9 J,    "
+       "-2&.384&E9 J.&LF"},
+      {{"TEP", 5}, 3, {5, 2, 2}, "&SP=10:88 J.&LF"},
+      {{"VOS", 1}, 0, {kAny, 0.05}, "&SP=10: &+Ba)&-B &+Ix(t)&-I& =& "},  // ω and f checked below
+      {{"VOS", 1}, 0, {kAny, 2}, "&SP=10: &+Ba)&-B &+Ix(t)&-I& =& "},
   };
   for (const Example& e : examples) {
     Without(e.kind);
@@ -580,11 +589,17 @@ TEST_F(EarlierAfterMissingTitleTest, WorkedExamplesPrintTheirAnswers) {
     for (std::uint64_t seed = 1; seed < 10000 && !found; ++seed) {
       const Problem p = gen_test::Generate("ANEU_FISI_" + e.kind.Topic, e.kind.Type, e.variant, 1, seed);
       const auto in = Numbers(p.Statement);
-      if (in.size() < e.data.size() || !std::equal(e.data.begin(), e.data.end(), in.begin())) continue;
+      if (in.size() < e.data.size() ||
+          !std::equal(e.data.begin(), e.data.end(), in.begin(), [](double a, double b) { return std::isnan(a) || a == b; }))
+        continue;
       found = true;
-      EXPECT_TRUE(p.Solution.size() >= e.answer.size() &&
-                  p.Solution.compare(p.Solution.size() - e.answer.size(), e.answer.size(), e.answer) == 0)
-          << p.Statement << " | " << p.Solution;
+      EXPECT_TRUE(Has(p.Solution, e.answer)) << p.Statement << " | " << p.Solution;
+      if (e.kind.Topic == "VOS") {
+        // T = 0.05 s: ω = 125.66 rad/s and f = 20 Hz; T = 2 s: ω = π and f = 0.5 Hz.
+        const bool fast = e.data[1] == 0.05;
+        EXPECT_TRUE(Has(p.Solution, fast ? "sin(125&.7& &+It&-I)" : "sin(3&.142& &+It&-I)")) << p.Solution;
+        EXPECT_TRUE(Has(p.Solution, fast ? "&+Bb)&-B 20 Hz" : "&+Bb)&-B 0&.5 Hz")) << p.Solution;
+      }
     }
     EXPECT_TRUE(found) << e.answer;
   }
