@@ -88,8 +88,9 @@ void OrbitalMotion() {
     case 3: {
       const double n = Draw(2, 12, 1);
       const Orbit o(kEarthMass, EarthOrbitRadius(kDay / n, pi), pi);
-      ctx.ProbStatement = "<3> A satellite goes " + N(n) +
-                          " times around the Earth every day. Find:&LF&SP=5:&+Ba)&-B& Radius of the orbit." +
+      // Short enough to leave room for the picture hanging beside it.
+      ctx.ProbStatement = "<3> An Earth satellite makes " + N(n) +
+                          " turns a day. Find:&LF&SP=5:&+Ba)&-B& Radius of the orbit." +
                           kSatellitePicture + "&LF&SP=5:&+Bb)&-B& Orbital velocity.&LF" + kEarthMassLine;
       ctx.ProbSolution = "&SP=10:&+Ba)&-B " + Sig4(o.r / 1000) + " km,    &+Bb)&-B " + Sig4(o.v) + " m/s.&LF";
       break;
