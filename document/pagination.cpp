@@ -76,7 +76,8 @@ std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup) 
 int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, platform::Canvas& canvas,
                   const RenderEnv& env, const std::function<void(int)>& progress) {
   for (LayoutItem& item : items) item.Page = 0;
-  const RenderTarget target = RenderTarget::Screen(canvas, 1.0);
+  RenderTarget target = RenderTarget::Screen(canvas, 1.0);
+  target.MeasureOnly = true;
 
   size_t problemsEnd = items.size();
   if (SolutionPlacement(h) == 3) {

@@ -108,6 +108,12 @@ bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget&
       st.pass = Pass::Measure;
       st.hangBelow = 0;
       LayoutMarkupLine(st, line, &fitted);
+      // Nothing shows and the line fits whole: the measure pass walked all of
+      // it, so the fonts it left are those drawing would leave. A box colour
+      // code is set only by drawing (and outlives the render): such a line is
+      // drawn.
+      const bool measureOnly = target.MeasureOnly && fitted.empty() && line.find("&BC") == std::string::npos;
+      const platform::FontState measuredFont = measureOnly ? c.Font() : font;
 
       st.boxCounter = 1;
       st.pass = Pass::Draw;
@@ -126,7 +132,9 @@ bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget&
       }
       c.MoveTo(penX, penY);
       const bool wrapped = !fitted.empty();
-      if (wrapped) {
+      if (measureOnly) {
+        c.SetFont(measuredFont);
+      } else if (wrapped) {
         LayoutMarkupLine(st, fitted, nullptr);
         line.erase(0, fitted.size());
       } else {
