@@ -212,7 +212,10 @@ class PainterCore {
         continue;
       }
       const QRawFont* raw = &set.fonts[static_cast<size_t>(g.font)];
-      if (!run || run->font != raw) run = &RunFor(raw, colour, pen, baseline);
+      if (!run || run->font != raw) {
+        if (!gatherRuns) Flush();  // on a picture every change of font draws what came before
+        run = &RunFor(raw, colour, pen, baseline);
+      }
       run->glyphs.push_back(g.glyph);
       run->positions.push_back(QPointF(pen - run->x, baseline - run->baseline));
       pen += g.advance;
