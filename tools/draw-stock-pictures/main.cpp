@@ -11,6 +11,7 @@
 #include "tools/draw-stock-pictures/electric_figures.h"
 #include "tools/draw-stock-pictures/fraction_figures.h"
 #include "tools/draw-stock-pictures/geometry_figures.h"
+#include "tools/draw-stock-pictures/graph_figures.h"
 #include "tools/draw-stock-pictures/gravitation_figures.h"
 #include "tools/draw-stock-pictures/root_figures.h"
 
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
   }
   for (const std::string& name : stock::GravitationFigureNames()) {
     stock::DrawGravitationFigure(canvas, name);
+    save(name);
+  }
+  for (const std::string& name : stock::GraphFigureNames()) {
+    stock::DrawGraphFigure(canvas, name);
     save(name);
   }
   // The electricity problems' charge arrangements, networks and Kirchhoff circuits.
