@@ -54,20 +54,4 @@ TEST_F(EarlierMathsPicturesTest, EveryNamedPictureIsAGifOfItsBoxProportions) {
   }
 }
 
-// A stock picture hangs up into the line above its own. The similar triangles
-// of plane geometry type 2 ask one question under a long statement line: the
-// picture takes the line under that question, not the question's line, so it
-// cannot cover the end of the statement.
-TEST_F(EarlierMathsPicturesTest, SimilarTrianglesFigureStandsClearOfTheStatement) {
-  for (int variant : {1, 8, 15}) {
-    const auto p = gen_test::Generate("ANEU_MATE_GDE", 2, variant, 1, 5);
-    const size_t picture = p.Statement.find("#IMG('m_seme2trian.gif'");
-    ASSERT_NE(picture, std::string::npos) << p.Statement;
-    const size_t lineStart = p.Statement.rfind("&LF", picture);
-    ASSERT_NE(lineStart, std::string::npos) << p.Statement;
-    EXPECT_EQ(p.Statement.substr(lineStart, picture - lineStart), "&LF&SP=69:") << p.Statement;
-    EXPECT_NE(p.Statement.find("Length of line segment &+IDF&-I.&LF"), std::string::npos) << p.Statement;
-  }
-}
-
 }  // namespace

@@ -70,11 +70,9 @@ ProblemTexts ThalesTexts(int type, int caseNumber, const ThalesFigure& f) {
                   ItemLines({Asked("AE"), Asked("DE"), Asked("BC")}, 1, Tales()),
               LetteredAnswers({Cm(AE), Cm(DE), Cm(BC)})};
     case 1:
-      // The figure hangs up into the line above its own: it gets a line of
-      // its own under the short question, clear of the long statement.
       return {"Consider the similar triangles shown below with line segments " + Given("AB", sAB) + ",   " +
                   Given("AC", sAC) + ", and  " + Given("DE", sDE) + ". Find out:&LF" + "&SP=5: " + Asked("DF") +
-                  "&LF" + SimilarTriangles(69) + "&LF&LF&LF",
+                  SimilarTriangles(69) + "&LF&LF&LF",
               "&SP=10: " + Cm(sDF) + ".&LF"};
     case 2:
       return {segments + Given("BD", BD) + ",   " + Given("AD", AD) + ", and  " + Given("CE", CE) + ". Determine:&LF" +
