@@ -1,6 +1,7 @@
 // Generating 500 problems of each of the functions module's exercise lists
-// (limits, extrema, inflection points, domains, inverses, average rates) at
-// their largest size, through re-creation.
+// (limits, derivatives with and without trigonometric items, extrema,
+// inflection points, domains, inverses, average rates) at their largest size,
+// through re-creation.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -33,7 +34,26 @@ void BM_FiveHundredFunctionsLists(benchmark::State& state) {
 }
 BENCHMARK(BM_FiveHundredFunctionsLists)
     ->ArgName("type")
-    ->Arg(3)->Arg(4)->Arg(5)->Arg(8)->Arg(9)->Arg(12)->Arg(13)->Arg(17)->Arg(18)->Arg(45)->Arg(46)->Arg(57)
+    ->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(8)->Arg(9)->Arg(12)->Arg(13)->Arg(14)->Arg(15)->Arg(16)
+    ->Arg(17)->Arg(18)->Arg(45)->Arg(46)->Arg(47)->Arg(48)->Arg(49)->Arg(50)->Arg(57)
     ->Unit(benchmark::kMillisecond);
+
+// One piecewise function of lines with its figure drawn and saved as a JPEG,
+// through re-creation (the three modes in turn).
+void BM_PiecewiseFunctionWithFigure(benchmark::State& state) {
+  PrepareGenerators();
+  platform::SeedRandom(2025);
+  ProblemRecord record;
+  record.ModuleName = "ANEU_MATE_LFD";
+  record.ItemCount = 1;
+  int i = 0;
+  for (auto _ : state) {
+    record.TypeNumber = (i % 3 == 0) ? 59 : (i % 3 == 1) ? 62 : 64;
+    record.VariantNumber = i++ % 14;
+    RecreateProblem(record, BuildProblemCode(record), record.Statement, record.Solution);
+    benchmark::DoNotOptimize(record.Solution);
+  }
+}
+BENCHMARK(BM_PiecewiseFunctionWithFigure)->Unit(benchmark::kMillisecond);
 
 }  // namespace

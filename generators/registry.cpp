@@ -5,6 +5,7 @@
 #include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
 #include "generators/earlier/roviv/earlier_maths.h"
+#include "generators/earlier/zuvovur/earlier_physics.h"
 #include "generators/roviv/alg/alg_routines.h"
 #include "generators/roviv/ga2/ga2_routines.h"
 #include "generators/roviv/ga3/ga3_routines.h"
@@ -48,6 +49,7 @@ void RegisterAllGenerators() {
   tep::RegisterTypes();
   vos::RegisterTypes();
   earlier::RegisterEarlierMaths();
+  earlier::RegisterEarlierPhysics();
 }
 
 void PrepareGenerators() {

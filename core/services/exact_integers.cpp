@@ -32,6 +32,8 @@ std::int64_t Neg(std::int64_t a) {
 
 bool IsWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
 
+bool IsEvenWhole(double v) { return IsWhole(v) && std::fmod(v, 2.0) == 0; }
+
 std::int64_t IntegerSqrt(std::int64_t n) {
   if (n < 0) throw GeneratorFailure(failure::kInvalidArgument, "Square root of a negative whole number");
   auto r = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));

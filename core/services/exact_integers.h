@@ -9,6 +9,9 @@
 // True when v is finite and has no fractional part.
 bool IsWhole(double v);
 
+// True when v is a whole number divisible by 2 (negative ones too).
+bool IsEvenWhole(double v);
+
 // The largest r with r*r <= n (n >= 0; a negative n fails).
 std::int64_t IntegerSqrt(std::int64_t n);
 // True when n is the square of a whole number (0 and 1 included).

@@ -583,12 +583,15 @@ TEST_F(DynamicsTest, PressureIsForceOverArea) {
   }
 }
 
-TEST_F(DynamicsTest, ATrenchWithoutItsDepthIsErrorMarkup) {
+TEST_F(DynamicsTest, ATrenchWithoutItsDepthFallsBackToTheOlderModule) {
   Write("lang/ENG_MGE_FIS.lmo", DynamicsProbe("Nameless trench").ModuleText());
   ResetGeneratorTexts();
   const auto p = Generate("ANEU_FISI_DIN", 5, 7, 1, 1);
-  EXPECT_TRUE(txt::StartsWith(p.Statement, "<")) << p.Statement << " / " << p.Solution;
-  EXPECT_EQ(p.Solution.find("Pa"), std::string::npos) << p.Solution;
+  // The newer routine refuses the trench without a depth; the older module's
+  // own trench table writes the problem instead, never a depth of 0.
+  EXPECT_TRUE(txt::StartsWith(p.Statement, "The Puerto Rico Trench reaches a depth of ")) << p.Statement;
+  EXPECT_EQ(p.Statement.find("Nameless"), std::string::npos) << p.Statement;
+  EXPECT_NE(p.Solution.find(" Pa.&LF"), std::string::npos) << p.Solution;
 }
 
 TEST_F(DynamicsTest, TheLargeForceIsAskedInAboutThreeProblemsOutOfFive) {

@@ -28,8 +28,10 @@ const std::map<int, std::string> kBuilt = {
     {40, "027"}, {41, "018"}, {42, "024"}, {43, "018"}, {44, "027"}, {45, "018"}, {46, "024"}, {47, "018"},
     {51, "027"}, {52, "027"}, {53, "021"}, {54, "021"}, {55, "027"}, {56, "027"}, {57, "027"}, {58, "027"}, {60, "027"}};
 
-// The single problems with a figure: kind 3 and the most items of the type before them.
-const std::map<int, std::string> kProblems = {{18, "024"}, {19, "024"}, {33, "027"}};
+// The single problems: those with a figure, and the word problems of the older
+// module; kind 3 and the most items the catalogue writes for them.
+const std::map<int, std::string> kProblems = {{15, "027"}, {18, "024"}, {19, "024"},
+                                              {23, "020"}, {33, "027"}, {59, "027"}};
 
 class EquationsCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
@@ -66,7 +68,7 @@ TEST_F(EquationsCatalogueTest, ListsEveryBuiltTypeWithItsKindAndMostItems) {
   }
   EXPECT_EQ(listed, kBuilt);
   EXPECT_EQ(problems, kProblems);
-  EXPECT_EQ(listed.size() + problems.size(), 50u);
+  EXPECT_EQ(listed.size() + problems.size(), 53u);
   EXPECT_EQ(topics.size(), 6u);
 }
 
@@ -89,8 +91,9 @@ TEST_F(EquationsCatalogueTest, PlaceholdersDeclareTheirKindAndKeepThePreviousMax
   std::map<int, std::string> kindAndMost;
   for (const std::string& r : Records())
     if (txt::Mid(r, 232, 1) != "5") kindAndMost[std::stoi(txt::Mid(r, 233, 3))] = txt::Mid(r, 232, 1) + txt::Mid(r, 236, 3);
-  // Built types and placeholders answer; type 14 and the types still without routine do not.
-  EXPECT_EQ(kindAndMost.size(), kBuilt.size() + kProblems.size() + 9);
+  // Built types and placeholders answer (15, 23 and 59 are among the problems
+  // above); type 14 and the types still without routine do not.
+  EXPECT_EQ(kindAndMost.size(), kBuilt.size() + kProblems.size() + 6);
   EXPECT_FALSE(kindAndMost.count(14));
   EXPECT_EQ(kindAndMost[15], "3027");
   EXPECT_EQ(kindAndMost[25], "2027");
@@ -148,8 +151,11 @@ TEST_F(EquationsEntryTest, PlaceholdersWriteNothingAndFallBackToTheOlderModule) 
     CreateProbNewer(Module(), code, statement, solution, false);
     EXPECT_EQ(statement, "") << type;
     EXPECT_EQ(solution, "") << type;
+    // The older twin answers: the word problems it writes, the no-routine
+    // statement for the rest.
+    const bool written = type == 15 || type == 23 || type == 59;
     const auto p = gen_test::Generate("ANEU_MATE_ECU", type, 0, 5, 1);
-    EXPECT_NE(p.Statement.find("ATEM__MATE__ECU:"), std::string::npos) << type << ": " << p.Statement;
+    EXPECT_EQ(p.Statement.find("ATEM__MATE__ECU:") == std::string::npos, written) << type << ": " << p.Statement;
   }
 }
 

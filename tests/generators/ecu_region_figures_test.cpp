@@ -16,6 +16,7 @@
 #include "platform/figure_canvas.h"
 #include "platform/program_env.h"
 #include "tests/generators/common/generated_problems.h"
+#include "tests/generators/common/problem_checks.h"
 #include "tests/generators/ecu_test_support.h"
 #include "tests/test_support.h"
 
@@ -88,23 +89,6 @@ Window WindowFor(const std::vector<Line>& lines) {
   return w;
 }
 
-// The size a JPEG file declares in its frame header, or {0, 0} when the file
-// is no JPEG.
-std::pair<int, int> JpegSize(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto at = [&](size_t k) { return static_cast<unsigned char>(b[k]); };
-  if (b.size() < 4 || at(0) != 0xFF || at(1) != 0xD8) return {0, 0};
-  for (size_t k = 2; k + 9 < b.size();) {
-    if (at(k) != 0xFF) return {0, 0};
-    const int marker = at(k + 1);
-    const size_t length = at(k + 2) * 256u + at(k + 3);
-    if (marker >= 0xC0 && marker <= 0xC3) return {at(k + 7) * 256 + at(k + 8), at(k + 5) * 256 + at(k + 6)};
-    k += 2 + length;
-  }
-  return {0, 0};
-}
-
 class EquationsRegionFiguresTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -119,7 +103,7 @@ class EquationsRegionFiguresTest : public ::testing::Test {
     std::smatch m;
     EXPECT_TRUE(std::regex_search(p.Solution, m, std::regex(R"(#IMG\('([^']+)'DXmm=68\.8:DYmm=55:#IMG\))")))
         << p.Solution;
-    EXPECT_EQ(JpegSize(platform::QlTempFolder() / m[1].str()), std::make_pair(800, 640)) << m[1].str();
+    EXPECT_EQ(gen_test::JpegSize(platform::QlTempFolder() / m[1].str()), std::make_pair(800, 640)) << m[1].str();
     std::vector<Line> lines;
     const std::string& s = p.Statement;
     if (type == 18) {

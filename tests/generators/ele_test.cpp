@@ -1008,20 +1008,23 @@ TEST_F(ElectricityTest, KirchhoffCurrentsSatisfyTheirCircuitsNodesAndLoops) {
 
 class BrokenDataTest : public testing_support::ProgramFolderTest {};
 
-TEST_F(BrokenDataTest, AnEntryWithoutItsSeparatorIsErrorMarkup) {
+TEST_F(BrokenDataTest, AnEntryWithoutItsSeparatorFallsBackToTheOlderModule) {
   struct Case {
     int Type, Variant;
-    std::string Atoms, Materials;
+    std::string Atoms, Materials, OlderStart;
   };
-  const Case cases[] = {{3, 0, "sodium", "copper#1.7E-8"}, {4, 0, "sodium/1", "copper 1.7E-8"}};
+  const Case cases[] = {{3, 0, "sodium", "copper#1.7E-8", "<1> Two identical spheres"},
+                        {4, 0, "sodium/1", "copper 1.7E-8", "A certain light bulb has a resistance of "}};
   for (const Case& c : cases) {
     Write("lang/ENG_MGE_FIS.lmo", ElectricityProbe(c.Atoms, c.Materials).ModuleText());
     PrepareGenerators();
     ResetGeneratorTexts();
     const auto p = Generate(kModule, c.Type, c.Variant, 1, 1);
-    // Neither a charge 0 nor a resistivity 0: the problem is error markup.
-    EXPECT_TRUE(txt::StartsWith(p.Statement, "<")) << p.Statement;
-    EXPECT_EQ(p.Solution.find("&SP=10:"), std::string::npos) << p.Solution;
+    // Neither a charge 0 nor a resistivity 0: the newer routine refuses the
+    // entry and the older module writes the problem from its own data.
+    EXPECT_TRUE(txt::StartsWith(p.Statement, c.OlderStart)) << p.Statement;
+    EXPECT_EQ(p.Statement.find("sodium"), std::string::npos) << p.Statement;
+    EXPECT_TRUE(txt::StartsWith(p.Solution, "&SP=10:")) << p.Solution;
   }
 }
 

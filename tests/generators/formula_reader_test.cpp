@@ -34,6 +34,8 @@ TEST(FormulaReaderTest, ReadsTheConstructsOfCalculusMarkup) {
       {"–&+Ix&-I_ cos_ &+Ix&-I", 2, -2 * std::cos(2.0)},                            // an en dash for the minus sign
       {"#COC(#&+Ix&-I_ (&sen_ ln_ &+Ix&-I + cos_ ln_ &+Ix&-I)#N)(2#COC)", 1, 0.5},  // a lone "#"
       {"#INT(#COC(_ &+Idx&-I#N)(1 + &+Ix&-I^2#COC)#INT)", 1, 0.5},                  // dx counts as 1
+      {"#COC(5#N)((2&+Ix&-I + 3)_ ^4#COC)", 1, 5.0 / 625},                           // a space before the power
+      {"#RAD(#RI( #RI)&+Ix&-I^3#RAD)", 4, 8},                                        // a blank index
   };
   for (const Row& r : rows) EXPECT_NEAR(Formula(r.markup)(r.x), r.value, 1e-9 * (1 + std::fabs(r.value))) << r.markup;
 }

@@ -19,9 +19,11 @@
 
 namespace {
 
-// The types the module offers, all problems: its own and the conics 6 to 11,
-// which the older module writes.
-const std::set<int> kOffered = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 16, 17};
+// The types the module offers: its own and the conics 6 to 11, which the
+// older module writes, all problems but the matching of conics to their
+// curves (12, an exercise).
+const std::set<int> kOffered = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17};
+std::string KindOf(int type) { return type == 12 ? "2" : "3"; }
 
 class PlaneGeometryCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
@@ -44,9 +46,9 @@ TEST_F(PlaneGeometryCatalogueTest, ListsTheGeneratingTypesInOrderWithOneHeaderPe
       EXPECT_TRUE(topics.insert(txt::Trim(txt::Mid(r, 72, 80))).second) << r;
       continue;
     }
-    EXPECT_EQ(txt::Mid(r, 232, 1), "3") << r;
-    EXPECT_TRUE(topics.count(txt::Trim(txt::Mid(r, 72, 80)))) << r;
     types.push_back(std::stoi(txt::Mid(r, 233, 3)));
+    EXPECT_EQ(txt::Mid(r, 232, 1), KindOf(types.back())) << r;
+    EXPECT_TRUE(topics.count(txt::Trim(txt::Mid(r, 72, 80)))) << r;
   }
   EXPECT_EQ(std::set<int>(types.begin(), types.end()), kOffered);
   EXPECT_TRUE(std::is_sorted(types.begin(), types.end()));
@@ -71,8 +73,8 @@ TEST_F(PlaneGeometryCatalogueTest, WithTextsForEveryNumberThePlaceholdersAreList
   std::set<int> listed;
   for (const std::string& r : gen_test::ModuleRecords("ANEU_MATE_GA2"))
     if (txt::Mid(r, 232, 1) != "5") {
-      EXPECT_EQ(txt::Mid(r, 232, 1), "3") << r;
       listed.insert(std::stoi(txt::Mid(r, 233, 3)));
+      EXPECT_EQ(txt::Mid(r, 232, 1), KindOf(std::stoi(txt::Mid(r, 233, 3)))) << r;
     }
   EXPECT_EQ(listed, kOffered);
 }

@@ -25,7 +25,7 @@ namespace {
 // last type before it that declares one).
 const std::map<int, std::string> kOffered = {
     {1, "2027"},  {2, "2009"},  {3, "2008"},  {4, "2027"},  {5, "2010"},  {6, "2018"},  {7, "2027"},
-    {8, "3027"},  {9, "3027"},  {13, "3027"}, {14, "2027"}, {15, "2009"}, {16, "2027"}, {17, "3027"}, {18, "3027"}, {19, "3027"}, {20, "3027"}, {21, "2018"},
+    {8, "3027"},  {9, "3027"},  {10, "3027"}, {11, "3027"}, {12, "3027"}, {13, "3027"}, {14, "2027"}, {15, "2009"}, {16, "2027"}, {17, "3027"}, {18, "3027"}, {19, "3027"}, {20, "3027"}, {21, "2018"},
     {22, "2027"}, {23, "2027"}, {24, "2027"}, {25, "2027"}, {26, "2027"}, {27, "2027"}, {28, "2016"},
     {29, "2016"}, {30, "2016"}, {31, "2027"}};
 
@@ -64,7 +64,7 @@ TEST_F(IntegralCatalogueTest, ListsTheBuiltTypesInOrderUnderTheirTopic) {
     EXPECT_FALSE(txt::Trim(txt::Mid(r[k], 239, 160)).empty()) << offered->first;
     const bool equation = offered->first >= 22 && offered->first <= 26;
     const bool vectors = offered->first >= 28 && offered->first <= 30;
-    const bool areas = std::set<int>{8, 9, 13, 17, 18, 19, 20, 27}.count(offered->first) > 0;
+    const bool areas = std::set<int>{8, 9, 10, 13, 17, 18, 19, 20, 27}.count(offered->first) > 0;
     EXPECT_EQ(txt::Trim(txt::Mid(r[k], 72, 80)), equation  ? "Differential equations"
                                                  : areas   ? "Areas and volumes"
                                                  : vectors ? "Vector calculus"

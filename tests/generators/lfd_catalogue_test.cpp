@@ -18,9 +18,15 @@ namespace {
 
 // Kind and most items of every type the module generates.
 const std::map<int, std::string> kBuilt = {
-    {3, "2020"},  {4, "2020"},  {5, "2020"},  {6, "2020"},  {8, "2021"},  {9, "2020"},  {12, "2020"},
-    {13, "2018"}, {16, "2020"}, {17, "2010"}, {18, "2020"}, {19, "3020"}, {20, "3020"}, {25, "2020"},
-    {45, "2020"}, {46, "2020"}, {51, "2020"}, {52, "3020"}, {57, "2027"},
+    {1, "2020"}, {2, "2020"}, {3, "2020"}, {4, "2020"}, {5, "2020"}, {6, "2020"}, {7, "3020"}, {8, "2021"}, {9, "2020"},
+    {10, "3020"}, {11, "3020"}, {12, "2020"}, {13, "2018"}, {14, "2020"}, {15, "2020"}, {16, "2020"}, {17, "2010"},
+    {18, "2020"}, {19, "3020"}, {20, "3020"}, {21, "3020"}, {22, "3020"}, {23, "3020"}, {24, "3020"}, {25, "2020"},
+    {26, "3020"}, {27, "3020"}, {28, "3020"}, {29, "3020"}, {30, "3020"}, {31, "3020"}, {32, "3020"}, {33, "3020"},
+    {34, "3020"}, {35, "3020"}, {36, "3020"}, {37, "3020"}, {38, "3020"}, {39, "3020"}, {40, "3020"}, {41, "3020"},
+    {42, "3020"}, {43, "3020"}, {44, "3020"}, {45, "2020"}, {46, "2020"}, {47, "2020"}, {48, "2020"}, {49, "2020"},
+    {50, "2020"}, {51, "2020"}, {52, "3020"}, {53, "1012"}, {54, "1012"}, {55, "1012"}, {56, "1012"}, {57, "2027"},
+    {58, "3027"}, {59, "3027"}, {60, "3027"}, {61, "3027"}, {62, "3027"}, {63, "3027"}, {64, "3027"}, {65, "3027"},
+    {66, "3027"}, {67, "3027"}, {68, "3027"},
 };
 
 class FunctionsCatalogueTest : public testing_support::ProgramFolderTest {
@@ -53,20 +59,23 @@ TEST_F(FunctionsCatalogueTest, ListsEveryBuiltTypeWithItsKindAndMostItems) {
   }
   EXPECT_EQ(listed, kBuilt);
   // Each topic once, in the order its first type comes.
-  EXPECT_EQ(topics, (std::vector<std::string>{"Limits", "Derivatives, tangent and normal lines", "Extrema and inflection points",
-                                              "Domains, inverse and composite functions", "Average rate of change"}));
+  EXPECT_EQ(topics, (std::vector<std::string>{"Derivatives, tangent and normal lines", "Limits", "Extrema and inflection points",
+                                              "Domains, inverse and composite functions", "Piecewise functions and continuity",
+                                              "Study of a function", "Asymptotes",
+                                              "Average rate of change"}));
 }
 
 TEST_F(FunctionsCatalogueTest, PlaceholderUnbuiltAndUnknownTypes) {
   NewerModule& m = *Registry().FindNewer("ANEU_MATE_LFD");
   std::string statement = "old", solution = "old";
-  // Type 7 is left to the older module: nothing is written.
+  // Type 7 is left to the older module: nothing is written here, and
+  // re-creation takes the older module's problem.
   CreateProbNewer(m, "0070000000050101", statement, solution, false);
   EXPECT_EQ(statement, "");
   EXPECT_EQ(solution, "");
-  // A type whose routine has not landed and a number the module lacks give the
-  // module's no-routine statement.
-  for (const char* code : {"0010000000050101", "0690000000050101", "0000000000050101"}) {
+  EXPECT_EQ(gen_test::Generate("ANEU_MATE_LFD", 7, 0, 1, 1).Statement.find("Let the function  "), 0u);
+  // A number the module lacks gives the module's no-routine statement.
+  for (const char* code : {"0690000000050101", "0000000000050101"}) {
     CreateProbNewer(m, code, statement, solution, false);
     EXPECT_EQ(statement, NoRoutineStatement("ANEU_MATE_LFD", std::string(code, 3))) << code;
     EXPECT_EQ(solution, "&LF");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
+#include "core/services/polynomial_markup.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/registry.h"
 #include "generators/roviv/lfd/lfd_routines.h"
@@ -338,6 +339,180 @@ TEST_F(FunctionsExamplesTest, LogDifferentiation) {
   EXPECT_NE(list.Statement.find("&SP=50:&+Bb)&-B  &+Iy =&-I "), std::string::npos) << list.Statement;
   EXPECT_EQ(count(list.Solution, "&SP=10:&+B"), 5u) << list.Solution;
   EXPECT_NE(list.Solution.find("&SP=10:&+Be)&-B  &+Iy&-I_ '_ = "), std::string::npos) << list.Solution;
+}
+
+// ---- Derivative lists ----------------------------------------------------------
+
+std::string M(double c4, double c3, double c2, double c1, double c0) {
+  return PolynomialMarkup(c4, c3, c2, c1, c0, "");
+}
+std::string P(double a, double b) { return M(0, 0, 0, a, b); }
+
+size_t Count(const std::string& s, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) ++n;
+  return n;
+}
+
+ElementaryNumbers Polynomial(double a0, double a1, double a2, double a3, double a4) {
+  ElementaryNumbers v;
+  v.a[0] = a0, v.a[1] = a1, v.a[2] = a2, v.a[3] = a3, v.a[4] = a4;
+  return v;
+}
+
+// Elementary functions: the logarithm's and the roots' reductions (the root
+// keeps the whole polynomial: x does not leave it without its sign), kind 10's
+// negative numerator, kinds 21 and 22 dividing only the answer's denominator.
+TEST_F(FunctionsExamplesTest, ElementaryDerivatives) {
+  const std::string F1 = M(0, 0, 0, 5, -3), F3 = M(0, 0, 3, 6, 0);
+  ElementaryNumbers cube = Polynomial(0, 6, 3, 0, 0);
+  cube.n = 3;
+  ElementaryNumbers pair;
+  pair.alpha = 2, pair.beta = 3, pair.gamma = 5, pair.n = 4;
+  ElementaryNumbers even;
+  even.alpha = 2, even.beta = 4;
+  ExpectRows({
+      {ElementaryDerivativeItem(1, Polynomial(-3, 5, 0, 0, 0)), "&sen_ (" + F1 + ")", "5_ cos_ (" + F1 + ")"},
+      {ElementaryDerivativeItem(3, Polynomial(0, 0, 6, 0, 2)), "ln_ (" + M(2, 0, 6, 0, 0) + ")",
+       "#COC(" + M(0, 0, 4, 0, 6) + "#N)(" + M(0, 1, 0, 3, 0) + "#COC)"},
+      {ElementaryDerivativeItem(3, Polynomial(5, 0, -3, 0, 0)), "ln_ (" + M(0, 0, -3, 0, 5) + ")",
+       "#COC(" + M(0, 0, 0, 6, 0) + "#N)(" + M(0, 0, 3, 0, -5) + "#COC)"},
+      {ElementaryDerivativeItem(7, cube), "#RAD(#RI(3#RI)" + F3 + "#RAD)",
+       "#COC(" + M(0, 0, 0, 2, 2) + "#N)(#RAD(#RI(3#RI)(" + F3 + ")^2#RAD)#COC)"},
+      {ElementaryDerivativeItem(18, Polynomial(5, 0, 1, 0, 0)), "#SQR(" + M(0, 0, 1, 0, 5) + "#SQR)",
+       "#COC(" + M(0, 0, 0, 1, 0) + "#N)(#SQR(" + M(0, 0, 1, 0, 5) + "#SQR)#COC)"},
+      {ElementaryDerivativeItem(18, Polynomial(5, 0, 0, 1, 0)), "#SQR(" + M(0, 1, 0, 0, 5) + "#SQR)",
+       "#COC(" + M(0, 0, 3, 0, 0) + "#N)(2_ #SQR(" + M(0, 1, 0, 0, 5) + "#SQR)#COC)"},
+      {ElementaryDerivativeItem(18, Polynomial(0, 0, 4, 2, 0)), "#SQR(" + M(0, 2, 4, 0, 0) + "#SQR)",
+       "#COC(" + M(0, 0, 3, 4, 0) + "#N)(#SQR(" + M(0, 2, 4, 0, 0) + "#SQR)#COC)"},
+      {ElementaryDerivativeItem(10, pair), "#COC(5#N)((" + P(2, 3) + ")_ ^4#COC)",
+       "#COC(-40  #N)((" + P(2, 3) + ")_ ^5#COC)"},
+      {ElementaryDerivativeItem(22, even), "cos_ ln_ (" + P(2, 4) + ")",
+       "#COC(-&sen_ ln_ (" + P(2, 4) + ")#N)(" + P(1, 2) + "#COC)"},
+      {ElementaryDerivativeItem(21, even), "&sen_ ln_ (" + P(2, 4) + ")",
+       "#COC(cos_ ln_ (" + P(2, 4) + ")#N)(" + P(1, 2) + "#COC)"},
+      // Cycle positions 23-25 repeat kinds 5, 6 and 13.
+      {ElementaryDerivativeItem(23, Polynomial(-3, 5, 0, 0, 0)), "#COC(1#N)(" + F1 + "#COC)",
+       "#COC(" + M(0, 0, 0, 0, -5) + "#N)((" + F1 + ")^2#COC)"},
+  });
+}
+
+PowerDerivativeNumbers Pair(double alpha, double beta, double gamma, double delta) {
+  PowerDerivativeNumbers v;
+  v.alpha = alpha, v.beta = beta, v.gamma = gamma, v.delta = delta;
+  return v;
+}
+
+// Powers of functions: the reductions by g, the square root's blank index,
+// kind 9 with |gamma x + delta| (the root is real also where both linear
+// functions are negative), kind 11's two forms.
+TEST_F(FunctionsExamplesTest, PowerDerivatives) {
+  const std::string q21 = "#COC(" + P(2, 1) + "#N)(" + P(3, -1) + "#COC)";
+  PowerDerivativeNumbers root = Pair(2, 1, 3, -1);
+  root.k = 2;
+  PowerDerivativeNumbers log = Pair(2, 1, 3, -1);
+  log.a = 4, log.b = 6, log.n = 3, log.k = 3;
+  const std::string W = "_ (4" + X + "^3 + 6)";
+  PowerDerivativeNumbers square = Pair(2, 1, 3, -1), fourth = Pair(2, 1, 3, -1);
+  square.k = 2, fourth.k = 4;
+  ExpectRows({
+      {PowerDerivativeItem(1, Pair(2, 1, 3, -1)), "ln #NES(()" + q21 + "#NES)",
+       "#COC(-5#N)(" + M(0, 0, 6, 1, -1) + "#COC)"},
+      {PowerDerivativeItem(1, Pair(2, 4, 2, 1)), "ln #NES(()#COC(" + P(2, 4) + "#N)(" + P(2, 1) + "#COC)#NES)",
+       "#COC(-3#N)(" + M(0, 0, 2, 5, 2) + "#COC)"},
+      {PowerDerivativeItem(3, root), "ln #RAD(#RI( #RI)" + q21 + "#RAD)",
+       "#COC(-5#N)(" + M(0, 0, 12, 2, -2) + "#COC)"},
+      {PowerDerivativeItem(5, log), "ln^3" + W,
+       "#COC(18_ " + X + "^2_ ln^2" + W + "#N)(2" + X + "^3 + 3#COC)"},
+      {PowerDerivativeItem(9, Pair(1, 3, 1, 1)), "#SQR(#COC(" + P(1, 3) + "#N)(" + P(1, 1) + "#COC)#SQR)",
+       "#COC(-1  #N)(#NES(||" + P(1, 1) + "#NES)_ #SQR(" + M(0, 0, 1, 4, 3) + "#SQR)#COC)"},
+      {PowerDerivativeItem(11, square), "#POT(#NES(()" + q21 + "#NES)#PB)(_ 2#POT)",
+       "#COC(" + P(-20, -10) + "#N)((" + P(3, -1) + ")^3#COC)"},
+      {PowerDerivativeItem(11, fourth), "#POT(#NES(()" + q21 + "#NES)#PB)(_ 4#POT)",
+       "#COC(-20_ (" + P(2, 1) + ")^3#N)((" + P(3, -1) + ")^5#COC)"},
+  });
+  log.a = 3;  // a' = 1: the denominator begins with x
+  EXPECT_NE(PowerDerivativeItem(5, log).Answer.find("#N)(" + X + "^3 + 2#COC)"), std::string::npos);
+  // With trigonometry each derivative has its own line; without, two a line.
+  const auto trig = gen_test::Generate("ANEU_MATE_LFD", 15, 0, 5, 3);
+  EXPECT_EQ(Count(trig.Solution, "&SP=10:"), 5u) << trig.Solution;
+  EXPECT_EQ(Count(trig.Solution, "&LF"), 5u) << trig.Solution;
+  const auto plain = gen_test::Generate("ANEU_MATE_LFD", 50, 0, 5, 3);
+  EXPECT_EQ(Count(plain.Solution, "&SP=10:"), 3u) << plain.Solution;
+  EXPECT_EQ(Count(plain.Solution, "&SP=55:"), 2u) << plain.Solution;
+  EXPECT_EQ(Count(plain.Solution, "&LF"), 3u) << plain.Solution;
+  EXPECT_EQ(Count(plain.Statement, "&SP=69:"), 1u) << plain.Statement;
+}
+
+// Products: kind 5's exponent 1 left out, the even and odd k of kind 6, kind
+// 7's n/g = 1 left out, kind 12's root of x^11, kind 15's "-1" with two spaces.
+TEST_F(FunctionsExamplesTest, ProductDerivatives) {
+  ProductNumbers v;
+  v.r = 5, v.s = 3;
+  ProductNumbers binomials;
+  binomials.a = 1, binomials.u = 1, binomials.p = 4, binomials.q = 2, binomials.b = -3, binomials.v = 5;
+  ProductNumbers odd, even, root, roots, log;
+  odd.k = -3, even.k = 8;
+  root.k = 6, root.n = 3;
+  roots.m = 3, roots.n = 4;
+  log.k = -4;
+  ExpectRows({
+      {ProductDerivativeItem(2, v), "#RAD(#RI(5#RI)" + X + "^3#RAD)",
+       "#COC(3#N)(5_ #RAD(#RI(5#RI)" + X + "^2#RAD)#COC)"},
+      {ProductDerivativeItem(5, binomials), "(" + X + "^4 - 3)·(" + X + "^2 + 5)",
+       "6" + X + "^5 + 20" + X + "^3 - 6" + X},
+      {ProductDerivativeItem(6, odd), "-3_ #SQR(" + X + "#SQR)", "#COC(-3#N)(2#SQR(" + X + "#SQR)#COC)"},
+      {ProductDerivativeItem(6, even), "8_ #SQR(" + X + "#SQR)", "#COC(4#N)(#SQR(" + X + "#SQR)#COC)"},
+      {ProductDerivativeItem(7, root), "6_ #RAD(#RI(3#RI)" + X + "#RAD)",
+       "#COC(2#N)(#RAD(#RI(3#RI)" + X + "^2#RAD)#COC)"},
+      {ProductDerivativeItem(12, roots), "#COC(#RAD(#RI(3#RI)" + X + "#RAD)#N)(#RAD(#RI(4#RI)" + X + "#RAD)#COC)",
+       "#COC(1#N)(12_ #RAD(#RI(12#RI)#POT(" + X + "#PB)(_ 11#POT)#RAD)#COC)"},
+      {ProductDerivativeItem(15, log), "#COC(-ln_ " + X + "#N)(4#COC)", "#COC(-1  #N)(4" + X + "#COC)"},
+  });
+}
+
+QuotientNumbers KB(double k, double b) {
+  QuotientNumbers v;
+  v.k = k, v.b = b;
+  return v;
+}
+
+// Quotients: kind 10 halving k and b, kind 14's sign change and division,
+// kind 16 reduced, kinds 20 and 21 halving k.
+TEST_F(FunctionsExamplesTest, QuotientDerivatives) {
+  QuotientNumbers log = KB(2, 1), negative = KB(-6, 3), bothNegative = KB(-6, -3), common = KB(4, 2);
+  log.r = 5, log.s = 3;
+  negative.m = -4, bothNegative.m = -4, common.m = 6;
+  QuotientNumbers lines = KB(4, 8);
+  lines.p = 4, lines.q = 12;
+  ExpectRows({
+      {QuotientDerivativeItem(1, log), "ln_ #RAD(#RI(5#RI)" + X + "^3#RAD)", "#COC(3#N)(5_ " + X + "#COC)"},
+      {QuotientDerivativeItem(10, KB(4, -6)), "#COC(" + P(4, -6) + "#N)(#SQR(" + X + "#SQR)#COC)",
+       "#COC(" + P(2, 3) + "#N)(#SQR(" + X + "^3#SQR)#COC)"},
+      {QuotientDerivativeItem(10, KB(3, -6)), "#COC(" + P(3, -6) + "#N)(#SQR(" + X + "#SQR)#COC)",
+       "#COC(" + P(3, 6) + "#N)(2_ #SQR(" + X + "^3#SQR)#COC)"},
+      {QuotientDerivativeItem(14, negative), "#COC(-4  #N)(" + P(-6, 3) + "#COC)",
+       "#COC(-24  #N)((" + P(-6, 3) + ")_ ^2#COC)"},
+      {QuotientDerivativeItem(14, bothNegative), "#COC(-4  #N)(" + P(6, -3) + "#COC)",
+       "#COC(24#N)((" + P(6, -3) + ")_ ^2#COC)"},
+      {QuotientDerivativeItem(14, common), "#COC(3#N)(" + P(2, 1) + "#COC)", "#COC(-6  #N)((" + P(2, 1) + ")_ ^2#COC)"},
+      {QuotientDerivativeItem(16, lines), "#COC(" + P(1, 2) + "#N)(" + P(1, 3) + "#COC)",
+       "#COC(1#N)((" + P(1, 3) + ")_ ^2#COC)"},
+      {QuotientDerivativeItem(20, KB(-2, 1)), "-2_ #EXP(" + X + "#EXP)_ #SQR(" + X + "#SQR)",
+       "-#EXP(" + X + "#EXP)_ #NES(()#COC(2" + X + " + 1#N)(#SQR(" + X + "#SQR)#COC)#NES)"},
+      {QuotientDerivativeItem(20, KB(3, 1)), "3_ #EXP(" + X + "#EXP)_ #SQR(" + X + "#SQR)",
+       "3_ #EXP(" + X + "#EXP)_ #NES(()#COC(2" + X + " + 1#N)(2_ #SQR(" + X + "#SQR)#COC)#NES)"},
+      {QuotientDerivativeItem(21, KB(2, 1)), "2_ #SQR(" + X + "#SQR)_ &sen_ " + X,
+       "#COC(&sen_ " + X + " + 2" + X + "_ cos_ " + X + "#N)(#SQR(" + X + "#SQR)#COC)"},
+      {QuotientDerivativeItem(21, KB(-2, 1)), "-2_ #SQR(" + X + "#SQR)_ &sen_ " + X,
+       "#COC(-(&sen_ " + X + " + 2" + X + "_ cos_ " + X + ")#N)(#SQR(" + X + "#SQR)#COC)"},
+  });
+  // Six items: four to the statement's first line, two answers a line.
+  const auto list = gen_test::Generate("ANEU_MATE_LFD", 2, 0, 6, 5);
+  EXPECT_EQ(Count(list.Statement, "&LF"), 3u) << list.Statement;  // the heading's line, then two rows
+  EXPECT_NE(list.Statement.find("&SP=77:&+Bd)"), std::string::npos) << list.Statement;
+  EXPECT_NE(list.Statement.find("&SP=29:&+Bf)"), std::string::npos) << list.Statement;
+  EXPECT_EQ(Count(list.Solution, "&LF"), 3u) << list.Solution;
 }
 
 // Tangent and normal lines: slopes 3/4 and -4/3 at the root of 3x + 1, a line

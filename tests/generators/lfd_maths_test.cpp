@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/wording.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/registry.h"
@@ -372,29 +373,62 @@ struct Reading {
 };
 
 // The printed derivative against central differences of the printed function
-// wherever the function is real around x, on both sides of 0.
-void ExpectDerivative(const Item& item) {
+// wherever the function is real around x, on both sides of 0 (from -reach to
+// reach).
+void ExpectDerivative(const Item& item, double reach = 3) {
   // The list's entries come without the italics that open "y =".
   std::string f = After(item.Given, "y =&-I ");
   if (f.size() >= 3 && f.ends_with("&-I")) f.resize(f.size() - 3);
-  const Reading y(f), dy(After(item.Answer, "&+Iy&-I_ '_ = "));
-  int checked = 0;
-  for (double x = -3.013; x <= 3; x += 0.0517) {
+  // An answer that ends in italics comes without the italics that open "y".
+  const std::string answer = txt::StartsWith(item.Answer, "y&-I") ? "&+I" + item.Answer : item.Answer;
+  const Reading y(f), dy(After(answer, "&+Iy&-I_ '_ = "));
+  int checked = 0, defined = 0;
+  for (double x = -reach - 0.013; x <= reach; x += 0.0517) {
     const double h = 1e-6;
-    double left = 0, right = 0, wideLeft = 0, wideRight = 0, d = 0;
-    if (!y(x - 1e-3, wideLeft) || !y(x + 1e-3, wideRight) || !y(x - h, left) || !y(x + h, right)) continue;
+    double left = 0, right = 0, nearLeft = 0, nearRight = 0, d = 0;
+    if (!y(x - h, left) || !y(x + h, right) || !y(x - h / 2, nearLeft) || !y(x + h / 2, nearRight)) continue;
+    ++defined;
+    // Passed over: values beyond what a double holds comfortably, and places
+    // (beside a pole, in fast oscillation) where halving the step changes the
+    // difference quotient. The rounding of large values is allowed for.
+    if (std::fabs(left) > 1e100) continue;
+    const double numeric = (right - left) / (2 * h), half = (nearRight - nearLeft) / h;
+    const double rounding = 2e-14 * std::fabs(left) / h;
+    if (std::fabs(numeric - half) > 1e-5 * (1 + std::fabs(numeric)) + 2 * rounding) continue;
     ASSERT_TRUE(dy(x, d)) << item.Where << " at " << x;
-    const double numeric = (right - left) / (2 * h);
-    EXPECT_NEAR(d, numeric, 1e-4 * (1 + std::fabs(numeric))) << item.Where << " at " << x;
+    EXPECT_NEAR(d, numeric, 1e-4 * (1 + std::fabs(numeric)) + rounding) << item.Where << " at " << x;
     ++checked;
   }
-  EXPECT_GT(checked, 2) << item.Where;
+  // A function real on a narrow stretch only (arcsin of a polynomial) is
+  // checked where it is real.
+  EXPECT_GE(checked, std::min(3, defined / 2)) << item.Where;
 }
 
 TEST_F(FunctionsMathsTest, EveryDerivativeAgreesWithItsFunction) {
   for (int type : {16})
     for (std::uint64_t seed = 1; seed <= 6; ++seed)
       for (const Item& item : ItemsOf(type, static_cast<int>(seed), 20, seed)) ExpectDerivative(item);
+  // The lists of polynomials and linear functions reach further out, where
+  // roots of quotients are real with both linear functions negative.
+  for (int type : {1, 2, 14, 15, 47, 48, 49, 50})
+    for (std::uint64_t seed = 1; seed <= 12; ++seed)
+      for (const Item& item : ItemsOf(type, static_cast<int>(seed), 20, seed)) ExpectDerivative(item, 8);
+}
+
+// Without trigonometry no text of a derivative list names a trigonometric
+// function; with it, they come.
+TEST_F(FunctionsMathsTest, TrigonometricDerivativesOnlyWhereAllowed) {
+  for (const auto& [allowed, left] : {std::pair{1, 47}, {2, 48}, {14, 49}, {15, 50}}) {
+    std::string with, without;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+      const auto a = Generate(kModule, allowed, static_cast<int>(seed), 20, seed);
+      const auto b = Generate(kModule, left, static_cast<int>(seed), 20, seed);
+      with += a.Statement + a.Solution;
+      without += b.Statement + b.Solution;
+    }
+    EXPECT_TRUE(ContainsTrigName(with)) << allowed;
+    EXPECT_FALSE(ContainsTrigName(without)) << left;
+  }
 }
 
 // Tangent and normal lines: the printed line passes through (x0, f(x0)) with
@@ -501,10 +535,12 @@ TEST_F(FunctionsMathsTest, ImplicitDerivativesAreMinusTheRatioOfThePartials) {
 // ---- The module's sweep ----------------------------------------------------------
 
 TEST_F(FunctionsMathsTest, SweepOverVariantsItemCountsAndSeeds) {
-  const std::vector<int> types = {3, 4, 5, 6, 8, 9, 12, 13, 16, 17, 18, 19, 20, 25, 45, 46, 52, 57};
+  const std::vector<int> types = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                   19, 20, 21, 22, 23, 25, 45, 46, 47, 48, 49, 50, 51, 52, 57, 59, 60, 62, 63, 64};
+  const std::set<int> problems = {10, 11, 19, 20, 21, 22, 23, 52, 59, 60, 62, 63, 64};
   for (int type : types) {
-    const bool list = type != 19 && type != 20 && type != 52;
-    for (int variant = 0; variant <= 40; ++variant) {
+    const bool list = !problems.contains(type);
+    for (int variant = 0; variant <= 60; ++variant) {
       for (int items : {1, 3, 30}) {
         for (std::uint64_t seed : {7u, 8u}) {
           const auto p = Generate(kModule, type, variant, items, seed * 1000 + static_cast<std::uint64_t>(variant));
@@ -517,6 +553,7 @@ TEST_F(FunctionsMathsTest, SweepOverVariantsItemCountsAndSeeds) {
             EXPECT_EQ(p.Statement.find("cos"), std::string::npos) << where;
             EXPECT_EQ(p.Statement.find("&sen"), std::string::npos) << where;
           }
+          if (type >= 47 && type <= 50) EXPECT_FALSE(ContainsTrigName(p.Statement + p.Solution)) << where;
           if (!list) continue;
           auto texts = Entries(p.Statement);
           const size_t most = type == 8 ? 21 : type == 13 ? 18 : type == 17 ? 10 : type == 57 ? 26 : 20;

@@ -17,8 +17,9 @@
 namespace {
 
 // The types this module offers: kind and most items as the catalogue writes them.
-const std::map<int, std::string> kOffered = {{1, "3"},     {2, "3"},     {3, "3"},     {25, "2027"}, {26, "2027"},
-                                             {27, "2016"}, {28, "2027"}, {29, "3"},    {30, "3"},    {31, "3"}};
+const std::map<int, std::string> kOffered = {
+    {1, "3"},     {2, "3"},     {3, "3"},     {4, "3"},     {15, "3"},    {16, "3"},    {17, "3"},   {18, "3"},
+    {25, "2027"}, {26, "2027"}, {27, "2016"}, {28, "2027"}, {29, "3"},    {30, "3"},    {31, "3"}};
 
 class StatisticsCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
@@ -48,7 +49,7 @@ TEST_F(StatisticsCatalogueTest, ListsTheTypesThatGenerateUnderTheirTopic) {
     listed[std::stoi(txt::Mid(r, 233, 3))] = kind == "3" ? kind : kind + txt::Mid(r, 236, 3);
   }
   EXPECT_EQ(listed, kOffered);
-  EXPECT_EQ(headers, 2);
+  EXPECT_EQ(headers, 3);
 }
 
 class StatisticsEntryTest : public ::testing::Test {

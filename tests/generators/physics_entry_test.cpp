@@ -166,7 +166,8 @@ TEST_F(PhysicsEntryTest, AMissingShortTitleHandsTheProblemToTheOlderModule) {
   r.TypeNumber = 1;
   std::string statement, solution;
   RecreateProblem(r, BuildProblemCode(r), statement, solution);
-  EXPECT_NE(statement.find("ATEM__FISI__CIN:"), std::string::npos) << statement;
+  // The older module's own wording of the horizontal launch.
+  EXPECT_TRUE(txt::StartsWith(statement, "We throw a ")) << statement;
   // Called directly, the entry still runs the routine but leaves the lookup's miss behind.
   Ctx().ProbRoutineFound = true;
   std::string direct, directSolution;
@@ -189,15 +190,16 @@ TEST_F(PhysicsEntryTest, WithoutTheSubjectTextAModuleListsNothing) {
 TEST_F(PhysicsEntryTest, TheShippedModuleListsOnlyWhatGenerates) {
   Write("lang/ENG_MGE_FIS.lmo", gen_test::ShippedTexts("ENG_MGE_FIS.lmo"));
   BuildProbCatalog();
-  EXPECT_EQ(ListedTypes("ANEU_FISI_CIN"), (std::vector<int>{1, 2, 3, 5, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                                             21, 22, 23, 24, 25, 26, 27}));
-  EXPECT_EQ(ListedTypes("ANEU_FISI_DIN"), (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(ListedTypes("ANEU_FISI_CIN"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                                             19, 20, 21, 22, 23, 24, 25, 26, 27}));
+  EXPECT_EQ(ListedTypes("ANEU_FISI_DIN"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(ListedTypes("ANEU_FISI_ELE"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 18}));
   EXPECT_EQ(ListedTypes("ANEU_FISI_MOD"), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(ListedTypes("ANEU_FISI_TEP"), (std::vector<int>{4, 5, 6, 7, 10}));
+  EXPECT_EQ(ListedTypes("ANEU_FISI_TEP"), (std::vector<int>{4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(ListedTypes("ANEU_FISI_GRA"), (std::vector<int>{1, 2, 3, 4, 6}));
   EXPECT_EQ(ListedTypes("ANEU_FISI_OPT"), (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(ListedTypes("ANEU_FISI_VOS"), (std::vector<int>{1, 2, 3, 4, 8, 9}));  // 5-7: the older module
+  // Types the newer modules leave empty are listed: the older modules write them.
+  EXPECT_EQ(ListedTypes("ANEU_FISI_VOS"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
   for (const std::string& r : Records("ANEU_FISI_MOD"))
     if (r.find("Nuclear reactions   ") != std::string::npos) EXPECT_NE(r.find("2006027"), std::string::npos) << r;
 }

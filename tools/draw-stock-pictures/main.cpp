@@ -11,7 +11,9 @@
 #include "tools/draw-stock-pictures/electric_figures.h"
 #include "tools/draw-stock-pictures/fraction_figures.h"
 #include "tools/draw-stock-pictures/geometry_figures.h"
+#include "tools/draw-stock-pictures/graph_figures.h"
 #include "tools/draw-stock-pictures/gravitation_figures.h"
+#include "tools/draw-stock-pictures/physics_figures.h"
 #include "tools/draw-stock-pictures/root_figures.h"
 
 namespace {
@@ -71,6 +73,10 @@ int main(int argc, char** argv) {
     stock::DrawGravitationFigure(canvas, name);
     save(name);
   }
+  for (const std::string& name : stock::GraphFigureNames()) {
+    stock::DrawGraphFigure(canvas, name);
+    save(name);
+  }
   // The electricity problems' charge arrangements, networks and Kirchhoff circuits.
   using Drawing = void (*)(platform::FigureCanvas&, const std::string&);
   for (const auto& [names, draw] : {std::pair<std::vector<std::string>, Drawing>{stock::ChargeFigureNames(), stock::DrawChargeFigure},
@@ -80,6 +86,11 @@ int main(int argc, char** argv) {
       draw(canvas, name);
       save(name);
     }
+  // The earlier physics problems' dynamics and electrostatics pictures.
+  for (const std::string& name : stock::PhysicsFigureNames()) {
+    stock::DrawPhysicsFigure(canvas, name);
+    save(name);
+  }
   std::printf("%d pictures\n", written);
   return 0;
 }

@@ -5,7 +5,8 @@
 
 namespace earlier {
 
-// Installs the older trigonometry, conics and plane geometry routines.
+// Installs the older trigonometry, conics, geometry, equations, integral,
+// functions and probability routines.
 void RegisterEarlierMaths();
 
 }  // namespace earlier

@@ -2,6 +2,7 @@
 // and its catalogue kind. Types 6 to 11 are placeholders that the older module
 // answers; 12 matches conics with their graphs; 15 has no routine.
 #include "generators/kit/type_table.h"
+#include "generators/roviv/fun/function_studies.h"
 #include "generators/roviv/ga2/ga2_routines.h"
 
 namespace ga2 {
@@ -15,6 +16,7 @@ void RegisterTypes() {
       {3, Problem, kNone, Lines},
       {4, Problem, kNone, LinePositions},
       {5, Problem, kNone, Circles},
+      {12, kit::TypeKind::Exercise, 13, [] { fun::GraphMatching(fun::MatchKind::Conics); }},
       {13, Problem, kNone, [] { PlotOnGrid(GridMode::PlotPoints); }},
       {14, Problem, kNone, [] { PlotOnGrid(GridMode::ReadPoints); }},
       {16, Problem, kNone, [] { PlotOnGrid(GridMode::PlotVectors); }},

@@ -3,8 +3,12 @@
 #include <utility>
 
 #include "core/services/number_text.h"
+#include "core/services/number_theory.h"
+#include "core/services/random_values.h"
+#include "core/services/wording.h"
 #include "core/services/polynomial_markup.h"
 #include "generators/kit/markup.h"
+#include "generators/roviv/lfd/lfd_routines.h"
 
 namespace lfd {
 
@@ -30,6 +34,43 @@ kit::ColumnSet DerivativeStatementColumns(std::vector<int> stops) {
 
 kit::ColumnSet DerivativeAnswerColumns(std::vector<int> stops) {
   return kit::Columns(std::move(stops)).Separator("  &+Iy&-I_ '_ = ");
+}
+
+bool DrawLinearPair(double& alpha, double& beta, double& gamma, double& delta) {
+  return Redraw([&] {
+    alpha = kit::WholeInRange(2, 9);
+    beta = kit::WholeInRange(-4, 12);
+    gamma = kit::WholeInRange(2, 9);
+    delta = kit::WholeInRange(-4, 9);
+    return gamma * beta != alpha * delta && RealGcd(RealGcd(RealGcd(alpha, beta), gamma), delta) == 1;
+  });
+}
+
+bool DrawRootPower(double& r, double& s) {
+  return Redraw([&] {
+    r = kit::WholeInRange(3, 18);
+    s = kit::WholeInRange(2, 9);
+    return RealGcd(r, s) == 1 && r > s && r - s >= 2 && r - s <= 9;
+  });
+}
+
+double WholeOrZero(double lo, double hi) { return RandomInRange(lo, hi, 1, false); }
+
+kit::ListItem DerivativeItem(const std::string& y, const std::string& dy) {
+  kit::ListItem item;
+  item.Given = y;
+  item.Answer = dy;
+  return item;
+}
+
+std::vector<kit::ListItem> DrawDerivativeItems(kit::ListKinds& kinds, Trig trig,
+                                               const std::function<std::optional<kit::ListItem>(int kind)>& pass) {
+  return kit::DrawDistinctItems(kit::ListItemCount(), [&](int i, int attempt) -> std::optional<kit::ListItem> {
+    std::optional<kit::ListItem> item = pass(kinds.Pick(i, attempt));
+    if (item && trig == Trig::Left && (ContainsTrigName(item->Given) || ContainsTrigName(item->Answer)))
+      return std::nullopt;
+    return item;
+  });
 }
 
 }  // namespace lfd

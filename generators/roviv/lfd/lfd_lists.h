@@ -3,15 +3,22 @@
 // and the column sets of the limit lists.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "generators/kit/exercise_list.h"
+#include "generators/kit/list_kinds.h"
 #include "generators/kit/list_writer.h"
 
 namespace lfd {
 
 inline const std::string kX = "&+Ix&-I";
+
+// The end of a graph's piece that runs on without bound (-kUnbounded on the left).
+constexpr double kUnbounded = 1e99;
 
 // "lim" with "x → to" below it.
 std::string LimitOf(const std::string& to);
@@ -43,5 +50,29 @@ kit::ColumnSet LimitAnswerColumns();
 // "y ' = " before each derivative, at the given column stops.
 kit::ColumnSet DerivativeStatementColumns(std::vector<int> stops);
 kit::ColumnSet DerivativeAnswerColumns(std::vector<int> stops);
+
+// The linear pair alpha x + beta, gamma x + delta of the derivative lists
+// (alpha, gamma from 2 to 9, beta from -4 to 12, delta from -4 to 9), drawn
+// until they are not proportional and the four share no divisor; false when
+// the bound ran out.
+bool DrawLinearPair(double& alpha, double& beta, double& gamma, double& delta);
+
+// The root index r and power s of the r-th root of x^s: no common divisor,
+// r > s and r - s from 2 to 9; false when the bound ran out.
+bool DrawRootPower(double& r, double& s);
+
+// A whole number from lo to hi, 0 allowed.
+double WholeOrZero(double lo, double hi);
+
+// An item of a derivative list: the function shown and its derivative.
+kit::ListItem DerivativeItem(const std::string& y, const std::string& dy);
+
+// The items of a derivative list: each pass chooses a kind and draws an item
+// of it; a repeated function, or, with trigonometry left out, a function or
+// derivative that names a trigonometric function, sends the item back to a
+// new pass (kind included).
+enum class Trig;
+std::vector<kit::ListItem> DrawDerivativeItems(kit::ListKinds& kinds, Trig trig,
+                                               const std::function<std::optional<kit::ListItem>(int kind)>& pass);
 
 }  // namespace lfd

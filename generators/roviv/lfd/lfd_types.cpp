@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generators/kit/type_table.h"
+#include "generators/roviv/fun/function_studies.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
 namespace lfd {
@@ -18,8 +19,8 @@ void RegisterTypes() {
   constexpr int kNone = kit::kNoMaximum;
   const std::function<void()> kNotBuilt;
   const std::vector<kit::TypeEntry> table = {
-      {1, List, 20, kNotBuilt},     // derivatives of products, trigonometric items allowed
-      {2, List, 20, kNotBuilt},     // derivatives of quotients, trigonometric items allowed
+      {1, List, 20, [] { ProductDerivativeList(Trig::Allowed); }},
+      {2, List, 20, [] { QuotientDerivativeList(Trig::Allowed); }},
       {3, List, 20, PowerLimitList},
       {4, List, 20, RootLimitList},
       {5, List, 20, RationalLimitList},
@@ -27,65 +28,65 @@ void RegisterTypes() {
       {7, Problem, kNone, kNotBuilt},  // placeholder: the older module's problem
       {8, List, 21, ExtremaList},
       {9, List, 20, DomainList},
-      {10, Problem, kNone, kNotBuilt},  // continuity at a break point
-      {11, Problem, kNone, kNotBuilt},  // continuity and differentiability
+      {10, Problem, kNone, ContinuityAtPoint},
+      {11, Problem, kNone, ContinuityDifferentiability},
       {12, List, 20, InfinityRootLimitList},
       {13, List, 18, InflectionPointList},
-      {14, List, 20, kNotBuilt},    // derivatives of elementary functions, trigonometric allowed
-      {15, List, 20, kNotBuilt},    // derivatives of powers of functions, trigonometric allowed
+      {14, List, 20, [] { ElementaryDerivativeList(Trig::Allowed); }},
+      {15, List, 20, [] { PowerDerivativeList(Trig::Allowed); }},
       {16, List, 20, LogDifferentiationList},
       {17, List, 10, InverseFunctionList},
       {18, List, 20, [] { TranscendentalDomainList(Trig::Allowed); }},
       {19, Problem, kNone, CompositeFunctionsGF},
       {20, Problem, kNone, CompositeFunctionsFG},
-      {21, Problem, kNone, kNotBuilt},  // one parameter for continuity
-      {22, Problem, kNone, kNotBuilt},  // two parameters for continuity
-      {23, Problem, kNone, kNotBuilt},  // parameters for differentiability
-      {24, Problem, kNone, kNotBuilt},  // full study of a line
+      {21, Problem, kNone, ContinuityParameter},
+      {22, Problem, kNone, ContinuityTwoParameters},
+      {23, Problem, kNone, DifferentiabilityParameters},
+      {24, Problem, kNone, fun::LinearFullStudy},
       {25, List, 20, NormalLineList},
-      {26, Problem, kNone, kNotBuilt},  // vertical asymptotes, with the curve's position
-      {27, Problem, kNone, kNotBuilt},  // horizontal asymptotes, with the curve's position
-      {28, Problem, kNone, kNotBuilt},  // oblique asymptotes, with the curve's position
-      {29, Problem, kNone, kNotBuilt},  // all asymptotes, with the curve's position
-      {30, Problem, kNone, kNotBuilt},  // monotonicity and extrema
-      {31, Problem, kNone, kNotBuilt},  // concavity and inflection
-      {32, Problem, kNone, kNotBuilt},  // full study of a parabola
-      {33, Problem, kNone, kNotBuilt},  // full study of b^(c x)
-      {34, Problem, kNone, kNotBuilt},  // full study of e^(k x)
-      {35, Problem, kNone, kNotBuilt},  // full study of a logarithm to base b
-      {36, Problem, kNone, kNotBuilt},  // full study of a/(x - b)
-      {37, Problem, kNone, kNotBuilt},  // full study of a square root
-      {38, Problem, kNone, kNotBuilt},  // full study of a cubic with a double root
-      {39, Problem, kNone, kNotBuilt},  // full study of a rational function
-      {40, Problem, kNone, kNotBuilt},  // full study of (x - a) e^(x - b)
-      {41, Problem, kNone, kNotBuilt},  // full study of a natural logarithm
-      {42, Problem, kNone, kNotBuilt},  // f read from the graph of f' (a line)
-      {43, Problem, kNone, kNotBuilt},  // f read from the graph of f' (a parabola)
-      {44, Problem, kNone, kNotBuilt},  // optimisation word problems
+      {26, Problem, kNone, fun::VerticalAsymptotesWithPosition},
+      {27, Problem, kNone, fun::HorizontalAsymptotesWithPosition},
+      {28, Problem, kNone, fun::ObliqueAsymptotesWithPosition},
+      {29, Problem, kNone, fun::AllAsymptotesWithPosition},
+      {30, Problem, kNone, fun::MonotonicityExtrema},
+      {31, Problem, kNone, fun::ConcavityInflection},
+      {32, Problem, kNone, fun::QuadraticFullStudy},
+      {33, Problem, kNone, fun::ExponentialBaseFullStudy},
+      {34, Problem, kNone, fun::NaturalExponentialFullStudy},
+      {35, Problem, kNone, fun::LogarithmBaseFullStudy},
+      {36, Problem, kNone, fun::ReciprocalFullStudy},
+      {37, Problem, kNone, fun::SquareRootFullStudy},
+      {38, Problem, kNone, fun::FactoredCubicFullStudy},
+      {39, Problem, kNone, fun::RationalFullStudy},
+      {40, Problem, kNone, fun::LinearTimesExpFullStudy},
+      {41, Problem, kNone, fun::NaturalLogarithmFullStudy},
+      {42, Problem, kNone, fun::DerivativeGraphLinear},
+      {43, Problem, kNone, fun::DerivativeGraphQuadratic},
+      {44, Problem, kNone, fun::OptimisationProblem},
       {45, List, 20, IndeterminateLimitList},
       {46, List, 20, [] { TranscendentalDomainList(Trig::Left); }},
-      {47, List, 20, kNotBuilt},    // derivatives of products, no trigonometric items
-      {48, List, 20, kNotBuilt},    // derivatives of quotients, no trigonometric items
-      {49, List, 20, kNotBuilt},    // derivatives of elementary functions, no trigonometric items
-      {50, List, 20, kNotBuilt},    // derivatives of powers of functions, no trigonometric items
+      {47, List, 20, [] { ProductDerivativeList(Trig::Left); }},
+      {48, List, 20, [] { QuotientDerivativeList(Trig::Left); }},
+      {49, List, 20, [] { ElementaryDerivativeList(Trig::Left); }},
+      {50, List, 20, [] { PowerDerivativeList(Trig::Left); }},
       {51, List, 20, ImplicitDerivativeList},
       {52, Problem, kNone, ParallelTangentPoint},
-      {53, Question, 12, kNotBuilt},    // matching lines to graph pictures
-      {54, Question, 12, kNotBuilt},    // matching parabolas to graph pictures
-      {55, Question, 12, kNotBuilt},    // matching cubics to graph pictures
-      {56, Question, 12, kNotBuilt},    // matching functions to graph pictures
+      {53, Question, 12, [] { fun::GraphMatching(fun::MatchKind::Lines); }},
+      {54, Question, 12, [] { fun::GraphMatching(fun::MatchKind::Parabolas); }},
+      {55, Question, 12, [] { fun::GraphMatching(fun::MatchKind::Cubics); }},
+      {56, Question, 12, [] { fun::GraphMatching(fun::MatchKind::Functions); }},
       {57, List, 27, AverageRateList},
-      {58, Problem, kNone, kNotBuilt},  // f read from the graph of f' (two parabola arcs)
-      {59, Problem, kNone, kNotBuilt},  // piecewise lines drawn from the formula
-      {60, Problem, kNone, kNotBuilt},  // piecewise with a parabola drawn from the formula
-      {61, Problem, kNone, kNotBuilt},  // lines read from their graph
-      {62, Problem, kNone, kNotBuilt},  // piecewise lines read from the graph
-      {63, Problem, kNone, kNotBuilt},  // piecewise with a parabola read from the graph
-      {64, Problem, kNone, kNotBuilt},  // piecewise lines written from the graph
-      {65, Problem, kNone, kNotBuilt},  // vertical asymptotes
-      {66, Problem, kNone, kNotBuilt},  // horizontal asymptotes
-      {67, Problem, kNone, kNotBuilt},  // oblique asymptotes
-      {68, Problem, kNone, kNotBuilt},  // all asymptotes
+      {58, Problem, kNone, fun::DerivativeGraphTwoArcs},
+      {59, Problem, kNone, [] { LinePiecewiseFunction(0); }},
+      {60, Problem, kNone, [] { ParabolaPiecewiseFunction(0); }},
+      {61, Problem, kNone, fun::LinesFromGraph},
+      {62, Problem, kNone, [] { LinePiecewiseFunction(1); }},
+      {63, Problem, kNone, [] { ParabolaPiecewiseFunction(1); }},
+      {64, Problem, kNone, [] { LinePiecewiseFunction(2); }},
+      {65, Problem, kNone, fun::VerticalAsymptotes},
+      {66, Problem, kNone, fun::HorizontalAsymptotes},
+      {67, Problem, kNone, fun::ObliqueAsymptotes},
+      {68, Problem, kNone, fun::AllAsymptotes},
   };
   std::vector<kit::TypeEntry> built;
   for (const kit::TypeEntry& row : table)

@@ -3,9 +3,9 @@
 // (cos B x)^(A x), (√(A x))^(B x), (√(A x))^(sin B x) and (sin B x)^(√(A x)).
 // Each answer is the function times the derivative of its exponent times the
 // logarithm of its base.
-#include <cstdint>
 #include <string>
 
+#include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
@@ -17,12 +17,6 @@
 namespace lfd {
 
 using namespace kit;
-
-namespace {
-
-bool IsEvenWhole(double v) { return static_cast<std::int64_t>(v) % 2 == 0; }
-
-}  // namespace
 
 ListItem LogDifferentiationItem(int kind, double A, double B) {
   const std::string AX = NumberMarkup(A) + kX, BX = NumberMarkup(B) + kX;

@@ -5,6 +5,7 @@
 #include "generators/common/true_false.h"
 #include "generators/common/unit_conversions.h"
 #include "generators/kit/type_table.h"
+#include "generators/roviv/fun/function_studies.h"
 #include "generators/roviv/ga2/ga2_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
@@ -123,6 +124,8 @@ void RegisterTypes() {
       {115, List, 12, MixedNumberFromFigures},
       {116, List, 27, [] { ComplexForms(ComplexGiven::Polar); }},
       {117, List, 16, common::ConvTime},
+      {118, List, 27, [] { fun::ClockTimes(fun::ClockMode::Read); }},
+      {119, List, 10, [] { fun::ClockTimes(fun::ClockMode::Draw); }},
       {120, List, 27, [] { LcmGcd(Multiple::Lcm); }},
       {121, List, 27, [] { RadicalPowerForms(RadicalGiven::Radicals); }},
       {122, List, 27, [] { RadicalPowerForms(RadicalGiven::Powers); }},

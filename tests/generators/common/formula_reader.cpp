@@ -203,7 +203,7 @@ class Parser {
   }
   NodePtr Powered() {
     NodePtr base = Primary();
-    while (i_ < t_.size() && t_[i_] == '^') {
+    while (Peek('^')) {  // "(x + 1)_ ^2": a narrow space may stand before the power
       ++i_;
       base = Make(Node::Kind::Power, base, Exponent());
     }
@@ -237,7 +237,7 @@ class Parser {
       i_ += f.size();
       if (f == "root") {
         if (!Eat('(')) Fail();
-        NodePtr index = Sum();
+        NodePtr index = Peek(',') ? Number(2) : Sum();  // an empty index is a square root
         if (!Eat(',')) Fail();
         auto n = std::make_shared<Node>();
         n->kind = Node::Kind::Root;

@@ -5,13 +5,14 @@
 //
 // It reads sums, differences, products written side by side, stacked
 // fractions, one-character superscripts (digit after digit for longer
-// exponents), powers with markup exponents, square and n-th roots, e to a
-// power, absolute values (bars or stretchy bars), the functions sin ("&sen"
-// as well), cos, tan, ln, arcsin, arccos and arctan with or without brackets
-// (an argument without brackets runs to the next sign or function name),
-// powers of a function ("tan^2_ x"), the italic variable x, and an integral
-// sign around an integrand whose "dx" counts as a factor 1. Style codes,
-// narrow spaces and a lone "#" are passed over.
+// exponents), powers with markup exponents (a narrow space may stand before
+// "^"), square and n-th roots (a blank index is 2), e to a power, absolute
+// values (bars or stretchy bars), the functions sin ("&sen" as well), cos,
+// tan, ln, arcsin, arccos and arctan with or without brackets (an argument
+// without brackets runs to the next sign or function name), powers of a
+// function ("tan^2_ x"), the italic variable x, and an integral sign around an
+// integrand whose "dx" counts as a factor 1. Style codes, narrow spaces and a
+// lone "#" are passed over.
 #pragma once
 
 #include <memory>

@@ -39,7 +39,8 @@ struct Entry {
   // it and the italics of a wholly italic item.
   std::string Text;
 };
-// The lettered entries of a list ("&SP=p:" ... "a)&-B" text ...).
+// The lettered entries of a list ("&SP=p:" ... "a)&-B" text ...; a matching answer
+// "a)  [3]&-B" carries its picture number inside the bold).
 std::vector<Entry> Entries(const std::string& list);
 
 // The maths generator texts the build ships (lang/ENG_MGE_MAT.lmo), for a

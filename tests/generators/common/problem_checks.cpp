@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/pictures/picture_files.h"
 #include "core/text/text_util.h"
@@ -95,6 +97,21 @@ void ExpectItemsAnswered(const Problem& p, bool list, const std::string& where) 
       EXPECT_FALSE(given[k].Text.empty()) << where;
     }
   }
+}
+
+std::pair<int, int> JpegSize(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto at = [&](size_t k) { return static_cast<unsigned char>(b[k]); };
+  if (b.size() < 4 || at(0) != 0xFF || at(1) != 0xD8) return {0, 0};
+  for (size_t k = 2; k + 9 < b.size();) {
+    if (at(k) != 0xFF) return {0, 0};
+    const int marker = at(k + 1);
+    const size_t length = at(k + 2) * 256u + at(k + 3);
+    if (marker >= 0xC0 && marker <= 0xC3) return {at(k + 7) * 256 + at(k + 8), at(k + 5) * 256 + at(k + 6)};
+    k += 2 + length;
+  }
+  return {0, 0};
 }
 
 }  // namespace gen_test

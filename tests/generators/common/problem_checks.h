@@ -2,7 +2,9 @@
 // on the page, whichever module wrote it.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "tests/generators/common/generated_problems.h"
 
@@ -24,5 +26,9 @@ void ExpectPicturesExist(const std::string& text, const std::string& where);
 // order. A problem that asks its parts in running text letters only its
 // answers.
 void ExpectItemsAnswered(const Problem& p, bool list, const std::string& where);
+
+// The size a JPEG file declares in its frame header, or {0, 0} when the file
+// is no JPEG.
+std::pair<int, int> JpegSize(const std::filesystem::path& path);
 
 }  // namespace gen_test

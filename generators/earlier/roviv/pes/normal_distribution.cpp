@@ -1,0 +1,146 @@
+// Type 4: a variable that follows N(μ, σ), or the mean of a sample of n that
+// follows N(μ, σ/√n): probabilities below, above and between two values, and
+// the value with a given lower or upper probability.
+#include <algorithm>
+#include <cmath>
+
+#include "core/generation/generator_failure.h"
+#include "core/generation/problem_context.h"
+#include "core/services/number_markup.h"
+#include "core/services/random_values.h"
+#include "generators/earlier/roviv/pes/probability.h"
+#include "generators/kit/exercise_list.h"
+#include "generators/roviv/pes/distributions.h"
+
+namespace earlier::pes {
+
+namespace {
+
+const char* const kFruits[10] = {"oranges",  "tangerines", "apples", "lemons",   "grapefruits",
+                                 "nectarines", "pears",    "peaches", "apricots", "mangoes"};
+const char* const kAppliances[10] = {"mincers",       "mixers",        "deep fryers", "juicer", "microwave ovens",
+                                     "refrigerators", "vitroceramics", "air conditioners", "fans", "epilators"};
+
+double Whole(double minimum, double maximum) { return RandomInRange(minimum, maximum, 1, true); }
+
+// 100 P rounded to hundredths.
+std::string Percent(double p) { return NumberMarkup(RoundAtExponent(100 * p, -3)); }
+
+// The first point of the grid start, start + step ... (up to end) at which Φ
+// reaches p; the end when the grid stops short of it without reaching p.
+double FirstReaching(double p, double start, double end, double step) {
+  for (double x = start; x <= end; x += step)
+    if (NormalCDF(x) >= p) return x;
+  return end;
+}
+
+}  // namespace
+
+double NormalCDF(double z) { return ::pes::NormalCumulative(z); }
+
+double NormalCDFInverse(double p) {
+  if (!(p > 0 && p < 1)) return 0;
+  if (p <= 2e-197) return -30;
+  if (p >= 0.999999999999999) return 9;
+  if (p == 0.5) return 0;
+  double step = 0.08;
+  double x = p > 0.5 ? FirstReaching(p, 0, 9, step) : FirstReaching(p, -29.9999, 0, step);
+  while (step / 10 > 0.000001) {
+    const double start = x - step, end = x + step / 2;
+    step /= 10;
+    x = FirstReaching(p, start, end, step);
+  }
+  return x;
+}
+
+int NormalMode(int variant, double groupSize, double groupIndex) {
+  if (groupSize < 1) throw GeneratorFailure(failure::kDivisionByZero, "Division by zero");
+  if (groupSize == 1) return variant % 7 + 1;
+  const double band = std::floor(100 * std::min(groupIndex, groupSize) / groupSize);
+  return band <= 66 ? variant % 4 + 1 : variant % 3 + 5;
+}
+
+ProblemTexts NormalTexts(const NormalProblem& p) {
+  const double root = std::sqrt(p.N);
+  const double pa = NormalCDF((p.A - p.Mu) / p.Sigma * root), pb = NormalCDF((p.B - p.Mu) / p.Sigma * root);
+  const std::string n = "&+IN&-I(" + Plain(p.Mu) + ",& " + Plain(p.Sigma) + ")";
+  const std::string a = Plain(p.A), b = Plain(p.B);
+  const std::string fruit = kFruits[p.Thing - 1], appliance = kAppliances[p.Thing - 1];
+  const std::string itemA = "&SP=5:&+Ba)&-B ", itemB = "&SP=5:&+Bb)&-B ", itemC = "&SP=5:&+Bc)&-B ";
+  const std::string gap = "%      ", solA = "&SP=10:&+Ba)&-B ", solB = "&+Bb)&-B ";
+  const std::string sample = "Probability that the average weight of the sample takes a value ";
+  switch (p.Mode) {
+    case 1:
+      return {"The random variable &+Ix&-I follows a normal distribution  " + n + ".  Calculate:&LF" + itemA +
+                  "Probability that &+Ix&-I takes a value below " + b + ".&LF" + itemB +
+                  "Probability that the variable takes a value above " + a + ".&LF" + itemC +
+                  "Probability that &+Ix&-I takes a value between " + b + "  and  " + a + ".&LF",
+              solA + Percent(pb) + gap + solB + Percent(1 - pa) + gap + "&+Bc)&-B " + Percent(pa - pb) + "%&LF"};
+    case 2:
+      return {"If the random variable &+Ix&-I follows a normal distribution " + n + ", find out:&LF" + itemA +
+                  "Probability that the variable takes a value exceeding " + a + ".&LF" + itemB +
+                  "Value of &+Ix&-I that has a lower probability of " + Percent(p.Q) + "%.&LF",
+              solA + Percent(1 - pa) + gap + solB + NumberMarkup(RoundAtExponent(p.B, -3)) + "&LF"};
+    case 3:
+      return {"The random variable &+Ix&-I follows a normal distribution with a mean of& " + NumberMarkup(p.Mu) +
+                  " and a standard deviation of& " + NumberMarkup(p.Sigma) + ". Calculate:&LF" + itemA +
+                  "Probability that &+Ix&-I takes a value below " + a + ".&LF" + itemB +
+                  "Value of &+Ix&-I that has an upper probability of " + Percent(1 - p.Q) + "%.&LF",
+              solA + Percent(pa) + gap + solB + NumberMarkup(RoundAtExponent(p.B, -3)) + "&LF"};
+    case 4:
+      return {"In a farming region the weight of the " + fruit + " follows a normal distribution with a mean of& " +
+                  NumberMarkup(p.Mu) + "& g  and a standard deviation of& " + NumberMarkup(p.Sigma) +
+                  "& g. We select at random a fruit. Calculate:&LF" + itemA +
+                  "Probability that the weight takes a value exceeding " + a + " g.&LF" + itemB +
+                  "Probability that the weight takes a value between " + b + " g  and  " + a + " g.&LF",
+              solA + Percent(1 - pa) + gap + solB + Percent(pa - pb) + "%&LF"};
+    case 5:
+      return {"In a farming region the weight of the " + fruit + " follows the normal distribution  " + n +
+                  ". We study a random sample of " + Plain(p.N) + " " + fruit + ".  Find out:&LF" + itemA + sample +
+                  "exceeding " + a + " g.&LF" + itemB + sample + "between " + b + " g  and  " + a + " g.&LF",
+              solA + Percent(1 - pa) + gap + solB + Percent(pa - pb) + "%&LF"};
+    case 6:
+      return {"In a country the weight (in kg) of the people follows the normal distribution " + n +
+                  ". We study a random sample of " + Plain(p.N) + " persons. Calculate:&LF" + itemA + sample +
+                  "below " + b + " kg.&LF" + itemB + sample + "between " + b + " kg and " + a + " kg.&LF",
+              solA + Percent(pb) + gap + solB + Percent(pa - pb) + "%&LF"};
+    default:
+      return {"We know that the " + appliance +
+                  " of a manufacturer has a life (in months) that follows the normal distribution  " + n +
+                  ". We study a random sample of " + Plain(p.N) + " " + appliance + ".  Find out:&LF" + itemA +
+                  "Probability that the average life of the sample takes a value exceeding " + a + " months.&LF" +
+                  itemB + "Probability that the average life of the sample takes a value between " + b + "  and  " +
+                  a + " months.&LF",
+              solA + Percent(1 - pa) + gap + solB + Percent(pa - pb) + "%&LF"};
+  }
+}
+
+void NormalDistribution() {
+  const ProblemContext& c = Ctx();
+  NormalProblem p;
+  p.Mode = NormalMode(c.ProbVariant, c.ProbGroupSize, c.ProbGroupIndex);
+  if (p.Mode >= 5) p.N = Whole(4, 200);
+  p.Mu = Whole(20, 900);
+  if (p.Mu > 200) p.Mu = 5 * std::floor(p.Mu / 5);
+  p.Sigma = Whole(3, std::floor(std::sqrt(p.Mu)));
+  if (p.Mode == 4 || p.Mode == 5) {
+    p.Mu = Whole(90, 200);
+    p.Sigma = Whole(22, 2 * std::floor(std::sqrt(p.Mu)) + 22);
+  } else if (p.Mode >= 6) {
+    p.Mu = Whole(50, 80);
+    p.Sigma = Whole(15, 2 * std::floor(std::sqrt(p.Mu)) + 20);
+  }
+  const double spread = p.Sigma / std::sqrt(p.N);
+  p.A = std::floor(RandomInRange(0.5, 2.5, 0.1, true) * spread) + p.Mu;
+  p.B = p.A - std::floor(RandomInRange(0.5, 2.5, 0.1, true) * spread);
+  if (p.B == p.A) p.B = p.A - std::floor(2 * spread);
+  if (p.B == p.A) p.B = p.A - 1;
+  if (p.Mode == 2 || p.Mode == 3) {
+    p.Q = Whole(15, 95) / 100;
+    p.B = NormalCDFInverse(p.Q) * spread + p.Mu;
+  }
+  if (p.Mode == 4 || p.Mode == 5 || p.Mode == 7) p.Thing = static_cast<int>(Whole(1, 10));
+  WriteProblem(NormalTexts(p));
+}
+
+}  // namespace earlier::pes

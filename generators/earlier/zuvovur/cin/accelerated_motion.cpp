@@ -1,0 +1,158 @@
+// Type 1, a body thrown horizontally from a height, and type 2, nine kinds of
+// motion with constant acceleration spread over the problems of a group.
+#include <cmath>
+
+#include "generators/common/well_echo.h"
+#include "generators/earlier/zuvovur/cin/cin_routines.h"
+#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/kit/sub_kind.h"
+
+namespace earlier_cin {
+
+using namespace earlier;
+
+namespace {
+
+const char* const kObjects[] = {"ball", "block", "rock", "stone", "hammer", "discus", "television set"};
+const char* const kPlaces[] = {"cliff", "tower", "building", "crane"};
+const char* const kQuestions[] = {"Determine:", "Calculate:", "Find:"};
+const char* const kSubjects[] = {"A rock", "An object", "A ball"};
+
+// Alone: 1-9 by the variant; a pair: 1-4 then 5-9; larger groups by thirds.
+const kit::GroupSpread kSpread{{1, 9}, {1, 4}, {5, 5}, {{1, 3}, {4, 3}, {7, 3}}};
+
+const char* const kUpwardData = "&+IData&-I: Gravitational acceleration  &+Ig&-I = -9&.8 m/s^2.&LF";
+const char* const kDownwardData = "&+IData&-I: Gravitational acceleration  &+Ig&-I = 9&.8 m/s^2.&LF";
+
+std::string TwoAnswers(const std::string& first, const std::string& second) {
+  return "&SP=10:&+Ba)&-B& " + first + "      &+Bb)&-B& " + second + ".&LF";
+}
+
+}  // namespace
+
+void HorizontalLaunch() {
+  const double v = Draw(10, 400, 10), h = Draw(20, 350, 5);
+  double t = std::sqrt(2 * h / 9.8);
+  const double x = Rounded(v * t, -2);
+  t = Rounded(t, -3);
+  const double w = Rounded(std::sqrt(v * v + (9.8 * t) * (9.8 * t)), -3);
+  const std::string object = kObjects[VariantMod(7)], place = kPlaces[VariantMod(4)];
+  ProblemContext& ctx = Ctx();
+  ctx.ProbStatement = "We throw a " + object + " horizontally from a " + place + " with a speed of " +
+                      NumberMarkup(v) + "& m/s. The " + place + " has a height of " + NumberMarkup(h) + "& m. " +
+                      kQuestions[VariantMod(3)] + "  &+Ba)&-B& How much time it takes to fall." +
+                      "  &+Bb)&-B& How far from the base of the " + place + " it hits the ground." +
+                      "  &+Bc)&-B& The total velocity of the " + object + " when it hits the ground.&LF";
+  ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + NumberMarkup(t) + " s      &+Bb)&-B& " + NumberMarkup(x) +
+                     " m      &+Bc)&-B& " + NumberMarkup(w) + " m/s.&LF";
+}
+
+void AcceleratedMotion() {
+  const int k = kit::SubKindOverGroup(kSpread);
+  double u = 0, a = 0, v = 0, t = 0, x = 0, h0 = 0;
+  switch (k) {
+    case 1:
+    case 2:
+    case 3:
+      u = Draw(10, 400, 5);
+      a = Draw(2, 16, 2);
+      t = Draw(3, 15, 1);
+      v = t * a + u;
+      x = a * 0.5 * t * t + t * u;
+      break;
+    case 4:
+    case 5:
+      a = -Draw(2, 16, 1);
+      t = Draw(3, 25, 1);
+      u = -a * t;
+      x = t * u / 2;
+      break;
+    case 6:
+      a = -9.8;
+      t = Draw(2, 25, 1);
+      u = 9.8 * t;
+      x = t * u / 2;
+      break;
+    case 7:
+      u = Draw(7, 45, 1);
+      if (CoinAbove(0.7)) u = 0;
+      a = 9.8;
+      t = Draw(2, 25, 1);
+      v = t * a + u;
+      x = a * 0.5 * t * t + t * u;
+      break;
+    case 9:
+      a = -9.8;
+      t = Draw(2, 25, 1);
+      h0 = Draw(5, 120, 5);
+      u = 9.8 * t;
+      x = t * u / 2 + h0;
+      break;
+    default:
+      break;
+  }
+  const std::string subject = kSubjects[VariantMod(3)];
+  const auto n = [](double value) { return NumberMarkup(value); };
+  ProblemContext& ctx = Ctx();
+  switch (k) {
+    case 1:
+      ctx.ProbStatement = subject + " has an initial speed of " + n(u) + "& m/s and accelerates at " + n(a) +
+                          "& m/s^2 for " + n(t) + "& s. Calculate: &+Ba)&-B& The final velocity.  " +
+                          "&+Bb)&-B& Its displacement.&LF";
+      ctx.ProbSolution = TwoAnswers(n(v) + " m/s", n(x) + " m");
+      break;
+    case 2:
+      ctx.ProbStatement = subject + " accelerates from " + n(u) + "& m/s to " + n(v) + "& m/s in " + n(t) +
+                          "& s. Determine: &+Ba)&-B& The acceleration.  &+Bb)&-B& Its displacement.&LF";
+      ctx.ProbSolution = TwoAnswers(n(a) + " m/s^2", n(x) + " m");
+      break;
+    case 3:
+      ctx.ProbStatement = subject + " starts out moving at " + n(u) + "& m/s and accelerates to get to " + n(v) +
+                          "& m/s. If its displacement is " + n(x) + "& m, find out: " +
+                          "&+Ba)&-B& The acceleration.  &+Bb)&-B& How long does it take?&LF";
+      ctx.ProbSolution = TwoAnswers(n(a) + " m/s^2", n(t) + " s");
+      break;
+    case 4:
+      ctx.ProbStatement = "A car moving at " + n(u) + "& m/s applies the brakes and comes to a stop in " + n(t) +
+                          "& s. Calculate: &+Ba)&-B& The average braking acceleration.  " +
+                          "&+Bb)&-B& The car's displacement during the braking.&LF";
+      ctx.ProbSolution = TwoAnswers(n(a) + " m/s^2", n(x) + " m");
+      break;
+    case 5:
+      ctx.ProbStatement = "A car has an initial speed of " + n(u) +
+                          "& m/s. To brake to a stop requires a stopping distance of " + n(x) +
+                          "& m. Determine: &+Ba)&-B& The average braking acceleration.  " +
+                          "&+Bb)&-B& How much time it takes to come to a stop.&LF";
+      ctx.ProbSolution = TwoAnswers(n(a) + " m/s^2", n(t) + " s");
+      break;
+    case 6:
+      ctx.ProbStatement = subject + " is thrown vertically upward, with an initial velocity of " + n(u) +
+                          "& m/s. Find out: &+Ba)&-B& The time at which it reaches its maximum height.  " +
+                          "&+Bb)&-B& The maximum height.&LF" + kUpwardData;
+      ctx.ProbSolution = TwoAnswers(n(t) + " s", n(x) + " m");
+      break;
+    case 7:
+      ctx.ProbStatement = (u == 0 ? subject + " is dropped from rest"
+                                  : subject + " is thrown directly downward, with an initial speed of " + n(u) +
+                                        "& m/s") +
+                          " from a height of " + n(x) + "& m. Calculate: " +
+                          "&+Ba)&-B& How much time it takes to fall.  " +
+                          "&+Bb)&-B& Its velocity when it hits the ground.&LF" + kDownwardData;
+      ctx.ProbSolution = TwoAnswers(n(t) + " s", n(v) + " m/s");
+      break;
+    case 8:
+      common::WellEchoProblemEnglish();
+      break;
+    case 9:
+      ctx.ProbStatement = subject + " is thrown from a height of " + n(h0) +
+                          "& m vertically upward, with an initial velocity of " + n(u) +
+                          "& m/s. Find out: &+Ba)&-B& The time at which it reaches its maximum height.  " +
+                          "&+Bb)&-B& The maximum height (measured from the ground level).&LF" + kUpwardData;
+      ctx.ProbSolution = TwoAnswers(n(t) + " s", n(x) + " m");
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace earlier_cin

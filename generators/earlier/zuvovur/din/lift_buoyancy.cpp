@@ -1,0 +1,150 @@
+// Type 6, the same pressure on both pistons of a hydraulic lift or press;
+// type 7, upthrust on submerged and floating bodies.
+#include "core/services/checked_math.h"
+#include "core/services/wording.h"
+#include "generators/earlier/zuvovur/din/din_routines.h"
+#include "generators/earlier/zuvovur/earlier_physics.h"
+
+namespace earlier_din {
+
+using namespace earlier;
+
+namespace {
+
+std::string N(double x) { return NumberMarkup(x); }
+std::string S3(double x) { return SignificantMarkup(x, 3); }
+
+const char* const kTimesLarger[] = {"", "", "", "three", "four", "five", "six", "seven", "eight"};
+
+// An area drawn in m^2, shown in cm^2 on a coin.
+struct ShownArea {
+  double Value;
+  std::string Unit;
+  explicit ShownArea(double squareMetres) : Value(squareMetres), Unit("& m^2") {
+    if (CoinAbove(0.5)) {
+      Value *= 10000;
+      Unit = "& cm^2";
+    }
+  }
+};
+
+// The statement of a block of volume vc cm^3 weighing wb in a liquid whose
+// cm^3 weighs `per`: the displaced weight, sink or float, and the density.
+std::string BlockInLiquid(double vc, const std::string& block, double wb, const std::string& liquid,
+                          const std::string& container, double per) {
+  return ArticleForNumber(vc, true) + N(vc) + "-cm^3 block of " + block + " weighs " + Sig4(wb) + "& N. The " +
+         block + " is submerged in " + container + " of " + liquid + ". One cm^3 of " + liquid + " weighs " +
+         Sig4(per) + "& N. &+Ba)&-B& What is the weight of the " + liquid + " displaced by the " +
+         (block == "metal" ? "block of metal" : block) + "? &+Bb)&-B& Will the block sink or float in the " + liquid +
+         "? &+Bc)&-B& Find the density of the block.&LF";
+}
+
+}  // namespace
+
+void HydraulicLift() {
+  ProblemContext& ctx = Ctx();
+  const int r = VariantMod(4);
+  if (r == 0 || r == 2) {
+    const double a1 = Draw(1, 12, 1) / 100, a2 = Draw(40, 95, 1) / 100, f1 = Draw(50, 600, 10);
+    const double f2 = a2 * f1 / a1;
+    const ShownArea first(a1), second(a2);
+    ctx.ProbStatement = "In a hydraulic lift a force F_1 = " + N(f1) + "& N is applied to a piston with area A_1 = " +
+                        N(first.Value) + first.Unit;
+    if (r == 0) {
+      ctx.ProbStatement += ". If the area of the other piston is " + N(second.Value) + second.Unit +
+                           " find the force on the other piston.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig4(f2) + " N.&LF";
+    } else {
+      ctx.ProbStatement += ". If the force on the other piston is " + Sig4(f2) +
+                           "& N find the area of the other piston in" + second.Unit + ".&LF";
+      ctx.ProbSolution = "&SP=10:" + N(second.Value) + second.Unit + ".&LF";
+    }
+  } else if (r == 1) {
+    const int n = static_cast<int>(Draw(3, 8, 1));
+    const double small = Draw(20, 150, 5), large = n * small;
+    ctx.ProbStatement = std::string("If in a hydraulic lift, one of the areas is ") + kTimesLarger[n] +
+                        " times larger than the other and a force of ";
+    if (CoinAbove(0.4)) {
+      ctx.ProbStatement += N(small) + "& N is applied to the smaller area, what force will be measured at the "
+                                      "larger area?&LF";
+      ctx.ProbSolution = "&SP=10:" + N(large) + " N.&LF";
+    } else {
+      ctx.ProbStatement += N(large) + "& N is applied to the larger area, what force will be measured at the "
+                                      "smaller area?&LF";
+      ctx.ProbSolution = "&SP=10:" + N(small) + " N.&LF";
+    }
+  } else {
+    const double rs = Draw(1, 12, 1), rl = Draw(40, 95, 1), f = Draw(50, 600, 10);
+    const double out = rl * (f * rl) / rs / rs;
+    ctx.ProbStatement = "We want to build a hydraulic press to be able to squeeze metal bars down to thin metal "
+                        "disks. The small piston has a radius of " + N(rs) +
+                        "& cm and we will be able to exert a force of " + N(f) +
+                        "& N on it. If the large piston has a radius of " + N(rl) +
+                        "& cm determine the force against the metal bars.&LF";
+    ctx.ProbSolution = "&SP=10:" + Sig4(out) + " N.&LF";
+  }
+}
+
+void Buoyancy() {
+  ProblemContext& ctx = Ctx();
+  switch (VariantMod(6)) {
+    case 0: {
+      const double mercury = Draw(40, 120, 10) + 13500, v = Draw(10, 500, 10) / 100;
+      const double water = v * 1000 * 9.8, inMercury = v * mercury * 9.8;
+      std::string shown = S3(v) + "& m^3";
+      if (CoinAbove(0.4) && v < 2) shown = S3(v * 1000) + "& dm^3";
+      ctx.ProbStatement = "Find the upthrust on an object of volume " + shown +
+                          " submerged in water. What would it be if it were submerged in mercury? Density of water "
+                          "is " + N(1000) + "& kg/m^3 and density of mercury is " + N(mercury) + "& kg/m^3.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig4(water) + " N,  " + Sig4(inMercury) + " N.&LF";
+      break;
+    }
+    case 1: {
+      const double mercury = Draw(40, 120, 10) + 13500, rho = Draw(40, 120, 5) * 100, vc = Draw(3, 50, 1);
+      const double displaced = vc * mercury / 1000000 * 9.8, weight = vc * (rho * 9.8) * 0.000001;
+      ctx.ProbStatement = BlockInLiquid(vc, "metal", weight, "mercury", "a tank", mercury * 9.8 * 0.000001);
+      ctx.ProbSolution = "&SP=10:&+Ba)&-B " + Sig4(displaced) + " N,    &+Bb)&-B Float,    &+Bc)&-B " + Sig4(rho) +
+                         " kg/m^3.&LF";
+      break;
+    }
+    case 2: {
+      const double rho = Draw(20, 60, 5) * 100, vd = Draw(5, 500, 5);
+      const double m = Int(vd * rho / 1000 / 10) * 10, force = m * 9.8 - vd * 1000 / 1000 * 9.8;
+      ctx.ProbStatement = "A rock with a mass of " + N(m) + "& kg and a volume of " + N(vd) +
+                          "& dm^3 lies at the bottom of a freshwater lake. How much force is needed to lift it at "
+                          "constant velocity?&LF";
+      ctx.ProbSolution = "&SP=10: " + Sig4(force) + " N.&LF";
+      break;
+    }
+    case 3: {
+      const double gasoline = Draw(10, 40, 1) + 680;
+      const double wax = CoinAbove(0.5) ? gasoline + Draw(40, 100, 1) : gasoline - Draw(40, 100, 1);
+      const double vc = Draw(3, 50, 1);
+      const double displaced = vc * gasoline / 1000000 * 9.8, weight = vc * (wax * 9.8) * 0.000001;
+      ctx.ProbStatement = BlockInLiquid(vc, "wax", weight, "gasoline", "a container", gasoline * 9.8 * 0.000001);
+      ctx.ProbSolution = "&SP=10:&+Ba)&-B " + Sig4(displaced) + " N,    &+Bb)&-B " +
+                         (wax > gasoline ? "Sink" : "Float") + ",    &+Bc)&-B " + Sig4(wax) + " kg/m^3.&LF";
+      break;
+    }
+    case 4: {
+      const double rho = Draw(30, 100, 1) * 100, m = Draw(10, 50, 1) / 1000, v = m / rho;
+      const double air = m * 9.8, water = air - v * 1000 * 9.8;
+      ctx.ProbStatement = "A ring weighs " + Sig4(air) + "& N in air and " + Sig4(water) +
+                          "& N when submerged in water. &+Ba)&-B& What is the volume of the ring? "
+                          "&+Bb)&-B& What is the density of the ring?&LF";
+      ctx.ProbSolution = "&SP=10:&+Ba)&-B " + Sig4(v * 1000000) + " cm^3,    &+Bb)&-B " + N(rho) + " kg/m^3.&LF";
+      break;
+    }
+    default: {
+      const double v = Draw(20, 90, 1) / 10;
+      ctx.ProbStatement = "A motor boat is being launched at a freshwater lake. When it is placed in the water, it "
+                          "sinks into the water enough to displace " + Sig4(v) +
+                          "& m^3 of water. Assuming that this is enough for the boat to float, determine the mass of "
+                          "the motor boat.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig4(v * 1000) + " kg.&LF";
+      break;
+    }
+  }
+}
+
+}  // namespace earlier_din

@@ -1,0 +1,24 @@
+// The earlier electricity and magnetism module. Its routines run only when
+// the newer routine misses a text. Types 1 and 2 have no routine here: a
+// damaged text folder gets the module's no-routine statement, never an
+// empty problem.
+#pragma once
+
+#include <string>
+
+namespace earlier_ele {
+
+void RegisterTypes();
+
+void Electrostatics();                // type 3
+void CurrentResistanceCapacitance();  // type 4
+void ElectricPower();          // type 5
+void MagneticFieldOfCurrents();  // type 10
+void ChargeInMagneticField();  // type 11
+void Induction();              // type 12
+void Capacitors();             // type 15
+
+// A charge in coulombs with 4 figures in nC, µC, mC or C by its size.
+std::string ChargeMarkup(double coulombs);
+
+}  // namespace earlier_ele

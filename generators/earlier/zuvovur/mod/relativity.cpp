@@ -1,0 +1,72 @@
+// Type 4: time dilation of a particle's half-life, length contraction of a
+// stick or a starship and the mass of a moving starship, asked forwards or
+// backwards. Every number with 3 figures; c = 3E8 m/s.
+#include <cmath>
+
+#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/earlier/zuvovur/mod/mod_routines.h"
+
+namespace earlier_mod {
+
+using namespace earlier;
+
+namespace {
+
+constexpr double kLight = 3E8;
+
+std::string S3(double x) { return SignificantMarkup(x, 3); }
+
+}  // namespace
+
+void SpecialRelativity() {
+  const double beta = Draw(52, 99, 1) / 100, L0 = Draw(12, 95, 1);
+  double X = Draw(12, 120, 1);
+  if (X == L0) X += 12;
+  const double tau = Draw(105, 995, 1) * 1E-10;
+  const double q = std::sqrt(1 - beta * beta), t = tau / q, m = X / q, L = q * L0, d = beta * kLight * t;
+  const int k = VariantMod(5);
+  std::string speed;
+  if (k == 0 || k == 2 || k == 3) {
+    const std::string end = k == 0 ? " " : "&LF";
+    speed = CoinAbove(0.3) ? S3(beta) + "_ &+Ic&-I." + end : S3(beta * kLight) + "& m/s." + end;
+  }
+  const std::string speedAnswer = "&SP=10:" + S3(beta) + "_ &+Ic&-I = " + S3(beta * kLight) + "& m/s.&LF";
+  ProblemContext& ctx = Ctx();
+  switch (k) {
+    case 0:
+      ctx.ProbStatement = "A subatomic particle has a half-life of " + S3(tau) + "& s. If its speed is " + speed +
+                          "Calculate its half-life and the distance before half decayed when they are measured by "
+                          "an observer at rest.&LF";
+      ctx.ProbSolution = "&SP=10:" + S3(t) + " s,    " + S3(d) + " m.&LF";
+      break;
+    case 1:
+      ctx.ProbStatement = "A stick has a proper length of " + S3(L0) +
+                          "& m (when it is measured by an observer at rest). At what speed does the stick move if "
+                          "its length measured to shrink to " +
+                          S3(L) + "& m?&LF";
+      ctx.ProbSolution = speedAnswer;
+      break;
+    case 2:
+      ctx.ProbStatement = "A starship at rest has a mass of " + S3(X * 1E7) +
+                          "& kg. Find its mass (when it's measured by an observer at rest) if the starship is "
+                          "travelling at " +
+                          speed;
+      ctx.ProbSolution = "&SP=10:" + S3(m * 1E7) + " kg.&LF";
+      break;
+    case 3:
+      ctx.ProbStatement = "A starship at rest has a length of " + S3(L0) +
+                          "& m. Calculate its length (measured by an observer at rest) if it is travelling at " + speed;
+      ctx.ProbSolution = "&SP=10:" + S3(L) + " m.&LF";
+      break;
+    default:
+      ctx.ProbStatement = "A starship at rest has a mass of " + S3(X * 1E6) +
+                          "& kg. At what speed does the starship move if its mass (measured by an observer at rest) "
+                          "is " +
+                          S3(m * 1E6) + "& kg?&LF";
+      ctx.ProbSolution = speedAnswer;
+      break;
+  }
+  ctx.ProbStatement += "&+IData: &+Ic&-I = 3&E8& m/s.&LF";
+}
+
+}  // namespace earlier_mod
