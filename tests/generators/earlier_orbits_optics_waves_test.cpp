@@ -18,6 +18,7 @@
 #include "generators/registry.h"
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
+#include "tests/generators/common/catalogue_records.h"
 #include "tests/generators/common/answer_numbers.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/markup_evaluator.h"
@@ -68,16 +69,7 @@ class EarlierAfterMissingTitleTest : public testing_support::ProgramFolderTest {
     topic_ = kind.Topic;
     type_ = kind.Type;
     missing_ = "S_" + kind.Topic + "_" + std::to_string(kind.Type);
-    for (const auto& entry : fs::directory_iterator(testing_support::BuiltProgramFolder() / "lang"))
-      fs::copy(entry.path(), folder_ / "lang" / entry.path().filename(), fs::copy_options::overwrite_existing);
-    std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / "ENG_MGE_FIS.lmo", std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    std::string text = all.str();
-    const size_t at = text.find("[" + missing_ + "]=");
-    ASSERT_NE(at, std::string::npos) << missing_;
-    text.erase(at, text.find("\r\n", at) + 2 - at);
-    Write("lang/ENG_MGE_FIS.lmo", text);
+    gen_test::WriteShippedTextsWithout(folder_, "ENG_MGE_FIS.lmo", missing_);
     PrepareGenerators();
   }
   Problem Make(int variant, std::uint64_t seed) {

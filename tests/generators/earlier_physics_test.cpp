@@ -25,6 +25,7 @@
 #include "generators/kit/placeholder_filler.h"
 #include "generators/registry.h"
 #include "platform/random.h"
+#include "tests/generators/common/catalogue_records.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/markup_evaluator.h"
 #include "tests/generators/common/problem_checks.h"
@@ -129,16 +130,7 @@ TEST_F(EarlierPhysicsTest, TypesTheNewerModulesLeaveEmptyAreWrittenOverEverySubK
 class WithoutShortTitleTest : public testing_support::ProgramFolderTest {
  protected:
   void UseTextsWithout(const std::string& key) {
-    for (const auto& entry : fs::directory_iterator(testing_support::BuiltProgramFolder() / "lang"))
-      fs::copy(entry.path(), folder_ / "lang" / entry.path().filename(), fs::copy_options::overwrite_existing);
-    std::ifstream in(testing_support::BuiltProgramFolder() / "lang" / "ENG_MGE_FIS.lmo", std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    std::string text = all.str();
-    const size_t at = text.find("[" + key + "]=");
-    ASSERT_NE(at, std::string::npos) << key;
-    text.erase(at, text.find("\r\n", at) + 2 - at);
-    Write("lang/ENG_MGE_FIS.lmo", text);
+    gen_test::WriteShippedTextsWithout(folder_, "ENG_MGE_FIS.lmo", key);
     PrepareGenerators();
     missing_ = key;
   }

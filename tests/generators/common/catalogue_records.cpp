@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <sstream>
 
 #include "core/generation/catalogue.h"
@@ -17,6 +18,19 @@ std::string ShippedTexts(const std::string& fileName) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+void WriteShippedTextsWithout(const std::filesystem::path& programFolder, const std::string& fileName,
+                              const std::string& key) {
+  namespace fs = std::filesystem;
+  fs::create_directories(programFolder / "lang");
+  for (const auto& entry : fs::directory_iterator(testing_support::BuiltProgramFolder() / "lang"))
+    fs::copy(entry.path(), programFolder / "lang" / entry.path().filename(), fs::copy_options::overwrite_existing);
+  std::string text = ShippedTexts(fileName);
+  const size_t at = text.find("[" + key + "]=");
+  if (at == std::string::npos) throw std::runtime_error("no key " + key + " in " + fileName);
+  text.erase(at, text.find("\r\n", at) + 2 - at);
+  std::ofstream(programFolder / "lang" / fileName, std::ios::binary) << text;
 }
 
 std::string ShippedText(const std::string& fileName, const std::string& key) {
