@@ -23,7 +23,6 @@ std::string PM(double c4, double c3, double c2, double c1, double c0) {
   return PolynomialMarkup(c4, c3, c2, c1, c0, "");
 }
 std::string FR(double p, double q) { return FractionMarkup(p, q, false); }
-double Whole(double min, double max, bool nonZero) { return RandomInRange(min, max, 1, nonZero); }
 const std::string kFx = "&+If_ (x) = &-I";
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -260,20 +259,13 @@ StudyPieces Study(const FactoredCubic& f, const StudyFlags& flags) {
 
 SquareRoot DrawSquareRoot() {
   SquareRoot f;
-  f.a = Whole(1, 4, true);
-  if (DrawAbove(0.7)) f.a = -f.a;
-  f.r = Whole(-6, 6, false);
+  DrawSlopeAndPoint(f.a, f.r);
   return f;
 }
 
 GraphWindow WindowOf(const SquareRoot& f) {
   GraphWindow w;
-  if (f.a > 0)
-    w.XMin = f.r - 2, w.XMax = f.r + 10;
-  else
-    w.XMin = f.r - 10, w.XMax = f.r + 2;
-  if (w.XMin >= 0) w.XMin = -2;
-  if (w.XMax <= 0) w.XMax = 2;
+  DefinedSideRange(f.a, f.r, w);
   const double end = f.a > 0 ? w.XMax : w.XMin;
   w.YMin = -1, w.YMax = std::floor(std::sqrt(f.a * end - f.a * f.r)) + 1;
   w.YStep = w.YMax - w.YMin < 7 ? 0.5 : 1;

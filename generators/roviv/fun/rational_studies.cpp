@@ -29,7 +29,6 @@ std::string Shifted(double c) {
   const std::string text = PM(0, 0, 0, 1, -c);
   return c != 0 ? "(" + text + ")" : text;
 }
-double Whole(double min, double max, bool nonZero) { return RandomInRange(min, max, 1, nonZero); }
 const std::string kFx = "&+If_ (x) = &-I";
 const std::string kD1 = "&SP=10:&+If_ '_ &+I(x)&-I = ";
 const std::string kD2 = "&+If_ ''_ &+I(x)&-I = ";

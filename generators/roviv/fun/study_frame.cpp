@@ -5,6 +5,7 @@
 #include "core/figures/picture_markup.h"
 #include "core/figures/save_figure.h"
 #include "core/generation/problem_context.h"
+#include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
 #include "platform/figure_canvas.h"
 
@@ -64,6 +65,23 @@ double LadderStep(double M, double top, double smallest) {
 }
 
 bool IsWhole(double x) { return x == std::floor(x); }
+
+double Whole(double min, double max, bool nonZero) { return RandomInRange(min, max, 1, nonZero); }
+
+void DrawSlopeAndPoint(double& a, double& r) {
+  a = Whole(1, 4, true);
+  if (kit::DrawAbove(0.7)) a = -a;
+  r = Whole(-6, 6, false);
+}
+
+void DefinedSideRange(double a, double r, GraphWindow& w) {
+  if (a > 0)
+    w.XMin = r - 2, w.XMax = r + 10;
+  else
+    w.XMin = r - 10, w.XMax = r + 2;
+  if (w.XMin >= 0) w.XMin = -2;
+  if (w.XMax <= 0) w.XMax = 2;
+}
 
 bool IsPerfectSquare(double n) {
   if (n < 0 || !IsWhole(n)) return false;

@@ -125,6 +125,15 @@ class StudyGraph {
 // 60 mm high and as wide as the canvas's shape gives, at most 120 mm.
 std::string FigureBlock(const std::string& name, double width, double height);
 
+// A whole number drawn from min to max (never 0 with nonZero).
+double Whole(double min, double max, bool nonZero);
+// The a (1 to 4, negative after a flip above 0.7) and r (-6 to 6) of a
+// function of a x - a r: the square root and the logarithm.
+void DrawSlopeAndPoint(double& a, double& r);
+// The x range of such a function: ten units into the side where it is
+// defined, two beyond r, the origin always inside.
+void DefinedSideRange(double a, double r, GraphWindow& w);
+
 // Opens the solution with the figure block when the graph is drawn.
 void StartSolution(const StudyFlags& flags, const GraphWindow& window,
                    const std::function<void(StudyGraph&)>& draw);
