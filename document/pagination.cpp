@@ -14,14 +14,34 @@ void Place(std::vector<LayoutItem>& items, size_t from, size_t to, int page) {
   for (size_t k = from; k < to; ++k) items[k].Page = page;
 }
 
+// What follows the items on a page: the page number's line at the foot.
+std::string PageClosing(const CollectionHeader& h) {
+  const PageNumberCode number = PageNumberPlacement(h);
+  return number.Shown && number.AtFoot ? " &LF" : "";
+}
+
 // Renders items [from, to) as a page into `frame`; true when the page ran out
-// of room.
+// of room. Every mark entry of `frame` also tells whether the page would fit
+// when cut just before that mark.
 bool Overflows(const std::vector<LayoutItem>& items, size_t from, size_t to, const CollectionHeader& h,
                const RenderTarget& page, const RenderEnv& env, PageFrame& frame) {
   std::string markup;
   for (size_t k = from; k < to; ++k) markup += items[k].Markup;
   double size = 12;
-  return RenderMarkup(PageText(h, markup), size, page, frame, env) && frame.Overflowed;
+  const std::string closing = PageClosing(h);
+  return RenderMarkup(PageText(h, markup), size, page, frame, env, nullptr, &closing) && frame.Overflowed;
+}
+
+// Whether the first `count` items of the page just rendered into `frame`
+// (starting with item `from`) fit on a page of their own: read from the
+// render when it found out, else rendered.
+bool FirstItemsOverflow(const std::vector<LayoutItem>& items, size_t from, size_t count, const CollectionHeader& h,
+                        const RenderTarget& page, const RenderEnv& env, PageFrame& frame) {
+  if (count < frame.MarkTable.size()) {
+    const int fits = frame.MarkTable[count].ClosingFits;
+    if (fits >= 0) return fits == 0;
+  }
+  return Overflows(items, from, from + count, h, page, env, frame);
 }
 
 // One pass over items [first, last): pages from `page` on. Returns the last
@@ -52,7 +72,7 @@ int PaginateRange(std::vector<LayoutItem>& items, size_t first, size_t last, int
       fitted = std::min(fitted, trialEnd - pageStart);
       // The page must also hold what follows its last item (the page
       // number's line at the foot, the end of the text): step back until it does.
-      while (fitted > 1 && Overflows(items, pageStart, pageStart + fitted, h, target, env, frame)) --fitted;
+      while (fitted > 1 && FirstItemsOverflow(items, pageStart, fitted, h, target, env, frame)) --fitted;
       Place(items, pageStart, pageStart + fitted, page);
       pageStart += fitted;
     }
@@ -68,7 +88,7 @@ int PaginateRange(std::vector<LayoutItem>& items, size_t first, size_t last, int
 std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup) {
   std::string text = TitleBlockMarkup(h) + itemsMarkup;
   const PageNumberCode number = PageNumberPlacement(h);
-  if (number.Shown && number.AtFoot) text += " &LF";
+  if (number.Shown && number.AtFoot) text += PageClosing(h);
   else if (number.Shown) text = " &LF" + text;
   return text;
 }
@@ -76,7 +96,8 @@ std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup) 
 int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, platform::Canvas& canvas,
                   const RenderEnv& env, const std::function<void(int)>& progress) {
   for (LayoutItem& item : items) item.Page = 0;
-  const RenderTarget target = RenderTarget::Screen(canvas, 1.0);
+  RenderTarget target = RenderTarget::Screen(canvas, 1.0);
+  target.MeasureOnly = true;
 
   size_t problemsEnd = items.size();
   if (SolutionPlacement(h) == 3) {

@@ -146,11 +146,12 @@ QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) &
 // ---------------------------------------------------------------- painting
 
 // The drawing shared by both canvases: the painter's coordinates are twips.
-// On paper, characters printed one after another in the same font, colour and
-// baseline are gathered into one glyph run, each glyph where its own Print put
+// On paper, the characters printed between two other drawings are gathered
+// into one glyph run per font and colour, each glyph where its own Print put
 // it: the PDF engine's cost is per run, and the markup prints most characters
-// one at a time. Every other drawing, a new sheet and the end of the painter
-// draw the gathered run first, so nothing changes order.
+// one at a time, switching fonts often. Every other drawing, a new sheet and
+// the end of the painter draw the gathered runs first, so text and other
+// drawings keep their order.
 class PainterCore {
  public:
   QPainter painter;
@@ -165,23 +166,22 @@ class PainterCore {
     painter.scale(pixelsPerTwip, pixelsPerTwip);
   }
 
-  // Draws the gathered glyphs.
+  // Draws the gathered glyphs, in the order their runs began.
   void Flush() {
-    if (!pending_.font || pending_.glyphs.isEmpty()) {
-      pending_.font = nullptr;
-      return;
+    for (size_t k = 0; k < runCount_; ++k) {
+      PendingRun& r = runs_[k];
+      if (!r.glyphs.isEmpty()) {
+        QGlyphRun run;
+        run.setRawFont(*r.font);
+        run.setGlyphIndexes(r.glyphs);
+        run.setPositions(r.positions);
+        painter.setPen(r.qcolour);
+        painter.drawGlyphRun(QPointF(r.x, r.baseline), run);
+      }
+      r.glyphs.clear();
+      r.positions.clear();
     }
-    QGlyphRun run;
-    run.setRawFont(*pending_.font);
-    run.setGlyphIndexes(pending_.glyphs);
-    run.setPositions(pending_.positions);
-    painter.setPen(pending_.colour);
-    // Positions relative to the run's start, so that underline and
-    // strike-through are drawn under the run itself.
-    painter.drawGlyphRun(QPointF(pending_.x, pending_.baseline), run);
-    pending_.font = nullptr;
-    pending_.glyphs.clear();
-    pending_.positions.clear();
+    runCount_ = 0;
   }
 
   bool End() {
@@ -203,6 +203,7 @@ class PainterCore {
     const double baseline = y + set.ascent;
     const QColor qcolour = ToQColor(colour);
     double pen = x;
+    PendingRun* run = nullptr;
     for (size_t i = 0; i < text.size();) {
       const char32_t c = DecodeUtf8At(text, i);
       const GlyphInfo g = set.Lookup(c);
@@ -211,15 +212,12 @@ class PainterCore {
         continue;
       }
       const QRawFont* raw = &set.fonts[static_cast<size_t>(g.font)];
-      if (pending_.font != raw || pending_.baseline != baseline || pending_.colour != qcolour) {
-        Flush();
-        pending_.font = raw;
-        pending_.baseline = baseline;
-        pending_.colour = qcolour;
-        pending_.x = pen;
+      if (!run || run->font != raw) {
+        if (!gatherRuns) Flush();  // on a picture every change of font draws what came before
+        run = &RunFor(raw, colour, pen, baseline);
       }
-      pending_.glyphs.push_back(g.glyph);
-      pending_.positions.push_back(QPointF(pen - pending_.x, 0));
+      run->glyphs.push_back(g.glyph);
+      run->positions.push_back(QPointF(pen - run->x, baseline - run->baseline));
       pen += g.advance;
     }
     if (!gatherRuns) Flush();
@@ -282,12 +280,30 @@ class PainterCore {
 
  private:
   struct PendingRun {
-    const QRawFont* font = nullptr;  // nullptr: nothing gathered
-    QColor colour;
-    double x = 0, baseline = 0;
+    const QRawFont* font = nullptr;
+    Colour colour = 0;
+    QColor qcolour;
+    double x = 0, baseline = 0;  // where the run's first glyph went
     QList<quint32> glyphs;
-    QList<QPointF> positions;
-  } pending_;
+    QList<QPointF> positions;  // from (x, baseline)
+  };
+
+  // The run gathering this font and colour, begun at (x, baseline) when new.
+  PendingRun& RunFor(const QRawFont* font, Colour colour, double x, double baseline) {
+    for (size_t k = 0; k < runCount_; ++k)
+      if (runs_[k].font == font && runs_[k].colour == colour) return runs_[k];
+    if (runCount_ == runs_.size()) runs_.emplace_back();
+    PendingRun& r = runs_[runCount_++];
+    r.font = font;
+    r.colour = colour;
+    r.qcolour = ToQColor(colour);
+    r.x = x;
+    r.baseline = baseline;
+    return r;
+  }
+
+  std::vector<PendingRun> runs_;  // the first runCount_ are gathering
+  size_t runCount_ = 0;
 };
 
 // Every canvas over a painter: the base-class state in, drawing out.

@@ -17,6 +17,11 @@ struct MarkEntry {
   double MarkBottom = 0;
   bool MarkSelected = false;
   long MarkId = 0;
+  // Asked for with a closing text: 1 when the text, ended just before this
+  // mark with the closing text after it, would still fit on the page, 0 when
+  // it would not, -1 when not found out (the closing wraps, sets an indent or
+  // holds a mark).
+  int ClosingFits = -1;
 };
 
 // What one render found: the page size and margins it laid the text out in,

@@ -55,10 +55,52 @@ void LeftIndentCode(RenderState& st, std::string& line, double calibrationWidth)
   st.frame.LineIndent = 0.73 * (mm / 25.4 * 1440) * ratio;
 }
 
+// Whether the closing source lines, laid out from `y` down as the render
+// would lay them, all fit on the page (1), do not (0), or cannot be told
+// without rendering (-1). Only measured: the canvas's font and colour are put
+// back.
+int ClosingFits(RenderState& st, const std::vector<std::string>& closing, double y) {
+  platform::Canvas& c = st.canvas;
+  const platform::FontState font = c.Font();
+  const platform::Colour colour = c.ForeColor();
+  const PageMargins& m = st.frame.Margins;
+  int fits = 1;
+  std::string fitted;
+  for (const std::string& source : closing) {
+    const std::string line = TranslateNotationCodes(source, st.env);
+    long id = 0;
+    if (StartsWithMark(line, id) || line.find("&LSAN=") != std::string::npos) {
+      fits = -1;
+      break;
+    }
+    st.boxCounter = 1;
+    st.stackDepth = st.scriptDepth = 0;
+    st.pass = Pass::Measure;
+    st.hangBelow = 0;
+    const double hH = c.TextHeight("H");
+    LayoutMarkupLine(st, line, &fitted);
+    if (!fitted.empty()) {
+      fits = -1;
+      break;
+    }
+    const BoxRecord box = st.Box(1);
+    const double penY = y + box.Above + m.MarginTop;
+    const double reach = std::max(box.Below + box.Above, st.hangBelow);
+    if (penY >= st.frame.PageHeight - m.MarginBottom - reach) {
+      fits = 0;
+      break;
+    }
+    y += box.Above + box.Below + hH / 5;
+  }
+  c.SetFont(font);
+  c.SetForeColor(colour);
+  return fits;
+}
+
 }  // namespace
 
 bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget& target, PageFrame& result,
-                  const RenderEnv& env, std::vector<OutputLine>* lines) {
+                  const RenderEnv& env, std::vector<OutputLine>* lines, const std::string* closing) {
   platform::Canvas& c = target.Canvas;
   if (std::find(Busy().begin(), Busy().end(), &c) != Busy().end()) return false;
   BusyGuard busy(&c);
@@ -69,6 +111,8 @@ bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget&
   st.lineColour = 0;
 
   const std::vector<std::string> sources = txt::Split(txt::ReplaceAll(text, "\r\n", ""), "&LF");
+  std::vector<std::string> closingSources;
+  if (closing) closingSources = txt::Split(txt::ReplaceAll(*closing, "\r\n", ""), "&LF");
 
   c.SetFontName("Times New Roman");
   c.SetFontItalic(false);
@@ -96,6 +140,7 @@ bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget&
       const double top = m.MarginTop + y;
       if (!frame.MarkTable.empty()) frame.MarkTable.back().MarkBottom = top - c.TextHeight("Hp") / 8;
       frame.MarkTable.push_back({top, top, false, id});
+      if (closing) frame.MarkTable.back().ClosingFits = ClosingFits(st, closingSources, y);
       line.erase(0, 9);
     }
     LeftIndentCode(st, line, calibrationWidth);
@@ -108,6 +153,12 @@ bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget&
       st.pass = Pass::Measure;
       st.hangBelow = 0;
       LayoutMarkupLine(st, line, &fitted);
+      // Nothing shows and the line fits whole: the measure pass walked all of
+      // it, so the fonts it left are those drawing would leave. A box colour
+      // code is set only by drawing (and outlives the render): such a line is
+      // drawn.
+      const bool measureOnly = target.MeasureOnly && fitted.empty() && line.find("&BC") == std::string::npos;
+      const platform::FontState measuredFont = measureOnly ? c.Font() : font;
 
       st.boxCounter = 1;
       st.pass = Pass::Draw;
@@ -126,7 +177,9 @@ bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget&
       }
       c.MoveTo(penX, penY);
       const bool wrapped = !fitted.empty();
-      if (wrapped) {
+      if (measureOnly) {
+        c.SetFont(measuredFont);
+      } else if (wrapped) {
         LayoutMarkupLine(st, fitted, nullptr);
         line.erase(0, fitted.size());
       } else {

@@ -22,9 +22,12 @@ struct OutputLine {
 // Overflowed; a render that throws leaves `result` as it was. Drawn lines are
 // appended to `lines` when given. Returns false, changing nothing, when a
 // render on the same canvas is already running (a window event let through
-// between lines).
+// between lines). With `closing`, every mark entry also tells whether the
+// text cut just before that mark and followed by `closing` would fit
+// (MarkEntry::ClosingFits), found by measuring the closing lines there.
 bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget& target, PageFrame& result,
-                  const RenderEnv& env, std::vector<OutputLine>* lines = nullptr);
+                  const RenderEnv& env, std::vector<OutputLine>* lines = nullptr,
+                  const std::string* closing = nullptr);
 
 // The same with the program's current notation and window texts.
 bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget& target, PageFrame& result);

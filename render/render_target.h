@@ -32,6 +32,9 @@ struct RenderTarget {
   double PageZoom = 1.0;
   // The margins the render lays the text out in.
   PageMargins Margins;
+  // The canvas shows nothing (pagination's scratch page): a line that fits
+  // whole is only measured, as drawing it would measure it again.
+  bool MeasureOnly = false;
 
   bool ScreenTarget() const { return Kind == Medium::Screen; }
   bool PrinterTarget() const { return Kind == Medium::Paper; }

@@ -206,3 +206,111 @@ TEST(RenderMarkup, MalformedConstructsShowTheErrorMarking) {
     }
   }
 }
+
+namespace {
+
+// Items of several heights and fonts, some changing the font for what
+// follows them, one wrapping; each starts with its mark.
+std::vector<std::string> MixedItems(int n) {
+  const std::string bodies[] = {
+      "one line&LF",
+      "#COC(1#N)(2#COC) + #COC(3#N)(4#COC)&LF",
+      "&FS=20:Big text&LFand more&LF",
+      "&FS=12:&+I italic words that run on well past the right margin of the page so the line wraps&LF",
+      "&FS=6:&-I tiny&LF",
+      "&BC=255:boxed&LF",
+  };
+  std::vector<std::string> items;
+  for (int k = 1; k <= n; ++k) {
+    std::string mark = std::to_string(k);
+    mark.insert(0, 3 - mark.size(), '0');
+    items.push_back("#MARK=" + mark + bodies[static_cast<size_t>(k * 5) % std::size(bodies)]);
+  }
+  return items;
+}
+
+PageFrame RenderFrame(const std::string& text, bool measureOnly, double height, const std::string* closing = nullptr,
+                      platform::FontState* fontAfter = nullptr) {
+  RecordingCanvas canvas(11906, height, false);
+  RenderTarget target = RenderTarget::Screen(canvas, 1.0);
+  target.MeasureOnly = measureOnly;
+  PageFrame frame;
+  double size = 12;
+  RenderMarkup(text, size, target, frame, EnglishRenderEnv(), nullptr, closing);
+  if (fontAfter) *fontAfter = canvas.Font();
+  return frame;
+}
+
+}  // namespace
+
+// At every mark the render tells whether the text cut there and ended with
+// the closing text would fit: the same answer as rendering that cut text.
+TEST(RenderMarkup, ClosingFitsAtEachMarkAsRenderingTheCutTextSays) {
+  const double height = 9000;
+  const std::vector<std::string> items = MixedItems(40);
+  std::string text = "Title&LF";
+  for (const std::string& item : items) text += item;
+  std::string longClosing;
+  for (int k = 0; k < 40; ++k) longClosing += "words ";
+  longClosing += "&LF";
+  const struct {
+    std::string closing;
+    bool known;
+  } cases[] = {
+      {"", true},
+      {" &LF", true},
+      {"&FS=30:X&LF&LF", true},
+      {"#MARK=999x&LF", false},  // a mark: not told
+      {longClosing, false},  // wraps: not told
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.closing);
+    const PageFrame frame = RenderFrame(text, true, height, &c.closing);
+    ASSERT_TRUE(frame.Overflowed);
+    ASSERT_GT(frame.MarkCount(), 3);
+    int seen[2] = {0, 0};
+    std::string cut = "Title&LF";
+    for (int k = 0; k < frame.MarkCount(); ++k) {
+      const int fits = frame.MarkTable[static_cast<size_t>(k)].ClosingFits;
+      if (!c.known) {
+        EXPECT_EQ(fits, -1) << k;
+      } else {
+        const bool overflows = RenderFrame(cut + c.closing, false, height).Overflowed;
+        EXPECT_EQ(fits, overflows ? 0 : 1) << "cut before item " << k + 1;
+        if (fits >= 0) ++seen[fits];
+      }
+      cut += items[static_cast<size_t>(k)];
+    }
+    if (c.known) EXPECT_GT(seen[0] + seen[1], 0);
+  }
+  // The page's end is met at some mark with the tall closing: both answers occur.
+  const std::string tall = "&FS=30:X&LF&LF";
+  const PageFrame frame = RenderFrame(text, true, height, &tall);
+  int zeros = 0, ones = 0;
+  for (const MarkEntry& e : frame.MarkTable) (e.ClosingFits == 0 ? zeros : ones) += 1;
+  EXPECT_GT(zeros, 0);
+  EXPECT_GT(ones, 0);
+}
+
+// On a canvas that shows nothing, lines that fit whole are only measured:
+// the page comes out the same, with the same font left for what follows.
+TEST(RenderMarkup, MeasuringOnlyFindsTheSamePage) {
+  const std::vector<std::string> items = MixedItems(40);
+  for (int n : {1, 3, 6, 12, 40}) {
+    std::string text;
+    for (int k = 0; k < n; ++k) text += items[static_cast<size_t>(k)];
+    SCOPED_TRACE(n);
+    platform::FontState drawnFont, measuredFont;
+    const PageFrame drawn = RenderFrame(text, false, 16838, nullptr, &drawnFont);
+    const PageFrame measured = RenderFrame(text, true, 16838, nullptr, &measuredFont);
+    EXPECT_EQ(measured.Overflowed, drawn.Overflowed);
+    EXPECT_EQ(measured.CurrentMark, drawn.CurrentMark);
+    ASSERT_EQ(measured.MarkCount(), drawn.MarkCount());
+    for (int k = 0; k < drawn.MarkCount(); ++k) {
+      EXPECT_EQ(measured.MarkTable[static_cast<size_t>(k)].MarkTop, drawn.MarkTable[static_cast<size_t>(k)].MarkTop);
+      EXPECT_EQ(measured.MarkTable[static_cast<size_t>(k)].MarkBottom,
+                drawn.MarkTable[static_cast<size_t>(k)].MarkBottom);
+    }
+    EXPECT_TRUE(measuredFont == drawnFont);
+  }
+}

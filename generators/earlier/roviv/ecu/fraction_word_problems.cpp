@@ -6,6 +6,7 @@
 #include "generators/earlier/roviv/ecu/word_problems.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/redraw.h"
+#include "generators/earlier/coin_flip.h"
 
 namespace earlier::ecu {
 
@@ -66,7 +67,7 @@ void GroupFractionProblem(int variant) {
   g.T = RandomInRange(2, 8, 1, true) * RealLcm(g.Q1, g.Q2);
   ShuffleGroupClasses(g.Scene);
   g.List = GroupPluralList(g.Scene);
-  g.Exchanged = kit::DrawAbove(0.5);
+  g.Exchanged = CoinAbove(0.5);
   g.Verbs = GroupVerbs();
   WriteProblem(GroupFractionTexts(g));
 }
@@ -92,7 +93,7 @@ void FractionAgeProblem(int variant) {
     if (RealGcd(a.P, a.Q) != 1) return false;
     return later ? a.P > a.Q && a.P * a.K < 100 : a.P < a.Q && a.Q * a.K < 100;
   });
-  a.Woman = kit::DrawAbove(0.5);
+  a.Woman = CoinAbove(0.5);
   WriteProblem(FractionAgeTexts(a));
 }
 

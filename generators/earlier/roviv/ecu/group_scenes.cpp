@@ -4,6 +4,7 @@
 
 #include "generators/earlier/roviv/ecu/word_problems.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/earlier/coin_flip.h"
 
 namespace earlier::ecu {
 
@@ -79,23 +80,23 @@ GroupScene DrawGroupScene(const std::string& kind, int variant) {
 }
 
 void ShuffleGroupClasses(GroupScene& scene) {
-  if (kit::DrawAbove(0.5)) std::swap(scene.N, scene.M);
-  if (kit::DrawAbove(0.5)) std::swap(scene.N, scene.H);
-  if (kit::DrawAbove(0.5)) std::swap(scene.M, scene.H);
+  if (CoinAbove(0.5)) std::swap(scene.N, scene.M);
+  if (CoinAbove(0.5)) std::swap(scene.N, scene.H);
+  if (CoinAbove(0.5)) std::swap(scene.M, scene.H);
 }
 
 std::string GroupPluralList(const GroupScene& s) {
   std::string list = s.N.Plural + ", " + s.M.Plural + " and " + s.H.Plural;
-  if (kit::DrawAbove(0.5)) list = s.H.Plural + ", " + s.N.Plural + " and " + s.M.Plural;
-  if (kit::DrawAbove(0.5)) list = s.M.Plural + ", " + s.N.Plural + " and " + s.H.Plural;
-  if (kit::DrawAbove(0.5)) list = s.N.Plural + ", " + s.H.Plural + " and " + s.M.Plural;
+  if (CoinAbove(0.5)) list = s.H.Plural + ", " + s.N.Plural + " and " + s.M.Plural;
+  if (CoinAbove(0.5)) list = s.M.Plural + ", " + s.N.Plural + " and " + s.H.Plural;
+  if (CoinAbove(0.5)) list = s.N.Plural + ", " + s.H.Plural + " and " + s.M.Plural;
   return list;
 }
 
 GroupVerbPhrases GroupVerbs() {
   GroupVerbPhrases v{" there are ", " are "};
-  if (kit::DrawAbove(0.5)) v.Existence = " we have ";
-  if (kit::DrawAbove(0.5)) v.Presence = " we have ";
+  if (CoinAbove(0.5)) v.Existence = " we have ";
+  if (CoinAbove(0.5)) v.Presence = " we have ";
   return v;
 }
 

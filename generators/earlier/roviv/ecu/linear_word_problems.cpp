@@ -11,6 +11,7 @@
 #include "generators/earlier/roviv/ecu/word_problems.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/redraw.h"
+#include "generators/earlier/coin_flip.h"
 
 namespace earlier::ecu {
 
@@ -26,12 +27,12 @@ std::string LowerCase(std::string s) {
 std::string RatioSentence(double ratio, const std::string& one, const std::string& many) {
   const int r = static_cast<int>(ratio);
   std::string word = Plain(ratio);
-  if (kit::DrawAbove(0.5)) word = NumberWord(r);
+  if (CoinAbove(0.5)) word = NumberWord(r);
   std::string s = "For each " + one + " there are " + word + " " + many;
-  if (kit::DrawAbove(0.5)) s = "There is one " + one + " for each " + word + " " + many;
-  if (kit::DrawAbove(0.5)) s = "We have " + word + " " + many + " for each " + one;
-  if (kit::DrawAbove(0.4) && r == 2) s = "We have two " + many + " for each " + one;
-  if (kit::DrawAbove(0.4) && r == 3) s = "We have three " + many + " for each " + one;
+  if (CoinAbove(0.5)) s = "There is one " + one + " for each " + word + " " + many;
+  if (CoinAbove(0.5)) s = "We have " + word + " " + many + " for each " + one;
+  if (CoinAbove(0.4) && r == 2) s = "We have two " + many + " for each " + one;
+  if (CoinAbove(0.4) && r == 3) s = "We have three " + many + " for each " + one;
   return s;
 }
 
@@ -51,17 +52,17 @@ void RatioGroupProblem(int variant) {
   g.B = RandomInRange(2, 5, 1, true);
   if (g.B == g.A) g.B = g.A + 1;
   g.C = RandomInRange(20, 250, 5, true);
-  if (kit::DrawAbove(0.5)) g.C = RandomInRange(20, 50, 1, true);
+  if (CoinAbove(0.5)) g.C = RandomInRange(20, 50, 1, true);
   std::string s1 = RatioSentence(g.A, "NS@", "MP@");
   std::string s2 = RatioSentence(g.B, "MS@", "HP@");
-  if (kit::DrawAbove(0.5)) std::swap(s1, s2);
+  if (CoinAbove(0.5)) std::swap(s1, s2);
   ShuffleGroupClasses(g.Scene);
   g.FirstSentence = ReplaceTokens(s1, g.Scene);
   g.SecondSentence = ReplaceTokens(s2, g.Scene);
   g.List = GroupPluralList(g.Scene);
   g.Verbs = GroupVerbs();
-  if (kit::DrawAbove(0.5)) g.Conjunction = " and also ";
-  g.TotalAtStart = kit::DrawAbove(0.5);
+  if (CoinAbove(0.5)) g.Conjunction = " and also ";
+  g.TotalAtStart = CoinAbove(0.5);
   WriteProblem(RatioGroupTexts(g));
 }
 
@@ -75,7 +76,7 @@ void LinearAgeProblem(int variant) {
     const double d = a.X + a.N - a.K * a.X;
     return a.X + a.N < 100 && d != 0 && d != 1 && d != -1;
   });
-  a.Man = kit::DrawAbove(0.5);
+  a.Man = CoinAbove(0.5);
   WriteProblem(LinearAgeTexts(a));
 }
 
@@ -83,8 +84,8 @@ void ConsecutiveProblem(int variant) {
   ConsecutiveIntegers c;
   c.Variant = variant;
   c.M = RandomInRange(5, 250, 1, true);
-  c.SumOf = kit::DrawAbove(0.2);
-  c.Integers = kit::DrawAbove(0.5);
+  c.SumOf = CoinAbove(0.2);
+  c.Integers = CoinAbove(0.5);
   WriteProblem(ConsecutiveTexts(c));
 }
 

@@ -10,6 +10,7 @@
 #include "generators/earlier/roviv/ecu/word_problems.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/redraw.h"
+#include "generators/earlier/coin_flip.h"
 
 namespace earlier::ecu {
 
@@ -58,7 +59,7 @@ void DrawSubKind(SystemProblem& s) {
     case 2:
       s.X = Draw(5, 75), s.V = Draw(5, 35);
       s.Y = s.X + s.V;
-      s.Flip = kit::DrawAbove(0.5);
+      s.Flip = CoinAbove(0.5);
       break;
     case 3: {
       kit::RedrawUntil([&] {
@@ -102,7 +103,7 @@ void DrawSubKind(SystemProblem& s) {
         const double b1 = s.X * s.Y1 + s.Y * s.Y2, b2 = s.X * s.Z1 + s.Y * s.Z2;
         return s.Z2 * s.Y1 != s.Z1 * s.Y2 && s.Y != s.X && std::fmod(b1, 10) != 0 && std::fmod(b2, 10) != 0;
       });
-      s.Flip = kit::DrawAbove(0.5);
+      s.Flip = CoinAbove(0.5);
       break;
     }
     default:
@@ -114,7 +115,7 @@ void DrawSubKind(SystemProblem& s) {
         s.X = s.U + s.V * t;
         return s.X < 90 && s.Y < 90;
       });
-      s.Flip = kit::DrawAbove(0.5);
+      s.Flip = CoinAbove(0.5);
       break;
   }
 }

@@ -4,6 +4,7 @@
 #include "core/services/random_vectors.h"
 #include "generators/earlier/roviv/ga2/conics.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/earlier/coin_flip.h"
 
 namespace earlier::ga2 {
 
@@ -12,8 +13,8 @@ namespace {
 // "Calculate", "Find out" or "Determine": both flips are always taken.
 std::string DrawVerb() {
   std::string verb = "Calculate";
-  if (kit::DrawAbove(0.5)) verb = "Find out";
-  if (kit::DrawAbove(0.5)) verb = "Determine";
+  if (CoinAbove(0.5)) verb = "Find out";
+  if (CoinAbove(0.5)) verb = "Determine";
   return verb;
 }
 
@@ -31,7 +32,7 @@ void Central(int type, int subKinds, bool shifted) {
   d.Verb = DrawVerb();
   RandomIntLengthVector2(d.X, d.Y, d.L, d.SubKind == 2 ? 20 : 30, false);
   if (shifted) DrawCentre(d);
-  d.Turned = kit::DrawAbove(0.8);
+  d.Turned = CoinAbove(0.8);
   WriteProblem(ConicTexts(d));
 }
 
@@ -42,7 +43,7 @@ void Parabola(int type, bool shifted) {
   d.Verb = DrawVerb();
   if (shifted) DrawCentre(d);
   d.P = kit::WholeInRange(-9, 9);
-  d.Turned = kit::DrawAbove(0.5);
+  d.Turned = CoinAbove(0.5);
   WriteProblem(ConicTexts(d));
 }
 

@@ -11,6 +11,7 @@
 #include "generators/earlier/roviv/lfd/polynomial_conditions.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/redraw.h"
+#include "generators/earlier/coin_flip.h"
 
 namespace earlier::lfd {
 
@@ -31,8 +32,8 @@ bool Independent(const Row& r1, const Row& r2, const Row& r3) {
 
 bool QuadraticAttempt(PolynomialDraw& d) {
   d.A = Whole(-2, 2);
-  if (kit::DrawAbove(0.7)) d.A = 2;
-  if (kit::DrawAbove(0.7)) d.A = -2;
+  if (CoinAbove(0.7)) d.A = 2;
+  if (CoinAbove(0.7)) d.A = -2;
   const double h = Whole(-5, 5);
   d.B = 2 * d.A * h;
   d.C = Whole(-16, 16);

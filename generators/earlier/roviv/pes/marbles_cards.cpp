@@ -10,6 +10,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/redraw.h"
 #include "platform/random.h"
+#include "generators/earlier/coin_flip.h"
 
 namespace earlier::pes {
 
@@ -29,7 +30,7 @@ std::string Picked(double t, std::initializer_list<const char*> words) {
   std::string word;
   bool first = true;
   for (const char* w : words) {
-    if (first || kit::DrawAbove(t)) word = w;
+    if (first || CoinAbove(t)) word = w;
     first = false;
   }
   return word;
@@ -74,8 +75,8 @@ void MarbleProbability() {
   int rounds = 0, count = 0;
   if (mode == 1) {
     std::string verb = "pick", participle = "picked";
-    if (kit::DrawAbove(0.6)) verb = "select", participle = "selected";
-    if (kit::DrawAbove(0.6)) verb = "choose", participle = "chosen";
+    if (CoinAbove(0.6)) verb = "select", participle = "selected";
+    if (CoinAbove(0.6)) verb = "choose", participle = "chosen";
     const int g = static_cast<int>(std::floor(platform::Rnd() * 2.99));
     set = Set({{"What is the probability that the marble will be either " + c1 + " or " + c2 + "?",
                 Fraction(n1 + n2, total)},
@@ -135,15 +136,15 @@ void CardProbability() {
   std::string before, after = ".";
   if (mode == 1) {
     std::string q1 = "a " + Rank();
-    if (kit::DrawAbove(0.75)) q1 = "an ace";
+    if (CoinAbove(0.75)) q1 = "an ace";
     const std::string q2 = "a " + Suit();
     const std::string r3 = Rank(), s3 = Suit();
     std::string q3 = "a " + r3 + " or a " + s3;
-    if (kit::DrawAbove(0.75)) q3 = "an ace or a " + s3;
+    if (CoinAbove(0.75)) q3 = "an ace or a " + s3;
     const std::string r4 = Rank(), s4 = Suit();
     std::string q4 = "the " + r4 + " of " + s4 + "s";
-    if (kit::DrawAbove(0.75)) q4 = "the ace of " + s4 + "s";
-    if (kit::DrawAbove(0.75)) q4 = "the " + NumberMarkup(Whole(2, 10)) + " of " + s4 + "s";
+    if (CoinAbove(0.75)) q4 = "the ace of " + s4 + "s";
+    if (CoinAbove(0.75)) q4 = "the " + NumberMarkup(Whole(2, 10)) + " of " + s4 + "s";
     const std::string c6 = CardColour();
     const std::string q6 = "a " + c6 + " " + Rank();
     const std::string q7 = "a " + CardColour() + " face (J, Q, K)";
@@ -159,13 +160,13 @@ void CardProbability() {
                                     : w <= 4 ? "A card is drawn from the top of the deck.&LF"
                                              : "One card is randomly selected.&LF");
     before = "Find the probability of getting";
-    if (kit::DrawAbove(0.7)) before = "Find the probability that the card will be";
-    if (kit::DrawAbove(0.7)) before = "What is the probability that the card is", after = "?";
+    if (CoinAbove(0.7)) before = "Find the probability that the card will be";
+    if (CoinAbove(0.7)) before = "What is the probability that the card is", after = "?";
     before += " ";
     SwapQuestions(set, 14);
   } else {
     std::string q1 = "Both cards are " + Rank() + "s";
-    if (kit::DrawAbove(0.75)) q1 = "Both cards are aces";
+    if (CoinAbove(0.75)) q1 = "Both cards are aces";
     if (mode == 2) {
       const std::string q2 = "Drawing a " + Suit() + " card on the first draw and a face card (J, Q, K) on the second draw";
       const std::string c3 = CardColour();

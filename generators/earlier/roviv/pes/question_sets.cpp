@@ -11,6 +11,7 @@
 #include "generators/earlier/roviv/pes/probability.h"
 #include "generators/kit/exercise_list.h"
 #include "platform/random.h"
+#include "generators/earlier/coin_flip.h"
 
 namespace earlier::pes {
 
@@ -66,8 +67,8 @@ ProblemTexts QuestionSetTexts(const QuestionSet& set, const std::string& before,
 void CoinProbability() {
   if (Ctx().ProbVariant % 2 == 0) {
     std::string opening = "Two fair coins are tossed.&LF";
-    if (kit::DrawAbove(0.7)) opening = "A coin is tossed twice.&LF";
-    if (kit::DrawAbove(0.7)) opening = "A coin is flipped twice.&LF";
+    if (CoinAbove(0.7)) opening = "A coin is tossed twice.&LF";
+    if (CoinAbove(0.7)) opening = "A coin is flipped twice.&LF";
     AskQuestions(SetOf(opening, {{"Find the probability that two heads are obtained.", 1, 4},
                                  {"Find the probability that one head only is obtained.", 1, 2},
                                  {"What is the probability of getting at least one head?", 3, 4},
@@ -76,8 +77,8 @@ void CoinProbability() {
     return;
   }
   std::string opening = "A fair coin is tossed three times.&LF";
-  if (kit::DrawAbove(0.7)) opening = "Three coins are tossed.&LF";
-  if (kit::DrawAbove(0.7)) opening = "A coin is flipped three times.&LF";
+  if (CoinAbove(0.7)) opening = "Three coins are tossed.&LF";
+  if (CoinAbove(0.7)) opening = "A coin is flipped three times.&LF";
   AskQuestions(SetOf(opening, {{"What is the probability of no heads will be obtained?", 1, 8},
                                {"Find the probability that one head only is obtained.", 3, 8},
                                {"What is the probability of obtaining exactly two heads.", 3, 8},
@@ -91,7 +92,7 @@ void DiceProbability() {
   const std::string before = "Find the probability that ";
   if (Ctx().ProbVariant % 2 == 0) {
     std::string opening = "A die is rolled.&LF";
-    if (kit::DrawAbove(0.7)) opening = "A six sided die is rolled.&LF";
+    if (CoinAbove(0.7)) opening = "A six sided die is rolled.&LF";
     const double s = RandomInRange(2, 6, 1, true);
     QuestionSet set = SetOf(opening, {{"", 1, 6},
                                       {"an even number is obtained", 3, 6},
@@ -112,7 +113,7 @@ void DiceProbability() {
     return;
   }
   std::string opening = "Two dice are rolled.&LF";
-  if (kit::DrawAbove(0.7)) opening = "Two six sided dice are rolled.&LF";
+  if (CoinAbove(0.7)) opening = "Two six sided dice are rolled.&LF";
   AskQuestions(SetOf(opening, {{"the sum is equal to 2", 1, 36},
                                {"the sum is equal to 5", 4, 36},
                                {"the sum is equal to 6", 5, 36},

@@ -9,6 +9,7 @@
 #include "generators/earlier/roviv/tri/triangles.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/redraw.h"
+#include "generators/earlier/coin_flip.h"
 
 namespace earlier::tri {
 
@@ -177,9 +178,9 @@ double Even(double v) { return std::fmod(std::nearbyint(v), 2) != 0 ? v + 1 : v;
 // 30° and 60° in place of the drawn angles, each after a flip right after its draw.
 void NotableAngles(double& c, double& d, double threshold) {
   c = kit::WholeInRange(18, 42);
-  if (kit::DrawAbove(threshold)) c = 30;
+  if (CoinAbove(threshold)) c = 30;
   d = kit::WholeInRange(48, 70);
-  if (kit::DrawAbove(threshold)) d = 60;
+  if (CoinAbove(threshold)) d = 60;
 }
 
 MeasuredFigure DrawFigure(int subKind) {

@@ -8,6 +8,7 @@
 #include "generators/earlier/roviv/tri/triangles.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/redraw.h"
+#include "generators/earlier/coin_flip.h"
 
 namespace earlier::tri {
 
@@ -18,7 +19,7 @@ TriangleSlots ShuffledSlots() {
   TriangleSlots s = UnshuffledSlots();
   static constexpr int kPairs[6][2] = {{0, 1}, {0, 2}, {1, 2}, {0, 1}, {0, 2}, {1, 2}};
   for (const auto& pair : kPairs)
-    if (kit::DrawAbove(0.5)) std::swap(s[pair[0]], s[pair[1]]);
+    if (CoinAbove(0.5)) std::swap(s[pair[0]], s[pair[1]]);
   return s;
 }
 
