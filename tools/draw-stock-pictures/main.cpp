@@ -8,6 +8,7 @@
 
 #include "platform/figure_canvas.h"
 #include "tools/draw-stock-pictures/angle_figures.h"
+#include "tools/draw-stock-pictures/earlier_physics_figures.h"
 #include "tools/draw-stock-pictures/electric_figures.h"
 #include "tools/draw-stock-pictures/fraction_figures.h"
 #include "tools/draw-stock-pictures/geometry_figures.h"
@@ -89,6 +90,10 @@ int main(int argc, char** argv) {
   // The earlier physics problems' dynamics and electrostatics pictures.
   for (const std::string& name : stock::PhysicsFigureNames()) {
     stock::DrawPhysicsFigure(canvas, name);
+    save(name);
+  }
+  for (const std::string& name : stock::EarlierPhysicsFigureNames()) {
+    stock::DrawEarlierPhysicsFigure(canvas, name);
     save(name);
   }
   std::printf("%d pictures\n", written);

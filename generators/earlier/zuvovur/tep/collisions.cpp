@@ -1,0 +1,158 @@
+// Type 7, conservation of momentum: collisions, recoil, explosions and the
+// impulse of a kick. Four kinds look for whole-number speeds and give up the
+// search at their 400th attempt; two redraw until the motion makes sense.
+#include <cmath>
+#include <functional>
+
+#include "core/services/real_fractions.h"
+#include "core/services/wording.h"
+#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/earlier/zuvovur/tep/energy_routines.h"
+#include "generators/kit/redraw.h"
+
+namespace earlier_tep {
+
+using namespace earlier;
+
+namespace {
+
+std::string N(double x) { return NumberMarkup(x); }
+std::string Sig(double x, int n) { return SignificantMarkup(x, n); }
+std::string Art(double x) { return ArticleForNumber(x, true); }
+std::string art(double x) { return ArticleForNumber(x, false); }
+
+// Draws until the attempt is acceptable; the 400th attempt is taken as it is.
+void SearchWhole(const std::function<bool()>& attempt) {
+  for (int n = 1; n < 400; ++n)
+    if (attempt()) return;
+  attempt();
+}
+
+bool Whole(double x) { return FractionalPart(x) == 0; }
+
+}  // namespace
+
+void Collisions() {
+  ProblemContext& ctx = Ctx();
+  switch (VariantMod(9)) {
+    case 0: {
+      double m = 0, big = 0, v = 0, u = 0, w = 0;
+      SearchWhole([&] {
+        m = Draw(2, 20, 1);
+        big = m + Draw(3, 20, 1);
+        v = Draw(3, 40, 1);
+        u = v + Draw(2, 25, 1);
+        w = (u - v) * big / m;
+        return Whole(w);
+      });
+      ctx.ProbStatement = Art(big) + N(big) + "& kg mass moving at " + N(u) + "& m/s collides with a stationary " + N(m) +
+                          "& kg mass. After the collision, both the " + N(big) + "& kg and the " + N(m) +
+                          "& kg mass move off in the same direction. Calculate the speed of the " + N(big) +
+                          "& kg mass if the " + N(m) + "& kg mass is moving at " + Sig(w, 3) + "& m/s.&LF";
+      ctx.ProbSolution = "&SP=10:" + N(v) + " m/s.&LF";
+      break;
+    }
+    case 1:
+    case 6: {
+      const bool blast = VariantMod(9) == 6;
+      double m1 = 0, m2 = 0, u1 = 0, u2 = 0;
+      SearchWhole([&] {
+        m1 = blast ? Draw(10, 80, 1) : Draw(2, 40, 1);
+        m2 = m1 + (blast ? Draw(10, 80, 1) : Draw(3, 40, 1));
+        u1 = Draw(2, 45, 1);
+        u2 = m1 * u1 / m2;
+        return Whole(u2) && m1 != u1 && m2 != u1;
+      });
+      if (blast)
+        ctx.ProbStatement = Art(m1 + m2) + N(m1 + m2) + "& kg rock is blasted into pieces. One piece is moving at " +
+                            N(u1) + "& m/s and has a mass of " + N(m1) + "& kg. Find the speed of the other piece.&LF";
+      else
+        ctx.ProbStatement = "In a collision, " + art(m1) + N(m1) + "& kg mass moving at " + N(u1) +
+                            "& m/s transfers all of its momentum to " + art(m2) + N(m2) +
+                            "& kg mass. Find the velocity of the " + N(m2) + "& kg mass after the collision.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig(u2, 3) + " m/s.&LF";
+      break;
+    }
+    case 2: {
+      double mp = 0, vp = 0, block = 0, v = 0, exit = 0;
+      kit::RedrawUntil([&] {
+        mp = Draw(110, 600, 5) / 1000;
+        vp = Draw(500, 900, 5);
+        block = Draw(20, 90, 5) / 10;
+        v = Draw(10, 60, 1);
+        exit = (mp * vp - block * v) / mp;
+        return exit > 10;
+      });
+      ctx.ProbStatement = Art(mp) + Sig(mp, 3) + "& kg projectile is fired with a velocity of " + N(vp) + "& m/s at " +
+                          art(block) + N(block) + "& kg wooden block that rests on a frictionless table. " +
+                          "The speed of the block immediately after the projectile passes through it is " + N(v) +
+                          "& m/s. Calculate the speed with which the projectile exits from the block.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig(exit, 3) + " m/s.&LF";
+      break;
+    }
+    case 3: {
+      const double m = Draw(50, 90, 1), v = Draw(20, 90, 1) / 10, sled = Draw(6, 30, 1);
+      ctx.ProbStatement = Art(m) + Sig(m, 3) + "& kg man, running horizontally at " + N(v) + "& m/s, jumps onto " +
+                          art(sled) + N(sled) + "& kg sled that rests on a frictionless table. " +
+                          "Calculate the speed of the sled and man just after the collision.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig(m * v / (sled + m), 3) + " m/s.&LF";
+      break;
+    }
+    case 4: {
+      const double ma = Draw(70, 120, 1), ms = Draw(200, 2000, 5), vs = Draw(2, 100, 1) / 10;
+      ctx.ProbStatement = Art(ma) + Sig(ma, 3) + "& kg astronaut tries to push on " + art(ms) + N(ms) +
+                          "& kg satellite. The astronaut gives the satellite a speed of " + N(vs) +
+                          "& m/s. How fast is the astronaut moving?&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig(-ms * vs / ma, 3) + " m/s.&LF";
+      break;
+    }
+    case 5: {
+      const double m = Draw(420, 445, 1), u = Draw(20, 50, 1) / 10, w = Draw(8, 20, 1), t = Draw(12, 41, 1) / 100;
+      const double f = (u - (-w)) * (m / 1000) / t;
+      ctx.ProbStatement = Art(m) + N(m) + "& g soccer ball is rolling on the ground at " + N(u) +
+                          "& m/s. A soccer player kicks the ball, giving it a velocity of " + N(w) + "& m/s.&LF" +
+                          "     &+Ba)&-B Find the impulse given to the ball by the player.&LF" +
+                          "     &+Bb)&-B If the player's foot was in contact with the ball for " + Sig(t, 3) +
+                          "& s, what force did the player put on the ball?&LF";
+      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig(f * t, 3) + " N·s     &+Bb)&-B " + Sig(f, 3) + " N.&LF";
+      break;
+    }
+    case 7: {
+      double mb = 0, cannon = 0, vb = 0, v = 0;
+      SearchWhole([&] {
+        mb = Draw(3, 20, 1);
+        cannon = Draw(200, 1200, 10);
+        vb = Draw(50, 700, 5);
+        v = mb * vb / cannon;
+        return Whole(v) && mb != vb && cannon != vb;
+      });
+      ctx.ProbStatement = Art(cannon) + N(cannon) + "& kg cannon that rests on a frictionless surface fires " + art(mb) +
+                          N(mb) + "& kg cannonball at " + N(vb) + "& m/s. With what velocity does the cannon recoil?&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig(-v, 3) + " m/s.&LF";
+      break;
+    }
+    default: {
+      double m1 = 0, m2 = 0, u1 = 0, u2 = 0, vf = 0;
+      kit::RedrawUntil([&] {
+        m1 = Draw(1000, 2000, 10);
+        m2 = m1 + Draw(200, 800, 10);
+        u1 = Draw(10, 30, 1);
+        u2 = Draw(10, 30, 1);
+        vf = (m1 * u1 - m2 * u2) / (m2 + m1);
+        return vf >= 0;
+      });
+      ctx.ProbStatement = Art(m1) + Sig(m1, 3) + "& kg car travels at a constant speed of " + N(u1) +
+                          "& m/s. Other car has a mass of " + N(m2) + "& kg and travels toward the first car at " +
+                          N(u2) + "& m/s.&LF     &+Ba)&-B Find the momentum of each car.&LF" +
+                          "     &+Bb)&-B Find the total momentum of both cars.&LF" +
+                          "     &+Bc)&-B The two cars stick together after the collision. At what speed will they "
+                          "travel after the collision?&LF";
+      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig(m1 * u1, 4) + " kg·m/s,  " + Sig(-m2 * u2, 4) +
+                         " kg·m/s     &+Bb)&-B " + Sig(m1 * u1 - m2 * u2, 4) + " kg·m/s     &+Bc)&-B " +
+                         Sig(vf, 3) + " m/s.&LF";
+      break;
+    }
+  }
+}
+
+}  // namespace earlier_tep
