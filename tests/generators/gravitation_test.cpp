@@ -432,6 +432,9 @@ TEST_F(GravitationTest, TheShippedTextsGenerateClean) {
       EXPECT_TRUE(p.MissedKeys.empty()) << where;
       EXPECT_TRUE(kit::UnfilledPlaceholders(p.Statement).empty()) << where;
       EXPECT_EQ(p.Statement.find("<ERROR"), std::string::npos) << where;
+      // A figure hangs up into the line above it: that line is left empty so
+      // it cannot cover the end of a long statement.
+      if (type == 2) EXPECT_NE(p.Statement.find("&LF&LF&SP=68:#IMG("), std::string::npos) << where;
     }
 }
 
