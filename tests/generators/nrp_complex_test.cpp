@@ -60,6 +60,25 @@ TEST_F(ComplexListsTest, EveryAnswerHasTheValueOfItsExpression) {
   }
 }
 
+// A unit imaginary part is written "i" alone: "(2 + i)", "-24 - i", never with
+// the gap its coefficient would have left ("(2 +  i)"); an answer with no real
+// part is "-90 i", not "- 90 i".
+TEST_F(ComplexListsTest, AUnitImaginaryPartLeavesNoDoubleSpace) {
+  int units = 0;
+  for (int type : {33, 34}) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+      const auto p = Generate(type, static_cast<int>(seed), 26, seed * 17 + type);
+      for (const std::string& text : {p.Statement, p.Solution}) {
+        EXPECT_EQ(text.find("  &+Ii&-I"), std::string::npos) << "type " << type << ": " << text;
+        EXPECT_EQ(text.find("&-B   - "), std::string::npos) << "type " << type << ": " << text;
+        units += static_cast<int>(text.find("+ &+Ii&-I") != std::string::npos ||
+                                  text.find("- &+Ii&-I") != std::string::npos);
+      }
+    }
+  }
+  EXPECT_GT(units, 0);
+}
+
 // Every listed root raised to the index gives the radicand; the n roots are
 // different and the first is the number the question was built from.
 TEST_F(ComplexListsTest, EveryRootRaisedToItsIndexGivesTheRadicand) {

@@ -46,9 +46,9 @@ int Operation(int i, double redrawAbove) {
 
 // The imaginary part |n|/d followed by the italic i (the i alone for 1).
 std::string ImaginaryText(double n, double d) {
-  const std::string i = " " + markup::Italic("i");
+  const std::string i = markup::Italic("i");
   if (std::fabs(n) == 1 && d == 1) return i;
-  return FractionMarkup(std::fabs(n), d, false) + i;
+  return FractionMarkup(std::fabs(n), d, false) + " " + i;
 }
 
 // A number of an operation: its real part, the sign and its imaginary part.
@@ -61,7 +61,7 @@ std::string ResultText(double re, double reD, double im, double imD) {
   if (re == 0 && im == 0) return "0";
   std::string text = re != 0 ? FractionMarkup(re, reD, false) : "";
   if (im != 0) {
-    if (im < 0) text += " - ";
+    if (im < 0) text += re != 0 ? " - " : "-";
     else if (re != 0) text += " + ";
     text += ImaginaryText(im, imD);
   }
