@@ -81,6 +81,22 @@ struct Oscillation {
 
 AnswerLine Line(const char* separator = "    ") { return AnswerLine(LabelForm::Space, separator, LineOpening::Spaced); }
 
+// The placeholders every mass-on-a-spring text may hold; `articleName` is
+// the article form of the mass as the type's texts spell it.
+PlaceholderFiller OscillationPlaceholders(const Oscillation& o, const std::string& articleName, double vmax) {
+  PlaceholderFiller f;
+  f.Set("MG", SM(o.m) + "& g")
+      .SetTextWithArticle(articleName, o.m, true, SM(o.m) + "-g")
+      .Set("K", SM(o.k) + "& N/m")
+      .Set("A", SM(o.A) + "& m")
+      .Set("F", SM(o.f) + "& Hz")
+      .Set("XT", o.law)
+      .Set("VMAX", SM(vmax) + "& m/s")
+      .Set("X", SM(o.x) + "& m")
+      .Set("X0", o.x0Text + "& m");
+  return f;
+}
+
 }  // namespace
 
 void HarmonicKinematics() {
@@ -202,18 +218,9 @@ void HarmonicDynamics() {
       break;
   }
   ProblemContext& ctx = Ctx();
-  ctx.ProbStatement = PlaceholderFiller()
-                          .Set("MG", SM(o.m) + "& g")
-                          .SetTextWithArticle("Aan_MG", o.m, true, SM(o.m) + "-g")
-                          .Set("K", SM(o.k) + "& N/m")
-                          .Set("A", SM(o.A) + "& m")
+  ctx.ProbStatement = OscillationPlaceholders(o, "Aan_MG", vmax)
                           .Set("T", SM(o.T) + "& s")
-                          .Set("F", SM(o.f) + "& Hz")
-                          .Set("XT", o.law)
-                          .Set("VMAX", SM(vmax) + "& m/s")
-                          .Set("X", SM(o.x) + "& m")
                           .Set("L", SM(length) + "& m")
-                          .Set("X0", o.x0Text + "& m")
                           .Set("FMAX", SM(fmax) + "& N")
                           .Apply(GetTextFIS(kKeys[static_cast<int>(kind)]));
   ctx.ProbSolution = line.Close(".&LF");
@@ -266,17 +273,8 @@ void HarmonicEnergy() {
       break;
   }
   ProblemContext& ctx = Ctx();
-  ctx.ProbStatement = PlaceholderFiller()
-                          .Set("MG", SM(o.m) + "& g")
-                          .SetTextWithArticle("UAAN_MG", o.m, true, SM(o.m) + "-g")
-                          .Set("K", SM(o.k) + "& N/m")
-                          .Set("A", SM(o.A) + "& m")
+  ctx.ProbStatement = OscillationPlaceholders(o, "UAAN_MG", vmax)
                           .Set("DX", SM(100 * extension) + "& cm")
-                          .Set("F", SM(o.f) + "& Hz")
-                          .Set("XT", o.law)
-                          .Set("VMAX", SM(vmax) + "& m/s")
-                          .Set("X", SM(o.x) + "& m")
-                          .Set("X0", o.x0Text + "& m")
                           .Apply(GetTextFIS(kKeys[static_cast<int>(kind)]));
   ctx.ProbSolution = line.Close(".&LF");
 }
