@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/bench_application.h"
+#include "bench/recreate_records.h"
 #include "core/generation/problem_record.h"
 #include "core/generation/recreate.h"
 #include "platform/random.h"
@@ -28,13 +29,7 @@ void Recreate(benchmark::State& state, size_t count) {
   EnsureApplication();
   platform::SeedRandom(2025);
   std::vector<ProblemRecord> records = Records(static_cast<int>(state.range(0)), count);
-  std::vector<std::string> codes;
-  for (const ProblemRecord& r : records) codes.push_back(BuildProblemCode(r));
-  for (auto _ : state) {
-    for (size_t i = 0; i < records.size(); ++i)
-      RecreateProblem(records[i], codes[i], records[i].Statement, records[i].Solution);
-    benchmark::DoNotOptimize(records.back().Statement);
-  }
+  RecreateEveryIteration(state, records);
 }
 
 void BM_FiveHundredStudyExercises(benchmark::State& state) { Recreate(state, 500); }

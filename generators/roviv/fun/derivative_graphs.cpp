@@ -9,12 +9,12 @@
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/roviv/fun/function_studies.h"
+#include "generators/roviv/fun/study_markup.h"
 
 namespace fun {
 
 namespace {
 
-std::string N(double v) { return NumberMarkup(v); }
 
 // +1 on an odd variant, -1 on an even one, reversed one time in ten.
 double SignOfVariant() {

@@ -11,6 +11,7 @@
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/roviv/fun/function_studies.h"
+#include "generators/roviv/fun/study_markup.h"
 
 namespace fun {
 
@@ -19,7 +20,6 @@ namespace {
 using kit::DrawAbove;
 
 double R(double lo, double hi) { return RandomInRange(lo, hi, 1, true); }
-std::string N(double v) { return NumberMarkup(v); }
 std::string P(double a4, double a3, double a2, double a1, double a0) {
   return PolynomialMarkup(a4, a3, a2, a1, a0, "");
 }

@@ -10,12 +10,12 @@
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/fun/function_studies.h"
+#include "generators/roviv/fun/study_markup.h"
 
 namespace fun {
 
 namespace {
 
-std::string N(double v) { return NumberMarkup(v); }
 double R(double lo, double hi) { return RandomInRange(lo, hi, 1, true); }
 const std::string kTimes = " \xC3\x97 ";
 const std::string kWideTimes = "  \xC3\x97  ";

@@ -11,6 +11,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/fun/function_studies.h"
+#include "generators/roviv/fun/study_markup.h"
 
 namespace fun {
 
@@ -18,13 +19,6 @@ namespace {
 
 using kit::DrawAbove;
 
-std::string N(double v) { return NumberMarkup(v); }
-std::string PM(double c4, double c3, double c2, double c1, double c0) {
-  return PolynomialMarkup(c4, c3, c2, c1, c0, "");
-}
-std::string FR(double p, double q) { return FractionMarkup(p, q, false); }
-const std::string kFx = "&+If_ (x) = &-I";
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 

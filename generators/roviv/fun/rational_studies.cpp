@@ -11,6 +11,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/fun/function_studies.h"
+#include "generators/roviv/fun/study_markup.h"
 
 namespace fun {
 
@@ -18,18 +19,12 @@ namespace {
 
 using kit::DrawAbove;
 
-std::string N(double v) { return NumberMarkup(v); }
-std::string PM(double c4, double c3, double c2, double c1, double c0) {
-  return PolynomialMarkup(c4, c3, c2, c1, c0, "");
-}
-std::string FR(double p, double q) { return FractionMarkup(p, q, false); }
 std::string RF(double p, double q, double r) { return RootFractionMarkup(p, q, r); }
 // x - c, in brackets when c is not 0.
 std::string Shifted(double c) {
   const std::string text = PM(0, 0, 0, 1, -c);
   return c != 0 ? "(" + text + ")" : text;
 }
-const std::string kFx = "&+If_ (x) = &-I";
 const std::string kD1 = "&SP=10:&+If_ '_ &+I(x)&-I = ";
 const std::string kD2 = "&+If_ ''_ &+I(x)&-I = ";
 
