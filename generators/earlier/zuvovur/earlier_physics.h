@@ -29,6 +29,9 @@ inline std::string RoundedMarkup(double x, double e) { return NumberMarkup(Round
 
 // The value with four significant figures.
 inline std::string Sig4(double x) { return SignificantMarkup(x, 4); }
+// A number as markup, and to three significant figures.
+inline std::string N(double x) { return NumberMarkup(x); }
+inline std::string Sig3(double x) { return SignificantMarkup(x, 3); }
 
 void RegisterEarlierPhysics();
 

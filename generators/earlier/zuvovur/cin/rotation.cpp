@@ -16,7 +16,6 @@ namespace {
 const char* const kCircularWords[] = {"A pulley", "A tire", "A wheel"};
 const char* const kAcceleratedWords[] = {"A pulley", "A wheel", "A flywheel"};
 
-std::string N(double x) { return NumberMarkup(x); }
 
 // The speed at the edge of a wheel of r cm turning at f rpm, in m/s.
 double EdgeSpeed(double f, double r) { return Ctx().Pi * f / 30 * r / 100; }

@@ -15,7 +15,6 @@ const char* const kStageQuestions[] = {"Determine", "Calculate", "Find"};
 const char* const kEncounterQuestions[] = {"determine", "calculate", "find", "determine",
                                            "calculate", "find",      "calculate"};
 
-std::string N(double x) { return NumberMarkup(x); }
 
 const char* const kDistancesAsked =
     "   &+Bb)&-B& The& distances covered in the first and second stages and the total distance.&LF";

@@ -16,7 +16,6 @@ namespace {
 
 const char* const kGravityData = "    &+IData: g &-I= 9&.8 m/s^2.&LF";
 
-std::string N(double x) { return NumberMarkup(x); }
 std::string Hundredths(double x) { return RoundedMarkup(x, -3); }
 std::string Thousandths(double x) { return RoundedMarkup(x, -4); }
 

@@ -19,7 +19,6 @@ namespace {
 
 const char* const kGravityData = "    &+IData: g &-I= 9&.8 m/s^2.&LF";
 
-std::string N(double x) { return NumberMarkup(x); }
 std::string Tenths(double x) { return RoundedMarkup(x, -2); }
 std::string Hundredths(double x) { return RoundedMarkup(x, -3); }
 std::string Thousandths(double x) { return RoundedMarkup(x, -4); }

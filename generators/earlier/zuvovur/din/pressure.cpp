@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kAtmosphere = 101325;
 
-std::string N(double x) { return NumberMarkup(x); }
 std::string S3(double x) { return SignificantMarkup(x, 3); }
 
 const char* const kTimes[] = {"", "", "", "three", "four", "five", "six", "seven", "eight"};

@@ -11,7 +11,6 @@ using namespace earlier;
 
 namespace {
 
-std::string N(double x) { return NumberMarkup(x); }
 std::string S3(double x) { return SignificantMarkup(x, 3); }
 
 struct Material {

@@ -18,6 +18,9 @@ void ChargeInMagneticField();  // type 11
 void Induction();              // type 12
 void Capacitors();             // type 15
 
+// The data line of the permeability of vacuum that the field problems end with.
+inline constexpr const char* kPermeability = "&+IData&-I:  Permeability of vacuum µ_0 = 4&pi&E-7 T·m/A&LF";
+
 // A charge in coulombs with 4 figures in nC, µC, mC or C by its size.
 std::string ChargeMarkup(double coulombs);
 

@@ -14,7 +14,6 @@ using namespace earlier;
 
 namespace {
 
-std::string N(double x) { return NumberMarkup(x); }
 std::string S3(double x) { return SignificantMarkup(x, 3); }
 
 // A current of 1.1 to 5 A, or of 90 to 990 mA on a coin.

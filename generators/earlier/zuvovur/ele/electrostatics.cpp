@@ -13,7 +13,6 @@ using namespace earlier;
 
 namespace {
 
-std::string N(double x) { return NumberMarkup(x); }
 
 struct Charged {
   std::string Name;

@@ -14,10 +14,7 @@ using namespace earlier;
 
 namespace {
 
-std::string N(double x) { return NumberMarkup(x); }
-std::string S(double x) { return SignificantMarkup(x, 3); }
 
-const char* const kPermeability = "&+IData&-I:  Permeability of vacuum µ_0 = 4&pi&E-7 T·m/A&LF";
 const char* const kPermeabilityMu = "&+IData&-I:  Permeability of vacuum &mu_0 = 4&pi&E-7 T·m/A&LF";
 
 double Sign(double x) { return (x > 0) - (x < 0); }
@@ -42,30 +39,30 @@ void MagneticFieldOfCurrents() {
       ctx.ProbStatement = "<1> A long straight wire carries a current of " + N(i1) +
                           "& A. Calculate the strength of the magnetic field it produces at " + cm + " from it.&LF" +
                           kPermeability;
-      ctx.ProbSolution = "&SP=10:" + S(B) + " T.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig3(B) + " T.&LF";
       break;
     case 2:
       ctx.ProbStatement = "<2> We have a coil of " + N(n) + " circular turns with a radius of " + cm +
                           " carrying a current of " + N(i1) +
                           "& A. Determine the strength of the magnetic field at the centre of the coil.&LF" +
                           kPermeability;
-      ctx.ProbSolution = "&SP=10:" + S(mu0 * i1 * n / 2 / d) + " T.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig3(mu0 * i1 * n / 2 / d) + " T.&LF";
       break;
     case 3:
       ctx.ProbStatement = "<3> Two long, straight, parallel conducting wires carry currents of " + N(i1) + "& A and " +
                           N(i2) + "& A in the same direction. If the distance between them is " + cm +
                           ", find the force per unit length with which they attract each other.&LF" + kPermeability;
-      ctx.ProbSolution = "&SP=10:" + S(mu0 * i1 * i2 / 2 / pi / d) + " N/m.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig3(mu0 * i1 * i2 / 2 / pi / d) + " N/m.&LF";
       break;
     case 4:
       ctx.ProbStatement = "<4> Calculate the distance from a very long conducting wire, carrying a current of " +
-                          N(i1) + "& A, at which the magnetic field it produces is " + S(B) + "& T.&LF" +
+                          N(i1) + "& A, at which the magnetic field it produces is " + Sig3(B) + "& T.&LF" +
                           kPermeabilityMu;
       ctx.ProbSolution = "&SP=10:" + N(d * 100) + " cm.&LF";
       break;
     case 5:
       ctx.ProbStatement = "<5> Determine the current that must flow through a long conducting wire for the magnetic "
-                          "field it produces at " + cm + " from it to be " + S(B) + "& T.&LF" + kPermeability;
+                          "field it produces at " + cm + " from it to be " + Sig3(B) + "& T.&LF" + kPermeability;
       ctx.ProbSolution = "&SP=10:" + N(i1) + " A.&LF";
       break;
     case 6: {
@@ -76,28 +73,28 @@ void MagneticFieldOfCurrents() {
                           "& cm^2 carries a current of " + N(i1) + "& A. If it lies in a magnetic field of " + N(b6) +
                           "& T that makes an angle of " + N(alpha) +
                           "° with the plane of the coil, find the torque acting on it.&LF";
-      ctx.ProbSolution = "&SP=10:" + S(torque) + " N·m.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig3(torque) + " N·m.&LF";
       break;
     }
     case 7:
       ctx.ProbStatement = "<7 ok> Two parallel wires separated by " + cm + " carry currents of " + N(i1) +
                           "& A and " + N(i2) + "& A in opposite directions. Find the strength of the net magnetic "
                           "field at the midpoint between the two wires.&LF" + kPermeability;
-      ctx.ProbSolution = "&SP=10:" + S((i2 + i1) * mu0 / pi / d) + " T.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig3((i2 + i1) * mu0 / pi / d) + " T.&LF";
       break;
     case 8:
       ctx.ProbStatement = "<8> We have a long straight wire carrying a current of " + N(i1) + "& A. At a distance of " +
                           cm + ", parallel to the wire, a particle with a charge of " + N(q * 1000000) +
                           "& &muC moves at " + N(v) + "& m/s. Determine: &+Ba)&-B& The field the wire produces where "
                           "the particle is. &+Bb)&-B& The force on the particle.&LF" + kPermeability;
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + S(B) + " T,    &+Bb)&-B& " + S(F) + " N.&LF";
+      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + Sig3(B) + " T,    &+Bb)&-B& " + Sig3(F) + " N.&LF";
       break;
     case 9: {
       const double turns = n * 4 + 50;
       ctx.ProbStatement = "<9> A solenoid of " + N(turns) + " circular turns and a length of " + N(L * 100) +
                           "& cm carries a current of " + N(i1) + "& A. If its radius is much smaller than its length, "
                           "find the strength of the magnetic field at the centre of the solenoid.&LF" + kPermeability;
-      ctx.ProbSolution = "&SP=10:" + S(mu0 * i1 * turns / L) + " T.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig3(mu0 * i1 * turns / L) + " T.&LF";
       break;
     }
     case 10: {
@@ -108,7 +105,7 @@ void MagneticFieldOfCurrents() {
                           "&+Ba)&-B& The force the field exerts on the wire. &+Bb)&-B& The mass of the wire for the "
                           "force of the field to balance its weight.&LF&+IData&-I:  g = 9&.8 m/s^2&LF";
       // The mass with 3 figures: in tenths a light wire would weigh "0 kg".
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + N(force) + " N,    &+Bb)&-B& " + S(force / 9.8) + " kg.&LF";
+      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + N(force) + " N,    &+Bb)&-B& " + Sig3(force / 9.8) + " kg.&LF";
       break;
     }
     default: {
@@ -117,10 +114,10 @@ void MagneticFieldOfCurrents() {
       std::string point, vector;
       if (CoinAbove(0.5)) {
         point = "(" + N(x) + "&;& " + N(d * 100) + "&;& 0)";
-        vector = S(Sign(d) * B) + " #VEC(k#VEC)";
+        vector = Sig3(Sign(d) * B) + " #VEC(k#VEC)";
       } else {
         point = "(" + N(x) + "&;& 0&;& " + N(d * 100) + ")";
-        vector = S(-B * Sign(d)) + " #VEC(j#VEC)";
+        vector = Sig3(-B * Sign(d)) + " #VEC(j#VEC)";
       }
       ctx.ProbStatement = "<11> A straight wire lying along the &+IOX&-I axis carries a current of " + N(i1) +
                           "& A in the positive direction of the axis. Determine the magnetic field vector at the "

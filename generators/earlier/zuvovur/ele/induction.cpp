@@ -12,14 +12,11 @@ using namespace earlier;
 
 namespace {
 
-std::string N(double x) { return NumberMarkup(x); }
-std::string S(double x) { return SignificantMarkup(x, 3); }
 
-const char* const kPermeability = "&+IData&-I:  Permeability of vacuum µ_0 = 4&pi&E-7 T·m/A&LF";
 
 // An inductance in mH between 1 mH and 1 H (both ends excluded), otherwise in H.
 std::string InductanceText(double l, const std::string& millihenries) {
-  return l > 0.001 && l < 1 ? S(l * 1000) + millihenries : S(l) + " H";
+  return l > 0.001 && l < 1 ? Sig3(l * 1000) + millihenries : Sig3(l) + " H";
 }
 
 }  // namespace
@@ -36,18 +33,18 @@ void Induction() {
   switch (VariantMod(11) + 1) {
     case 1:
       ctx.ProbStatement = "<1> A coil of " + coil + " lies in a magnetic field placed so that the flux through it is "
-                          "greatest. The field falls from " + S(x2) + "& T to " + S(x1) + "& T in a time of " + S(y) +
+                          "greatest. The field falls from " + Sig3(x2) + "& T to " + Sig3(x1) + "& T in a time of " + Sig3(y) +
                           "& seconds. Calculate the emf induced in the coil.&LF";
-      ctx.ProbSolution = "&SP=10:" + S((x2 - x1) * area / 10000 * n / y) + " V.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig3((x2 - x1) * area / 10000 * n / y) + " V.&LF";
       break;
     case 2: {
       const double rate = Draw(1, 350, 1) / 100;
       ctx.ProbStatement = "<2> We have a coil of " + N(n) + " turns with a cross-section of " + N(area) +
                           "& cm^2 inside a magnetic field placed so that the flux through it is greatest. The field "
-                          "varies in time as  &+IB& =& " + S(x2) + "& -& " + S(rate) +
+                          "varies in time as  &+IB& =& " + Sig3(x2) + "& -& " + Sig3(rate) +
                           "·t&-I& where the time is in seconds and the field in teslas. Determine the emf induced in "
                           "the coil.&LF";
-      ctx.ProbSolution = "&SP=10:" + S(area * rate / 10000 * n) + " V.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig3(area * rate / 10000 * n) + " V.&LF";
       break;
     }
     case 3: {
@@ -61,18 +58,18 @@ void Induction() {
     case 4: {
       const double i = Draw(25, 3500, 5) / 100, l = Draw(2, 980, 2) / 1000;
       ctx.ProbStatement = "<4> A coil has " + N(n) + " turns and its self-inductance is " + N(l * 1000) +
-                          "& mH. Calculate the magnetic flux through it when a current of " + S(i) +
+                          "& mH. Calculate the magnetic flux through it when a current of " + Sig3(i) +
                           "& A flows in it.&LF";
-      ctx.ProbSolution = "&SP=10:" + S(l * i / n) + " Wb.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig3(l * i / n) + " Wb.&LF";
       break;
     }
     case 5: {
       const double i = Draw(25, 3500, 5) / 100, e = Draw(2, 98, 1) / 10;
       const double flux = (e + e) / n / i, l = flux * n / i;
       ctx.ProbStatement = "<5> A coil of " + N(n) + " turns stores an energy of " + N(e) +
-                          "& J when a current of " + S(i) +
+                          "& J when a current of " + Sig3(i) +
                           "& A flows in it. Determine the magnetic flux through it and its self-inductance.&LF";
-      ctx.ProbSolution = "&SP=10:" + S(flux) + " Wb,    " + InductanceText(l, " mH") + ".&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig3(flux) + " Wb,    " + InductanceText(l, " mH") + ".&LF";
       break;
     }
     case 6: {
@@ -88,7 +85,7 @@ void Induction() {
                           "& m/s inside a uniform magnetic field of " + N(b) +
                           "& T. The velocity is perpendicular to the field and to the wire. Calculate the induced "
                           "emf.&LF";
-      ctx.ProbSolution = "&SP=10:" + S(length * b * u) + " V.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig3(length * b * u) + " V.&LF";
       break;
     }
     case 8: {
@@ -98,7 +95,7 @@ void Induction() {
       ctx.ProbStatement = "<8> An alternating current generator supplies a current of " + N(i1) + "& A at " + N(v1) +
                           "& V to the primary winding of a transformer. Determine the output voltage if the output "
                           "current is " + N(i2) + "& A.&LF";
-      ctx.ProbSolution = "&SP=10:" + S(v1 * i1 / i2) + " V.&LF";
+      ctx.ProbSolution = "&SP=10:" + Sig3(v1 * i1 / i2) + " V.&LF";
       break;
     }
     case 9: {
@@ -107,8 +104,8 @@ void Induction() {
       ctx.ProbStatement = "<9> We have a solenoid of " + coil + " wound on an iron core " + N(length * 100) +
                           "& cm long. The relative permeability is " + N(mur) +
                           ". If the current in the solenoid is at first " + N(i0) + "& A and it is cut off in " +
-                          S(y) + "& s, find the self-inductance of the coil and the induced emf.&LF" + kPermeability;
-      ctx.ProbSolution = "&SP=10:" + S(l) + " H,    " + S(l * i0 / y) + " V.&LF";
+                          Sig3(y) + "& s, find the self-inductance of the coil and the induced emf.&LF" + kPermeability;
+      ctx.ProbSolution = "&SP=10:" + Sig3(l) + " H,    " + Sig3(l * i0 / y) + " V.&LF";
       break;
     }
     case 10: {
@@ -123,7 +120,7 @@ void Induction() {
     }
     default: {
       const double omega = Draw(2, 250, 2), i0 = Draw(2, 90, 1), l = Draw(25, 950, 25) / 1000;
-      ctx.ProbStatement = "<11> The self-inductance of a coil is " + S(l * 1000) +
+      ctx.ProbStatement = "<11> The self-inductance of a coil is " + Sig3(l * 1000) +
                           "& mH. The current in it varies as the function  &+II&-I& =& " + N(i0) + "·cos(" + N(omega) +
                           "·&+It&-I)& where the time is in seconds and the current in amperes. Determine the function "
                           "of the induced emf.&LF";

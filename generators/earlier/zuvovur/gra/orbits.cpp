@@ -36,7 +36,6 @@ const Planet kPlanets[] = {{"Mercury", 57900000, 0.241, "s"},     {"Venus", 1080
                            {"Jupiter", 778000000, 11.86, "s"},    {"Saturn", 1430000000, 29.46, "s"},
                            {"Uranus", 2870000000.0, 84.02, "s"},  {"Neptune", 4490000000.0, 164.8, "s"}};
 
-std::string N(double x) { return NumberMarkup(x); }
 std::string Sig3(double x) { return SignificantMarkup(x, 3); }
 
 // The radius of the orbit whose period is t seconds around the Earth.

@@ -16,7 +16,6 @@ namespace {
 constexpr double G = 6.674E-11;
 const char* const kGLine = "&+IData:  &+IG&-I = 6&.674&E-11 N·m^2/kg^2&LF";
 
-std::string N(double x) { return NumberMarkup(x); }
 
 struct Body {
   const char* Question;

@@ -15,7 +15,6 @@ using namespace earlier;
 
 namespace {
 
-std::string N(double x) { return NumberMarkup(x); }
 std::string Sig3(double x) { return SignificantMarkup(x, 3); }
 
 const char* const kItemsH =

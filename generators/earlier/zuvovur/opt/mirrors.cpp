@@ -16,7 +16,6 @@ using namespace earlier;
 
 namespace {
 
-std::string N(double x) { return NumberMarkup(x); }
 std::string Sig3(double x) { return SignificantMarkup(x, 3); }
 
 // An image from the mirror equation, with its magnification and height.

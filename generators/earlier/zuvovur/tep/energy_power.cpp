@@ -16,7 +16,6 @@ namespace {
 
 constexpr double g = 9.8;
 
-std::string N(double x) { return NumberMarkup(x); }
 std::string Sig(double x, int n) { return SignificantMarkup(x, n); }
 std::string Art(double x) { return ArticleForNumber(x, true); }
 std::string art(double x) { return ArticleForNumber(x, false); }

@@ -16,7 +16,6 @@ namespace {
 
 constexpr double g = 9.8;
 
-std::string N(double x) { return NumberMarkup(x); }
 std::string Sig3(double x) { return SignificantMarkup(x, 3); }
 std::string Art(double x) { return ArticleForNumber(x, true); }
 std::string art(double x) { return ArticleForNumber(x, false); }

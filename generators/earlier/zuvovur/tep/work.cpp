@@ -14,7 +14,6 @@ using namespace earlier;
 
 namespace {
 
-std::string N(double x) { return NumberMarkup(x); }
 
 // One component a·x² + b·y² + d·x + e·y + f: of y² and x one term stays, of y
 // and the constant one, and x² on seven draws in ten.

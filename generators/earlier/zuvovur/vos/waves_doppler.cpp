@@ -13,7 +13,6 @@ using namespace earlier;
 
 namespace {
 
-std::string N(double x) { return NumberMarkup(x); }
 
 // Metres, or cm below 1 m, or mm below 1 cm.
 std::string Length(double x) {
