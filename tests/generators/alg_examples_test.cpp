@@ -10,18 +10,13 @@
 #include "generators/roviv/alg/alg_problems.h"
 #include "generators/roviv/alg/parameter_rank.h"
 #include "tests/test_support.h"
+#include "tests/generators/common/generated_problems.h"
 
 namespace {
 
 using namespace alg;
 
-class LinearAlgebraExamplesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class LinearAlgebraExamplesTest : public gen_test::GeneratorsTest {
 };
 
 std::string Solution() { return Ctx().ProbSolution; }

@@ -22,13 +22,7 @@ using gen_test::Generate;
 
 const char* const kModule = "ANEU_MATE_ALG";
 
-class LinearAlgebraMathsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class LinearAlgebraMathsTest : public gen_test::GeneratorsTest {
 };
 
 const Rational kZero(0);

@@ -9,18 +9,13 @@
 #include "tests/generators/alg_test_support.h"
 #include "tests/generators/common/problem_checks.h"
 #include "tests/test_support.h"
+#include "tests/generators/common/generated_problems.h"
 
 namespace {
 
 const char* const kModule = "ANEU_MATE_ALG";
 
-class LinearAlgebraSweepTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class LinearAlgebraSweepTest : public gen_test::GeneratorsTest {
 };
 
 // The shapes that the group's place and the variant choose.

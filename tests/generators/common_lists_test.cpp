@@ -102,13 +102,7 @@ const MetricList kMetricLists[] = {
     {67, 16, kArea, kLand, 2, 0, 0.002, 9.9e8, true},
 };
 
-class SharedListsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class SharedListsTest : public gen_test::GeneratorsTest {
 };
 
 TEST_F(SharedListsTest, MetricAnswersAreTheGivenQuantitiesConvertedByTheirLadders) {

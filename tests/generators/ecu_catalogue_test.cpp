@@ -123,13 +123,8 @@ TEST_F(EquationsCatalogueTest, TwoMathsSubjectsGiveTwoRecordsPerType) {
   EXPECT_EQ(txt::Mid(r[3], 232, 7), "2001027");
 }
 
-class EquationsEntryTest : public ::testing::Test {
+class EquationsEntryTest : public gen_test::GeneratorsTest {
  protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
   NewerModule& Module() { return *Registry().FindNewer("ANEU_MATE_ECU"); }
 };
 

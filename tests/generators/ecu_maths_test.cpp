@@ -18,14 +18,8 @@ namespace {
 
 using namespace ecu_test;
 
-class EquationsMathsTest : public ::testing::Test {
+class EquationsMathsTest : public gen_test::GeneratorsTest {
  protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
-
   using Item = ListedItem;
   std::vector<Item> Items(int type, int problems = 12) { return ListedItems(type, problems, 100); }
 };

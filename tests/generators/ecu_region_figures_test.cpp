@@ -89,14 +89,8 @@ Window WindowFor(const std::vector<Line>& lines) {
   return w;
 }
 
-class EquationsRegionFiguresTest : public ::testing::Test {
+class EquationsRegionFiguresTest : public gen_test::GeneratorsTest {
  protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
-
   // Generates, checks the picture file and reads the statement's lines.
   std::vector<Line> Figure(int type, int variant, std::uint64_t seed, gen_test::Problem& p) {
     p = gen_test::Generate("ANEU_MATE_ECU", type, variant, 1, seed);

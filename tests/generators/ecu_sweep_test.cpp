@@ -22,13 +22,7 @@ const std::pair<int, int> kTypes[] = {
 // Group size and place: alone, the three places of a group of three, and a damaged 00.
 const std::pair<int, int> kGroups[] = {{1, 1}, {3, 1}, {3, 2}, {3, 3}, {0, 0}};
 
-class EquationsSweepTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class EquationsSweepTest : public gen_test::GeneratorsTest {
 };
 
 TEST_F(EquationsSweepTest, EveryTypeEveryVariantAndGroupMakesACleanList) {

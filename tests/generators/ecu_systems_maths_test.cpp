@@ -23,14 +23,8 @@ namespace {
 using namespace ecu_test;
 
 
-class EquationsSystemsMathsTest : public ::testing::Test {
+class EquationsSystemsMathsTest : public gen_test::GeneratorsTest {
  protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
-
   using Item = ListedItem;
   std::vector<Item> Items(int type, int problems = 10) { return ListedItems(type, problems, 500); }
 };

@@ -134,13 +134,7 @@ TEST(HomogeneousItemsTest, TheFamiliesExamples) {
   EXPECT_EQ(intg::HomogeneousFamilyFor(5, 1), 0);
 }
 
-class DifferentialEquationMathsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class DifferentialEquationMathsTest : public gen_test::GeneratorsTest {
 };
 
 std::string Number(double v) {

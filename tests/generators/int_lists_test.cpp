@@ -324,13 +324,7 @@ TEST(IntegralListsTest, Layouts) {
   }
 }
 
-class IntegralModuleTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class IntegralModuleTest : public gen_test::GeneratorsTest {
 };
 
 const std::vector<int> kListTypes = {1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 21, 31};

@@ -92,13 +92,7 @@ void ExpectAntiderivative(const IntegralItem& item, const std::string& where) {
 
 const int kListTypes[] = {1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 21, 31};
 
-class IntegralMathsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class IntegralMathsTest : public gen_test::GeneratorsTest {
 };
 
 TEST_F(IntegralMathsTest, EveryPrintedAntiderivativeGivesBackItsIntegrand) {

@@ -8,6 +8,7 @@
 #include "generators/registry.h"
 #include "tests/generators/nrp_test_support.h"
 #include "tests/test_support.h"
+#include "tests/generators/common/generated_problems.h"
 
 namespace {
 
@@ -16,13 +17,7 @@ using nrp_test::ComplexValueOf;
 using nrp_test::Entries;
 using nrp_test::Generate;
 
-class ComplexListsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class ComplexListsTest : public gen_test::GeneratorsTest {
 };
 
 // Arguments are written with six significant figures: a few millionths of a

@@ -15,6 +15,7 @@
 #include "generators/roviv/nrp/integer_operations.h"
 #include "tests/generators/nrp_test_support.h"
 #include "tests/test_support.h"
+#include "tests/generators/common/generated_problems.h"
 
 namespace {
 
@@ -22,13 +23,7 @@ using nrp_test::Entries;
 using nrp_test::Generate;
 using nrp_test::ValueOf;
 
-class DecimalsIntegersTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class DecimalsIntegersTest : public gen_test::GeneratorsTest {
 };
 
 Rational Power10(size_t k) {

@@ -13,6 +13,7 @@
 #include "platform/program_env.h"
 #include "tests/generators/nrp_test_support.h"
 #include "tests/test_support.h"
+#include "tests/generators/common/generated_problems.h"
 
 namespace {
 
@@ -21,13 +22,7 @@ using nrp_test::Entries;
 using nrp_test::Generate;
 using nrp_test::SexagesimalSeconds;
 
-class NumbersListsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class NumbersListsTest : public gen_test::GeneratorsTest {
 };
 
 // A set of reals between two ends, each end open, closed or infinite.

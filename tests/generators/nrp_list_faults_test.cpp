@@ -8,19 +8,14 @@
 #include "generators/registry.h"
 #include "tests/generators/nrp_test_support.h"
 #include "tests/test_support.h"
+#include "tests/generators/common/generated_problems.h"
 
 namespace {
 
 using nrp_test::Entries;
 using nrp_test::Generate;
 
-class NumbersListFaultsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class NumbersListFaultsTest : public gen_test::GeneratorsTest {
 };
 
 // The printed text of each item of the statement, the first repeated one named.

@@ -11,6 +11,7 @@
 #include "generators/registry.h"
 #include "tests/generators/nrp_test_support.h"
 #include "tests/test_support.h"
+#include "tests/generators/common/generated_problems.h"
 
 namespace {
 
@@ -21,14 +22,8 @@ using nrp_test::ValueOf;
 
 constexpr std::uint64_t kSeeds = 40;
 
-class NumbersMathsTest : public ::testing::Test {
+class NumbersMathsTest : public gen_test::GeneratorsTest {
  protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
-
   // Calls check(given, answer) for every item of many 26-item lists of a type.
   template <typename Check>
   void ForEveryItem(int type, Check check) {

@@ -21,6 +21,7 @@
 #include "generators/roviv/nrp/sequences.h"
 #include "tests/generators/nrp_test_support.h"
 #include "tests/test_support.h"
+#include "tests/generators/common/generated_problems.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ using nrp_test::Generate;
 using nrp_test::SexagesimalSeconds;
 using nrp_test::ValueOf;
 
-class NotationAnglesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class NotationAnglesTest : public gen_test::GeneratorsTest {
 };
 
 TEST_F(NotationAnglesTest, WorkedExamplesFromFixedNumbers) {

@@ -18,6 +18,7 @@
 #include "generators/roviv/nrp/polynomial_lists.h"
 #include "tests/generators/nrp_test_support.h"
 #include "tests/test_support.h"
+#include "tests/generators/common/generated_problems.h"
 
 namespace {
 
@@ -28,13 +29,7 @@ using nrp_test::Generate;
 
 constexpr double kPoints[] = {-2.5, -1, 0, 0.5, 1.5, 2, 3, 4.25, 5, 7, 9.5, 11};
 
-class PolynomialsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class PolynomialsTest : public gen_test::GeneratorsTest {
 };
 
 double At(const std::string& markup, double x, std::map<char, nrp_test::Complex> more = {}) {

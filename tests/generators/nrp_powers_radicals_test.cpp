@@ -16,6 +16,7 @@
 #include "generators/roviv/nrp/single_powers.h"
 #include "tests/generators/nrp_test_support.h"
 #include "tests/test_support.h"
+#include "tests/generators/common/generated_problems.h"
 
 namespace {
 
@@ -23,13 +24,7 @@ using nrp_test::ComplexValueOf;
 using nrp_test::Entries;
 using nrp_test::Generate;
 
-class PowersRadicalsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class PowersRadicalsTest : public gen_test::GeneratorsTest {
 };
 
 double ValueOf(const std::string& markup) { return nrp_test::PowerRootValueOf(markup); }

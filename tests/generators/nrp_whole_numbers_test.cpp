@@ -14,19 +14,14 @@
 #include "generators/roviv/nrp/whole_numbers.h"
 #include "tests/generators/nrp_test_support.h"
 #include "tests/test_support.h"
+#include "tests/generators/common/generated_problems.h"
 
 namespace {
 
 using nrp_test::Entries;
 using nrp_test::Generate;
 
-class WholeNumbersTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class WholeNumbersTest : public gen_test::GeneratorsTest {
 };
 
 long long Whole(const std::string& text) { return std::stoll(txt::ReplaceAll(txt::Trim(text), "_ ", "")); }

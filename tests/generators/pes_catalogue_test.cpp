@@ -52,13 +52,8 @@ TEST_F(StatisticsCatalogueTest, ListsTheTypesThatGenerateUnderTheirTopic) {
   EXPECT_EQ(headers, 3);
 }
 
-class StatisticsEntryTest : public ::testing::Test {
+class StatisticsEntryTest : public gen_test::GeneratorsTest {
  protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
   NewerModule& Module() { return *Registry().FindNewer("ANEU_MATE_PES"); }
 };
 

@@ -8,13 +8,7 @@
 
 namespace {
 
-class StatisticsExamplesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class StatisticsExamplesTest : public gen_test::GeneratorsTest {
 };
 
 TEST_F(StatisticsExamplesTest, ItemsAndTheirAnswers) {

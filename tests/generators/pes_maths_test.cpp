@@ -19,13 +19,7 @@
 
 namespace {
 
-class StatisticsMathsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class StatisticsMathsTest : public gen_test::GeneratorsTest {
 };
 
 double Phi(double z) { return 0.5 * (1 + std::erf(z / std::sqrt(2.0))); }

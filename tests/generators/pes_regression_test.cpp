@@ -17,13 +17,7 @@
 
 namespace {
 
-class StatisticsRegressionTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class StatisticsRegressionTest : public gen_test::GeneratorsTest {
 };
 
 double Rounded(double x, int decimals) {

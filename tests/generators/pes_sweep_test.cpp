@@ -12,13 +12,7 @@
 
 namespace {
 
-class StatisticsSweepTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class StatisticsSweepTest : public gen_test::GeneratorsTest {
 };
 
 TEST_F(StatisticsSweepTest, EveryListVariantGroupAndItemCountMakesACleanList) {

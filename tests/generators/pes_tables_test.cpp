@@ -17,13 +17,7 @@
 
 namespace {
 
-class StatisticsTablesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class StatisticsTablesTest : public gen_test::GeneratorsTest {
 };
 
 struct Row {

@@ -224,13 +224,7 @@ void ExpectReduced(const Equation& e, const std::string& where) {
   }
 }
 
-class PlaneLineTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class PlaneLineTest : public gen_test::GeneratorsTest {
 };
 
 struct Caller {

@@ -90,13 +90,8 @@ TEST_F(TrigonometryCatalogueTest, WithEveryTextTheTenTypesAnswerAndThePlaceholde
   EXPECT_EQ(kindAndMost[10], "2010027");
 }
 
-class TrigonometryEntryTest : public ::testing::Test {
+class TrigonometryEntryTest : public gen_test::GeneratorsTest {
  protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
   NewerModule& Module() { return *Registry().FindNewer("ANEU_MATE_TRI"); }
 };
 

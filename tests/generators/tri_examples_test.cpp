@@ -27,14 +27,8 @@ std::string Join(const std::vector<std::string>& parts, const std::string& separ
   return out;
 }
 
-class TrigonometryExamplesTest : public ::testing::Test {
+class TrigonometryExamplesTest : public gen_test::GeneratorsTest {
  protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
-
   // The first problem among seeds 1..limit that the test accepts.
   gen_test::Problem Find(int type, int variant, const std::function<bool(const gen_test::Problem&)>& wanted,
                          int limit = 3000) {

@@ -29,13 +29,7 @@ const long double kPi = 3.14159265358979323846264338327950288L;
 
 long double Radians(long double degrees) { return degrees * kPi / 180; }
 
-class TrigonometryMathsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class TrigonometryMathsTest : public gen_test::GeneratorsTest {
 };
 
 // A stored equation template read in the test's own way: "S^22@" is sin²(2x).

@@ -13,13 +13,7 @@
 
 namespace {
 
-class TrigonometrySweepTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing_support::ResetProgramState();
-    PrepareGenerators();
-  }
-  void TearDown() override { testing_support::ResetProgramState(); }
+class TrigonometrySweepTest : public gen_test::GeneratorsTest {
 };
 
 std::vector<int> Variants() {
