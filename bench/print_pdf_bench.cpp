@@ -17,6 +17,7 @@
 #include "document/collection_layout.h"
 #include "document/collection_printing.h"
 #include "document/document_host.h"
+#include "document/print_everything_host.h"
 #include "document/print_choices.h"
 #include "generators/registry.h"
 #include "platform/printer.h"
@@ -26,17 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class PrintEverythingHost : public DocumentHost {
- public:
-  void ShowPrintDialog() override {
-    PrintChoices& c = PrintDialog();
-    c.PrintConfirmed = true;
-    c.PrintCollate = false;
-    c.PrintCopies = 1;
-    c.PrintPages = AllPages(Doc().PageCount);
-  }
-};
 
 // n problems of the numbers module's exercise lists (fixed seed, so the same
 // collection every run), solutions on their own pages at the end.

@@ -26,6 +26,7 @@
 #include "document/collection_file.h"
 #include "document/collection_printing.h"
 #include "document/document_host.h"
+#include "document/print_everything_host.h"
 #include "document/print_choices.h"
 #include "platform/files.h"
 #include "platform/printer.h"
@@ -137,18 +138,6 @@ int Write(const std::string& jsonPath, const std::string& outPath) {
   if (!saved.ok()) return Refuse(SharedText("CantSaveFile") + "\n" + outPath + "\n" + saved.description);
   return 0;
 }
-
-// The print dialog answered as a user printing everything once would.
-class PrintEverythingHost : public DocumentHost {
- public:
-  void ShowPrintDialog() override {
-    PrintChoices& c = PrintDialog();
-    c.PrintConfirmed = true;
-    c.PrintCollate = false;
-    c.PrintCopies = 1;
-    c.PrintPages = AllPages(Doc().PageCount);
-  }
-};
 
 int Pdf(const std::string& path, const std::string& outPath) {
   PrintEverythingHost host;
