@@ -20,7 +20,6 @@ using namespace kit;
 
 namespace {
 
-constexpr double kG = 9.8;
 
 double Draw(double minimum, double maximum, double step = 1) { return RandomInRange(minimum, maximum, step, true); }
 double MercuryDensity() { return 13500 + Draw(40, 120, 10); }

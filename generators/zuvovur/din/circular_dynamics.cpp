@@ -22,8 +22,6 @@ using namespace kit;
 
 namespace {
 
-constexpr double kG = 9.8;
-const std::string kGap = ",      ";
 
 double Draw(double minimum, double maximum, double step = 1) { return RandomInRange(minimum, maximum, step, true); }
 std::string Sm(double x) { return SignificantMarkup(x, 4); }

@@ -21,11 +21,8 @@ using namespace kit;
 
 namespace {
 
-constexpr double kG = 9.8;
-const std::string kGap = ",      ";
 
-// Masses, forces and accelerations to two decimals; times and distances to three.
-std::string Two(double x) { return NumberMarkup(RoundAtExponent(x, -3)); }
+// Times and distances to three decimals.
 std::string Three(double x) { return NumberMarkup(RoundAtExponent(x, -4)); }
 
 }  // namespace

@@ -2,7 +2,16 @@
 // the statement and the solution.
 #pragma once
 
+#include <string>
+
 namespace din {
+
+// The acceleration of gravity the module's problems take, m/s^2.
+inline constexpr double kG = 9.8;
+// The gap between the answers of a solution line.
+inline const std::string kGap = ",      ";
+// A value to two decimals (masses, forces, accelerations), as markup.
+std::string Two(double x);
 
 void RegisterTypes();
 

@@ -18,7 +18,6 @@ using namespace kit;
 
 namespace {
 
-constexpr double kG = 9.8;
 
 double Draw(double minimum, double maximum, double step = 1) { return RandomInRange(minimum, maximum, step, true); }
 

@@ -16,15 +16,13 @@
 
 namespace din {
 
+std::string Two(double x) { return NumberMarkup(RoundAtExponent(x, -3)); }
+
 using namespace kit;
 
 namespace {
 
-constexpr double kG = 9.8;
-const std::string kGap = ",      ";
 
-// Two decimals, as the solution writes them.
-std::string Two(double x) { return NumberMarkup(RoundAtExponent(x, -3)); }
 
 double Friction() {
   double mu = WholeInRange(15, 35) / 100;

@@ -21,7 +21,6 @@ using namespace kit;
 
 namespace {
 
-constexpr double kG = 9.8;
 constexpr double kAtmosphere = 101325;  // Pa
 
 double Draw(double minimum, double maximum) { return RandomInRange(minimum, maximum, 1, true); }

@@ -18,7 +18,6 @@ using namespace kit;
 
 namespace {
 
-constexpr double kG = 9.8;
 constexpr double kAtmosphere = 101325;  // Pa
 
 std::string Sm(double x) { return SignificantMarkup(x, 3); }
