@@ -28,11 +28,11 @@ kit::ColumnSet LimitStatementColumns() { return kit::Columns({5, 50}).BlankBetwe
 
 kit::ColumnSet LimitAnswerColumns() { return kit::Columns({10, 24, 38, 52, 66, 80}); }
 
-kit::ColumnSet DerivativeStatementColumns(std::vector<int> stops) {
+kit::ColumnSet DerivativeStatementColumns(std::vector<double> stops) {
   return kit::Columns(std::move(stops)).Separator("  &+Iy =&-I ").ItemClose("&-I");
 }
 
-kit::ColumnSet DerivativeAnswerColumns(std::vector<int> stops) {
+kit::ColumnSet DerivativeAnswerColumns(std::vector<double> stops) {
   return kit::Columns(std::move(stops)).Separator("  &+Iy&-I_ '_ = ");
 }
 

@@ -48,8 +48,8 @@ kit::ColumnSet LimitAnswerColumns();
 
 // The derivative lists: "y = " before each function (closed by "&-I") and
 // "y ' = " before each derivative, at the given column stops.
-kit::ColumnSet DerivativeStatementColumns(std::vector<int> stops);
-kit::ColumnSet DerivativeAnswerColumns(std::vector<int> stops);
+kit::ColumnSet DerivativeStatementColumns(std::vector<double> stops);
+kit::ColumnSet DerivativeAnswerColumns(std::vector<double> stops);
 
 // The linear pair alpha x + beta, gamma x + delta of the derivative lists
 // (alpha, gamma from 2 to 9, beta from -4 to 12, delta from -4 to 9), drawn
