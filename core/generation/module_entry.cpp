@@ -35,9 +35,9 @@ void ReadCodeIntoContext(const std::string& command) {
 
 int TypeNumberOf(const std::string& probType) { return static_cast<int>(txt::RoundToLong(txt::Val(probType))); }
 
-void WriteNoRoutine(const std::string& moduleName) {
+void WriteNoRoutine(EntryKind entry, const std::string& moduleName) {
   ProblemContext& ctx = Ctx();
-  ctx.ProbStatement = NoRoutineStatement(moduleName, ctx.ProbType);
+  ctx.ProbStatement = NoRoutineStatement(entry, moduleName, ctx.ProbType);
   ctx.ProbSolution = "&LF";
 }
 
@@ -98,10 +98,11 @@ std::string CatalogueList(NewerModule& m) {
 
 }  // namespace
 
-std::string NoRoutineStatement(const std::string& moduleName, const std::string& probType) {
+std::string NoRoutineStatement(EntryKind entry, const std::string& moduleName, const std::string& probType) {
   const SharedTextTable& t = SharedTexts();
-  return "<" + t.ErrInModuleText + " " + txt::ReplaceAll(moduleName + ":", "_", "__") + ". " + t.ErrNoRoutineText +
-         probType + ">&LF";
+  const std::string name = entry == EntryKind::Newer ? moduleName + ":" : moduleName;
+  return "<" + t.ErrInModuleText + " " + txt::ReplaceAll(name, "_", "__") + ". " + t.ErrNoRoutineText + probType +
+         ">&LF";
 }
 
 const NewerModule* RunningNewerModule() { return g_running; }
@@ -120,7 +121,7 @@ std::string CreateProbNewer(NewerModule& m, const std::string& command, std::str
   std::string a, b, c;
   m.Lookup("S_" + m.TopicCode + "_" + std::to_string(t), -1, a, b, c);
   if (t >= 1 && t <= m.TypeCount && m.Routines[t]) m.Routines[t]();
-  else WriteNoRoutine(m.Name);
+  else WriteNoRoutine(EntryKind::Newer, m.Name);
   statement = ctx.ProbStatement;
   solution = ctx.ProbSolution;
   return "";
@@ -135,7 +136,7 @@ std::string CreateProbOlder(OlderModule& m, const std::string& command, std::str
   ctx.ProbSolution.clear();
   const auto it = m.Routines.find(TypeNumberOf(ctx.ProbType));
   if (it != m.Routines.end() && it->second) it->second();
-  else WriteNoRoutine(m.Name);
+  else WriteNoRoutine(EntryKind::Older, m.Name);
   statement = ctx.ProbStatement;
   solution = ctx.ProbSolution;
   return "";

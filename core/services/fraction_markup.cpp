@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/generation/generator_failure.h"
 #include "core/generation/problem_context.h"
 #include "core/services/checked_math.h"
 #include "core/services/exact_integers.h"
@@ -62,6 +63,19 @@ std::string RootFractionMarkup(double a, double r, double d) {
   if (A == 0) text = "0";
   if (s < 0) text = "-_ " + text;
   return text;
+}
+
+std::string SimplifiedRootMarkup(double a, double r) {
+  if (!IsWhole(r) || r < 0 || r >= 9007199254740992.0)
+    throw GeneratorFailure(failure::kInvalidArgument, "Square root of a number that is not whole and positive");
+  auto R = static_cast<std::int64_t>(r);
+  std::int64_t outside = 1;
+  for (std::int64_t f = 2; f <= R / f; ++f)
+    while (R % (f * f) == 0) {
+      R /= f * f;
+      outside *= f;
+    }
+  return RootFractionMarkup(a * static_cast<double>(outside), static_cast<double>(R), 1);
 }
 
 std::string ExactValueMarkup(double x) {

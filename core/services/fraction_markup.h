@@ -12,6 +12,10 @@ std::string FractionMarkup(double numerator, double denominator, bool inlineForm
 // cancel against d taken out: 3, 8, 6 gives "#SQR(2#SQR)".
 std::string RootFractionMarkup(double a, double r, double d);
 
+// a times the square root of the whole number r (not negative) with every
+// square factor of r taken out: 1, 12 gives "2#SQR(3#SQR)"; 1, 16 gives "4".
+std::string SimplifiedRootMarkup(double a, double r);
+
 // x as a rational multiple of pi, a quotient of square roots or a fraction when
 // it is one within a millionth; otherwise five significant figures.
 std::string ExactValueMarkup(double x);

@@ -15,6 +15,7 @@
 #include "core/services/number_text.h"
 #include "core/services/number_theory.h"
 #include "core/services/polynomial_markup.h"
+#include "core/services/polynomial_signs.h"
 #include "core/services/random_values.h"
 #include "core/services/random_vectors.h"
 #include "core/services/real_fractions.h"

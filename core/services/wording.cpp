@@ -31,16 +31,14 @@ std::string ArticleForNumber(double x, bool capital) {
   const std::string a = capital ? "A " : "a ";
   const std::string an = capital ? "An " : "an ";
   if (!(x >= 1) || !std::isfinite(x)) return a;
-  const double n = std::floor(x);
-  if (n == 1 || n == 8 || n == 11 || n == 18) return an;
-  static const double kRanges[][2] = {
-      {80, 90},           {100, 200},         {800, 900},         {1000, 2000},
-      {8000, 9000},       {11000, 12000},     {18000, 19000},     {80000, 90000},
-      {100000, 200000},   {800000, 900000},   {1000000, 2000000}, {8000000, 9000000},
-      {11000000, 12000000}, {18000000, 19000000}};
-  for (const auto& range : kRanges)
-    if (n >= range[0] && n < range[1]) return an;
-  return a;
+  // The number as it is said: its leading group of three digits comes first
+  // ("eleven thousand ...", "eight hundred million ..."), "one" and "a
+  // hundred" open with a consonant, and of the rest only eight, eleven,
+  // eighteen and eighty open with a vowel.
+  double lead = std::floor(x);
+  while (lead >= 1000) lead = std::floor(lead / 1000);
+  const bool vowel = lead == 8 || lead == 11 || lead == 18 || (lead >= 80 && lead < 90) || (lead >= 800 && lead < 900);
+  return vowel ? an : a;
 }
 
 std::string ArticleForWord(const std::string& word, bool capital) {

@@ -3,7 +3,8 @@
 
 #include <string>
 
-// "a " or "an " for the English name of x ("an " for 8, 11, 18, 80-89, 800-899 ...);
+// "a " or "an " for x as it is said ("an " for 8, 8.5, 11, 18, 80-89, 800-899,
+// 8000-8999, 11000-11999 ...; "a " for 1, 140, 1800 and below 1);
 // "A " / "An " when capital. Only the article: the caller writes the number.
 std::string ArticleForNumber(double x, bool capital);
 

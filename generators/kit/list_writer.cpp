@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/generation/problem_context.h"
+#include "core/services/number_text.h"
 
 namespace kit {
 
@@ -12,13 +13,13 @@ ColumnSet& ColumnSet::RowLines(int lines) {
   return *this;
 }
 
-ColumnSet Columns(std::vector<int> stops) { return ColumnSet(std::move(stops)); }
+ColumnSet Columns(std::vector<double> stops) { return ColumnSet(std::move(stops)); }
 
-ColumnSet ItalicColumns(std::vector<int> stops) {
+ColumnSet ItalicColumns(std::vector<double> stops) {
   return ColumnSet(std::move(stops)).Separator("&+I ").ItemClose("&-I");
 }
 
-ColumnSet PlainColumns(std::vector<int> stops) { return ColumnSet(std::move(stops)).AfterItalics().Separator(" "); }
+ColumnSet PlainColumns(std::vector<double> stops) { return ColumnSet(std::move(stops)).AfterItalics().Separator(" "); }
 
 std::string ListEntries(const ColumnSet& columns, const std::vector<std::string>& texts,
                         const std::vector<std::string>& blocks) {
@@ -29,7 +30,7 @@ std::string ListEntries(const ColumnSet& columns, const std::vector<std::string>
     const size_t column = i % m;
     const size_t stop = column == 0 ? m - 1 : column - 1;
     const std::string stopCode =
-        stop < columns.Stops.size() ? "&SP=" + std::to_string(columns.Stops[stop]) + ":" : std::string();
+        stop < columns.Stops.size() ? "&SP=" + StandardNumberText(columns.Stops[stop]) + ":" : std::string();
     out += stopCode;
     std::string entry = columns.LabelOpen + ItemLetter(static_cast<int>(i)) + ")&-B" + columns.ItemSeparator +
                         texts[i - 1] + columns.ItemEnd;

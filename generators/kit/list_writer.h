@@ -38,7 +38,7 @@ enum class BlockPlace { InRow, AfterRow, UnderItem };
 // not the list's last. The list's opening comes before everything (even an
 // empty list), its closing after the last entry.
 struct ColumnSet {
-  explicit ColumnSet(std::vector<int> stops) : Stops(std::move(stops)) {}
+  explicit ColumnSet(std::vector<double> stops) : Stops(std::move(stops)) {}
   ColumnSet& Label(std::string open) { LabelOpen = std::move(open); return *this; }
   ColumnSet& Separator(std::string text) { ItemSeparator = std::move(text); return *this; }
   ColumnSet& ItemClose(std::string text) { ItemEnd = std::move(text); return *this; }
@@ -56,7 +56,7 @@ struct ColumnSet {
   // One line a row and an empty line between full rows (none after the last).
   ColumnSet& BlankBetweenRows() { return RowLines(1).BetweenRows("&LF"); }
 
-  std::vector<int> Stops;
+  std::vector<double> Stops;  // a stop may fall between two whole ones (37.5)
   std::string LabelOpen = kBoldLabel;
   std::string ItemSeparator = "  ";
   std::string ItemEnd;
@@ -69,12 +69,12 @@ struct ColumnSet {
 };
 
 // The presets. Columns: bold letter, two spaces, one line a row.
-ColumnSet Columns(std::vector<int> stops);
+ColumnSet Columns(std::vector<double> stops);
 // Items in italics: the text opened by " &+I" after the label and closed by "&-I".
-ColumnSet ItalicColumns(std::vector<int> stops);
+ColumnSet ItalicColumns(std::vector<double> stops);
 // Plain items with a label that closes italics first and one space: the
 // answers beside italic items, and items that carry their own styles.
-ColumnSet PlainColumns(std::vector<int> stops);
+ColumnSet PlainColumns(std::vector<double> stops);
 
 // The entries of the texts (item 1 first) laid out by the column set, each
 // followed by its block (blocks[k] of text k) where the set places blocks.

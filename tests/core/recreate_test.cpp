@@ -72,7 +72,7 @@ TEST_F(RecreateTest, NoRoutineStatementIsExact) {
 
   // Type 0 and numbers above the module's count have no routine either.
   EXPECT_EQ(Recreate("ANEU_MATE_ALG", "0000000000000101").first,
-            "<Error in module ATEM__MATE__ALG:. No routine for type 000>&LF");
+            "<Error in module ATEM__MATE__ALG. No routine for type 000>&LF");
   std::string statement, solution;
   CreateProbNewer(*Registry().FindNewer("ANEU_MATE_ALG"), "9990000000000101", statement, solution, false);
   EXPECT_EQ(statement, "<Error in module ANEU__MATE__ALG:. No routine for type 999>&LF");
@@ -98,11 +98,11 @@ TEST_F(RecreateTest, FallbackToTheOlderTwin) {
   });
   // A missing text sends the call on to the older module, which has no routine.
   EXPECT_EQ(Recreate("ANEU_MATE_ALG", "0020000000000101").first,
-            "<Error in module ATEM__MATE__ALG:. No routine for type 002>&LF");
+            "<Error in module ATEM__MATE__ALG. No routine for type 002>&LF");
 
   // Placeholder types write nothing; ATEM_MATE_NRP has no routines.
   EXPECT_EQ(Recreate("ANEU_MATE_NRP", "0440000000000101").first,
-            "<Error in module ATEM__MATE__NRP:. No routine for type 044>&LF");
+            "<Error in module ATEM__MATE__NRP. No routine for type 044>&LF");
 
   routines_.InstallOlder("ATEM_MATE_ECU", 15, [] {
     Ctx().ProbStatement = "older&LF";

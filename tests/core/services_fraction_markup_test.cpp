@@ -50,6 +50,21 @@ TEST_P(FractionMarkupTest, RootFractionMarkup) {
   for (const auto& c : cases) EXPECT_EQ(RootFractionMarkup(c.a, c.r, c.d), c.markup) << c.a << " " << c.r << " " << c.d;
 }
 
+TEST_P(FractionMarkupTest, SimplifiedRootMarkup) {
+  const struct {
+    double a, r;
+    const char* markup;
+  } cases[] = {
+      {1, 12, "2#SQR(3#SQR)"},   {1, 192, "8#SQR(3#SQR)"}, {1, 20, "2#SQR(5#SQR)"}, {1, 72, "6#SQR(2#SQR)"},
+      {1, 7, "#SQR(7#SQR)"},     {1, 30, "#SQR(30#SQR)"},  {1, 16, "4"},           {1, 1, "1"},
+      {1, 0, "0"},               {3, 50, "15#SQR(2#SQR)"}, {-1, 48, "-_ 4#SQR(3#SQR)"},
+      {1, 2 * 49 * 121, "77#SQR(2#SQR)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SimplifiedRootMarkup(c.a, c.r), c.markup) << c.a << " " << c.r;
+  EXPECT_THROW(SimplifiedRootMarkup(1, -4), GeneratorFailure);
+  EXPECT_THROW(SimplifiedRootMarkup(1, 2.5), GeneratorFailure);
+}
+
 TEST_P(FractionMarkupTest, ExactValueMarkup) {
   const double pi = M_PI;
   const struct {

@@ -6,13 +6,18 @@
 namespace {
 
 TEST(Wording, ArticleForNumber) {
-  for (const double x : {1.0, 8.0, 8.9, 11.0, 18.0, 83.0, 150.0, 1000.0, 11500.0, 18000.0, 1500000.0, 800.0, 11999999.0})
+  // As the number is said: "an eight", "an eleven thousand", "an eighty
+  // million", but "a one", "a hundred and forty", "a thousand eight hundred".
+  for (const double x : {8.0, 8.9, 11.0, 18.0, 80.0, 83.0, 89.0, 800.0, 899.0, 8000.0, 8999.0, 11000.0, 11500.0,
+                         18000.0, 80000.0, 800000.0, 8000000.0, 11999999.0, 18000000.0, 80000000.0, 8e9, 11e12})
     EXPECT_EQ(ArticleForNumber(x, false), "an ") << x;
-  for (const double x : {0.0, 0.8, -8.0, 2.0, 10.0, 12.0, 19.0, 90.0, 200.0, 9000.0, 10000.0, 19000.0, 2000000.0,
-                         80000000.0})
+  for (const double x : {0.0, 0.8, -8.0, -11.0, 1.0, 1.5, 2.0, 10.0, 12.0, 19.0, 79.0, 90.0, 100.0, 140.0, 150.0,
+                         180.0, 199.0, 200.0, 900.0, 1000.0, 1800.0, 9000.0, 10000.0, 12000.0, 19000.0, 100000.0,
+                         1500000.0, 2000000.0, 1e9})
     EXPECT_EQ(ArticleForNumber(x, false), "a ") << x;
   EXPECT_EQ(ArticleForNumber(8, true), "An ");
   EXPECT_EQ(ArticleForNumber(2, true), "A ");
+  EXPECT_EQ(ArticleForNumber(140, true), "A ");
 }
 
 TEST(Wording, ArticleForWord) {

@@ -106,7 +106,7 @@ TEST_F(LinearAlgebraCatalogueTest, ATypeWithoutRoutineGetsTheNoRoutineStatement)
   // Through re-creation the missing short title sends it to the older module.
   for (int type : {25}) {
     const auto p = gen_test::Generate("ANEU_MATE_ALG", type, 0, 5, 1);
-    EXPECT_NE(p.Statement.find("ATEM__MATE__ALG:"), std::string::npos) << p.Statement;
+    EXPECT_NE(p.Statement.find("ATEM__MATE__ALG. "), std::string::npos) << p.Statement;
   }
 }
 

@@ -144,7 +144,7 @@ TEST_F(EarlierMathsExamplesTest, ThalesDrawKeepsItsConditions) {
 
 TEST_F(EarlierMathsExamplesTest, ATypeWithoutAnOlderRoutineGivesTheNoRoutineStatement) {
   const auto p = gen_test::Generate("ANEU_MATE_TRI", 7, 0, 1, 1);
-  EXPECT_TRUE(Has(p.Statement, "ATEM__MATE__TRI:. ")) << p.Statement;
+  EXPECT_TRUE(Has(p.Statement, "ATEM__MATE__TRI. ")) << p.Statement;
   EXPECT_TRUE(Has(p.Statement, "007>&LF")) << p.Statement;
   EXPECT_EQ(p.Solution, "&LF");
 }

@@ -185,10 +185,10 @@ TEST_F(EarlierEntryTest, NoRoutineStatementAndOddCodes) {
     std::string module, code, statement;  // "" statement: a problem written
   };
   const Case cases[] = {
-      {"ATEM_FISI_CIN", "0050010000010101", noRoutine("ATEM__FISI__CIN:", "005")},
-      {"ATEM_FISI_ELE", "0010010000010101", noRoutine("ATEM__FISI__ELE:", "001")},  // no empty problem
-      {"ATEM_FISI_ELE", "0020010000010101", noRoutine("ATEM__FISI__ELE:", "002")},
-      {"ATEM_FISI_DIN", "abc0010000010101", noRoutine("ATEM__FISI__DIN:", "abc")},
+      {"ATEM_FISI_CIN", "0050010000010101", noRoutine("ATEM__FISI__CIN", "005")},
+      {"ATEM_FISI_ELE", "0010010000010101", noRoutine("ATEM__FISI__ELE", "001")},  // no empty problem
+      {"ATEM_FISI_ELE", "0020010000010101", noRoutine("ATEM__FISI__ELE", "002")},
+      {"ATEM_FISI_DIN", "abc0010000010101", noRoutine("ATEM__FISI__DIN", "abc")},
       {"ATEM_FISI_CIN", "4", ""},                   // short: variant and group fields read as 0
       {"ATEM_FISI_DIN", "1.50010000010101", ""},    // type 1.5 rounds to 2
   };

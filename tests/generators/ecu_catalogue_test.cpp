@@ -136,7 +136,7 @@ TEST_F(EquationsEntryTest, TypeFourteenHasNoRoutine) {
   EXPECT_EQ(solution, "&LF");
   // Through re-creation (no S_ text for it) the older twin answers.
   const auto p = gen_test::Generate("ANEU_MATE_ECU", 14, 0, 5, 1);
-  EXPECT_NE(p.Statement.find("ATEM__MATE__ECU:"), std::string::npos) << p.Statement;
+  EXPECT_NE(p.Statement.find("ATEM__MATE__ECU. "), std::string::npos) << p.Statement;
 }
 
 TEST_F(EquationsEntryTest, PlaceholdersWriteNothingAndFallBackToTheOlderModule) {
@@ -150,7 +150,7 @@ TEST_F(EquationsEntryTest, PlaceholdersWriteNothingAndFallBackToTheOlderModule) 
     // statement for the rest.
     const bool written = type == 15 || type == 23 || type == 59;
     const auto p = gen_test::Generate("ANEU_MATE_ECU", type, 0, 5, 1);
-    EXPECT_EQ(p.Statement.find("ATEM__MATE__ECU:") == std::string::npos, written) << type << ": " << p.Statement;
+    EXPECT_EQ(p.Statement.find("ATEM__MATE__ECU. ") == std::string::npos, written) << type << ": " << p.Statement;
   }
 }
 

@@ -881,7 +881,7 @@ TEST_F(ElectricityTest, CatalogueOnlyTypesGiveTheOlderModulesNoRoutineStatement)
   for (int type : {9, 16, 17}) {
     const auto p = Generate(kModule, type, 0, 1, 1);
     EXPECT_TRUE(txt::StartsWith(p.Statement, "<")) << p.Statement;
-    EXPECT_NE(p.Statement.find("ATEM__FISI__ELE:"), std::string::npos) << p.Statement;
+    EXPECT_NE(p.Statement.find("ATEM__FISI__ELE. "), std::string::npos) << p.Statement;
     EXPECT_NE(p.Statement.find("0" + std::to_string(type) + ">"), std::string::npos) << p.Statement;
   }
 }

@@ -270,8 +270,40 @@ TEST_F(FunctionStudiesTest, SquareRootExamples) {
   EXPECT_TRUE(Has(Solution(), " &+If&-I = &(-&oo, -2].&LF") && Has(Solution(), " &(-&oo, -2&).&LF")) << Solution();
   EXPECT_EQ(WindowOf(SquareRoot{-3, -2}).XMax, 2);
   Make(SquareRoot{4, -5});
-  // The shared root markup takes out only square factors that cancel a denominator.
-  EXPECT_TRUE(Has(Solution(), ": (0, #SQR(20#SQR)).&LF")) << Solution();
+  // f(0) = √20, simplified.
+  EXPECT_TRUE(Has(Solution(), ": (0, 2#SQR(5#SQR)).&LF")) << Solution();
+}
+
+// Whether m has a square factor other than 1.
+bool HasSquareFactor(long long m) {
+  for (long long d = 2; d * d <= m; ++d)
+    if (m % (d * d) == 0) return true;
+  return false;
+}
+
+// The y-intercept of the root of a x + c is the root of c with its square
+// factors taken out: k root m with k^2 m = c and m free of squares.
+TEST_F(FunctionStudiesTest, SquareRootInterceptIsSimplified) {
+  EXPECT_TRUE(Has(gen_test::Generate("ANEU_MATE_LFD", 37, 948, 6, 501).Solution, ": (0, 2#SQR(3#SQR)).&LF"));
+  static const std::regex kIntercept(R"(: \(0, (\d*)(?:#SQR\((\d+)#SQR\))?\)\.&LF)");
+  int rooted = 0;
+  for (int seed = 1; seed <= 80; ++seed) {
+    const auto p = gen_test::Generate("ANEU_MATE_LFD", 37, seed, 5, static_cast<std::uint64_t>(seed));
+    const std::string f = p.Statement.substr(p.Statement.find("= &-I") + 5);
+    const auto value = gen_test::RealValueOf(f.substr(0, f.find("&LF")), {{'x', 0.0}});
+    const size_t at = p.Solution.find(Key("CorteOY") + ": ");
+    if (!value) continue;  // c < 0: no crossing with the y axis
+    ASSERT_NE(at, std::string::npos) << p.Solution;
+    std::smatch m;
+    const std::string line = p.Solution.substr(at + Key("CorteOY").size());
+    ASSERT_TRUE(std::regex_search(line, m, kIntercept)) << line;
+    const long long k = m[1].str().empty() ? 1 : std::stoll(m[1]), r = m[2].matched ? std::stoll(m[2]) : 1;
+    const long long c = std::llround(*value * *value);
+    EXPECT_EQ(k * k * r, c) << line;
+    EXPECT_FALSE(HasSquareFactor(r)) << line;
+    rooted += m[2].matched && k > 1;
+  }
+  EXPECT_GT(rooted, 0);
 }
 
 TEST_F(FunctionStudiesTest, LinearExamples) {

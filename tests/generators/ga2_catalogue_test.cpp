@@ -93,7 +93,7 @@ TEST_F(PlaneGeometryEntryTest, NumbersWithoutRoutineAndPlaceholders) {
     EXPECT_EQ(solution, "&LF");
     // Through re-creation (no S_ text for it) the older twin answers.
     const auto p = gen_test::Generate("ANEU_MATE_GA2", std::stoi(type), 0, 5, 1);
-    EXPECT_NE(p.Statement.find("ATEM__MATE__GA2:"), std::string::npos) << p.Statement;
+    EXPECT_NE(p.Statement.find("ATEM__MATE__GA2. "), std::string::npos) << p.Statement;
   }
   for (int type = 6; type <= 11; ++type) {
     std::string statement = "old", solution = "old";

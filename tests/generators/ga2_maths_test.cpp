@@ -267,6 +267,28 @@ TEST_F(PlaneGeometryMaths, VectorAnswersFollowFromThePrintedVectors) {
   }
 }
 
+// The component that gives u its modulus K: ± k root m with k^2 m = K^2 - ux^2
+// and m free of squares (the root simplified, 8 root 3 rather than root 192).
+TEST_F(PlaneGeometryMaths, ComponentFromTheModulusIsSimplified) {
+  EXPECT_NE(gen_test::Generate("ANEU_MATE_GA2", 1, 912, 6, 501).Solution.find(" = ± 8#SQR(3#SQR)      "),
+            std::string::npos);
+  static const std::regex kFirst(R"(\((-?\d+),& & &\+I\w&-I\))"), kRoot(R"(^± (\d*)(?:#SQR\((\d+)#SQR\))?$)");
+  int rooted = 0;
+  for (std::uint64_t seed = 1; seed <= 3 * kSeeds; ++seed) {
+    const auto p = Make(1, 0, seed);
+    std::smatch u, root;
+    ASSERT_TRUE(std::regex_search(p.Statement, u, kFirst)) << p.Statement;
+    const Int ux = std::stoll(u[1]), K = std::stoll(Between(p.Statement, "modulus of the first vector is ", ","));
+    const std::string answer = Between(p.Solution, " = ", "      ");
+    ASSERT_TRUE(std::regex_match(answer, root, kRoot)) << p.Solution;
+    const Int k = root[1].str().empty() ? 1 : std::stoll(root[1]), m = root[2].matched ? std::stoll(root[2]) : 1;
+    EXPECT_EQ(k * k * m, K * K - ux * ux) << p.Statement << p.Solution;
+    for (Int d = 2; d * d <= m; ++d) EXPECT_NE(m % (d * d), 0) << p.Solution;
+    rooted += root[2].matched && k > 1;
+  }
+  EXPECT_GT(rooted, 0);
+}
+
 TEST_F(PlaneGeometryMaths, LinesContainTheirPointsAndHaveTheirDirections) {
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
     {  // the five forms of one line

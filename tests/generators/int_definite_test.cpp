@@ -59,21 +59,23 @@ TEST(DefiniteItemsTest, TheFamiliesExamples) {
   DefiniteNumbers arcWhole = arc;
   arcWhole.P = 4;
   const std::vector<Row> rows = {
-      {"k = 1", 2, k(1), Integral("#COC(1#N)(1 + " + X + "^2#COC)", "0", "1"), "#COC(&pi#N)(4#COC) u^2"},
-      {"k = 4", 2, k(4), "", "&pi u^2"},
-      {"k = 6", 2, k(6), "", "#COC(3&pi#N)(2#COC) u^2"},
-      {"k = 8", 2, k(8), "", "2&pi u^2"},
-      {"m = 0", 3, k(5, 0), Integral("#COC(5#N)(" + X + "#COC)", "1", "&+Ie&-I"), "5 u^2"},
-      {"m = 1", 3, k(5, 1), Integral("#COC(5#N)(" + X + "& +& 1#COC)", "0", "&+Ie&-I& -& 1"), "5 u^2"},
-      {"b = 1", 4, ab(5, 1), Integral("&sen_ 5" + X, "0", "&pi/5"), "#COC(2#N)(5#COC) u^2"},
-      {"a = 2, b = 3", 4, ab(2, 3), Integral("3_ &sen_ 2" + X, "0", "&pi/2"), "3 u^2"},
+      {"k = 1", 2, k(1), Integral("#COC(1#N)(1 + " + X + "^2#COC)", "0", "1"), "#COC(&pi#N)(4#COC)"},
+      {"k = 4", 2, k(4), "", "&pi"},
+      {"k = 6", 2, k(6), "", "#COC(3&pi#N)(2#COC)"},
+      {"k = 8", 2, k(8), "", "2&pi"},
+      {"m = 0", 3, k(5, 0), Integral("#COC(5#N)(" + X + "#COC)", "1", "&+Ie&-I"), "5"},
+      {"m = 1", 3, k(5, 1), Integral("#COC(5#N)(" + X + "& +& 1#COC)", "0", "&+Ie&-I& -& 1"), "5"},
+      {"b = 1", 4, ab(5, 1), Integral("&sen_ 5" + X, "0", "&pi/5"), "#COC(2#N)(5#COC)"},
+      {"a = 2, b = 3", 4, ab(2, 3), Integral("3_ &sen_ 2" + X, "0", "&pi/2"), "3"},
       // -2 to 2 spans six sixths: r π / q; the limits -p/q, p/q in lowest terms.
-      {"-2 to 2", 5, arc, Integral("#COC(4#N)(#SQR(9 - 4" + X + "^2#SQR)#COC)", "-3/2", "3/2"), "2&pi u^2"},
-      {"q divides p", 5, arcWhole, Integral("#COC(4#N)(#SQR(16 - 4" + X + "^2#SQR)#COC)", "-2", "2"), "2&pi u^2"},
-      {"a = 4, b = 3", 10, ab(4, 3), Integral("#SQR(_ " + X + "& -& 4#SQR)", "4", "13"), "18 u^2"},
-      {"a = 2, b = 1", 7, ab(2, 1), "", "#COC(&pi^2& -& 1#N)(2&pi^2#COC) u^2"},
+      {"-2 to 2", 5, arc, Integral("#COC(4#N)(#SQR(9 - 4" + X + "^2#SQR)#COC)", "-3/2", "3/2"), "2&pi"},
+      {"q divides p", 5, arcWhole, Integral("#COC(4#N)(#SQR(16 - 4" + X + "^2#SQR)#COC)", "-2", "2"), "2&pi"},
+      {"a = 4, b = 3", 10, ab(4, 3), Integral("#SQR(_ " + X + "& -& 4#SQR)", "4", "13"), "18"},
+      {"a = 2, b = 1", 7, ab(2, 1), "", "#COC(&pi^2& -& 1#N)(2&pi^2#COC)"},
       {"a = 2", 8, ab(2, 0), Integral(X + "_ #EXP(_ 2 - " + X + "^2#EXP)", "0", "#SQR(3#SQR)"),
-       "#COC(&+Ie&-I^3 - 1#N)(2&+Ie&-I#COC) u^2"},
+       "#COC(&+Ie&-I^3 - 1#N)(2&+Ie&-I#COC)"},
+      // A definite integral is a number, negative too, never square units.
+      {"b = -3", 4, ab(2, -3), Integral("-3_ &sen_ 2" + X, "0", "&pi/2"), "-3"},
   };
   for (const Row &r : rows) {
     const auto item = intg::DefiniteItem(r.family, r.v);
@@ -154,9 +156,8 @@ TEST_F(DefiniteIntegralMathsTest, PrintedValuesAreTheIntegrals) {
       integrand = integrand.substr(0, integrand.size() - 10);
       // "&sen^ x", "cos^ x": the blank superscript shows nothing, the function of x.
       integrand = txt::ReplaceAll(txt::ReplaceAll(integrand, "&sen^ ", "&sen_ "), "cos^ ", "cos_ ");
-      std::string answer = answers[i].Text;
-      ASSERT_EQ(txt::Right(answer, 4), " u^2") << where << ": " << answer;
-      answer = answer.substr(0, answer.size() - 4);
+      const std::string answer = answers[i].Text;
+      EXPECT_EQ(answer.find("u^2"), std::string::npos) << where << ": " << answer;
       const double value = PrintedConstant(answer), integralValue = Quadrature(Formula(integrand), lower, upper);
       EXPECT_NEAR(value, integralValue, 1e-8 * std::fabs(value))
           << where << ": " << integral << " = " << answers[i].Text;
@@ -164,6 +165,18 @@ TEST_F(DefiniteIntegralMathsTest, PrintedValuesAreTheIntegrals) {
     }
   }
   EXPECT_EQ(checked, 30 * 26);
+}
+
+// Beside the definite integrals, which are plain numbers, every area answer
+// keeps its square units.
+TEST_F(DefiniteIntegralMathsTest, AreasKeepTheirUnits) {
+  const auto p = gen_test::Generate("ANEU_MATE_INT", 27, 0, 26, 5);
+  EXPECT_EQ(p.Solution.find("u^2"), std::string::npos) << p.Solution;
+  for (int type : {8, 9, 17, 18, 19, 20})
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      const auto area = gen_test::Generate("ANEU_MATE_INT", type, static_cast<int>(seed), 1, seed);
+      EXPECT_EQ(txt::Right(area.Solution, 8), " u^2.&LF") << type << ": " << area.Solution;
+    }
 }
 
 }  // namespace

@@ -402,7 +402,7 @@ TEST_F(IntegralModuleTest, TypesWithoutARoutineAndPlaceholders) {
   }
   // Without texts (a number out of range) re-creation takes the older module.
   for (int type : {32})
-    EXPECT_TRUE(txt::Contains(gen_test::Generate("ANEU_MATE_INT", type, 0, 5, 1).Statement, "ATEM__MATE__INT:"))
+    EXPECT_TRUE(txt::Contains(gen_test::Generate("ANEU_MATE_INT", type, 0, 5, 1).Statement, "ATEM__MATE__INT. "))
         << type;
   for (int type : {10, 11, 12}) {
     std::string statement = "old", solution = "old";

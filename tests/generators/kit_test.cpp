@@ -67,6 +67,8 @@ TEST_F(KitTest, BlocksGoInTheRowUnderTheRowOrUnderTheirItem) {
 TEST_F(KitTest, PresetsWrapperOpeningAndTheWholeList) {
   EXPECT_EQ(ListEntries(ItalicColumns({5}).Closing("&LF"), {"x"}), "&SP=5:&+Ba)&-B&+I x&-I&LF&LF");
   EXPECT_EQ(ListEntries(PlainColumns({10}).RowLines(3), {"y"}), "&SP=10:&-I&+Ba)&-B y&LF&LF&LF");
+  // A stop between two whole ones is written as it is given.
+  EXPECT_EQ(ListEntries(Columns({5, 37.5}), {"p", "q"}), "&SP=5:&+Ba)&-B  p&SP=37.5:&+Bb)&-B  q&LF");
   const ColumnSet boxed =
       Columns({3}).Separator(" ").ItemClose(" = ").Wrap([](const std::string& e) { return markup::Rows("L", {"", e}); });
   EXPECT_EQ(ListEntries(boxed, {"1/2"}), "&SP=3:#RWS(L#RW1(#RW1)#RW2(&+Ba)&-B 1/2 = #RW2)#RWS)&LF");

@@ -77,7 +77,7 @@ TEST_F(FunctionsCatalogueTest, PlaceholderUnbuiltAndUnknownTypes) {
   // A number the module lacks gives the module's no-routine statement.
   for (const char* code : {"0690000000050101", "0000000000050101"}) {
     CreateProbNewer(m, code, statement, solution, false);
-    EXPECT_EQ(statement, NoRoutineStatement("ANEU_MATE_LFD", std::string(code, 3))) << code;
+    EXPECT_EQ(statement, NoRoutineStatement(EntryKind::Newer, "ANEU_MATE_LFD", std::string(code, 3))) << code;
     EXPECT_EQ(solution, "&LF");
   }
 }

@@ -397,6 +397,38 @@ TEST_F(FunctionsExamplesTest, ElementaryDerivatives) {
   });
 }
 
+// Which functions of the list are real on some interval: the logarithm and
+// the square root need the polynomial above 0 somewhere, an n-th root only
+// when n is even, the arc sine and arc cosine a value strictly inside (-1, 1).
+TEST_F(FunctionsExamplesTest, ElementaryFunctionsRealOnAnInterval) {
+  const auto root = [](double n, ElementaryNumbers v) {
+    v.n = n;
+    return v;
+  };
+  const struct {
+    const char* what;
+    int kind;
+    ElementaryNumbers v;
+    bool real;
+  } cases[] = {
+      {"ln(-3x^4 - 26)", 3, Polynomial(-26, 0, 0, 0, -3), false},
+      {"ln(-x^2 + 4)", 3, Polynomial(4, 0, -1, 0, 0), true},
+      {"root(-4x^4 - 23)", 18, Polynomial(-23, 0, 0, 0, -4), false},
+      {"root(-x^4 - x^2): real at 0 only", 18, Polynomial(0, 0, -1, 0, -1), false},
+      {"4th root(-4x^4 - 23)", 7, root(4, Polynomial(-23, 0, 0, 0, -4)), false},
+      {"6th root(-x^4 - x^2)", 7, root(6, Polynomial(0, 0, -1, 0, -1)), false},
+      {"5th root(-x^4 - x^2): odd", 7, root(5, Polynomial(0, 0, -1, 0, -1)), true},
+      {"arcsin(6x^2 + 29)", 15, Polynomial(29, 0, 6, 0, 0), false},
+      {"arcsin(x^2 + 1): 1 at x = 0 only", 15, Polynomial(1, 0, 1, 0, 0), false},
+      {"arcsin(9x^4 - 36): a narrow stretch", 15, Polynomial(-36, 0, 0, 0, 9), true},
+      {"arccos(-x^2 - 1): -1 at x = 0 only", 9, Polynomial(-1, 0, -1, 0, 0), false},
+      {"arccos(-x^2)", 9, Polynomial(0, 0, -1, 0, 0), true},
+      {"1/(-3x^4 - 26)", 5, Polynomial(-26, 0, 0, 0, -3), true},
+      {"e^(-3x^4 - 26)", 8, Polynomial(-26, 0, 0, 0, -3), true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ElementaryFunctionIsReal(c.kind, c.v), c.real) << c.what;
+}
+
 PowerDerivativeNumbers Pair(double alpha, double beta, double gamma, double delta) {
   PowerDerivativeNumbers v;
   v.alpha = alpha, v.beta = beta, v.gamma = gamma, v.delta = delta;

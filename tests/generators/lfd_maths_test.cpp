@@ -372,13 +372,19 @@ struct Reading {
   gen_test::Formula formula;
 };
 
+// The function a derivative list's item shows, without the "y =" before it.
+std::string FunctionShown(const Item& item) {
+  std::string f = After(item.Given, "y =&-I ");
+  if (f.size() >= 3 && f.ends_with("&-I")) f.resize(f.size() - 3);
+  return f;
+}
+
 // The printed derivative against central differences of the printed function
 // wherever the function is real around x, on both sides of 0 (from -reach to
 // reach).
 void ExpectDerivative(const Item& item, double reach = 3) {
   // The list's entries come without the italics that open "y =".
-  std::string f = After(item.Given, "y =&-I ");
-  if (f.size() >= 3 && f.ends_with("&-I")) f.resize(f.size() - 3);
+  const std::string f = FunctionShown(item);
   // An answer that ends in italics comes without the italics that open "y".
   const std::string answer = txt::StartsWith(item.Answer, "y&-I") ? "&+I" + item.Answer : item.Answer;
   const Reading y(f), dy(After(answer, "&+Iy&-I_ '_ = "));
@@ -413,6 +419,53 @@ TEST_F(FunctionsMathsTest, EveryDerivativeAgreesWithItsFunction) {
   for (int type : {1, 2, 14, 15, 47, 48, 49, 50})
     for (std::uint64_t seed = 1; seed <= 12; ++seed)
       for (const Item& item : ItemsOf(type, static_cast<int>(seed), 20, seed)) ExpectDerivative(item, 8);
+}
+
+// A probe along the line for a point where the printed function is real
+// together with points a hair to either side: a function real at one point
+// only (the sixth root of -x^4 - x^2 at 0) or nowhere has none.
+bool RealOnSomeInterval(const std::string& markup) {
+  const gen_test::Formula f(markup);
+  const auto real = [&](double x) { return std::isfinite(f(x)); };
+  for (double step : {0.01, 0.0005})
+    for (double x = -40 - step / 3; x <= 40; x += step)
+      if (real(x) && real(x - 1e-7) && real(x + 1e-7)) return true;
+  return false;
+}
+
+// No derivative list asks for the derivative of a function that is real on
+// no interval (the logarithm of a polynomial that is never positive, the arc
+// sine of one that never comes between -1 and 1).
+TEST_F(FunctionsMathsTest, EveryFunctionToDifferentiateIsRealOnAnInterval) {
+  for (int type : {1, 2, 14, 15, 47, 48, 49, 50})
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+      const int variant = static_cast<int>(seed) * 37;
+      for (const Item& item : ItemsOf(type, variant, 20, seed * 1000 + static_cast<std::uint64_t>(type)))
+        EXPECT_TRUE(RealOnSomeInterval(FunctionShown(item))) << item.Where;
+    }
+}
+
+// The lists in which such functions were found show others in their place.
+TEST_F(FunctionsMathsTest, FunctionsRealNowhereAreDrawnAgain) {
+  const struct {
+    int type, variant, items;
+    std::uint64_t seed;
+    const char* function;
+  } reported[] = {
+      {14, 6362, 19, 14005, "ln_ (-3&+Ix&-I^4& -& 26)"},
+      {14, 7599, 26, 14006, "arc&sen_ (6&+Ix&-I^2& +& 29)"},
+      {49, 7423, 15, 49003, "#RAD(#RI(4#RI)-4&+Ix&-I^4& -& 23#RAD)"},
+      {49, 3371, 18, 49007, "#SQR(-4&+Ix&-I^4& -& 23#SQR)"},
+      {49, 4608, 25, 49008, "ln_ (-2&+Ix&-I^4& -& 27)"},
+      {14, 6021, 18, 14012, "#RAD(#RI(6#RI)-&+Ix&-I^4& -& &+Ix&-I^2#RAD)"},
+  };
+  for (const auto& r : reported) {
+    const auto p = Generate(kModule, r.type, r.variant, r.items, r.seed);
+    EXPECT_EQ(p.Statement.find(r.function), std::string::npos) << p.Statement;
+    const auto items = ItemsOf(r.type, r.variant, r.items, r.seed);
+    EXPECT_EQ(static_cast<int>(items.size()), std::min(r.items, 20)) << r.seed;  // the lists hold at most 20
+    for (const Item& item : items) EXPECT_TRUE(RealOnSomeInterval(FunctionShown(item))) << item.Where;
+  }
 }
 
 // Without trigonometry no text of a derivative list names a trigonometric

@@ -266,7 +266,7 @@ TEST_F(FunctionsPiecewiseTest, SmoothnessFollowsFromThePrintedFunction) {
       EXPECT_EQ(points.size(), kind == kit::ModuleText("puntosAngulosos") ? 2u : 1u) << where;
       for (double a : points) {
         const double left = (f(a) - f(a - h)) / h, right = (f(a + h) - f(a)) / h;
-        if (kind == kit::ModuleText("FXDiscontEvitable")) {
+        if (kind == kit::ModuleText("discontinuidadEvitable")) {
           EXPECT_TRUE(std::isnan(f(a))) << where;
           EXPECT_NEAR(f(a - h), f(a + h), 1e-3) << where;
         } else if (kind == kit::ModuleText("tangenteVertical")) {
@@ -306,8 +306,10 @@ TEST_F(FunctionsPiecewiseTest, SmoothnessExamples) {
   const auto t = ContinuityDifferentiabilityTexts(hole);
   EXPECT_NE(t.Statement.find("#COC(&+Ix&-I^2 - 81#N)(" + L(1, -9) + "#COC)"), std::string::npos) << t.Statement;
   EXPECT_EQ(t.Solution, "&SP=10:" + kit::ModuleText("FXContinuaEn") + " &real - {9} (" +
-                            kit::ModuleText("FXDiscontEvitable") + ").  " + kit::ModuleText("FXDerivableEn") +
+                            kit::ModuleText("discontinuidadEvitable") + ").  " + kit::ModuleText("FXDerivableEn") +
                             " &real - {9}&LF");
+  // Mid-sentence in lower case, as "(corner point)" and "(vertical tangent)" are.
+  EXPECT_NE(t.Solution.find(" (removable discontinuity).  "), std::string::npos) << t.Solution;
 }
 
 // Types 59, 62, 64: the study in the solution agrees with the printed

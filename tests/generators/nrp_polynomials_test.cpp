@@ -297,6 +297,16 @@ TEST_F(PolynomialsTest, CoefficientAndDegreeOfTheMonomialShown) {
   }
 }
 
+// The fraction lists' middle column stands half-way between two whole stops.
+TEST_F(PolynomialsTest, AlgebraicFractionListsMiddleColumn) {
+  for (int type : {3, 4}) {
+    const auto p = Generate(type, 1, 7, 3);
+    EXPECT_NE(p.Statement.find("&SP=37.5:&+Bb)&-B"), std::string::npos) << p.Statement;
+    EXPECT_NE(p.Statement.find("&SP=37.5:&+Be)&-B"), std::string::npos) << p.Statement;
+    EXPECT_EQ(p.Statement.find("&SP=38:"), std::string::npos) << p.Statement;
+  }
+}
+
 TEST_F(PolynomialsTest, AlgebraicFractionOperations) {
   const kit::ListItem turned = nrp::AlgebraicFractionProductItem(4, 3, 1, true);
   EXPECT_EQ(turned.Answer, nrp::PolynomialText({3, 1})) << "x + 3 with no bar";

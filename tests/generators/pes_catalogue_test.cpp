@@ -64,7 +64,7 @@ TEST_F(StatisticsEntryTest, TypeThirtyTwoGivesTheNoRoutineStatement) {
   EXPECT_EQ(statement, "<" + t.ErrInModuleText + " ANEU__MATE__PES:. " + t.ErrNoRoutineText + "032>&LF");
   EXPECT_EQ(solution, "&LF");
   const auto p = gen_test::Generate("ANEU_MATE_PES", 32, 0, 5, 1);
-  EXPECT_NE(p.Statement.find("ATEM__MATE__PES:"), std::string::npos) << p.Statement;
+  EXPECT_NE(p.Statement.find("ATEM__MATE__PES. "), std::string::npos) << p.Statement;
 }
 
 TEST_F(StatisticsEntryTest, PlaceholdersWriteNothing) {

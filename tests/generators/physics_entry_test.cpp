@@ -155,7 +155,7 @@ TEST_F(PhysicsEntryTest, ATypeWithoutARoutineGeneratesTheNoRoutineStatement) {
   r.TypeNumber = 9;
   std::string statement, solution;
   RecreateProblem(r, BuildProblemCode(r), statement, solution);
-  EXPECT_EQ(statement, "<" + t.ErrInModuleText + " ATEM__FISI__CIN:. " + t.ErrNoRoutineText + "009>&LF");
+  EXPECT_EQ(statement, "<" + t.ErrInModuleText + " ATEM__FISI__CIN. " + t.ErrNoRoutineText + "009>&LF");
   EXPECT_EQ(solution, "&LF");
 }
 

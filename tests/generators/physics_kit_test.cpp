@@ -92,11 +92,11 @@ TEST(PhysicsFillerTest, EveryOccurrenceExactCaseAndArticles) {
             "A stone at 2&.5& m/s; a stone again at 2&.5& m/s; %obj% stays; an 8&.000& J and A 500& mC.");
   // The case comes from the type's table, not from the name: "%AAN_M1%" may be capitalised.
   EXPECT_EQ(PlaceholderFiller().SetNumberWithArticle("AAN_M1", 8, true, "-kg").Apply("%AAN_M1% block"), "An 8-kg block");
-  // "an" before the numbers read with a vowel sound, "a" below 1.
-  for (double x : {8.0, 11.0, 18.0, 80.0, 85.0, 89.0, 100.0, 150.0, 199.0})
+  // "an" before the numbers read with a vowel sound, "a" below 1 and before "a hundred ...".
+  for (double x : {8.0, 11.0, 18.0, 80.0, 85.0, 89.0, 800.0})
     EXPECT_EQ(PlaceholderFiller().SetNumberWithArticle("AAN_M", x, false).Apply("%AAN_M%"), "an " + NumberMarkup(x))
         << x;
-  for (double x : {0.5, 0.08, 7.0, 9.0, 79.0, 90.0, 200.0})
+  for (double x : {0.5, 0.08, 7.0, 9.0, 79.0, 90.0, 100.0, 140.0, 199.0, 200.0})
     EXPECT_EQ(PlaceholderFiller().SetNumberWithArticle("AAN_M", x, true).Apply("%AAN_M%"), "A " + NumberMarkup(x))
         << x;
 }

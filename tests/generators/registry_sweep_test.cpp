@@ -152,7 +152,7 @@ TEST_F(RegistrySweepTest, PlaceholderTypesLeaveTheStatementEmpty) {
   EXPECT_EQ(solution, "");
   // Re-creation then takes the older module, which has no routine for it either.
   const auto p = Generate("ANEU_MATE_NRP", 94, 0, 5, 1);
-  EXPECT_NE(p.Statement.find("ATEM__MATE__NRP:"), std::string::npos) << p.Statement;
+  EXPECT_NE(p.Statement.find("ATEM__MATE__NRP. "), std::string::npos) << p.Statement;
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(TrigonometryEntryTest, NumbersOutsideTheTableGiveTheNoRoutineStatement) {
     EXPECT_EQ(solution, "&LF");
     // Through re-creation (no S_ text for it) the older twin answers.
     const auto p = gen_test::Generate("ANEU_MATE_TRI", std::stoi(type), 0, 5, 1);
-    EXPECT_NE(p.Statement.find("ATEM__MATE__TRI:"), std::string::npos) << p.Statement;
+    EXPECT_NE(p.Statement.find("ATEM__MATE__TRI. "), std::string::npos) << p.Statement;
   }
 }
 
@@ -116,7 +116,7 @@ TEST_F(TrigonometryEntryTest, PlaceholdersWriteNothingAndFallBackToTheOlderModul
     EXPECT_EQ(solution, "") << type;
     // The older module writes 5 and 6 and has no routine for 7 and 8.
     const auto p = gen_test::Generate("ANEU_MATE_TRI", type, 0, 5, 1);
-    EXPECT_EQ(p.Statement.find("ATEM__MATE__TRI:") != std::string::npos, type >= 7) << type << ": " << p.Statement;
+    EXPECT_EQ(p.Statement.find("ATEM__MATE__TRI. ") != std::string::npos, type >= 7) << type << ": " << p.Statement;
   }
 }
 

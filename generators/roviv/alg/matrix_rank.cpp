@@ -25,7 +25,7 @@ namespace {
 
 // Rank constructions per list item; one in a few dozen draws is accepted.
 constexpr int kConstructionBound = 200000;
-const std::vector<int> kAnswerStops = {10, 21, 32, 43, 54, 65, 76, 87};
+const std::vector<double> kAnswerStops = {10, 21, 32, 43, 54, 65, 76, 87};
 const char* const kNoBreakSpace = "\u00A0";
 
 // One draw of the rank construction for rank r, m rows and n columns; false

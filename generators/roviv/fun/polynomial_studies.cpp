@@ -292,8 +292,9 @@ StudyPieces Study(const SquareRoot& f, const StudyFlags& flags) {
   Append("&SP=10:" + T("Recorrido") + " &+If&-I = [0, +&oo&).&LF");
   Append("&SP=10:" + T("NoSimetria") + ".&LF");
   Append("&SP=10:" + T("CorteOX") + ": (" + R + ", 0).&LF");
+  // f(0) = √c, simplified (2√5 for 20).
   Append(c < 0 ? "&SP=10:" + T("NoCortaOY") + ".&LF"
-               : "&SP=10:" + T("CorteOY") + ": (0, " + RootFractionMarkup(1, c, 1) + ").&LF");
+               : "&SP=10:" + T("CorteOY") + ": (0, " + SimplifiedRootMarkup(1, c) + ").&LF");
   // The open end at r with the interval codes.
   Append("&SP=10:" + T("SignoFX") + ": " + T("PositivaEn") + " " +
          (a > 0 ? "&(" + R + ", +&oo&).&LF" : "&(-&oo, " + R + "&).&LF"));

@@ -71,7 +71,8 @@ void Vectors() {
       K = std::fabs(ux) + NonZero(2, 14);
       TU = Written(NU, NumberMarkup(ux), P1), TV = Written(NV, v);
       statement = text("Vec2_param_mod_pall_perp");
-      solution = "&SP=10:&+Ba)&-B  " + P1 + " = ± " + RootFractionMarkup(1, K * K - ux * ux, 1) +
+      // The component from the modulus, its root simplified (8√3 for 192).
+      solution = "&SP=10:&+Ba)&-B  " + P1 + " = ± " + SimplifiedRootMarkup(1, K * K - ux * ux) +
                  "      &+Bb)&-B  " + P1 + " = " + F(v.y * ux, v.x) + "      &+Bc)&-B  " + P1 + " = " +
                  F(-ux * v.x, v.y) + "&LF";
       break;

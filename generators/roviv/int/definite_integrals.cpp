@@ -25,7 +25,7 @@ using namespace kit;
 
 namespace {
 
-const std::string kUnits = " u^2", kPi = "&pi", kE = "&+Ie&-I";
+const std::string kPi = "&pi", kE = "&+Ie&-I";
 
 std::string Poly(double a3, double a2, double a1, double a0, const std::string& v) {
   return PolynomialMarkup(0, a3, a2, a1, a0, v);
@@ -170,7 +170,8 @@ IntegralItem DefiniteItem(int family, const DefiniteNumbers& v) {
       break;
     }
   }
-  return {DefiniteIntegralMarkup(integrand + dx, lower, upper), answer + kUnits};
+  // A definite integral is a number (it may be negative), not an area: no units.
+  return {DefiniteIntegralMarkup(integrand + dx, lower, upper), answer};
 }
 
 namespace {

@@ -7,13 +7,17 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/services/exact_integers.h"
 #include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/polynomial_markup.h"
+#include "core/services/polynomial_signs.h"
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/redraw.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
@@ -188,63 +192,103 @@ ListItem ElementaryDerivativeItem(int kind, const ElementaryNumbers& v) {
   return DerivativeItem(y, dy);
 }
 
+namespace {
+
+// The numbers of one pass of the list in the given kind; nothing when a
+// bounded draw ran out.
+std::optional<ElementaryNumbers> DrawElementaryNumbers(int kind) {
+  ElementaryNumbers v;
+  // The polynomial: two terms (and now and then a constant), never with
+  // the derivative 1 or -1.
+  const bool drawn = Redraw([&] {
+    v.a[0] = WholeInRange(-36, 36);
+    v.a[1] = WholeInRange(-4, 12);
+    for (int j = 2; j <= 4; ++j) v.a[j] = WholeInRange(-4, 9);
+    int left = 5;
+    for (int tries = 0; left > 2 && tries < 1000; ++tries) {
+      const int j = static_cast<int>(WholeOrZero(0, 4));
+      if (v.a[j] != 0) --left;
+      v.a[j] = 0;
+    }
+    if (left != 2) return false;
+    if (DrawAbove(0.8)) v.a[0] = WholeInRange(-36, 36);
+    const double d[4] = {v.a[1], 2 * v.a[2], 3 * v.a[3], 4 * v.a[4]};
+    return !(d[1] == 0 && d[2] == 0 && d[3] == 0 && (d[0] == 1 || d[0] == -1));
+  });
+  double gamma = 0, delta = 0;
+  const bool paired = DrawLinearPair(v.alpha, v.beta, gamma, delta);
+  if (!drawn || !paired) return std::nullopt;
+  v.gamma = gamma;
+  switch (kind) {
+    case 4:
+    case 17:
+      v.A = WholeInRange(2, 15);
+      v.B = WholeInRange(2, 15);
+      break;
+    case 6:
+    case 24:
+    case 7:
+      v.n = WholeInRange(3, 8);
+      break;
+    case 10:
+      v.n = WholeInRange(2, 8);
+      break;
+    case 11:
+    case 20:
+      v.A = WholeInRange(2, 15);
+      v.B = WholeInRange(2, 9);
+      v.n = WholeInRange(3, 8);
+      break;
+    case 13:
+    case 25:
+      v.k = WholeInRange(5, 9);
+      break;
+    case 16:
+      v.b = WholeInRange(2, 9);
+      break;
+    default:
+      break;
+  }
+  return v;
+}
+
+}  // namespace
+
+bool ElementaryFunctionIsReal(int kind, const ElementaryNumbers& v) {
+  const std::vector<double> F(v.a, v.a + 5);
+  std::vector<double> below1 = F, above1 = F;  // 1 - F and F + 1
+  for (double& c : below1) c = -c;
+  below1[0] += 1;
+  above1[0] += 1;
+  switch (kind) {
+    case 3:   // ln F
+    case 18:  // the square root of F
+      return PositiveSomewhere(F);
+    case 7:  // the n-th root of F
+      return !IsEvenWhole(v.n) || PositiveSomewhere(F);
+    case 9:   // arccos F
+    case 15:  // arcsin F: the values of F, an interval, must reach inside (-1, 1)
+      return PositiveSomewhere(below1) && PositiveSomewhere(above1);
+    default:
+      return true;
+  }
+}
+
 void ElementaryDerivativeList(Trig trig) {
   const std::string heading = ListHeading("HallarDerivada");
   ListKinds kinds = ListKinds::CycleWithRandom(25, 25);
-  const auto items = DrawDerivativeItems(kinds, trig, [](int kind) -> std::optional<ListItem> {
-    ElementaryNumbers v;
-    // The polynomial: two terms (and now and then a constant), never with
-    // the derivative 1 or -1.
-    const bool drawn = Redraw([&] {
-      v.a[0] = WholeInRange(-36, 36);
-      v.a[1] = WholeInRange(-4, 12);
-      for (int j = 2; j <= 4; ++j) v.a[j] = WholeInRange(-4, 9);
-      int left = 5;
-      for (int tries = 0; left > 2 && tries < 1000; ++tries) {
-        const int j = static_cast<int>(WholeOrZero(0, 4));
-        if (v.a[j] != 0) --left;
-        v.a[j] = 0;
-      }
-      if (left != 2) return false;
-      if (DrawAbove(0.8)) v.a[0] = WholeInRange(-36, 36);
-      const double d[4] = {v.a[1], 2 * v.a[2], 3 * v.a[3], 4 * v.a[4]};
-      return !(d[1] == 0 && d[2] == 0 && d[3] == 0 && (d[0] == 1 || d[0] == -1));
+  const auto items = DrawDerivativeItems(kinds, trig, [trig](int kind) -> std::optional<ListItem> {
+    // A function that is real on no interval (the logarithm of a polynomial
+    // that is never positive, the arc sine of one that never comes between -1
+    // and 1) is no exercise: its numbers are drawn again in the same kind,
+    // unless the list refuses the item for its trigonometry anyway.
+    std::optional<ListItem> item;
+    RedrawUntil([&] {
+      const std::optional<ElementaryNumbers> v = DrawElementaryNumbers(kind);
+      item = v ? std::optional<ListItem>(ElementaryDerivativeItem(kind, *v)) : std::nullopt;
+      return !item || RefusedForTrig(trig, *item) || ElementaryFunctionIsReal(kind, *v);
     });
-    double gamma = 0, delta = 0;
-    const bool paired = DrawLinearPair(v.alpha, v.beta, gamma, delta);
-    if (!drawn || !paired) return std::nullopt;
-    v.gamma = gamma;
-    switch (kind) {
-      case 4:
-      case 17:
-        v.A = WholeInRange(2, 15);
-        v.B = WholeInRange(2, 15);
-        break;
-      case 6:
-      case 24:
-      case 7:
-        v.n = WholeInRange(3, 8);
-        break;
-      case 10:
-        v.n = WholeInRange(2, 8);
-        break;
-      case 11:
-      case 20:
-        v.A = WholeInRange(2, 15);
-        v.B = WholeInRange(2, 9);
-        v.n = WholeInRange(3, 8);
-        break;
-      case 13:
-      case 25:
-        v.k = WholeInRange(5, 9);
-        break;
-      case 16:
-        v.b = WholeInRange(2, 9);
-        break;
-      default:
-        break;
-    }
-    return ElementaryDerivativeItem(kind, v);
+    return item;
   });
   WriteList(heading, items, DerivativeStatementColumns({5, 37, 69}), DerivativeAnswerColumns({10, 55}));
 }

@@ -28,11 +28,11 @@ kit::ColumnSet LimitStatementColumns() { return kit::Columns({5, 50}).BlankBetwe
 
 kit::ColumnSet LimitAnswerColumns() { return kit::Columns({10, 24, 38, 52, 66, 80}); }
 
-kit::ColumnSet DerivativeStatementColumns(std::vector<int> stops) {
+kit::ColumnSet DerivativeStatementColumns(std::vector<double> stops) {
   return kit::Columns(std::move(stops)).Separator("  &+Iy =&-I ").ItemClose("&-I");
 }
 
-kit::ColumnSet DerivativeAnswerColumns(std::vector<int> stops) {
+kit::ColumnSet DerivativeAnswerColumns(std::vector<double> stops) {
   return kit::Columns(std::move(stops)).Separator("  &+Iy&-I_ '_ = ");
 }
 
@@ -63,12 +63,15 @@ kit::ListItem DerivativeItem(const std::string& y, const std::string& dy) {
   return item;
 }
 
+bool RefusedForTrig(Trig trig, const kit::ListItem& item) {
+  return trig == Trig::Left && (ContainsTrigName(item.Given) || ContainsTrigName(item.Answer));
+}
+
 std::vector<kit::ListItem> DrawDerivativeItems(kit::ListKinds& kinds, Trig trig,
                                                const std::function<std::optional<kit::ListItem>(int kind)>& pass) {
   return kit::DrawDistinctItems(kit::ListItemCount(), [&](int i, int attempt) -> std::optional<kit::ListItem> {
     std::optional<kit::ListItem> item = pass(kinds.Pick(i, attempt));
-    if (item && trig == Trig::Left && (ContainsTrigName(item->Given) || ContainsTrigName(item->Answer)))
-      return std::nullopt;
+    if (item && RefusedForTrig(trig, *item)) return std::nullopt;
     return item;
   });
 }

@@ -48,8 +48,8 @@ kit::ColumnSet LimitAnswerColumns();
 
 // The derivative lists: "y = " before each function (closed by "&-I") and
 // "y ' = " before each derivative, at the given column stops.
-kit::ColumnSet DerivativeStatementColumns(std::vector<int> stops);
-kit::ColumnSet DerivativeAnswerColumns(std::vector<int> stops);
+kit::ColumnSet DerivativeStatementColumns(std::vector<double> stops);
+kit::ColumnSet DerivativeAnswerColumns(std::vector<double> stops);
 
 // The linear pair alpha x + beta, gamma x + delta of the derivative lists
 // (alpha, gamma from 2 to 9, beta from -4 to 12, delta from -4 to 9), drawn
@@ -67,11 +67,15 @@ double WholeOrZero(double lo, double hi);
 // An item of a derivative list: the function shown and its derivative.
 kit::ListItem DerivativeItem(const std::string& y, const std::string& dy);
 
+// With trigonometry left out, an item whose function or derivative names a
+// trigonometric function is refused.
+enum class Trig;
+bool RefusedForTrig(Trig trig, const kit::ListItem& item);
+
 // The items of a derivative list: each pass chooses a kind and draws an item
 // of it; a repeated function, or, with trigonometry left out, a function or
 // derivative that names a trigonometric function, sends the item back to a
 // new pass (kind included).
-enum class Trig;
 std::vector<kit::ListItem> DrawDerivativeItems(kit::ListKinds& kinds, Trig trig,
                                                const std::function<std::optional<kit::ListItem>(int kind)>& pass);
 

@@ -137,6 +137,10 @@ struct ElementaryNumbers {
 };
 // Kinds 1-25 (23, 24 and 25 are kinds 5, 6 and 13).
 kit::ListItem ElementaryDerivativeItem(int kind, const ElementaryNumbers& v);
+// Whether the item's function is real on some open interval (the logarithm
+// and the even roots of the polynomial, its arc sine and arc cosine are not
+// always).
+bool ElementaryFunctionIsReal(int kind, const ElementaryNumbers& v);
 
 void PowerDerivativeList(Trig trig);  // types 15, 50
 

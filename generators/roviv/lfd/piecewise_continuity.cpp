@@ -224,8 +224,10 @@ ProblemTexts ContinuityDifferentiabilityTexts(const SmoothnessNumbers& v) {
           break;
         case 10:
           formula = markup::Fraction("&+Ix&-I^" + N(v.n) + " - " + N(std::pow(v.a, v.n)), L(1, -v.a));
-          texts.Solution = "&SP=10:" + continuous + " &real - {" + N(v.a) + "} (" + ModuleText("FXDiscontEvitable") +
-                           ").  " + differentiable + " &real - {" + N(v.a) + "}&LF";
+          // Mid-sentence, in brackets, as the corner points and vertical tangents are.
+          texts.Solution = "&SP=10:" + continuous + " &real - {" + N(v.a) + "} (" +
+                           ModuleText("discontinuidadEvitable") + ").  " + differentiable + " &real - {" + N(v.a) +
+                           "}&LF";
           break;
         default:
           texts.Statement = ModuleText("EStudiarContDerivReal") + ":&LF&SP=5:&+If (x) = x_ &-I|_ " + L(1, -v.a) +

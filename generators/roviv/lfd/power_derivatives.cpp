@@ -156,7 +156,7 @@ void PowerDerivativeList(Trig trig) {
   });
   // Without trigonometric items the derivatives stand two to a line, with
   // them each on a line of its own.
-  const std::vector<int> answers = trig == Trig::Left ? std::vector<int>{10, 55} : std::vector<int>{10};
+  const std::vector<double> answers = trig == Trig::Left ? std::vector<double>{10, 55} : std::vector<double>{10};
   WriteList(heading, items, DerivativeStatementColumns({5, 37, 69}), DerivativeAnswerColumns(answers));
 }
 

@@ -25,7 +25,7 @@ std::string Squared(const std::string& t) { return "(" + t + ")^2"; }
 
 void OperationList(const std::function<int(int)>& formOf, const std::function<std::optional<ListItem>(int)>& draw) {
   const std::string heading = ListHeading("OperarSimplificar");
-  WriteList(heading, DrawItemsOfForms(ListItemCount(), formOf, draw), ItalicColumns({5, 38, 70}).Tall(),
+  WriteList(heading, DrawItemsOfForms(ListItemCount(), formOf, draw), ItalicColumns({5, 37.5, 70}).Tall(),
             PlainColumns({10, 30, 50, 70}).Tall());
 }
 

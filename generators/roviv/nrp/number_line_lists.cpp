@@ -29,7 +29,7 @@ std::string LinePicture(const SavedFigure& figure) {
 }
 
 // The label above an empty line, the picture beside them.
-ColumnSet PictureCells(std::vector<int> stops) {
+ColumnSet PictureCells(std::vector<double> stops) {
   return Columns(std::move(stops)).Separator("").Wrap([](const std::string& label) {
     return markup::Rows("L", {label, ""});
   });

@@ -46,7 +46,7 @@ Problem Generate(const std::string& module, int type, int variant, int items, st
 }
 
 std::vector<Entry> Entries(const std::string& list) {
-  static const std::regex kLabel(R"(&SP=\d+: ?(?:#RWS\(L#RW1\((?:#RW1\)#RW2\((?:#RW2\)#RW3\()?)?)?(?:&-I)?&\+B([a-z])\)(?:  \[\d+\])?&-B)");
+  static const std::regex kLabel(R"(&SP=\d+(?:\.\d+)?: ?(?:#RWS\(L#RW1\((?:#RW1\)#RW2\((?:#RW2\)#RW3\()?)?)?(?:&-I)?&\+B([a-z])\)(?:  \[\d+\])?&-B)");
   std::vector<Entry> entries;
   std::vector<std::pair<size_t, size_t>> spans;  // label start, text start
   std::vector<char> letters;
