@@ -51,18 +51,25 @@ std::string NumberMarkup(double x) {
   return txt::ReplaceAll(t, ".", "&.");
 }
 
-std::string SignificantMarkup(double x, double n) {
+double SignificantValue(double x, double n) {
   if (!std::isfinite(x))
     throw GeneratorFailure(failure::kNotFinite, "Overflow: a number that is not finite cannot be written");
   if (!(n >= 1 && n <= 15) || n != Int(n))
     throw GeneratorFailure(failure::kInvalidArgument, "Invalid number of significant figures");
+  const double a = std::fabs(x);
+  if (a == 0) return 0;
   const double s = (x > 0) - (x < 0);
+  return s * RoundAtExponent(a, DecimalExponent(a) - n);
+}
+
+std::string SignificantMarkup(double x, double n) {
+  const double value = SignificantValue(x, n);
   const double a = std::fabs(x);
   if (a == 0) return "0";
   int g = DecimalExponent(a);
-  if (a >= 0.01 && a < 100000) return NumberMarkup(s * RoundAtExponent(a, g - n));
+  if (a >= 0.01 && a < 100000) return NumberMarkup(value);
 
-  const double rounded = RoundAtExponent(a, g - n);
+  const double rounded = std::fabs(value);
   std::string t = NumberMarkup(CheckedDiv(rounded, std::pow(10.0, g)));
   if (t == "10") {
     t = "1";
@@ -72,7 +79,7 @@ std::string SignificantMarkup(double x, double n) {
   const size_t wanted = static_cast<size_t>(n) + (txt::Contains(t, "&.") ? 2 : 0);
   while (txt::Len(t) < wanted) t += "0";
   t += "&E" + NumberMarkup(g);
-  if (s < 0) t.insert(0, "-");
+  if (x < 0) t.insert(0, "-");
   return t;
 }
 

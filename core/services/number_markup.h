@@ -13,6 +13,13 @@ std::string NumberMarkup(double x);
 // with trailing zeros up to n digits ("1&.0&E6" for 999999 with n = 2).
 std::string SignificantMarkup(double x, double n);
 
+// The value SignificantMarkup(x, n) writes: x rounded to n significant figures,
+// halves away from 0 (SignificantValue(0.13256, 3) is 0.133). An answer worked
+// from a given that the statement prints rounded starts from this value, so
+// that it agrees with what a reader of the statement works out. Throws as
+// SignificantMarkup does.
+double SignificantValue(double x, double n);
+
 // A long number with its digits in groups of three separated by narrow gaps
 // ("1_ 234_ 567&.891"). With text given, the digits are taken from the text
 // ("," or "&." as its decimal point); with text "", from x.

@@ -70,6 +70,29 @@ TEST_P(NumberTextTest, SignificantMarkup) {
   for (const auto& c : cases) EXPECT_EQ(SignificantMarkup(c.x, c.n), c.markup) << c.x << " n=" << c.n;
 }
 
+// The value a statement prints: the same rounding as SignificantMarkup, so that
+// an answer worked from it agrees with what the reader works from.
+TEST_P(NumberTextTest, SignificantValueIsThePrintedValue) {
+  const struct {
+    double x, n, value;
+    const char* markup;
+  } cases[] = {
+      {0.13256, 3, 0.133, "0&.133"},        {-1234.5, 3, -1230, "-1230"},
+      {2.675, 3, 2.68, "2&.68"},            // the decimal half as written rounds up
+      {-2.675, 3, -2.68, "-2&.68"},         // and away from 0 below it
+      {6.69512e-14, 3, 6.70e-14, "6&.70&E-14"}, {999999, 2, 1.0e6, "1&.0&E6"},
+      {0.0099996, 3, 0.01, "1&.00&E-2"},    {0, 4, 0, "0"},
+      {3.1622776601683795e-9, 3, 3.16e-9, "3&.16&E-9"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SignificantValue(c.x, c.n), c.value) << c.x << " n=" << c.n;
+    EXPECT_EQ(SignificantMarkup(c.x, c.n), c.markup) << c.x << " n=" << c.n;
+  }
+  EXPECT_THROW(SignificantValue(std::numeric_limits<double>::infinity(), 3), GeneratorFailure);
+  EXPECT_THROW(SignificantValue(1.5, 0), GeneratorFailure);
+  EXPECT_THROW(SignificantValue(1.5, 2.5), GeneratorFailure);
+}
+
 TEST_P(NumberTextTest, GroupedNumberMarkup) {
   EXPECT_EQ(GroupedNumberMarkup(1234567.891, ""), "1_ 234_ 567&.891");
   EXPECT_EQ(GroupedNumberMarkup(0, "-12345,678901"), "-12_ 345&.678_ 901");

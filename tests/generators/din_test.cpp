@@ -19,6 +19,7 @@
 namespace {
 
 using gen_test::AnswerNumbers;
+using gen_test::ExpectToPrintedFigures;
 using gen_test::Generate;
 using gen_test::NumberValue;
 using gen_test::PhysicsProbe;
@@ -320,7 +321,8 @@ TEST_F(DynamicsTest, BuoyancyIsTheWeightOfTheLiquidDisplaced) {
         ASSERT_EQ(a.size(), 2u) << where;
         EXPECT_NEAR(a[0], v * 1e6, near(v * 1e6, 2e-2)) << where;
         EXPECT_NEAR(a[1], air / 9.8 / v, near(a[1], 2e-2)) << where;
-        EXPECT_EQ(std::fmod(a[1], 100), 0) << where;
+        // A whole number of hundreds drawn, worked back from the four-figure weights.
+        EXPECT_NEAR(a[1], 100 * std::round(a[1] / 100), a[1] * 0.01) << where;
         break;
       }
       default:
@@ -331,6 +333,42 @@ TEST_F(DynamicsTest, BuoyancyIsTheWeightOfTheLiquidDisplaced) {
   // Petrol sinks about half the solids (100 problems of that sub-kind).
   EXPECT_GT(sinks, 30);
   EXPECT_LT(sinks, 70);
+}
+
+// The weights of a body and of a cubic centimetre of the liquid are printed to
+// four figures: the answers are worked from them, so that a reader who works
+// from the statement gets the printed answers to their last figure. The probe
+// carries only the placeholders the shipped texts print.
+class DynamicsAsPrintedTest : public DynamicsTest {
+ protected:
+  DynamicsAsPrintedTest() { probe_ = DynamicsProbe().PrintedOnly("ENG_MGE_FIS.lmo"); }
+};
+
+TEST_F(DynamicsAsPrintedTest, BuoyancyAnswersFromThePrintedWeights) {
+  for (int round = 0; round < 100; ++round)
+    for (const int subKind : {1, 3, 4}) {
+      const int variant = 6 * round + subKind;
+      const auto p = Generate("ANEU_FISI_DIN", 7, variant, 1, static_cast<std::uint64_t>(variant + 49));
+      const std::string where = "variant " + std::to_string(variant) + ": " + p.Statement + " | " + p.Solution;
+      ASSERT_TRUE(p.RoutineFound) << where;
+      const auto r = probe_.Read(p.Statement);
+      const std::vector<double> a = AnswerNumbers(p.Solution);
+      ASSERT_EQ(a.size(), 2u) << where;
+      if (subKind == 4) {
+        // The ring: its volume is the water it pushes aside, (air - water) / (1000 g).
+        const double air = r.Number("PES"), volume = (air - r.Number("PENAGUA")) / (1000 * 9.8);
+        ExpectToPrintedFigures(a[0], volume * 1e6, 4, where);
+        ExpectToPrintedFigures(a[1], air / 9.8 / volume, 4, where);
+      } else {
+        // "A 25-cm^3 piece": the volume after the article.
+        const std::string sized = r.Text("UAAN_VCM3");
+        const double v = NumberValue(sized.substr(sized.find(' ') + 1, sized.find('-') - sized.find(' ') - 1));
+        const double weight = r.Number("PES2"), buoyancy = v * r.Number("PES");
+        ExpectToPrintedFigures(a[0], buoyancy, 4, where);
+        ExpectToPrintedFigures(a[1], weight / (9.8 * v * 1e-6), 4, where);
+        EXPECT_EQ(p.Solution.find("Arquim_SeHunde") != std::string::npos, weight > buoyancy) << where;
+      }
+    }
 }
 
 TEST_F(DynamicsTest, CircularMotionNeedsItsCentripetalForce) {

@@ -14,6 +14,7 @@
 #include "core/text/text_util.h"
 #include "generators/registry.h"
 #include "generators/zuvovur/ele/ele_routines.h"
+#include "tests/generators/common/answer_numbers.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/markup_evaluator.h"
 #include "tests/generators/common/physics_probe.h"
@@ -22,6 +23,7 @@
 
 namespace {
 
+using gen_test::ExpectToPrintedFigures;
 using gen_test::Generate;
 using gen_test::NumberValue;
 using gen_test::PhysicsProbe;
@@ -414,7 +416,8 @@ TEST_F(ElectricityTest, CurrentAndResistanceFollowFromTheGivens) {
       case 7: ExpectFigures(answer, v / (q / t), 3, where); break;
       case 8: ExpectWithin(answer, rho * length / area, 1.1e-2, where); break;
       case 9:
-        EXPECT_EQ(answer, rho) << where;
+        // Worked from the resistance as printed: within a percent of the material's.
+        ExpectWithin(answer, rho, 1e-2, where);
         ExpectWithin(answer, r.Number("RE") * area / length, 1.1e-2, where);
         break;
       case 10: {
@@ -481,9 +484,9 @@ TEST_F(ElectricityTest, EnergyPowerAndCostFollowFromTheGivens) {
         break;
       }
       case 3: {
-        // The stated current repeated, and R = V / I with V = P / I.
+        // The drawn current repeated, and R = V² / P with the voltage as printed.
         EXPECT_EQ(txt::Trim(parts[0]), r.Text("ICS")) << where;
-        ExpectFigures(NumberValue(parts[1]), p / current / current, 3, where);
+        ExpectFigures(NumberValue(parts[1]), r.Number("VE") * r.Number("VE") / p, 3, where);
         break;
       }
       case 4: {
@@ -1004,6 +1007,100 @@ TEST_F(ElectricityTest, KirchhoffCurrentsSatisfyTheirCircuitsNodesAndLoops) {
     }
   // Mode 9 prints currents against their arrows in most problems.
   EXPECT_GT(negative, 20);
+}
+
+// Where a statement prints a given rounded, the answer is worked from the
+// printed value: a reader who works from the statement gets the printed answer
+// to its last figure. The probe carries only the placeholders the shipped
+// texts print, so no check can lean on a value the reader never sees.
+class ElectricityAsPrintedTest : public ElectricityTest {
+ protected:
+  ElectricityAsPrintedTest() { probe_ = ElectricityProbe().PrintedOnly("ENG_MGE_FIS.lmo"); }
+};
+
+TEST_F(ElectricityAsPrintedTest, CurrentAndResistanceAnswersFromRoundedGivens) {
+  for (int round = 0; round < 100; ++round)
+    for (const int subKind : {0, 2, 8, 9, 10, 11}) {
+      const int variant = 15 * round + subKind;
+      const Read m = Make(4, variant, static_cast<std::uint64_t>(variant + 41));
+      const auto& r = m.R;
+      const std::string& where = m.Where;
+      const auto parts = AnswerParts(m.Answer());
+      const double answer = NumberValue(parts[0]);
+      switch (subKind) {
+        case 0: ExpectToPrintedFigures(answer, r.Number("I1") * r.Number("R"), 3, where); break;
+        case 2: ExpectToPrintedFigures(answer, r.Number("V") / r.Number("I1"), 3, where); break;
+        case 8:
+          ExpectToPrintedFigures(answer, r.Number("RHO") * r.Number("L") / (r.Number("A") / 1e6), 3, where);
+          break;
+        case 9:
+          ExpectToPrintedFigures(answer, r.Number("RE") * (r.Number("A") / 1e6) / r.Number("L"), 3, where);
+          break;
+        case 10: {
+          const double d = r.Number("D") / 1000;
+          ExpectToPrintedFigures(answer, r.Number("RHO") * r.Number("L") / (M_PI * d * d / 4), 3, where);
+          break;
+        }
+        default: {
+          const double current = Scaled(r.Text("I1S")), load = r.Number("R");
+          ASSERT_EQ(parts.size(), 2u) << where;
+          // The internal resistance is a whole number of tenths of an ohm.
+          EXPECT_NEAR(answer, r.Number("V") / current - load, 0.05) << where;
+          ExpectToPrintedFigures(NumberValue(parts[1]), current * load, 4, where);
+        }
+      }
+    }
+}
+
+TEST_F(ElectricityAsPrintedTest, PowerAnswersFromRoundedGivens) {
+  for (int round = 0; round < 150; ++round)
+    for (const int subKind : {3, 9}) {
+      const int variant = 10 * round + subKind;
+      const Read m = Make(5, variant, static_cast<std::uint64_t>(variant + 43));
+      const auto& r = m.R;
+      const std::string& where = m.Where;
+      const auto parts = AnswerParts(m.Answer());
+      ASSERT_EQ(parts.size(), 2u) << where;
+      if (subKind == 3) {
+        const double v = r.Number("VE"), p = r.Number("P");
+        // The current is drawn with two figures: the reader gets those back.
+        ExpectToPrintedFigures(Scaled(parts[0]), p / v, 2, where);
+        ExpectToPrintedFigures(NumberValue(parts[1]), v * v / p, 3, where);
+      } else {
+        const double r1 = r.Number("R1"), r2 = r.Number("R2"), supply = Scaled(r.Text("ICS")) * r1;
+        ExpectToPrintedFigures(NumberValue(parts[0]), supply / r2, 3, where);
+        ExpectToPrintedFigures(NumberValue(parts[1]), supply * supply * (1 / r1 + 1 / r2), 3, where);
+      }
+    }
+}
+
+TEST_F(ElectricityAsPrintedTest, ParticleAnswersFromRoundedGivens) {
+  // The masses and charges as the data line prints them.
+  const double protonMass = 1.673e-27, alphaMass = 6.645e-27, alphaCharge = 3.204e-19;
+  for (int round = 0; round < 100; ++round)
+    for (const int subKind : {4, 6, 7}) {
+      const int variant = 9 * round + subKind;
+      const Read m = Make(11, variant, static_cast<std::uint64_t>(variant + 47));
+      const auto& r = m.R;
+      const std::string& where = m.Where;
+      const auto parts = AnswerParts(m.Answer());
+      if (subKind == 4) {
+        // An electron's speed from the printed force.
+        ExpectToPrintedFigures(NumberValue(parts[0]), r.Number("F") / (kE * r.Number("B")), 3, where);
+      } else if (subKind == 6) {
+        // The field that bends a proton on the printed radius.
+        const double field = protonMass * r.Number("VEL") / (kE * r.Number("RAD_M"));
+        ExpectToPrintedFigures(NumberValue(parts[0]), field, 3, where);
+      } else {
+        // An alpha particle's energy from the printed radius and field: the speed is not given.
+        const double momentum = alphaCharge * r.Number("B") * r.Number("RAD_M");
+        const double joules = momentum * momentum / (2 * alphaMass);
+        const auto energies = txt::Split(parts[0], " = ");
+        ASSERT_EQ(energies.size(), 2u) << where;
+        ExpectToPrintedFigures(NumberValue(energies[0]), joules, 3, where);
+        ExpectToPrintedFigures(NumberValue(energies[1]), joules / 1.602e-19, 3, where);
+      }
+    }
 }
 
 class BrokenDataTest : public testing_support::ProgramFolderTest {};

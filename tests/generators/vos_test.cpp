@@ -14,6 +14,7 @@
 #include "core/text/text_util.h"
 #include "generators/registry.h"
 #include "generators/zuvovur/vos/vos_routines.h"
+#include "tests/generators/common/answer_numbers.h"
 #include "tests/generators/common/catalogue_records.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/markup_evaluator.h"
@@ -24,6 +25,7 @@
 namespace {
 
 using gen_test::ExpectShown;
+using gen_test::ExpectToPrintedFigures;
 using gen_test::Generate;
 using gen_test::NumberValue;
 using gen_test::PhysicsProbe;
@@ -342,9 +344,12 @@ TEST_F(WavesTest, SoundLevelsInDecibels) {
       }
       case 4: case 11: {
         const double intensity = s == 4 ? gv.Number("I1") : std::pow(10, gv.Number("NI1") / 10) * i0;
-        EXPECT_EQ(a[0], std::round(a[0])) << where;
-        // A level shown to three figures may be half a decibel off: 12 % in intensity.
-        EXPECT_NEAR(a[0], intensity * 4 * kPi * d * d, a[0] * (s == 4 ? 0.015 : 0.13)) << where;
+        if (s == 4) {
+          EXPECT_EQ(a[0], std::round(a[0])) << where;  // the drawn power
+        }
+        // Sub-kind 11 works the power from the level as printed; sub-kind 4's
+        // whole number of watts agrees with the printed intensity.
+        EXPECT_NEAR(a[0], intensity * 4 * kPi * d * d, a[0] * (s == 4 ? 0.015 : 0.006)) << where;
         break;
       }
       case 8: ExpectShown(a[0], 10 * Log10(gv.Number("POT") / (4 * kPi * d * d) / i0), 3, where); break;
@@ -363,6 +368,60 @@ TEST_F(WavesTest, SoundLevelsInDecibels) {
       EXPECT_EQ(gv.Text("INPLU"), gv.Text("BUGS")) << where;
     }
   }
+}
+
+// Where a statement prints an intensity or a level rounded, the answer is
+// worked from the printed value: a reader who works from the statement gets
+// the printed answer to its last figure. The probe carries only the
+// placeholders the shipped texts print.
+class WavesAsPrintedTest : public WavesTest {
+ protected:
+  WavesAsPrintedTest() { probe_ = WavesProbe().PrintedOnly("ENG_MGE_FIS.lmo"); }
+};
+
+TEST_F(WavesAsPrintedTest, SoundAnswersFromRoundedGivens) {
+  const double i0 = 1e-12;
+  const auto level = [i0](double intensity) { return 10 * Log10(intensity / i0); };
+  const auto intensity = [i0](double level) { return std::pow(10, level / 10) * i0; };
+  for (int round = 0; round < 100; ++round)
+    for (const int s : {1, 2, 4, 6, 7, 11, 13}) {
+      const int variant = 15 * round + s;
+      const Made p = Make(9, variant, static_cast<std::uint64_t>(variant + 45));
+      const auto& gv = p.Given;
+      const auto& a = p.Answers;
+      const std::string& where = p.Where;
+      ASSERT_EQ(a.size(), s == 2 || s == 13 ? 2u : 1u) << where;
+      switch (s) {
+        case 1:
+        case 7: {
+          // The ear's opening, and the intensity itself or the level that gives it.
+          const std::string areaText = gv.Text("A");
+          const double area = NumberValue(areaText) / (areaText.find("cm^2") != std::string::npos ? 10000 : 1);
+          ExpectToPrintedFigures(a[0], (s == 1 ? gv.Number("I1") : intensity(gv.Number("NI1"))) * area, 3, where);
+          break;
+        }
+        case 2:
+          ExpectToPrintedFigures(a[0], gv.Number("I3") / std::pow(10, gv.Number("NI1") / 10), 3, where);
+          ExpectToPrintedFigures(a[1], gv.Number("I4") * std::pow(10, gv.Number("NI2") / 10), 3, where);
+          break;
+        case 4: {
+          // The drawn power, a whole number of watts, is what the printed intensity gives.
+          const double d = gv.Number("D");
+          EXPECT_EQ(a[0], std::round(a[0])) << where;
+          ExpectToPrintedFigures(a[0], gv.Number("I1") * 4 * kPi * d * d, 1 + static_cast<int>(Log10(a[0])), where);
+          break;
+        }
+        case 6: ExpectToPrintedFigures(a[0], level(gv.Number("N") * gv.Number("I1")), 3, where); break;
+        case 11: {
+          const double d = gv.Number("D");
+          ExpectToPrintedFigures(a[0], intensity(gv.Number("NI1")) * 4 * kPi * d * d, 3, where);
+          break;
+        }
+        default:  // 13: the level before the drop, then before the rise
+          ExpectToPrintedFigures(a[0], level(gv.Number("I4")) + gv.Number("NI2"), 3, where);
+          ExpectToPrintedFigures(a[1], level(gv.Number("I3")) - gv.Number("NI1"), 3, where);
+      }
+    }
 }
 
 // The worked examples as printed.

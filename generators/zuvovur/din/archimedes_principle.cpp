@@ -25,21 +25,23 @@ double Draw(double minimum, double maximum, double step = 1) { return RandomInRa
 double MercuryDensity() { return 13500 + Draw(40, 120, 10); }
 
 // A body of `cubicCentimetres` and density `body` held under a liquid of
-// density `liquid`: the statement's weights and the answers (buoyant force,
-// floats or sinks, the body's density).
+// density `liquid`: the statement's weights, printed to four figures, and the
+// answers worked from them (buoyant force, floats or sinks, the body's density).
 void BodyInLiquid(const std::string& key, double cubicCentimetres, double body, double liquid) {
   const double v = cubicCentimetres;
-  const double buoyancy = v * liquid / 1000000 * kG;
+  const double weight = SignificantValue(body * kG * v * 0.000001, 4);
+  const double perCubicCentimetre = SignificantValue(liquid * kG * 0.000001, 4);  // of the liquid
+  const double buoyancy = v * perCubicCentimetre;
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
                           .SetNumberWithArticle("UAAN_VCM3", v, true, "-cm^3")
                           .SetNumber("VCM3", v, "& cm^3")
-                          .Set("PES2", SignificantMarkup(body * kG * v * 0.000001, 4) + "& N")
-                          .Set("PES", SignificantMarkup(liquid * kG * 0.000001, 4) + "& N")
+                          .Set("PES2", SignificantMarkup(weight, 4) + "& N")
+                          .Set("PES", SignificantMarkup(perCubicCentimetre, 4) + "& N")
                           .Apply(GetTextFIS(key));
   ctx.ProbSolution = "&SP=10:&+Ba)&-B " + SignificantMarkup(buoyancy, 4) + " N,    &+Bb)&-B " +
-                     GetTextFIS(body > liquid ? "Arquim_SeHunde" : "Arquim_Flota") + ",    &+Bc)&-B " +
-                     SignificantMarkup(body, 4) + " kg/m^3.&LF";
+                     GetTextFIS(weight > buoyancy ? "Arquim_SeHunde" : "Arquim_Flota") + ",    &+Bc)&-B " +
+                     SignificantMarkup(weight / (kG * v * 0.000001), 4) + " kg/m^3.&LF";
 }
 
 }  // namespace
@@ -88,12 +90,16 @@ void ArchimedesPrinciple() {
       const double grams = Draw(10, 50);
       const double v = grams / 1000 / density;  // m³
       const double weight = grams / 1000 * kG, buoyancy = v * 1000 * kG;
+      // The two weights are printed to four figures: the ring's volume and
+      // density are worked from them.
+      const double inAir = SignificantValue(weight, 4), inWater = SignificantValue(weight - buoyancy, 4);
+      const double volume = (inAir - inWater) / (1000 * kG);  // m³
       ctx.ProbStatement = PlaceholderFiller()
-                              .Set("PES", SignificantMarkup(weight, 4) + "& N")
-                              .Set("PENAGUA", SignificantMarkup(weight - buoyancy, 4) + "& N")
+                              .Set("PES", SignificantMarkup(inAir, 4) + "& N")
+                              .Set("PENAGUA", SignificantMarkup(inWater, 4) + "& N")
                               .Apply(GetTextFIS("Arquim_Anillo_PairPagua"));
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B " + SignificantMarkup(v * 1000000, 4) + " cm^3,    &+Bb)&-B " +
-                         NumberMarkup(density) + " kg/m^3.&LF";
+      ctx.ProbSolution = "&SP=10:&+Ba)&-B " + SignificantMarkup(volume * 1000000, 4) + " cm^3,    &+Bb)&-B " +
+                         SignificantMarkup(inAir / kG / volume, 4) + " kg/m^3.&LF";
       break;
     }
     default: {

@@ -34,6 +34,7 @@ void CurrentAndResistance() {
   // "material#resistivity in Ω·m", the resistivity varied by up to 5 %.
   const NamedValue material = SplitNamedValue("Lista_resistiv", GetTextFIS("Lista_resistiv"), '#');
   const double rho = material.Value * Draw(95, 105) / 100;
+  const double printedRho = SignificantValue(rho, 3);  // "%RHO%"
   double r = 0, v = 0, i = 0, ri = 0, vt = 0, q = 0, t = 0, l = 0, area = 0, radius = 0, cap = 0;
   std::string key, answer, currentText, chargeText;
   const int subKind = VariantSubKind(15);
@@ -44,14 +45,15 @@ void CurrentAndResistance() {
       v = Draw(100, 250, 10);
       i = v / r;
       key = subKind == 0 ? "Elec_R_I>V" : "Elec_V_R>I";
-      answer = subKind == 0 ? NumberMarkup(v) + " V" : SignificantMarkup(i, 3) + " A";
+      // Sub-kind 0 prints the current to three figures: the voltage is worked from it.
+      answer = subKind == 0 ? SignificantMarkup(SignificantValue(i, 3) * r, 3) + " V" : SignificantMarkup(i, 3) + " A";
       break;
     case 2:
       key = "Elec_V_I>R";
       v = Draw(100, 250, 10);
       r = Draw(40, 300, 5);
       i = v / r;
-      answer = NumberMarkup(r) + " &Omega";
+      answer = SignificantMarkup(v / SignificantValue(i, 3), 3) + " &Omega";  // from the printed current
       break;
     case 3:
     case 11:
@@ -66,8 +68,10 @@ void CurrentAndResistance() {
         answer = SignificantMarkup(vt, 3) + " V";
       } else {
         key = "Elec_FEM_I_R>RI_V";
+        // The current is printed to four figures: the terminal voltage is worked from it.
         currentText = CurrentText(i, 4);
-        answer = "&+Ba)&-B " + NumberMarkup(ri) + " &Omega,     &+Bb)&-B " + SignificantMarkup(vt, 4) + " V";
+        answer = "&+Ba)&-B " + NumberMarkup(ri) + " &Omega,     &+Bb)&-B " +
+                 SignificantMarkup(r * SignificantValue(i, 4), 4) + " V";
       }
       break;
     case 4:
@@ -109,16 +113,23 @@ void CurrentAndResistance() {
     case 9:
       l = Draw(2, 50);
       area = Draw(2, 25) / 10;
-      r = rho * l / (area / 1e6);
-      key = subKind == 8 ? "Elec_L_RHO_A>R" : "Elec_L_A_R>RHO";
-      answer = subKind == 8 ? SignificantMarkup(r, 3) + " &Omega" : SignificantMarkup(rho, 3) + " &Omega·m";
+      if (subKind == 8) {
+        key = "Elec_L_RHO_A>R";
+        r = printedRho * l / (area / 1e6);
+        answer = SignificantMarkup(r, 3) + " &Omega";
+      } else {
+        // The resistance is printed to three figures: the resistivity is worked from it.
+        key = "Elec_L_A_R>RHO";
+        r = rho * l / (area / 1e6);
+        answer = SignificantMarkup(SignificantValue(r, 3) * (area / 1e6) / l, 3) + " &Omega·m";
+      }
       break;
     case 10:
       key = "Elec_D_L_RHO>R";
       l = Draw(2, 50);
       radius = Draw(5, 150, 5) / 100;
       area = Ctx().Pi * radius * radius;
-      r = rho * l / (area / 1e6);
+      r = printedRho * l / (area / 1e6);
       answer = SignificantMarkup(r, 3) + " &Omega";
       break;
     default:

@@ -75,11 +75,14 @@ void EnergyPowerResistors() {
       answer = SignificantMarkup(i, 3) + " A,      " + SignificantMarkup(r, 3) + " &Omega,     " +
                SignificantMarkup(e, 3) + " J = " + SignificantMarkup(e / kJoulesPerKilowattHour, 3) + " kW·h";
       break;
-    case 3:
+    case 3: {
       key = "EnerRes_V_P_>I_R";
       drawCurrent();
-      answer = currentText + " ,      " + SignificantMarkup(r, 3) + " &Omega";
+      // The voltage is printed to three figures: the resistance V² / P is worked from it.
+      const double printedV = SignificantValue(v, 3);
+      answer = currentText + " ,      " + SignificantMarkup(printedV * printedV / p, 3) + " &Omega";
       break;
+    }
     case 4:
       key = "EnerRes_V_I>P_R";
       RedrawUntil([&] {
@@ -145,7 +148,10 @@ void EnergyPowerResistors() {
       p = v * v / r;
       const double i1 = v / r1;
       currentText = SignificantMarkup(i1, 3) + "& A";
-      answer = "&+Ba)&-B " + SignificantMarkup(v / r2, 3) + " A,     &+Bb)&-B " + SignificantMarkup(p, 3) + " W";
+      // The supply's voltage as the printed current through the first resistor gives it.
+      const double printedV = SignificantValue(i1, 3) * r1;
+      answer = "&+Ba)&-B " + SignificantMarkup(printedV / r2, 3) + " A,     &+Bb)&-B " +
+               SignificantMarkup(printedV * printedV / r, 3) + " W";
       break;
     }
   }

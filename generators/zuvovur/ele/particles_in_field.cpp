@@ -87,18 +87,23 @@ void ChargedParticleInField() {
     case 4:
       drawFieldAndSpeed();
       f = v * q * b;
-      answer = SignificantMarkup(v, 3) + " m/s";
+      answer = SignificantMarkup(SignificantValue(f, 3) / (q * b), 3) + " m/s";  // from the printed force
       break;
-    default:
+    default: {
       drawFieldAndSpeed();
       if (DrawAbove(0.6)) v /= 10;
       if (DrawAbove(0.6)) b /= 10;
       r = v * m / q / b;
-      ek = 0.5 * m * v * v;
-      answer = subKind == 6   ? SignificantMarkup(b, 3) + " T"
+      // Sub-kinds 6 and 7 print the radius to three figures: the field and the
+      // energy are worked from it (sub-kind 7 does not print the speed).
+      const double printedR = SignificantValue(r, 3);
+      const double speed = q * b * printedR / m;
+      ek = 0.5 * m * speed * speed;
+      answer = subKind == 6   ? SignificantMarkup(m * v / (q * printedR), 3) + " T"
                : subKind == 7 ? SignificantMarkup(ek, 3) + "& J = " + SignificantMarkup(ek / 1.602e-19, 3) + "& eV"
                               : RadiusText(r);
       break;
+    }
   }
   std::string statement = GetTextFIS(kKeys[subKind]) + GetTextFIS("Datos_masa_carga");
   statement += subKind == 7 ? ",  1 eV = 1&.602&E-19 J.&LF" : ".&LF";

@@ -31,6 +31,9 @@ double Intensity(double level) { return std::pow(10.0, level / 10) * kThreshold;
 double Level(double intensity) { return 10 * Log10(intensity / kThreshold); }
 // A point source radiating evenly: P / (4πd²).
 double PointIntensity(double power, double d) { return power / (((Ctx().Pi * 4) * d) * d); }
+// An intensity or a level as the statement prints it (SM): an answer worked
+// from a printed given starts from this value.
+double Printed(double x) { return SignificantValue(x, 3); }
 
 enum class Sources { None, Insects, Instruments };
 
@@ -86,7 +89,7 @@ void SoundLevel() {
       la = s == 6 ? Draw(25, 65, 1) : Draw(30, 75, 1);
       lt = 10 * Log10(n) + la;
       if (s != 0) ia = Intensity(la);  // one person's intensity, shown in sub-kind 6
-      answer = s == 12 ? SM(n * ia) + " W/m^2" : SM(lt) + " dB";
+      answer = s == 12 ? SM(n * ia) + " W/m^2" : s == 6 ? SM(Level(n * Printed(ia))) + " dB" : SM(lt) + " dB";
       break;
     case 1:
     case 7:
@@ -94,12 +97,13 @@ void SoundLevel() {
       la = Draw(30, 75, 1);
       ia = Intensity(la);
       power = area * ia;
-      answer = SM(power) + " W";
+      answer = SM(s == 1 ? area * Printed(ia) : power) + " W";  // sub-kind 1 prints the intensity
       break;
     case 2:
       drawChanges();
       ia = i3 / std::pow(10.0, la / 10);
-      answer = "&+Ba)&-B " + SM(ia) + " W/m^2      &+Bb)&-B " + SM(std::pow(10.0, lb / 10) * i4) + " W/m^2";
+      answer = "&+Ba)&-B " + SM(Printed(i3) / std::pow(10.0, la / 10)) + " W/m^2      &+Bb)&-B " +
+               SM(std::pow(10.0, lb / 10) * Printed(i4)) + " W/m^2";
       break;
     case 13:
       drawChanges();
@@ -122,7 +126,12 @@ void SoundLevel() {
     case 14:
       drawPointSource();
       if (s == 8 || s == 11) la = Level(ia);
-      answer = s == 8 ? SM(la) + " dB" : s == 14 ? SM(ia) + " W/m^2" : NumberMarkup(power) + " W";
+      // Sub-kind 11 prints the level to three figures (to a whole decibel from
+      // 100 dB up): the power is worked from it.
+      answer = s == 8    ? SM(la) + " dB"
+               : s == 14 ? SM(ia) + " W/m^2"
+               : s == 11 ? SM(Intensity(Printed(la)) * (4 * Ctx().Pi * d * d)) + " W"
+                         : NumberMarkup(power) + " W";
       break;
   }
 

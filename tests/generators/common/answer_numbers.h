@@ -1,4 +1,4 @@
-// Reading a physics answer line back: its numbers in order, and a check that
+// Reading a physics answer line back: its numbers in order, and checks that
 // a number shown with n significant figures is the exact value so rounded.
 #pragma once
 
@@ -14,5 +14,10 @@ std::vector<double> AnswerNumbers(const std::string& solution);
 // The value shown with `figures` significant figures lies within a little
 // more than half a unit of its last figure of the exact value.
 void ExpectFigures(double shown, double exact, int figures, const std::string& where);
+
+// Strictly: an answer printed with `figures` significant figures is the value
+// worked out from the printed givens, rounded; within half a unit of the
+// printed value's last figure.
+void ExpectToPrintedFigures(double printed, double worked, int figures, const std::string& where);
 
 }  // namespace gen_test

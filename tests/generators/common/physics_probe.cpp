@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <stdexcept>
 
 #include "core/text/text_util.h"
+#include "generators/kit/placeholder_filler.h"
+#include "tests/generators/common/catalogue_records.h"
 #include "tests/generators/common/markup_evaluator.h"
 
 namespace gen_test {
@@ -38,6 +41,20 @@ std::string PhysicsProbe::ModuleText() const {
   }
   for (const auto& [key, text] : data_) out += "[" + key + "]=" + text + "\r\n";
   return out;
+}
+
+PhysicsProbe PhysicsProbe::PrintedOnly(const std::string& shippedModule) const {
+  PhysicsProbe printed = *this;
+  for (auto& [key, names] : printed.statements_) {
+    const std::string text = ShippedText(shippedModule, key);
+    if (text.empty()) throw std::runtime_error("no key " + key + " in " + shippedModule);
+    const std::vector<std::string> shown = kit::UnfilledPlaceholders(text);
+    std::vector<std::string> kept;
+    for (const std::string& name : names)
+      if (std::find(shown.begin(), shown.end(), name) != shown.end()) kept.push_back(name);
+    names = kept;
+  }
+  return printed;
 }
 
 PhysicsProbe::Reading PhysicsProbe::Read(const std::string& statement) const {

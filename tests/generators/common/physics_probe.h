@@ -26,6 +26,12 @@ class PhysicsProbe {
   // The whole module file (CR LF lines).
   std::string ModuleText() const;
 
+  // The same probe with each statement's placeholders cut down to those that
+  // the key's text in the shipped module names ("ENG_MGE_FIS.lmo"): reading
+  // any other then throws, so a test on it works only from what a reader of
+  // the real statement is given. A key the shipped module lacks throws here.
+  PhysicsProbe PrintedOnly(const std::string& shippedModule) const;
+
   // A generated statement read back: the first statement key it holds and
   // its placeholders' values by name; a text appended after it is in `Tail`.
   struct Reading {
