@@ -36,8 +36,18 @@ class QtPicture : public Picture {
   int Height() const override { return image_.height(); }
   const QImage& Image() const { return image_; }
 
+  // The picture at another size in pixels, every source pixel weighed in, so
+  // that a line one pixel wide fades rather than vanishes when the picture
+  // shrinks. The copy of the size asked last is kept: a picture shown again
+  // at the same zoom is not scaled again.
+  const QImage& ScaledTo(QSize size) const {
+    if (scaled_.size() != size) scaled_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaled_;
+  }
+
  private:
   QImage image_;
+  mutable QImage scaled_;
 };
 
 // ---------------------------------------------------------------- text
@@ -157,6 +167,9 @@ class PainterCore {
   QPainter painter;
   int missing = 0;
   bool gatherRuns = false;
+  // Pictures drawn smaller than their pixels are scaled down first (screen
+  // pictures); paper gets every picture as it is.
+  bool shrinkPictures = false;
 
   void Begin(QPaintDevice* device, double pixelsPerTwip) {
     painter.begin(device);
@@ -275,7 +288,22 @@ class PainterCore {
     Flush();
     const auto* qp = dynamic_cast<const QtPicture*>(&picture);
     if (!qp || w <= 0 || h <= 0) return;
-    painter.drawImage(QRectF(x, y, w, h), qp->Image());
+    const QRectF target(x, y, w, h);
+    if (shrinkPictures && painter.transform().type() <= QTransform::TxScale) {
+      const QRectF device = painter.transform().mapRect(target);
+      const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
+      const QRect pixels(whole(device.left()), whole(device.top()), std::max(1, whole(device.width())),
+                         std::max(1, whole(device.height())));
+      if (pixels.width() < qp->Width() || pixels.height() < qp->Height()) {
+        // Drawn pixel for pixel: no second resampling blurs the scaled copy.
+        painter.save();
+        painter.resetTransform();
+        painter.drawImage(pixels.topLeft(), qp->ScaledTo(pixels.size()));
+        painter.restore();
+        return;
+      }
+    }
+    painter.drawImage(target, qp->Image());
   }
 
  private:
@@ -344,6 +372,7 @@ class QtImageCanvas : public PainterCanvas<ImageCanvas> {
   QtImageCanvas(int w, int h) : image_(std::max(1, w), std::max(1, h), QImage::Format_RGB32) {
     image_.fill(Qt::white);
     core_.Begin(&image_, 1.0 / ScreenTwipsPerPixelX());
+    core_.shrinkPictures = true;
   }
   ~QtImageCanvas() override { core_.painter.end(); }
 

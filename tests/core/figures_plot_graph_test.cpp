@@ -164,4 +164,55 @@ TEST_F(PlotGraphTest, UnsoundRangesAreFailures) {
   EXPECT_THROW(PlotGraph(800, 640, 45, 34, 0, 1.0 / 0.0, -4, 4, 1, 1, true, false, "X", "Y"), GeneratorFailure);
 }
 
+// Read back from the pixels: the ink of every y label is centred on its grid
+// row, and the ink of every x label on its grid column, for grids of
+// different steps, with decimal and negative labels.
+TEST_F(PlotGraphTest, LabelInkCentredOnItsGridLine) {
+  const struct {
+    double xMin, xMax, yMin, yMax, xStep, yStep;
+  } cases[] = {
+      {-5, 5, -4, 4, 1, 1}, {0, 60, 0, 300, 10, 50}, {-1, 1, -0.5, 1.5, 0.25, 0.25}, {2, 9, 10, 17, 1, 1}};
+  constexpr int kWidth = 800, kHeight = 640, kLeft = 70, kBottom = 34;
+  // The middle of the lines of pixels from..to (rows, or columns) that
+  // hold text ink between `acrossFrom` and `acrossTo`; -1 when none does.
+  const auto inkMiddle = [](bool rows, double from, double to, int acrossFrom, int acrossTo) {
+    int first = -1, last = -1;
+    for (int i = static_cast<int>(from) + 1; i < to; ++i)
+      for (int j = acrossFrom; j < acrossTo; ++j) {
+        const std::int32_t p = rows ? PicDIRU().Point(j, i) : PicDIRU().Point(i, j);
+        if (p >= 0 && (p & 255) < 110 && (p >> 8 & 255) < 110 && (p >> 16 & 255) < 110) {
+          if (first < 0) first = i;
+          last = i;
+          break;
+        }
+      }
+    return first < 0 ? -1.0 : (first + last + 1) / 2.0;
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.yMax);
+    const PlotMapping m = PlotGraph(kWidth, kHeight, kLeft, kBottom, k.xMin, k.xMax, k.yMin, k.yMax, k.xStep,
+                                    k.yStep, true, false, "X", "Y");
+    // y labels: left of the plot area, clear of the frame; the lowest shares
+    // its rows with the first x label and is left out.
+    const double yPixels = -m.F * k.yStep;
+    for (double y = k.yMin + k.yStep; y < k.yMax - k.yStep / 2; y += k.yStep) {
+      const double row = m.Row(y);
+      const double middle = inkMiddle(true, std::max(3.0, row - yPixels / 2), row + yPixels / 2, 4, kLeft - 3);
+      ASSERT_GE(middle, 0) << "no label at y = " << y;
+      EXPECT_NEAR(middle, row + 0.5, 1.5) << "label of y = " << y;
+    }
+    // x labels that carry no minus sign (a negative one ends in a blank):
+    // below the plot area, centred on their column.
+    const double xPixels = m.E * k.xStep;
+    for (double x = k.xMin + k.xStep; x < k.xMax - k.xStep / 2; x += k.xStep) {
+      if (x < -1e-9) continue;
+      const double column = m.Column(x);
+      const double middle =
+          inkMiddle(false, column - xPixels / 2, column + xPixels / 2, kHeight - kBottom + 3, kHeight - 4);
+      ASSERT_GE(middle, 0) << "no label at x = " << x;
+      EXPECT_NEAR(middle, column + 0.5, 1.5) << "label of x = " << x;
+    }
+  }
+}
+
 }  // namespace

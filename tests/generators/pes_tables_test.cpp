@@ -1,9 +1,12 @@
 // The frequency-table problems checked from the printed table alone: the
 // measures worked out here with exact fractions (interpolation inside the
-// classes for grouped data), the chart's bars 4 mm a unit high and its axes,
-// and the rows a group of problems gets.
+// classes for grouped data), the chart read back from its picture (bars 4 mm a
+// unit high, level with their frequency's label), and the rows a group of
+// problems gets.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <set>
@@ -11,6 +14,7 @@
 #include "core/services/exact_integers.h"
 #include "core/text/text_util.h"
 #include "generators/registry.h"
+#include "platform/program_env.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/problem_checks.h"
 #include "tests/test_support.h"
@@ -57,22 +61,139 @@ double ThreeDecimals(const Rational& x) {
 
 double ThreeDecimals(double x) { return std::floor(x * 1000 + 0.5) / 1000; }
 
+// The chart of a solution read back from its picture: the axes, the bars and
+// the frequency labels, in pixel rows and columns of the picture.
+struct ChartReading {
+  double WidthMm = 0, HeightMm = 0;  // as the markup places the picture
+  QImage Image;
+  double AxisColumn = 0, ZeroRow = 0;  // the middle lines of the two axes
+  int AxisTop = 0, AxisEnd = 0;        // first row and last column + 1 of the axes' ink
+  struct Bar {
+    int Left = 0, Right = 0, Top = 0;  // columns [Left, Right), first row
+  };
+  std::vector<Bar> Bars;
+  std::vector<double> LabelRows;  // centres of the frequency labels' ink, 1 first
+};
+
+bool Close(QRgb p, int r, int g, int b, int tolerance) {
+  return std::abs(qRed(p) - r) <= tolerance && std::abs(qGreen(p) - g) <= tolerance &&
+         std::abs(qBlue(p) - b) <= tolerance;
+}
+bool AxisInk(QRgb p) { return Close(p, 96, 96, 128, 24); }
+bool TextInk(QRgb p) { return qRed(p) < 110 && qGreen(p) < 110 && qBlue(p) < 110; }
+
+// Which of the six bar colours a pixel shows, or -1.
+int BarColour(QRgb p) {
+  static const int kColours[6][3] = {{128, 128, 255}, {90, 90, 230}, {80, 200, 80},
+                                     {60, 160, 60},   {220, 90, 90}, {180, 60, 60}};
+  for (int k = 0; k < 6; ++k)
+    if (Close(p, kColours[k][0], kColours[k][1], kColours[k][2], 20)) return k;
+  return -1;
+}
+
+// The middle of the rows (or columns) whose count reaches half the largest:
+// the axis, two pixels thick.
+double Middle(const std::vector<int>& counts) {
+  const int most = *std::max_element(counts.begin(), counts.end());
+  int first = -1, last = -1;
+  for (int i = 0; i < static_cast<int>(counts.size()); ++i)
+    if (counts[static_cast<size_t>(i)] * 2 >= most) {
+      if (first < 0) first = i;
+      last = i;
+    }
+  return (first + last + 1) / 2.0;
+}
+
+ChartReading ReadChart(const std::string& solution) {
+  ChartReading c;
+  static const std::regex kPicture(R"(&SP=10:#IMG\('([^']+)'DXmm=([\d.]+):DYmm=([\d.]+):#IMG\)&LF$)");
+  std::smatch m;
+  if (!std::regex_search(solution, m, kPicture)) {
+    ADD_FAILURE() << "no chart at the end of " << solution;
+    return c;
+  }
+  c.WidthMm = std::stod(m[2]), c.HeightMm = std::stod(m[3]);
+  c.Image = QImage(QString::fromStdString((platform::QlTempFolder() / m[1].str()).string()));
+  const QImage& im = c.Image;
+  if (im.isNull()) {
+    ADD_FAILURE() << "cannot read " << m[1];
+    return c;
+  }
+  std::vector<int> rows(static_cast<size_t>(im.height())), columns(static_cast<size_t>(im.width()));
+  for (int y = 0; y < im.height(); ++y)
+    for (int x = 0; x < im.width(); ++x)
+      if (AxisInk(im.pixel(x, y))) ++rows[static_cast<size_t>(y)], ++columns[static_cast<size_t>(x)];
+  c.ZeroRow = Middle(rows), c.AxisColumn = Middle(columns);
+  const int axisX = static_cast<int>(c.AxisColumn), zero = static_cast<int>(c.ZeroRow);
+  c.AxisTop = zero;
+  while (c.AxisTop > 0 && AxisInk(im.pixel(axisX, c.AxisTop - 1))) --c.AxisTop;
+  for (int x = axisX; x < im.width(); ++x)
+    if (AxisInk(im.pixel(x, zero))) c.AxisEnd = x + 1;
+
+  // Bars: runs of one colour along a row just above the value axis.
+  int run = -1;
+  for (int x = axisX + 2; x < im.width(); ++x) {
+    const int colour = BarColour(im.pixel(x, zero - 4));
+    if (colour != run && run >= 0) c.Bars.back().Right = x;
+    if (colour != run && colour >= 0) c.Bars.push_back({x, x, 0});
+    run = colour;
+  }
+  // A bar's top: the first row nearer its colour than the white above it.
+  for (ChartReading::Bar& b : c.Bars) {
+    const int middle = (b.Left + b.Right) / 2;
+    const QRgb colour = im.pixel(middle, zero - 4);
+    const auto distance = [](QRgb p, QRgb q) {
+      return std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    };
+    const QRgb white = qRgb(255, 255, 255);
+    for (; b.Top < zero; ++b.Top) {
+      const QRgb p = im.pixel(middle, b.Top);
+      if (distance(p, colour) <= distance(p, white)) break;
+    }
+  }
+
+  // Labels: the runs of rows with text ink left of the ticks, from the top
+  // label's reach down to the value axis.
+  int inkFrom = -1;
+  for (int y = std::max(0, c.AxisTop - 20); y <= zero + 5; ++y) {
+    bool ink = false;
+    for (int x = 0; x < axisX - 14 && !ink; ++x) ink = TextInk(im.pixel(x, y));
+    if (ink && inkFrom < 0) inkFrom = y;
+    if (!ink && inkFrom >= 0) c.LabelRows.insert(c.LabelRows.begin(), (inkFrom + y) / 2.0), inkFrom = -1;
+  }
+  return c;
+}
+
+// The chart against the table: a bar 4 mm high a unit of frequency on the
+// page, ending level with the centre of its frequency's label; every label k
+// centred 4k mm above the value axis; the axes as long as the scale and the
+// table need.
 void ExpectChart(const std::string& solution, const std::vector<Row>& rows, bool grouped) {
+  const ChartReading c = ReadChart(solution);
+  if (c.Image.isNull()) return;
+  constexpr double kPxPerMm = 10, kUnit = 4 * kPxPerMm, kClose = 1;  // a tenth of a millimetre
+  EXPECT_NEAR(c.Image.width(), c.WidthMm * kPxPerMm, 0.5);
+  EXPECT_NEAR(c.Image.height(), c.HeightMm * kPxPerMm, 0.5);
   int maxf = 0;
   for (const Row& r : rows) maxf = std::max(maxf, r.Frequency);
-  EXPECT_NE(solution.find("&FF=REC,0.2,-" + std::to_string(4 * maxf) + ":"), std::string::npos) << solution;
-  static const char* const kAxis[] = {"26", "32.5", "39", "28.3", "34.8", "41.3"};
-  EXPECT_NE(solution.find(std::string("&FF=REC,") + kAxis[rows.size() - 4 + (grouped ? 3 : 0)] + ",0.2:"),
-            std::string::npos)
+  EXPECT_NEAR(c.ZeroRow - c.AxisTop, kUnit * maxf, 2) << solution;
+  EXPECT_NEAR(c.AxisEnd - c.AxisColumn, kPxPerMm * (6.5 * static_cast<double>(rows.size()) + (grouped ? 2.3 : 0)), 2)
       << solution;
-  static const std::regex kBar(R"(&FF=REC,-(3|6\.3),-(\d+):)");
-  std::vector<int> heights;
-  for (std::sregex_iterator it(solution.begin(), solution.end(), kBar), end; it != end; ++it) {
-    EXPECT_EQ((*it)[1], grouped ? "6.3" : "3");
-    heights.push_back(std::stoi((*it)[2]));
+  ASSERT_EQ(c.LabelRows.size(), static_cast<size_t>(maxf)) << solution;
+  for (int k = 1; k <= maxf; ++k)
+    EXPECT_NEAR(c.ZeroRow - c.LabelRows[static_cast<size_t>(k - 1)], kUnit * k, kClose) << "label " << k;
+  ASSERT_EQ(c.Bars.size(), rows.size()) << solution;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const ChartReading::Bar& b = c.Bars[i];
+    const int f = rows[i].Frequency;
+    EXPECT_NEAR(b.Right - b.Left, (grouped ? 6.3 : 3) * kPxPerMm, 2) << "bar " << i;
+    EXPECT_NEAR(c.ZeroRow - b.Top, kUnit * f, kClose) << "bar " << i;
+    EXPECT_NEAR(b.Top, c.LabelRows[static_cast<size_t>(f - 1)], kClose) << "bar " << i << " of frequency " << f;
+    // Histogram bars touch; bars of single values stand apart.
+    if (i > 0) {
+      EXPECT_NEAR(b.Left - c.Bars[i - 1].Right, grouped ? 0 : 3.5 * kPxPerMm, 2) << "bar " << i;
+    }
   }
-  ASSERT_EQ(heights.size(), rows.size());
-  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(heights[i], 4 * rows[i].Frequency);
 }
 
 TEST_F(StatisticsTablesTest, UngroupedMeasuresFromThePrintedTable) {

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "platform/program_env.h"
+#include "platform/qt_canvas.h"
 #include "tests/test_support.h"
 #include "tests/render/render_fixture.h"
 
@@ -82,4 +86,76 @@ TEST(Pictures, HangingPictureTakesNoHeightInTheLine) {
   const auto pics = f.canvas.Of(DrawOp::Picture);
   ASSERT_EQ(pics.size(), 1u);
   EXPECT_NEAR(pics[0].y2 - pics[0].y1, 10 * kMm, 1e-6);
+}
+
+namespace {
+
+// A white picture of 400 x 300 pixels crossed by black lines one pixel wide:
+// rows 51, 101, ... 251 (horizontal) or columns 51, 101, ... 351 (vertical).
+int WriteLinesPicture(const std::string& name, bool horizontal) {
+  QImage image(400, 300, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  int lines = 0;
+  for (int at = 51; at < (horizontal ? 300 : 400); at += 50, ++lines)
+    for (int along = 0; along < (horizontal ? 400 : 300); ++along)
+      image.setPixel(horizontal ? along : at, horizontal ? at : along, qRgb(0, 0, 0));
+  image.save(QString::fromStdString((platform::QlTempFolder() / name).string()), "PNG");
+  return lines;
+}
+
+// The separate runs of rows (or columns) of the canvas holding a pixel
+// visibly darker than the white page.
+int DarkRuns(const platform::ImageCanvas& c, bool rows) {
+  const int count = rows ? c.HeightPixels() : c.WidthPixels(), across = rows ? c.WidthPixels() : c.HeightPixels();
+  int runs = 0;
+  bool inRun = false;
+  for (int i = 0; i < count; ++i) {
+    bool dark = false;
+    for (int j = 0; j < across && !dark; ++j) {
+      const platform::Colour p = rows ? c.PixelAt(j, i) : c.PixelAt(i, j);
+      dark = (p & 255) < 235 || (p >> 8 & 255) < 235 || (p >> 16 & 255) < 235;
+    }
+    if (dark && !inRun) ++runs;
+    inRun = dark;
+  }
+  return runs;
+}
+
+}  // namespace
+
+// A picture shown smaller than its pixels (figures are drawn finer than the
+// screen) keeps every line one pixel wide at every zoom; on paper it goes
+// out whole, at its own pixels.
+TEST(Pictures, OnePixelLinesSurviveShrinkingOnScreenAndPrintWhole) {
+  const int across = WriteLinesPicture("hlines.png", true), down = WriteLinesPicture("vlines.png", false);
+  // 52.917 mm is 3000 twips: 200 screen pixels at 100 %, half the picture's width.
+  for (double zoom : {1.0, 0.5, 0.38}) {
+    SCOPED_TRACE(zoom);
+    for (const bool horizontal : {true, false}) {
+      auto screen = platform::ImageCanvas::Create(500, 600);
+      PageFrame frame;
+      double size = 12 * zoom;
+      const std::string markup = std::string("#IMG('") + (horizontal ? "hlines" : "vlines") +
+                                 ".png'DXmm=52.917:DYmm=39.688:#IMG)";
+      ASSERT_TRUE(RenderMarkup(markup, size, RenderTarget::Screen(*screen, zoom), frame, EnglishRenderEnv()));
+      ASSERT_FALSE(frame.Overflowed);
+      EXPECT_EQ(DarkRuns(*screen, horizontal), horizontal ? across : down) << (horizontal ? "rows" : "columns");
+    }
+  }
+
+  // Paper: the picture is placed with its 400 x 300 pixels, not a shrunk copy.
+  const std::filesystem::path pdf = platform::TempFolder() / "lines.pdf";
+  {
+    auto paper = platform::PaperCanvas::CreatePdf(pdf, 11906, 16838, 72);
+    ASSERT_NE(paper, nullptr);
+    PageFrame frame;
+    double size = 12;
+    ASSERT_TRUE(RenderMarkup("#IMG('hlines.png'DXmm=52.917:DYmm=39.688:#IMG)", size, RenderTarget::Paper(*paper), frame,
+                             EnglishRenderEnv()));
+    ASSERT_TRUE(paper->Finish());
+  }
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(bytes.find("/Width 400"), std::string::npos);
+  EXPECT_NE(bytes.find("/Height 300"), std::string::npos);
 }

@@ -1,9 +1,9 @@
 // One-variable statistics of a frequency table: equally spaced values
 // (ungrouped data) or classes of equal, even width (grouped data), each with a
-// different frequency. The solution gives the measures and draws the table as
-// a bar chart or a histogram in markup alone, with filled boxes.
+// different frequency. The solution gives the measures and the table's bar
+// chart or histogram as a figure.
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <vector>
 
 #include "core/generation/problem_context.h"
@@ -13,7 +13,9 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
+#include "generators/roviv/pes/frequency_chart.h"
 #include "generators/roviv/pes/pes_routines.h"
+#include "platform/figure_canvas.h"
 
 namespace pes {
 
@@ -22,13 +24,6 @@ using namespace kit;
 namespace {
 
 std::string Spaces(int count) { return std::string(static_cast<size_t>(std::max(count, 0)), ' '); }
-
-// A number as the renderer reads a length or a table cell: "32.5", "26".
-std::string Plain(double x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.10g", x);
-  return text;
-}
 
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
 
@@ -62,21 +57,10 @@ int DrawNewFrequency(const std::vector<int>& taken) {
   return f;
 }
 
-// The frequency scale of a chart: one line per level from the largest down,
-// the frequency symbol beside the top one.
-std::string FrequencyScale(int maxf) {
-  std::string text = "&SP=10:&FS=9:";
-  for (int j = 1; j <= maxf; ++j) {
-    const std::string v = std::to_string(maxf - j + 1);
-    text += (j == 1 ? "&+I&FA&-I_i  " : "     ") + std::string("&SP=10:") + Spaces(6 - 2 * Length(v)) + v + "&LF";
-  }
-  return text;
-}
-
-// The two axes: the frequency axis 4 mm a unit high, the value axis `length` mm long.
-std::string Axes(int maxf, double length) {
-  return "&SP=10:&BC=96;96;128:       &FF=REC,0.2,-" + Plain(4 * maxf) + ":&FF=REC," + Plain(length) + ",0.2:";
-}
+// The bars' colours, as red, green, blue.
+constexpr std::int32_t kBarColours[][2] = {{platform::Rgb(128, 128, 255), platform::Rgb(90, 90, 230)},
+                                           {platform::Rgb(80, 200, 80), platform::Rgb(60, 160, 60)},
+                                           {platform::Rgb(220, 90, 90), platform::Rgb(180, 60, 60)}};
 
 }  // namespace
 
@@ -132,15 +116,16 @@ void UngroupedStatistics(MeasureSet measures) {
     line += "    &+I&DT&-I = " + ThreeDecimals(deviation) + "    &+IDM&-I = " + ThreeDecimals(meanDeviation) +
             "    &+ICV&-I = " + ThreeDecimals(deviation / mean);
 
-  std::string chart = FrequencyScale(maxf) + Axes(maxf, 6.5 * n);
-  static const char* const kBarColours[] = {"&BC=128;128;255:", "&BC=80;200;80:", "&BC=220;90;90:"};
-  const std::string colour = kBarColours[static_cast<int>(WholeInRange(1, 3)) - 1];
+  // A bar 3 mm wide in the middle of each value's 6.5 mm, all in one colour.
+  FrequencyChart chart{maxf, 6.5 * n, {}, {}};
+  const std::int32_t colour = kBarColours[static_cast<int>(WholeInRange(1, 3)) - 1][0];
   for (int i = 1; i <= n; ++i) {
-    const std::string xs = std::to_string(x[i]);
-    chart += Spaces(8 - 2 * Length(xs)) + xs + colour + "&FF=REC,-3,-" + Plain(4 * f[i]) + ":";
+    const double middle = 6.5 * (i - 0.5);
+    chart.Bars.push_back({middle - 1.5, middle + 1.5, f[i], colour});
+    chart.Labels.push_back({middle, std::to_string(x[i])});
   }
-  chart += "  &+Ix&-I_i&FS=12:";
-  ctx.ProbSolution = line + "&LF" + chart + "&LF";
+  const std::string picture = "&SP=10:" + DrawFrequencyChart(chart);
+  ctx.ProbSolution = line + "&LF" + picture + "&LF";
 }
 
 void GroupedStatistics(MeasureSet measures) {
@@ -226,18 +211,18 @@ void GroupedStatistics(MeasureSet measures) {
   }
   line += "&LF";
 
-  std::string histogram = FrequencyScale(maxf) + Axes(maxf, 6.5 * n + 2.3) + " " + std::to_string(L[1]);
-  static const char* const kBarColours[][2] = {{"&BC=128;128;255:", "&BC=90;90;230:"},
-                                               {"&BC=80;200;80:", "&BC=60;160;60:"},
-                                               {"&BC=220;90;90:", "&BC=180;60;60:"}};
+  // Adjacent bars 6.3 mm wide from 2 mm right of the frequency axis, in two
+  // colours by turns; every class boundary under the edge it marks.
+  constexpr double kFirstEdge = 2, kBarWidth = 6.3;
+  FrequencyChart histogram{maxf, 6.5 * n + 2.3, {}, {{kFirstEdge, std::to_string(L[1])}}};
   const int pair = static_cast<int>(WholeInRange(1, 3)) - 1;
   for (int i = 1; i <= n; ++i) {
-    const std::string r = std::to_string(R[i]);
-    histogram += Spaces(8 - 2 * Length(r)) + r.substr(0, r.size() - 1) + kBarColours[pair][i % 2 == 1 ? 0 : 1] +
-                 "&FF=REC,-6.3,-" + Plain(4 * f[i]) + ":" + r.substr(r.size() - 1);
+    const double left = kFirstEdge + kBarWidth * (i - 1);
+    histogram.Bars.push_back({left, left + kBarWidth, f[i], kBarColours[pair][i % 2 == 1 ? 0 : 1]});
+    histogram.Labels.push_back({left + kBarWidth, std::to_string(R[i])});
   }
-  histogram += "  &+Ix&-I_i&FS=12:";
-  ctx.ProbSolution = line + histogram + "&LF";
+  const std::string picture = "&SP=10:" + DrawFrequencyChart(histogram);
+  ctx.ProbSolution = line + picture + "&LF";
 }
 
 }  // namespace pes
