@@ -5,7 +5,7 @@ PACKAGES := g++ cmake ninja-build ccache qt6-base-dev qt6-qpa-plugins fonts-libe
 BUILD_DIR := build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps bench clean fuzz
+.PHONY: run test build deps bench clean fuzz sanitize
 
 run: build
 	./$(BUILD_DIR)/ombrix
@@ -41,6 +41,22 @@ fuzz: deps
 	  -DCMAKE_CXX_COMPILER=clang++ -DOMBRIX_FUZZ=ON -DOMBRIX_SANITIZE="address;undefined"
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	cd $(FUZZ_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R '^fuzz_'
+
+# make sanitize : builds everything with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-sanitize/ and runs the whole suite there.
+# Any report fails the run; leaks inside the libraries the program loads (fonts,
+# Qt's start-up) are listed in tools/sanitize/leaks.supp, none of ours are.
+SANITIZE_DIR := build-sanitize
+SANITIZE_ENV := QT_QPA_PLATFORM=offscreen \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/leaks.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+sanitize: PACKAGES += clang libclang-rt-14-dev
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DOMBRIX_SANITIZE="address;undefined"
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR)

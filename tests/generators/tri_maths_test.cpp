@@ -46,7 +46,9 @@ TEST_F(TrigonometryMathsTest, EveryEquationRowHasExactlyItsListedSolutions) {
   ASSERT_EQ(table.size(), 138u);
   for (size_t r = 0; r < table.size(); ++r) {
     const std::string plain = StoredAsPlain(table[r].Template);
-    const auto [left, right] = Sides(plain);
+    const auto sides = Sides(plain);
+    const std::string& left = sides.first;
+    const std::string& right = sides.second;
     const bool tangent = plain.find("tan") != std::string::npos;
     const auto f = [&](long double degrees) {
       const Angles x{{"x", Radians(degrees)}};

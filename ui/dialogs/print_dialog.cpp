@@ -128,6 +128,13 @@ void FrmImprimir::BuildControls() {
   connect(chkCollate_, &QCheckBox::clicked, this, [this] { ChkCOLLATE_Click(); });
 }
 
+FrmImprimir::~FrmImprimir() {
+  // The copies box reports editingFinished when it loses the focus while the
+  // children are destroyed, after this dialog's own part is gone: no handler
+  // of the dialog may run then.
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
 void FrmImprimir::Form_Load() {
   int clientHeight = kClientHeight;
   if (folderMode_) clientHeight = kFolderModeOuterHeight - (frameGeometry().height() - geometry().height());

@@ -26,6 +26,7 @@ class FrmImprimir : public SkinDialog {
   // Folder mode when `choices` names collection files; `currentPage` is the
   // page the main window shows.
   FrmImprimir(QWidget* parent, PrintChoices& choices, int currentPage);
+  ~FrmImprimir() override;
 
   // The Print command: checks, fills the choices and closes; after a refused
   // check the dialog stays open and PrintConfirmed false.

@@ -61,15 +61,16 @@ void ContextPanel::LayOut(double fontScale) {
 
 bool ContextPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched != label11_) return false;
-  auto* me = static_cast<QMouseEvent*>(event);
+  // Only mouse events are QMouseEvents: look at the type before casting.
+  const auto globalPos = [event] { return static_cast<QMouseEvent*>(event)->globalPosition().toPoint(); };
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       panelDragActive_ = true;
-      dragRef_ = me->globalPosition().toPoint() - pos();
+      dragRef_ = globalPos() - pos();
       return true;
     case QEvent::MouseMove: {
       if (!panelDragActive_) return false;
-      const QPoint p = me->globalPosition().toPoint() - dragRef_;
+      const QPoint p = globalPos() - dragRef_;
       int left = std::max(0, p.x()), top = std::max(0, p.y());
       const QWidget* area = parentWidget();
       if (width() + left > area->width()) left = area->width() - width();
