@@ -53,9 +53,7 @@ std::optional<std::uint64_t> ReadSeed(const std::string& text) {
 
 int ListCatalogue(const std::string& sysedu) {
   if (!sysedu.empty()) {
-    std::error_code ec;
-    if (!fs::is_regular_file(platform::ProgramFolder() / platform::StoredPath(sysedu), ec))
-      return Refuse("no education-system file " + sysedu);
+    if (UsableSystemKey(sysedu).empty()) return Refuse("no education-system file " + sysedu);
     SysEdu().SysEduKey = sysedu;
     LoadSubjectCatalogue();
     if (SysEdu().SysEduSubjectCount == 0) return Refuse("the education-system file " + sysedu + " holds no subject");
