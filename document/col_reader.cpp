@@ -151,6 +151,8 @@ class Reader {
   bool ReadPictures(size_t bodyStart, size_t& textEnd) {
     if (directory_.empty()) return true;
     if (!AllDigits(directory_)) return Fail("the picture directory's position is not a number");
+    if (directory_.size() > col::kPositionWidth)
+      return Fail("the picture directory's position has more than eight digits");
     const double d = txt::Val(directory_);
     if (d == 0) return true;
     const size_t start = static_cast<size_t>(d) - 1;

@@ -42,6 +42,6 @@ int PageOfProblem(int p) {
 int ProblemOfMark(int page, long markId) {
   const auto& items = Doc().LayoutItems;
   for (size_t k = 0; k < items.size(); ++k)
-    if (items[k].Page == page && (static_cast<long>(k) + 1) % 1000 == markId) return std::abs(items[k].ProblemIndex);
+    if (items[k].OnPage(page) && (static_cast<long>(k) + 1) % 1000 == markId) return std::abs(items[k].ProblemIndex);
   return 0;
 }

@@ -1,13 +1,22 @@
-// One block of markup that goes on one page as a whole.
+// One block of markup that goes on one page as a whole, unless it is longer
+// than a page.
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct LayoutItem {
   // Begins with a "#MARK=" line (three digits of the item's number) and ends
   // with "&LF".
   std::string Markup;
-  int Page = 0;  // 0 while unplaced
+  int Page = 0;  // the page it starts on; 0 while unplaced
   // i: problem i's own item; -i: an item holding only problem i's solution.
   int ProblemIndex = 0;
+  // An item longer than a page goes on over the pages after Page: element j
+  // is the number of its output lines shown on pages Page to Page + j, so page
+  // Page + j + 1 goes on from that line. Empty for an item that ends on Page.
+  std::vector<int> ContinuedAt;
+
+  int LastPage() const { return Page + static_cast<int>(ContinuedAt.size()); }
+  bool OnPage(int page) const { return Page > 0 && page >= Page && page <= LastPage(); }
 };

@@ -26,11 +26,19 @@ void PrintPageNumber(platform::Canvas& c, int page, const PageMargins& margins, 
 
 }  // namespace
 
-std::string PageMarkup(int page) {
+std::string PageMarkup(int page, RegionPart* part) {
   std::string items;
+  if (part) *part = RegionPart{};
   for (const LayoutItem& item : Doc().LayoutItems) {
     if (item.Page > page) break;
-    if (item.Page == page) items += item.Markup;
+    if (!item.OnPage(page)) continue;
+    items += item.Markup;
+    // Only the first item of a page goes on from the page before or on to the next.
+    const size_t j = static_cast<size_t>(page - item.Page);
+    if (part && !item.ContinuedAt.empty()) {
+      part->From = j == 0 ? 0 : item.ContinuedAt[j - 1];
+      part->To = j < item.ContinuedAt.size() ? item.ContinuedAt[j] : 0;
+    }
   }
   return PageText(Doc().Header, items);
 }
@@ -59,7 +67,9 @@ void DrawPage(const RenderTarget& target, int page, PageFrame& frame) {
   if (ProblemCount() == 0) return;
   const double zoom = target.PageZoom;
   double size = zoom * 12;
-  RenderMarkup(PageMarkup(page), size, target, frame);
+  RegionPart part;
+  const std::string text = PageMarkup(page, &part);
+  RenderMarkup(text, size, target, frame, CurrentRenderEnv(), nullptr, nullptr, part);
   PrintPageNumber(target.Canvas, page, frame.Margins, platform::ScreenTwipsPerPixelX() * 11 / 15 * zoom,
                   platform::Rgb(128, 128, 128));
 }
@@ -80,7 +90,9 @@ void PrintPage(platform::PrintJob& job, int page) {
   const RenderTarget sheet = RenderTarget::Paper(job.Sheet());
   PageFrame frame;
   double size = 12;
-  RenderMarkup(PageMarkup(page), size, sheet, frame);
+  RegionPart part;
+  const std::string text = PageMarkup(page, &part);
+  RenderMarkup(text, size, sheet, frame, CurrentRenderEnv(), nullptr, nullptr, part);
   PrintPageNumber(sheet.Canvas, page, frame.Margins, 11, 0);
   job.NewPage();
 }

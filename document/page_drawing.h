@@ -8,11 +8,13 @@
 #include "platform/canvas.h"
 #include "platform/printer.h"
 #include "render/page_frame.h"
+#include "render/render_markup.h"
 #include "render/render_target.h"
 
 // The markup of page `page` of the layout: the title block, the page's items
-// in order, the page number's line.
-std::string PageMarkup(int page);
+// in order, the page number's line. `part`, when given, receives the lines the
+// page shows of its first item when that item is longer than a page.
+std::string PageMarkup(int page, RegionPart* part = nullptr);
 
 // The number printed on page `page`: page + PAGINI - 1.
 long long PrintedPageNumber(const CollectionHeader& h, int page);

@@ -19,7 +19,9 @@ std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup);
 
 // Places every item: each page starts with the title block; an item that does
 // not fit on a page that already holds items starts the next page; an item
-// taller than a page stands alone on its page (drawn cut off). With solutions
+// longer than a page starts a page and goes on over the next ones, as many
+// output lines a page as fit (at least one: a line taller than a page is drawn
+// cut off), and the items after it follow its end. With solutions
 // on a separate page (placement 3) the solution items start a page of their
 // own. `canvas` is the screen page, laid out at 100 %;
 // `progress` hears the number of each page filled. Returns the page count

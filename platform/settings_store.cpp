@@ -4,6 +4,8 @@
 #include <QStandardPaths>
 #include <memory>
 
+#include "platform/program_env.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -20,9 +22,27 @@ std::unique_ptr<QSettings>& StoreSlot() {
   return store;
 }
 
+// The file the store reads and writes. The settings file is used only when it
+// is a regular file of sane size, or not there yet: a FIFO or a device would
+// block the start, a huge file would be read whole. Otherwise the store starts
+// empty in a file of the run's own temporary folder, and the other is left alone.
+fs::path StoreFile() {
+  const fs::path file = SettingsFile();
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (status.type() == fs::file_type::not_found) return file;
+  if (!ec && fs::is_regular_file(status)) {
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (!ec && size <= kMaxSettingsFileBytes) return file;
+  }
+  const fs::path own = TempFolder() / "settings.ini";
+  fs::remove(own, ec);
+  return own;
+}
+
 QSettings& Store() {
   auto& store = StoreSlot();
-  if (!store) store = std::make_unique<QSettings>(QString::fromStdString(SettingsFile().string()), QSettings::IniFormat);
+  if (!store) store = std::make_unique<QSettings>(QString::fromStdString(StoreFile().string()), QSettings::IniFormat);
   return *store;
 }
 

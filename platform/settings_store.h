@@ -3,10 +3,16 @@
 // regard to case; a new value keeps the spelling the store already has.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 namespace platform {
+
+// A settings file larger than this, or one that is not a regular file (a FIFO,
+// a device, a folder), is not read: the run keeps its settings in its own
+// temporary folder instead and leaves that file as it is.
+constexpr std::uintmax_t kMaxSettingsFileBytes = 4u * 1024u * 1024u;
 
 std::string GetSetting(const std::string& section, const std::string& key, const std::string& fallback = "");
 void SaveSetting(const std::string& section, const std::string& key, const std::string& value);

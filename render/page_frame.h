@@ -38,6 +38,12 @@ struct PageFrame {
   bool Overflowed = false;
   // In the order met; MarkTable[0] is the first mark.
   std::vector<MarkEntry> MarkTable;
+  // The output lines of the first mark's region laid out on this page (not
+  // those of earlier pages), and how many of them leave room after them for
+  // the closing text the render was given (all of them without one): where a
+  // region longer than a page is cut.
+  int FirstRegionLines = 0;
+  int FirstRegionLinesBeforeClosing = 0;
   int MarkCount() const { return static_cast<int>(MarkTable.size()); }
 };
 

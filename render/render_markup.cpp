@@ -97,10 +97,60 @@ int ClosingFits(RenderState& st, const std::vector<std::string>& closing, double
   return fits;
 }
 
+// Whether the closing lines still fit after a line that ended at `y` (an
+// answer that cannot be told counts as room). The line's box is kept for the
+// rest of the render.
+bool RoomForClosing(RenderState& st, const std::vector<std::string>& closing, double y) {
+  const BoxRecord line = st.Box(1);
+  const bool room = ClosingFits(st, closing, y) != 0;
+  st.Box(1) = line;
+  return room;
+}
+
+// A line shown on an earlier page: laid out again as drawing it would, from
+// the font and colour it started with, so that the fonts and colours it leaves
+// carry on. Nothing is drawn; `line` loses the part shown.
+void ReplayShownLine(RenderState& st, std::string& line, const std::string& fitted, const platform::FontState& font,
+                     platform::Colour colour) {
+  platform::Canvas& c = st.canvas;
+  c.SetFont(font);
+  c.SetForeColor(colour);
+  const std::string shown = fitted.empty() ? line : fitted;
+  st.boxCounter = 1;
+  st.stackDepth = st.scriptDepth = 0;
+  st.pass = Pass::Measure;
+  st.hangBelow = 0;
+  st.replaying = true;
+  std::string rest;
+  LayoutMarkupLine(st, shown, &rest);
+  st.replaying = false;
+  line.erase(0, shown.size());
+}
+
+// A line taller than the room an empty page has is cut at the bottom margin:
+// everything of it below (down to `bottom`, also past the canvas, where a
+// printer's sheet goes on) is blanked, and a zigzag across the text marks the cut.
+void CutAtFoot(RenderState& st, double foot, double bottom) {
+  platform::Canvas& c = st.canvas;
+  const PageFrame& f = st.frame;
+  constexpr platform::Colour kWhite = 0xFFFFFF, kCutColour = 0x404040;
+  c.FillBox(-f.PageWidth, foot, 2 * f.PageWidth, std::max(bottom, f.PageHeight) + f.PageHeight, kWhite);
+  const double tooth = 2.0 / 25.4 * 1440 * st.Zoom();  // 2 mm
+  const double left = f.Margins.MarginLeft, right = f.PageWidth - f.Margins.MarginRight;
+  const int penWidth = c.DrawWidth();
+  st.SetPenTwips(15 * st.Zoom());  // a pixel of the screen at 100 %
+  for (double x = left; x + tooth <= right; x += tooth) {
+    c.Line(x, foot, x + tooth / 2, foot - tooth / 2, kCutColour);
+    c.Line(x + tooth / 2, foot - tooth / 2, x + tooth, foot, kCutColour);
+  }
+  c.SetDrawWidth(penWidth);
+}
+
 }  // namespace
 
 bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget& target, PageFrame& result,
-                  const RenderEnv& env, std::vector<OutputLine>* lines, const std::string* closing) {
+                  const RenderEnv& env, std::vector<OutputLine>* lines, const std::string* closing,
+                  const RegionPart& part) {
   platform::Canvas& c = target.Canvas;
   if (std::find(Busy().begin(), Busy().end(), &c) != Busy().end()) return false;
   BusyGuard busy(&c);
@@ -129,11 +179,16 @@ bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget&
   const PageMargins& m = frame.Margins;
   double y = 0, hH = c.TextHeight("H");
   std::string fitted;
+  // Output lines of the current region so far (from the start of the text
+  // before the first mark), those replayed included.
+  int regionLine = 0;
+  const bool keepRoom = closing && !closing->empty();
 
   for (const std::string& source : sources) {
     std::string line = TranslateNotationCodes(source, env);
     long id = 0;
     if (StartsWithMark(line, id)) {
+      regionLine = 0;
       // The region of this problem starts at the top of its first line; the
       // previous one ends an eighth of a text height above it.
       frame.CurrentMark = id;
@@ -145,6 +200,13 @@ bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget&
     }
     LeftIndentCode(st, line, calibrationWidth);
     while (true) {
+      // Only the page's first region goes on from an earlier page or on to the next one.
+      const bool firstRegion = frame.MarkTable.size() == 1;
+      if (firstRegion && part.To > 0 && regionLine >= part.To) {
+        frame.CurrentMark = -frame.CurrentMark;
+        frame.Overflowed = true;
+        break;
+      }
       st.boxCounter = 1;
       st.stackDepth = st.scriptDepth = 0;
       const platform::FontState font = c.Font();
@@ -153,6 +215,12 @@ bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget&
       st.pass = Pass::Measure;
       st.hangBelow = 0;
       LayoutMarkupLine(st, line, &fitted);
+      if (firstRegion && regionLine < part.From) {
+        ReplayShownLine(st, line, fitted, font, colour);
+        ++regionLine;
+        if (line.empty()) break;
+        continue;
+      }
       // Nothing shows and the line fits whole: the measure pass walked all of
       // it, so the fonts it left are those drawing would leave. A box colour
       // code is set only by drawing (and outlives the render): such a line is
@@ -170,10 +238,18 @@ bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget&
       const double penY = y + box.Above + m.MarginTop;
       // The line must fit, and so must every picture hanging from it.
       const double reach = std::max(box.Below + box.Above, st.hangBelow);
-      if (penY >= frame.PageHeight - m.MarginBottom - reach) {
-        frame.CurrentMark = -frame.CurrentMark;
-        frame.Overflowed = true;
-        break;
+      const double foot = frame.PageHeight - m.MarginBottom;
+      bool cut = false;
+      if (penY >= foot - reach) {
+        // The first line the page shows of its first region is placed all the
+        // same: taller than the room an empty page has, it is cut, not lost.
+        const int firstShown = firstRegion ? part.From : 0;
+        if (frame.MarkTable.size() > 1 || regionLine != firstShown) {
+          frame.CurrentMark = -frame.CurrentMark;
+          frame.Overflowed = true;
+          break;
+        }
+        cut = m.MarginTop + y + reach > foot;
       }
       c.MoveTo(penX, penY);
       const bool wrapped = !fitted.empty();
@@ -185,9 +261,16 @@ bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget&
       } else {
         LayoutMarkupLine(st, line, nullptr);
       }
+      if (cut) CutAtFoot(st, foot, m.MarginTop + y + reach);
       if (lines) lines->push_back({penX, penY, box.Width, box.Above, box.Below});
       platform::LetEventsRun();
       y += box.Above + box.Below + hH / 5;
+      ++regionLine;
+      if (firstRegion) {
+        ++frame.FirstRegionLines;
+        if (!keepRoom || RoomForClosing(st, closingSources, y))
+          frame.FirstRegionLinesBeforeClosing = frame.FirstRegionLines;
+      }
       // A wrapped line that left nothing over ends the source line.
       if (!wrapped || line.empty()) break;
     }

@@ -48,6 +48,9 @@ struct RenderState {
   // How far the pictures hanging from the output line reach below its top
   // (measure pass); the line itself gives them no height.
   double hangBelow = 0;
+  // Laying out again a line shown on an earlier page: the colour codes take
+  // effect while measuring, as they would while drawing.
+  bool replaying = false;
 
   bool Measuring() const { return pass == Pass::Measure; }
   bool Drawing() const { return pass == Pass::Draw; }

@@ -1,6 +1,14 @@
 #include "tests/test_support.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "core/generation/catalogue.h"
 #include "core/generation/problem_context.h"
@@ -29,6 +37,29 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;
 }
+
+void FinishesWithin(double seconds, const std::function<void()>& work) {
+  std::mutex m;
+  std::condition_variable ended;
+  bool done = false;
+  std::thread watchdog([&] {
+    std::unique_lock<std::mutex> lock(m);
+    if (ended.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return done; })) return;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::fprintf(stderr, "%s.%s: still blocked after %g seconds\n", info ? info->test_suite_name() : "?",
+                 info ? info->name() : "?", seconds);
+    std::_Exit(1);
+  });
+  work();
+  {
+    std::lock_guard<std::mutex> lock(m);
+    done = true;
+  }
+  ended.notify_one();
+  watchdog.join();
+}
+
+bool MakeFifo(const fs::path& path) { return mkfifo(path.c_str(), 0600) == 0; }
 
 std::string CrLf(std::initializer_list<std::string> lines) {
   std::string out;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/generation/module_registry.h"
@@ -32,6 +33,14 @@ std::filesystem::path FreshFolder(const std::string& name);
 
 // Writes bytes to a file (creating its folder).
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+
+// Runs `work` and fails when it has not ended within `seconds`: a call that
+// blocks (such as opening a FIFO that has no writer) cannot be undone, so the
+// test program then reports it on stderr and ends at once.
+void FinishesWithin(double seconds, const std::function<void()>& work);
+
+// Makes a FIFO (named pipe) at `path`; false when the system cannot.
+bool MakeFifo(const std::filesystem::path& path);
 
 // Lines joined with CR LF, as the program's data files are written.
 std::string CrLf(std::initializer_list<std::string> lines);

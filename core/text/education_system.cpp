@@ -33,13 +33,32 @@ bool Tagged(const std::string& text, const std::string& open, const std::string&
   return true;
 }
 
+// The text of an education-system file. Only a regular file of sane size is
+// read: a FIFO or a device would block the reader, a huge file would be read
+// whole every time the systems are listed.
+bool ReadSystemFile(const fs::path& path, std::string& text) {
+  text.clear();
+  std::error_code ec;
+  if (path.empty() || !fs::is_regular_file(path, ec)) return false;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec || size > kMaxSystemFileBytes) return false;
+  return txt::ReadTextFile(path, text);
+}
+
 }  // namespace
 
 std::string GetSystemName(const std::string& path) {
-  if (path.empty() || !platform::FileExists(path)) return "";
   std::string text;
-  if (!txt::ReadTextFile(path, text)) return "";
+  if (!ReadSystemFile(path, text)) return "";
   return SystemNameOf(text);
+}
+
+std::string UsableSystemKey(const std::string& key) {
+  const std::vector<std::string> files = EducationSystemFiles();
+  if (std::find(files.begin(), files.end(), key) == files.end()) return "";
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(platform::ProgramFolder() / key, ec);
+  return !ec && size <= kMaxSystemFileBytes ? key : "";
 }
 
 std::vector<std::string> EducationSystemFiles() {
@@ -55,8 +74,8 @@ std::vector<std::string> EducationSystemFiles() {
 }
 
 std::string SystemNameOfKey(const std::string& key) {
-  if (key.empty()) return "";
-  return GetSystemName((platform::ProgramFolder() / platform::StoredPath(key)).string());
+  if (UsableSystemKey(key).empty()) return "";
+  return GetSystemName((platform::ProgramFolder() / key).string());
 }
 
 int ReadSubjectBlocks(const std::string& text, EducationSystemState& st) {
@@ -90,9 +109,9 @@ std::string SystemNameOf(const std::string& text) {
 void LoadSubjectCatalogue() {
   EducationSystemState& st = SysEdu();
   st.SysEduSubjectCount = 0;
-  if (st.SysEduKey.empty()) return;
+  if (UsableSystemKey(st.SysEduKey).empty()) return;
   std::string text;
-  txt::ReadTextFile(platform::ProgramFolder() / platform::StoredPath(st.SysEduKey), text);
+  ReadSystemFile(platform::ProgramFolder() / st.SysEduKey, text);
   st.SysEduSubjectCount = ReadSubjectBlocks(text, st);
 }
 
@@ -163,7 +182,7 @@ void GetProblemDescription(int subject, int type, const std::string& moduleNameC
 EducationSystemChoices EducationSystemChoiceList(const std::string& noneItem) {
   std::vector<std::pair<std::string, std::string>> systems;  // name, key
   for (const std::string& key : EducationSystemFiles()) {
-    std::string name = SystemNameOfKey(key);
+    std::string name = GetSystemName((platform::ProgramFolder() / key).string());
     if (name.empty() || systems.size() >= static_cast<size_t>(kMaxSubjects)) continue;
     systems.emplace_back(std::move(name), key);
   }

@@ -2,6 +2,7 @@
 // offers and which generator families belong to each.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,10 +20,19 @@ struct EducationSystemState {
 EducationSystemState& SysEdu();
 
 constexpr int kMaxSubjects = 99;
+// An education-system file is a few kilobytes of tags: a larger file is not read.
+constexpr std::uintmax_t kMaxSystemFileBytes = 1024 * 1024;
 
-// The display name of an education-system file, or "".
+// The display name of an education-system file, or "" (also for anything but
+// a regular file of at most kMaxSystemFileBytes).
 std::string GetSystemName(const std::string& path);
-// Reads the subjects of SysEduKey: all of them, or none when a block is incomplete.
+// `key` when it names one of the program folder's own education-system files
+// (EducationSystemFiles) of at most kMaxSystemFileBytes; "" (no education
+// system) for anything else, such as a stored key naming a FIFO, a huge file
+// or a file outside the program folder.
+std::string UsableSystemKey(const std::string& key);
+// Reads the subjects of SysEduKey: all of them, or none when a block is
+// incomplete or the key is not usable.
 void LoadSubjectCatalogue();
 // The same on a file's text: the number of subjects read into `st` (0 when a
 // block is incomplete); st.SysEduSubjectCount is left to the caller.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/utf8.h"
 
@@ -205,7 +206,9 @@ double Val(std::string_view s) {
 }
 
 std::string ZeroPad(long long value, int width) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
+  // The magnitude in unsigned arithmetic: the most negative value has no positive twin.
+  const unsigned long long magnitude = static_cast<unsigned long long>(value);
+  std::string digits = std::to_string(value < 0 ? 0 - magnitude : magnitude);
   if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
   else digits = digits.substr(digits.size() - width);
   return digits;
@@ -213,6 +216,11 @@ std::string ZeroPad(long long value, int width) {
 
 long long RoundToLong(double v) {
   if (!std::isfinite(v)) return 0;
+  // 2^63 is the first double past the largest long long: converting it or
+  // anything beyond is undefined, so the ends of the range stand for them.
+  constexpr double kLimit = 9223372036854775808.0;
+  if (v >= kLimit) return std::numeric_limits<long long>::max();
+  if (v < -kLimit) return std::numeric_limits<long long>::min();
   return static_cast<long long>(std::nearbyint(v));
 }
 

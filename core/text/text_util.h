@@ -45,7 +45,8 @@ double Val(std::string_view s);
 // The whole number written in decimal with zeros in front, cut from the left
 // to its last `width` digits.
 std::string ZeroPad(long long value, int width);
-// Round half to even, as the program's conversions to whole numbers do.
+// Round half to even, as the program's conversions to whole numbers do. A
+// finite value beyond the range gives the nearest end of it; NaN and infinities give 0.
 long long RoundToLong(double v);
 
 }  // namespace txt

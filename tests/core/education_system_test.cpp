@@ -54,6 +54,56 @@ TEST_F(EducationSystemTest, SystemFilesOfTheProgramFolder) {
   EXPECT_EQ(SystemNameOfKey("missing.sed"), "");
 }
 
+// Only the program folder's own education-system files are read, and only
+// regular files of sane size: a stored key naming anything else (a FIFO, which
+// would block, a huge file, which would be read whole again and again, a file
+// elsewhere) is no education system.
+TEST_F(EducationSystemTest, OnlyTheFolderOwnSystemFilesOfSaneSizeAreRead) {
+  namespace fs = std::filesystem;
+  const std::string good = "<NOMSYS>Good</NOMSYS>" + Block(kFull);
+  Write("good.sed", good);
+  Write("sub/inner.sed", good);
+  Write("huge.sed", good);
+  fs::resize_file(folder_ / "huge.sed", 2ull << 30);  // sparse: 2 GiB that take no room
+  Write("limit.sed", good + std::string(kMaxSystemFileBytes - good.size(), ' '));
+  ASSERT_TRUE(testing_support::MakeFifo(folder_ / "pipe.sed"));
+  const fs::path outside = testing_support::FreshFolder("outside-the-program-folder");
+  testing_support::WriteFile(outside / "elsewhere.sed", good);
+  ASSERT_TRUE(testing_support::MakeFifo(outside / "pipe.sed"));
+
+  const struct {
+    std::string key;
+    bool usable;
+  } cases[] = {
+      {"good.sed", true},
+      {"limit.sed", true},
+      {"huge.sed", false},
+      {"pipe.sed", false},
+      {"GOOD.SED", false},
+      {"sub/inner.sed", false},
+      {"sub\\inner.sed", false},
+      {fs::relative(outside / "elsewhere.sed", folder_).string(), false},
+      {(outside / "elsewhere.sed").string(), false},
+      {(outside / "pipe.sed").string(), false},
+      {"", false},
+  };
+  testing_support::FinishesWithin(60, [&] {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.key);
+      EXPECT_EQ(UsableSystemKey(c.key), c.usable ? c.key : "");
+      EXPECT_EQ(SystemNameOfKey(c.key), c.usable ? "Good" : "");
+      SysEdu().SysEduKey = c.key;
+      LoadSubjectCatalogue();
+      EXPECT_EQ(SysEdu().SysEduSubjectCount, c.usable ? 1 : 0);
+    }
+    // The choice list names the good systems only; the FIFO is no file of the list.
+    EXPECT_EQ(EducationSystemChoiceList("<none>").Items, (std::vector<std::string>{"<none>", "Good", "Good"}));
+    EXPECT_EQ(GetSystemName((folder_ / "pipe.sed").string()), "");
+    EXPECT_EQ(GetSystemName((folder_ / "huge.sed").string()), "");
+  });
+  EXPECT_EQ(EducationSystemFiles(), (std::vector<std::string>{"good.sed", "huge.sed", "limit.sed"}));
+}
+
 TEST_F(EducationSystemTest, SubjectBlocks) {
   struct Case {
     std::string content;

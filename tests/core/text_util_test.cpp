@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/text/cp1252.h"
 #include "core/text/text_util.h"
 
@@ -33,6 +35,38 @@ TEST(TextUtil, ZeroPadCutsFromTheLeft) {
   EXPECT_EQ(txt::ZeroPad(7, 3), "007");
   EXPECT_EQ(txt::ZeroPad(1234, 3), "234");
   EXPECT_EQ(txt::ZeroPad(1000, 3), "000");
+  EXPECT_EQ(txt::ZeroPad(-42, 4), "0042");
+  EXPECT_EQ(txt::ZeroPad(std::numeric_limits<long long>::min(), 4), "5808");
+}
+
+// Half to even inside the range; past it (a number read from a file or a
+// server reply) the nearest end, never an undefined conversion.
+TEST(TextUtil, RoundToLongRoundsHalfToEvenAndStaysInRange) {
+  constexpr long long kMax = std::numeric_limits<long long>::max();
+  constexpr long long kMin = std::numeric_limits<long long>::min();
+  const struct {
+    double value;
+    long long rounded;
+  } cases[] = {
+      {2.5, 2},
+      {3.5, 4},
+      {-2.5, -2},
+      {-0.4, 0},
+      {1e15 + 0.5, 1000000000000000},
+      {9223372036854774784.0, 9223372036854774784LL},  // the largest double below 2^63
+      {9223372036854775808.0, kMax},                   // 2^63
+      {9e99, kMax},
+      {1.7976931348623157e308, kMax},
+      {-9223372036854775808.0, kMin},  // -2^63 itself fits
+      {-1e300, kMin},
+      {std::numeric_limits<double>::infinity(), 0},
+      {-std::numeric_limits<double>::infinity(), 0},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(txt::RoundToLong(c.value), c.rounded);
+  }
 }
 
 TEST(Cp1252, RoundTripOfEveryByte) {

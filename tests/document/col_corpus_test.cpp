@@ -39,7 +39,7 @@ TEST(ColCorpus, EverySampleReadsAsItsNameSays) {
       EXPECT_FALSE(read) << name;
     }
   }
-  EXPECT_GE(seen, 27);
+  EXPECT_GE(seen, 29);
 }
 
 }  // namespace

@@ -178,6 +178,16 @@ TEST_F(ColFormatTest, HostileFilesAreRefused) {
       {"directory past the end", with([](HandFile& f) { f.bindirOverride = "99999999"; })},
       {"directory inside the header", with([](HandFile& f) { f.bindirOverride = "20      "; })},
       {"directory position not a number", with([](HandFile& f) { f.bindirOverride = "12x45678"; })},
+      // Longer than the directory's eight digits: refused before it is converted.
+      {"directory position of 20 digits", with([](HandFile& f) { f.bindirOverride = "99999999999999999999"; })},
+      {"directory position of 9 digits, no pictures", with([](HandFile& f) {
+         f.pictures.clear();
+         f.bindirOverride = "000000000";
+       })},
+      {"directory position of 400 digits, no pictures", with([](HandFile& f) {
+         f.pictures.clear();
+         f.bindirOverride = "1" + std::string(399, '0');
+       })},
       {"broken directory entry", with([](HandFile& f) { f.firstPositionShift = 5; })},
       {"missing problem block", with([](HandFile& f) { f.blocks = f.blocks.substr(0, f.blocks.find("#PRO002(")); })},
       {"block without its solution", with([](HandFile& f) { f.blocks = "#PRO001(#ENU(x#ENU)#PRO001)#PRO002(#ENU(y#ENU)#SOL(z#SOL)#PRO002)"; })},

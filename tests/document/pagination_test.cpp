@@ -86,20 +86,41 @@ TEST(Pagination, EqualItemsFillEveryPageToWhatItHolds) {
   EXPECT_GT(ItemsPerPage("&FS=3:x&LF", h), kItemsPerTrial);
 }
 
-TEST(Pagination, AnItemTallerThanAPageStandsAloneOnItsPage) {
+// An item longer than a page starts a page of its own and goes on over the
+// next pages, each showing as many of its lines as an empty page holds; the
+// items after it follow its end. Nothing is left out.
+TEST(Pagination, AnItemLongerThanAPageGoesOnOverTheNextPages) {
+  const std::string line = "a line of a very long problem&LF";
   std::string tall;
-  for (int k = 0; k < 120; ++k) tall += "a line of a very long problem&LF";
+  for (int k = 0; k < 120; ++k) tall += line;
+  // The lines an empty page holds: one-line items fill it but for the empty
+  // line that ends the text.
+  const int held = ItemsPerPage(line, CollectionHeader{}) + 1;
+  ASSERT_GT(held, 20);
+  ASSERT_LT(held, 60);
+  const int pagesOfTall = (120 + held - 1) / held;
+  std::vector<int> continued;
+  for (int k = 1; k < pagesOfTall; ++k) continued.push_back(k * held);
+
   std::vector<LayoutItem> items = Items(5, "short&LF");
   items[2].Markup = "#MARK=003" + tall;
   RecordingCanvas page = ScreenPage();
-  EXPECT_EQ(PaginateItems(items, CollectionHeader{}, page, Env()), 3);
-  ExpectPages(items, {1, 1, 2, 3, 3});
+  const int tail = 120 - (pagesOfTall - 1) * held;
+  const int after = tail + 2 + 1 <= held ? 1 + pagesOfTall : 2 + pagesOfTall;  // items 4 and 5 after the tail
+  EXPECT_EQ(PaginateItems(items, CollectionHeader{}, page, Env()), after);
+  ExpectPages(items, {1, 1, 2, after, after});
+  EXPECT_EQ(items[2].ContinuedAt, continued);
+  EXPECT_EQ(items[2].LastPage(), 1 + pagesOfTall);
+  for (size_t k : {0u, 1u, 3u, 4u}) EXPECT_TRUE(items[k].ContinuedAt.empty()) << k;
 
-  // Taller than a page right at the start, and a title taller than a page:
-  // still one item per page, none left out.
+  // Longer than a page right at the start: each starts a page after the
+  // previous one's end.
   items = Items(3, tall);
-  EXPECT_EQ(PaginateItems(items, CollectionHeader{}, page, Env()), 3);
-  ExpectPages(items, {1, 2, 3});
+  EXPECT_EQ(PaginateItems(items, CollectionHeader{}, page, Env()), 3 * pagesOfTall);
+  ExpectPages(items, {1, 1 + pagesOfTall, 1 + 2 * pagesOfTall});
+  for (const LayoutItem& item : items) EXPECT_EQ(item.ContinuedAt, continued);
+
+  // A title taller than a page: still one item per page, none left out.
   CollectionHeader h;
   h.POSTI1 = tall;
   items = Items(2, "short&LF");

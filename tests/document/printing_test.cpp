@@ -58,6 +58,14 @@ class PrintingTest : public PageTest {
     LayOutCollection(1);
     ASSERT_EQ(Doc().PageCount, 3);
   }
+  // Prints a collection file to a PDF file with the collection tool.
+  static void ColcheckPdf(const fs::path& col, const fs::path& pdf) {
+    int status = 0;
+    const std::string out = RunTool((testing_support::BuiltProgramFolder() / "colcheck").string() + " pdf '" +
+                                        col.string() + "' '" + pdf.string() + "'",
+                                    status);
+    ASSERT_EQ(status, 0) << out;
+  }
   // The page numbers printed on the recorded sheets (the label is the first text).
   static std::string SheetNumbers(const RecordingJob& job) {
     std::string s;
@@ -123,11 +131,7 @@ TEST_F(PrintingTest, ColcheckPrintsEveryProblemOfACollectionToPdf) {
   ASSERT_GT(pages, 2);
 
   const fs::path pdf = Folder() / "thirty.pdf";
-  int status = 0;
-  const std::string out = RunTool((testing_support::BuiltProgramFolder() / "colcheck").string() + " pdf '" +
-                                      col.string() + "' '" + pdf.string() + "'",
-                                  status);
-  ASSERT_EQ(status, 0) << out;
+  ASSERT_NO_FATAL_FAILURE(ColcheckPdf(col, pdf));
   ASSERT_EQ(PdfPageCount(pdf), pages);
   for (int p = 1; p <= pages; ++p) {
     const std::string text = PdfPageText(pdf, p);
@@ -168,6 +172,7 @@ TEST_F(PrintingTest, ColcheckPrintsEveryProblemOfACollectionToPdf) {
   RenderMarkup(PageMarkup(1), size, RenderTarget::Screen(screen, 1.0), frame);
   ASSERT_TRUE(screen.seen);
   EXPECT_NEAR(frame.Margins.MarginTop, 16 / 25.4 * 1440, 0.01);
+  int status = 0;
   const std::string words = RunTool("pdftotext -bbox -f 1 -l 1 '" + pdf.string() + "' -", status);
   const size_t at = words.find("<word ");
   ASSERT_NE(at, std::string::npos);
@@ -177,6 +182,82 @@ TEST_F(PrintingTest, ColcheckPrintsEveryProblemOfACollectionToPdf) {
   EXPECT_NEAR(yMin, screen.y, 10);
   EXPECT_NEAR(screen.x, 16 / 25.4 * 1440, 5);
   EXPECT_NEAR(screen.y, 16 / 25.4 * 1440, 100);
+}
+
+// A picture more than half a page high, one taller than a page and a text
+// longer than a page: every problem is printed, each long line exactly once,
+// the tall ones on a page they start, the rest following.
+TEST_F(PrintingTest, ProblemsTallerThanHalfAPageOrLongerThanAPageAreAllPrinted) {
+  GenerateCollection(6, 2, 11);
+  Problem(2).Statement = "Second #IMG('F_2M_MMA.GIF'DXmm=150:DYmm=130:DIST#IMG) after&LF";
+  Problem(4).Statement = "Fourth #IMG('F_2M_MMA.GIF'DXmm=100:DYmm=300:DIST#IMG)&LFline after the cut&LF";
+  std::string longText;
+  for (int k = 1; k <= 90; ++k) longText += "Long line " + std::to_string(k) + ".&LF";
+  Problem(5).Statement = longText;
+  LayOutCollection(1);
+  const fs::path col = Folder() / "tall.col";
+  ASSERT_TRUE(SaveCollection(col.string()));
+  const int pages = Doc().PageCount;
+  EXPECT_GT(Doc().LayoutItems[4].LastPage(), Doc().LayoutItems[4].Page);  // the long text goes on
+
+  const fs::path pdf = Folder() / "tall.pdf";
+  ASSERT_NO_FATAL_FAILURE(ColcheckPdf(col, pdf));
+  ASSERT_EQ(PdfPageCount(pdf), pages);
+  int status = 0;
+  // (The number of problem 4 stands at the foot of its picture's line, which
+  // is cut: its picture and the line after it show it.)
+  for (int i : {1, 2, 3, 5, 6}) {
+    const std::string text = PdfPageText(pdf, PageOfProblem(i));
+    EXPECT_NE(text.find(std::to_string(i) + ")"), std::string::npos) << i;
+  }
+  EXPECT_NE(PdfPageText(pdf, PageOfProblem(2)).find("after"), std::string::npos);
+  EXPECT_NE(PdfPageText(pdf, PageOfProblem(4) + 1).find("line after the cut"), std::string::npos);
+  // The pictures are on the pages of their problems.
+  for (int i : {2, 4}) {
+    const std::string images = RunTool("pdfimages -list -f " + std::to_string(PageOfProblem(i)) + " -l " +
+                                           std::to_string(PageOfProblem(i)) + " '" + pdf.string() + "'",
+                                       status);
+    EXPECT_NE(images.find("image"), std::string::npos) << i << images;
+  }
+  std::string all;
+  for (int p = 1; p <= pages; ++p) all += PdfPageText(pdf, p);
+  size_t at = 0;
+  for (int k = 1; k <= 90; ++k) {
+    const std::string words = "Long line " + std::to_string(k) + ".";
+    const size_t found = all.find(words, at);
+    ASSERT_NE(found, std::string::npos) << words;
+    EXPECT_EQ(all.find(words, found + 1), std::string::npos) << words << " twice";
+    at = found;
+  }
+  // The answers page still lists every answer.
+  EXPECT_NE(all.find("Answers"), std::string::npos);
+
+  // The screen shows each page of the long text as the paper does, at any
+  // zoom, and a click on its lines finds the problem on every page.
+  struct Texts : MeasuringCanvas {
+    explicit Texts(int zoom) : MeasuringCanvas(kPageWidthPixels * zoom, kPageHeightPixels * zoom) {}
+    void Print(std::string_view s) override {
+      text += s;
+      MeasuringCanvas::Print(s);
+    }
+    std::string text;
+  };
+  const LayoutItem& longItem = Doc().LayoutItems[4];
+  for (int p = longItem.Page; p <= longItem.LastPage(); ++p) {
+    SCOPED_TRACE(p);
+    const std::string paper = PdfPageText(pdf, p);
+    for (int zoom : {1, 2}) {
+      Texts screen(zoom);
+      PageFrame frame;
+      DrawPage(RenderTarget::Screen(screen, zoom), p, frame);
+      for (int k = 1; k <= 90; ++k) {
+        const std::string words = "Long line " + std::to_string(k) + ".";
+        EXPECT_EQ(screen.text.find(words) != std::string::npos, paper.find(words) != std::string::npos)
+            << words << " at zoom " << zoom;
+      }
+    }
+    EXPECT_EQ(ProblemOfMark(p, 5), 5);
+  }
 }
 
 class FolderPrintingTest : public PrintingTest {

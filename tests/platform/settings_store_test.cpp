@@ -44,4 +44,38 @@ TEST_F(SettingsStoreTest, ValuesSurviveAReopenAndKeepTheirCharacters) {
   EXPECT_EQ(platform::GetSetting("SCIENT", "sign"), value);
 }
 
+// A settings file that is a FIFO, a folder or a huge file is neither read nor
+// written (a FIFO would block the start for ever): the run starts from the
+// defaults, keeps what it saves for itself, and the file stays as it was.
+TEST_F(SettingsStoreTest, AFileThatIsNotARegularFileOfSaneSizeIsLeftAlone) {
+  namespace fs = std::filesystem;
+  const fs::path folder = file_.parent_path();
+  const fs::path fifo = folder / "fifo.ini", dir = folder / "folder.ini", huge = folder / "huge.ini";
+  ASSERT_TRUE(testing_support::MakeFifo(fifo));
+  fs::create_directories(dir);
+  testing_support::WriteFile(huge, "[SYSEDU]\ncmbtext=International.sed\n");
+  fs::resize_file(huge, 2ull << 30);  // sparse: 2 GiB that take no room
+  for (const fs::path& named : {fifo, dir, huge}) {
+    SCOPED_TRACE(named.filename().string());
+    testing_support::FinishesWithin(20, [&named] {
+      platform::SetSettingsFile(named);
+      EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext", "none"), "none");
+      platform::SaveSetting("Ver", "EdicBotones", "S");
+      EXPECT_EQ(platform::GetSetting("Ver", "EdicBotones"), "S");
+      platform::SetSettingsFile(named);  // a new start: nothing was kept in the named file
+      EXPECT_EQ(platform::GetSetting("Ver", "EdicBotones", "N"), "N");
+    });
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_directory(dir) && fs::is_empty(dir));
+  EXPECT_EQ(fs::file_size(huge), 2ull << 30);
+
+  // At the limit the file is still the store.
+  const fs::path limit = folder / "limit.ini";
+  const std::string content = "[SYSEDU]\ncmbtext=International.sed\n";
+  testing_support::WriteFile(limit, content + std::string(platform::kMaxSettingsFileBytes - content.size(), '\n'));
+  platform::SetSettingsFile(limit);
+  EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext"), "International.sed");
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // on the fixed-metrics canvas as the screen (12 points: H = 300, line pitch 360).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "tests/render/render_fixture.h"
@@ -312,5 +314,147 @@ TEST(RenderMarkup, MeasuringOnlyFindsTheSamePage) {
                 drawn.MarkTable[static_cast<size_t>(k)].MarkBottom);
     }
     EXPECT_TRUE(measuredFont == drawnFont);
+  }
+}
+
+namespace {
+
+// A picture that cannot be read still takes its size: a grey box.
+std::string Picture(int heightMm) {
+  return "#IMG('missing.gif'DXmm=40:DYmm=" + std::to_string(heightMm) + ":#IMG)";
+}
+
+// Whether the page was cut at `foot`: blanked below it and marked across.
+bool CutAt(const RecordingCanvas& canvas, double foot) {
+  bool blanked = false;
+  int marks = 0;
+  for (const DrawOp& op : canvas.ops) {
+    if (op.kind == DrawOp::Fill && op.colour == 0xFFFFFF && std::abs(op.y1 - foot) < 1e-6) blanked = true;
+    // The zigzag: strokes from the foot up to 2 mm above it and back.
+    const double a = foot - op.y1, b = foot - op.y2;
+    if (op.kind == DrawOp::Line && std::min(std::abs(a), std::abs(b)) < 1e-6 && std::max(a, b) > 0 &&
+        std::max(a, b) < 2 / 25.4 * 1440)
+      ++marks;
+  }
+  return blanked && marks > 10;
+}
+
+}  // namespace
+
+// A page's first line of its first problem is placed even when it is taller
+// than the room a page has (it is cut at the bottom margin, with a mark);
+// any other line that does not fit ends the page as before. The A4 screen
+// page has 15024 twips between its margins; a 150 mm picture is 8504 twips
+// high, a 300 mm one 17008.
+TEST(RenderMarkup, AProblemTallerThanThePageIsPlacedNotLost) {
+  const double foot = 16838 - kMargin;
+  const struct {
+    std::string text;
+    size_t lines;
+    bool overflowed;
+    long mark;
+    bool cut;
+  } cases[] = {
+      {"#MARK=001Tall " + Picture(150) + " after&LF#MARK=002next", 2, false, 2, false},
+      {"#MARK=001Too tall " + Picture(300) + " end&LF#MARK=002next", 1, true, -2, true},
+      {"Title&LF#MARK=001Too tall " + Picture(300), 2, false, 1, true},
+      {Picture(300) + "&LFnext", 1, true, 0, true},
+      // Not the first line of the page's first problem: the page ends before it.
+      {"#MARK=001first line&LF" + Picture(150), 1, true, -1, false},
+      {"#MARK=001one&LF#MARK=002" + Picture(150), 1, true, -2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    RenderFixture f;
+    f.Render(c.text);
+    EXPECT_EQ(f.lines.size(), c.lines);
+    EXPECT_EQ(f.result.Overflowed, c.overflowed);
+    EXPECT_EQ(f.result.CurrentMark, c.mark);
+    EXPECT_EQ(CutAt(f.canvas, foot), c.cut);
+    // Only a drawn picture leaves its grey box.
+    const bool pictureDrawn =
+        std::any_of(f.canvas.ops.begin(), f.canvas.ops.end(), [](const DrawOp& op) {
+          return op.kind == DrawOp::Fill && op.colour == platform::Rgb(240, 240, 240);
+        });
+    EXPECT_EQ(pictureDrawn, c.lines == 2 || c.cut);
+  }
+}
+
+// A page goes on with the first problem from a given output line: the lines
+// before it are neither drawn nor given room, but the fonts and colours they
+// set carry on; with an end line the page stops there as a full page.
+TEST(RenderMarkup, APartOfTheFirstRegionIsShownWithTheStateBeforeIt) {
+  const std::string text =
+      "#MARK=001&+Bone&LF&FC=255:&BC=65280:two&LFthree &FF=REC,5,5:&LFfour&LFfive&LF#MARK=002six";
+  const struct {
+    RegionPart part;
+    std::string printed;
+    bool overflowed;
+    long mark;
+    int regionLines;
+  } cases[] = {
+      {{0, 0}, "onetwothree fourfivesix", false, 2, 5},
+      {{2, 0}, "three fourfivesix", false, 2, 3},
+      {{2, 4}, "three four", true, -1, 2},
+      {{0, 1}, "one", true, -1, 1},
+      {{5, 0}, "six", false, 2, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.printed);
+    RenderFixture f;
+    BoxColour() = 0;
+    double size = 12;
+    RenderMarkup(text, size, RenderTarget::Screen(f.canvas, 1.0), f.result, f.env, &f.lines, nullptr, c.part);
+    EXPECT_EQ(f.canvas.PrintedText(), c.printed);
+    EXPECT_EQ(f.result.Overflowed, c.overflowed);
+    EXPECT_EQ(f.result.CurrentMark, c.mark);
+    EXPECT_EQ(f.result.FirstRegionLines, c.regionLines);
+    ASSERT_FALSE(f.lines.empty());
+    EXPECT_NEAR(f.lines[0].Y, kMargin, 1e-6);  // the first line shown takes the top
+    ASSERT_EQ(f.result.MarkCount(), c.mark == 2 ? 2 : 1);
+    EXPECT_NEAR(f.result.MarkTable[0].MarkTop, kMargin, 1e-6);
+    if (c.part.From == 2) {
+      const std::vector<DrawOp> texts = f.canvas.Of(DrawOp::Text);
+      EXPECT_TRUE(texts[0].font.Bold);
+      EXPECT_EQ(texts[0].colour, 255u);
+      const std::vector<DrawOp> boxes = f.canvas.Of(DrawOp::Fill);
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].colour, 65280u);
+    }
+  }
+
+  // A wrapped line counts as the output lines it makes.
+  RenderFixture g(2 * kMargin + 10 * 122 + 1, 16838);
+  double size = 12;
+  RenderMarkup("#MARK=001aaaa bbbb cccc dddd&LFe", size, RenderTarget::Screen(g.canvas, 1.0), g.result, g.env,
+               &g.lines, nullptr, {1, 0});
+  EXPECT_EQ(g.canvas.PrintedText(), "cccc dddde");
+}
+
+// How many of the first region's lines leave room for the closing text after
+// them: the same answer as rendering the region cut there with the closing.
+TEST(RenderMarkup, TheFirstRegionTellsWhereItCanBeCutBeforeTheClosing) {
+  const double height = 9000;
+  std::vector<std::string> lines;
+  for (int k = 1; k <= 40; ++k) lines.push_back("line " + std::to_string(k) + "&LF");
+  std::string text = "Title&LF#MARK=001";
+  for (const std::string& l : lines) text += l;
+  for (const std::string closing : {"", " &LF", "&FS=30:X&LF&LF"}) {
+    SCOPED_TRACE(closing);
+    const PageFrame frame = RenderFrame(text, true, height, &closing);
+    ASSERT_TRUE(frame.Overflowed);
+    const int shown = frame.FirstRegionLines, room = frame.FirstRegionLinesBeforeClosing;
+    ASSERT_GT(shown, 3);
+    EXPECT_LE(room, shown);
+    if (closing.empty()) EXPECT_EQ(room, shown);
+    auto cut = [&lines](int n) {
+      std::string s = "Title&LF#MARK=001";
+      for (int k = 0; k < n; ++k) s += lines[static_cast<size_t>(k)];
+      return s;
+    };
+    if (!closing.empty()) {
+      EXPECT_FALSE(RenderFrame(cut(room) + closing, false, height).Overflowed);
+      EXPECT_TRUE(RenderFrame(cut(room + 1) + closing, false, height).Overflowed);
+    }
   }
 }

@@ -72,11 +72,17 @@ TEST(Probgen, BadInputFailsWithOneLineOnStderr) {
       {"missing program folder", {"generate", "ANEU_MATE_NRP", code, "--program-folder", "/no/such/folder"}},
       {"program folder without a value", {"catalogue", "--program-folder"}},
       {"missing education-system file", {"catalogue", "--sysedu", "Nowhere.sed"}},
+      {"empty code", {"generate", "ANEU_MATE_NRP", "", "--seed", "1"}},
+      {"code of 15 digits", {"generate", "ANEU_MATE_NRP", "001012034504010", "--seed", "1"}},
+      {"code of 17 digits", {"generate", "ANEU_MATE_NRP", "00101203450401010", "--seed", "1"}},
+      {"code with an exponent", {"generate", "ANEU_MATE_NRP", "0010019e99040101", "--seed", "1"}},
+      {"code with a sign", {"generate", "ANEU_MATE_NRP", "001012-345040101", "--seed", "1"}},
+      {"code with blanks", {"generate", "ANEU_MATE_NRP", "001012 345040101", "--seed", "1"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const ToolRun r = Probgen(c.args);
-    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(txt::StartsWith(r.err, "probgen: ")) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;

@@ -71,6 +71,10 @@ TEST_F(UpdateCheckTest, UpdateListsReadFromLocalFiles) {
       {"malformed: no end mark", "OMBX_VER=9.9.9", UpdateOutcome::NoUpdate, "", ""},
       {"another product's entries", "ABCD_VER=9.0.0;ABCD_URL=https://e.org/n;", UpdateOutcome::NoUpdate, "", ""},
       {"names are case-sensitive", "ombx_VER=9.0.0;ombx_URL=https://e.org/n;", UpdateOutcome::NoUpdate, "", ""},
+      {"numbers past 64 bits: the largest", "OMBX_VER=1e300.99999999999999999999.7;OMBX_URL=https://e.org/n;",
+       UpdateOutcome::Found, "9223372036854775807.9223372036854775807.7", "https://e.org/n"},
+      {"numbers past 64 bits: the smallest", "OMBX_VER=-1e300.0.0;OMBX_URL=https://e.org/n;", UpdateOutcome::NoUpdate,
+       "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

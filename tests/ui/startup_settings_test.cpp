@@ -2,6 +2,9 @@
 // window's answers, and the texts it reads.
 #include <QApplication>
 
+#include <filesystem>
+
+#include "core/text/education_system.h"
 #include "core/text/missed_keys.h"
 #include "document/collection.h"
 #include "platform/settings_store.h"
@@ -53,6 +56,38 @@ TEST_F(StartUp, SettingsWrittenAtShutdownAreReadAtTheNextStart) {
   EXPECT_FALSE(w.SysEduName().empty());
   EXPECT_TRUE(w.Menus().mnu_setup_SYSEDU_IDX[1]->isChecked());
   EXPECT_FALSE(w.Menus().mnu_setup_SYSEDU_IDX[0]->isChecked());
+}
+
+// The stored education system is followed only when it names one of the
+// program folder's own systems of sane size; a settings file that is a FIFO
+// is not opened. Either way the window starts, without an education system.
+TEST_F(StartUp, HostileSettingsStartWithoutAnEducationSystem) {
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(testing_support::MakeFifo(folder / "pipe.sed"));
+  testing_support::WriteFile(folder / "huge.sed", "<NOMSYS>Huge</NOMSYS>");
+  fs::resize_file(folder / "huge.sed", 2ull << 30);  // sparse: 2 GiB that take no room
+  testing_support::WriteFile(folder / "copy.sed", "<NOMSYS>Copy</NOMSYS>");
+  const std::string keys[] = {(folder / "pipe.sed").string(), (folder / "huge.sed").string(),
+                              (folder / "copy.sed").string(),
+                              (testing_support::BuiltProgramFolder() / "International.sed").string()};
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(key);
+    platform::SaveSetting("SYSEDU", "cmbtext", key);
+    testing_support::FinishesWithin(60, [this] { Open(); });
+    EXPECT_EQ(SysEdu().SysEduKey, "");
+    EXPECT_EQ(window->SysEduName(), "");
+    ASSERT_GE(window->Menus().mnu_setup_SYSEDU_IDX.size(), 2u);
+    EXPECT_TRUE(window->Menus().mnu_setup_SYSEDU_IDX[0]->isChecked());
+    Close();
+  }
+
+  ASSERT_TRUE(testing_support::MakeFifo(folder / "settings-pipe.ini"));
+  platform::SetSettingsFile(folder / "settings-pipe.ini");
+  testing_support::FinishesWithin(60, [this] {
+    Open();
+    Close();
+  });
+  EXPECT_TRUE(fs::is_fifo(folder / "settings-pipe.ini"));
 }
 
 TEST_F(StartUp, StoredValuesChooseTheChecksAndTheStartWindow) {

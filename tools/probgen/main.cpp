@@ -2,6 +2,7 @@
 //   probgen catalogue [--program-folder DIR] [--sysedu FILE]
 //   probgen generate MODULE CODE [--seed N] [--program-folder DIR]
 #include <QGuiApplication>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -52,9 +53,7 @@ std::optional<std::uint64_t> ReadSeed(const std::string& text) {
 
 int ListCatalogue(const std::string& sysedu) {
   if (!sysedu.empty()) {
-    std::error_code ec;
-    if (!fs::is_regular_file(platform::ProgramFolder() / platform::StoredPath(sysedu), ec))
-      return Refuse("no education-system file " + sysedu);
+    if (UsableSystemKey(sysedu).empty()) return Refuse("no education-system file " + sysedu);
     SysEdu().SysEduKey = sysedu;
     LoadSubjectCatalogue();
     if (SysEdu().SysEduSubjectCount == 0) return Refuse("the education-system file " + sysedu + " holds no subject");
@@ -70,8 +69,14 @@ int ListCatalogue(const std::string& sysedu) {
   return 0;
 }
 
+// A problem code: sixteen decimal digits, as a collection file stores it.
+bool IsProblemCode(const std::string& code) {
+  return code.size() == 16 && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 int Generate(const std::string& module, const std::string& code) {
   if (!Registry().FindNewer(MapModuleAlias(module))) return Refuse("unknown module " + module);
+  if (!IsProblemCode(code)) return Refuse("the problem code must be 16 digits: \"" + code + "\"");
   ProblemRecord record;
   record.ModuleName = module;
   MissedKeys().Start();

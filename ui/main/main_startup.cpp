@@ -99,7 +99,8 @@ void FormMain::Form_Load() {
 }
 
 void FormMain::LoadEducationSystems() {
-  SysEdu().SysEduKey = platform::GetSetting("SYSEDU", "cmbtext", "");
+  // A stored choice that is not one of the program folder's own systems is no choice.
+  SysEdu().SysEduKey = UsableSystemKey(platform::GetSetting("SYSEDU", "cmbtext", ""));
   sysEduName_ = SystemNameOfKey(SysEdu().SysEduKey);
 
   const EducationSystemChoices choices = EducationSystemChoiceList("<" + GetL_win("NoneSYSEDU") + ">");
