@@ -13,6 +13,7 @@
 
 #include "document/command_line.h"
 #include "document/collection.h"
+#include "platform/clipboard.h"
 #include "ui/common/mouse_wheel.h"
 #include "ui/common/widget_colours.h"
 #include "ui/main/context_panel.h"
@@ -51,7 +52,7 @@ FormMain::FormMain(std::vector<std::string> arguments, QWidget* parent)
   timer1_ = Timer(this, 1, true);
   timeRefreshAfterRSize_ = Timer(this, 500, true);
   timer4_ = Timer(this, 300, true);
-  timer5_ = Timer(this, 300, false);
+  timer5_ = Timer(this, 0, true);
   timer6_ = Timer(this, 300, true);
   timerUPD_ = Timer(this, 3000, true);
   timer1_->setObjectName("Timer1");
@@ -69,10 +70,13 @@ FormMain::FormMain(std::vector<std::string> arguments, QWidget* parent)
   setAcceptDrops(true);
   Form_Load();
   timer4_->start();
+  // Paste follows the clipboard: checked once now and after each change.
+  platform::WatchClipboard(this, [this] { timer5_->start(); });
   timer5_->start();
 }
 
 FormMain::~FormMain() {
+  platform::StopWatchingClipboard(this);
   qApp->removeEventFilter(this);
   if (WheelHookedWindow() == this) UnhookMouseWheel();
   SetDocumentHost(previousHost_);
