@@ -214,6 +214,19 @@ TEST_F(WindowStates, AnIdleWindowWaitsForTheClipboardInsteadOfPollingIt) {
   EXPECT_TRUE(QTest::qWaitFor([&w] { return w.Menus().mnu_Edicion_Paste->isEnabled(); }, 1000));
   counting.SetText("other text");
   EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.Menus().mnu_Edicion_Paste->isEnabled(); }, 1000));
+
+  // A change the window system did not announce counts when the window is
+  // active again.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  counting.text = BuildClipboardText(copied);
+  QTest::qWait(50);
+  EXPECT_FALSE(w.Menus().mnu_Edicion_Paste->isEnabled());
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  EXPECT_TRUE(QTest::qWaitFor([&w] { return w.Menus().mnu_Edicion_Paste->isEnabled(); }, 1000));
 }
 
 TEST_F(WindowStates, CheckMarksOfTheOptionMenus) {

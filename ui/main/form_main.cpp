@@ -157,8 +157,14 @@ void FormMain::showEvent(QShowEvent* event) {
 
 void FormMain::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
-    if (isActiveWindow()) Form_Activate();
-    else if (WheelHookedWindow() == this) UnhookMouseWheel();
+    if (isActiveWindow()) {
+      Form_Activate();
+      // Also where the window system does not announce clipboard changes, a
+      // copy made in another window counts once this one is back.
+      timer5_->start();
+    } else if (WheelHookedWindow() == this) {
+      UnhookMouseWheel();
+    }
   }
   QMainWindow::changeEvent(event);
 }
