@@ -26,7 +26,6 @@ std::vector<ProblemRecord> Records(int type, size_t count) {
 }
 
 void Recreate(benchmark::State& state, size_t count) {
-  EnsureApplication();
   platform::SeedRandom(2025);
   std::vector<ProblemRecord> records = Records(static_cast<int>(state.range(0)), count);
   RecreateEveryIteration(state, records);

@@ -33,7 +33,6 @@ void MakeCollection(int n) {
 }
 
 void BM_LayOutCollection(benchmark::State& state) {
-  EnsureApplication();
   MakeCollection(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     LayOutCollection(1);
@@ -44,7 +43,6 @@ void BM_LayOutCollection(benchmark::State& state) {
 }
 
 void BM_DrawOnePage(benchmark::State& state) {
-  EnsureApplication();
   MakeCollection(100);
   LayOutCollection(1);
   auto canvas = platform::ImageCanvas::Create(kPageWidthPixels, kPageHeightPixels);

@@ -42,7 +42,6 @@ void MakeCollection(int n) {
 }
 
 void BM_PrintCollectionToPdf(benchmark::State& state) {
-  EnsureApplication();
   PrintEverythingHost host;
   ScopedDocumentHost installed(&host);
   MakeCollection(static_cast<int>(state.range(0)));

@@ -25,7 +25,6 @@ std::string TypicalPage() {
 }
 
 void BM_RenderTypicalPage(benchmark::State& state) {
-  EnsureApplication();
   const std::string page = TypicalPage();
   RenderEnv env;
   SetNotationDefaults(env.Notation);

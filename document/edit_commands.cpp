@@ -146,16 +146,16 @@ void SolutionPlacementCommand(int placement) {
   Host().ActualizaMenusCheckeados();
 }
 
-bool HeaderDialogWithUndo(const std::function<bool()>& show) {
+bool HeaderDialogWithUndo(const std::function<bool()>& show, const std::string& caption, bool keepWhenUnchanged) {
   const UndoSteps before = SaveUndoSteps();
   const CollectionHeader header = Doc().Header;
-  SetUNDO(SharedText("ChangeWorkSheetProp"));
+  SetUNDO(caption);
   bool accepted = false;
   {
     CommandScope dialog(CommandScope::Pointer);
     accepted = show();
   }
-  if (accepted && !(Doc().Header == header)) return true;
+  if (accepted && (keepWhenUnchanged || !(Doc().Header == header))) return true;
   // Nothing changed: the undo step from before stays the one to go back to.
   if (!accepted) Doc().Header = header;
   RestoreUndoSteps(before);
@@ -166,7 +166,8 @@ void CollectionPropertiesCommand() {
   if (!LaidOut() || !HasProblems() || !NotBusy()) return;
   CommandScope command;
   const CollectionHeader header = Doc().Header;
-  const bool accepted = HeaderDialogWithUndo([] { return Host().ShowCollectionProperties(); });
+  const bool accepted =
+      HeaderDialogWithUndo([] { return Host().ShowCollectionProperties(); }, SharedText("ChangeWorkSheetProp"), false);
   Host().ActualizaMenusCheckeados();
   if (accepted && !(Doc().Header == header)) LayOutCollection(0);
   Host().ActualizaMenusCheckeados();

@@ -27,10 +27,12 @@ void RegenerateCollectionCommand();
 // 0 no solutions, 1 after each problem, 2 together at the end, 3 separate page.
 void SolutionPlacementCommand(int placement);
 void CollectionPropertiesCommand();
-// Shows a dialog that may edit the collection header, with an undo step
-// captioned "ChangeWorkSheetProp" taken first; the step stays only when the
-// dialog's OK changed the header, Cancel puts the header back. True on OK.
-bool HeaderDialogWithUndo(const std::function<bool()>& show);
+// Shows a dialog that may edit the collection header, with an undo step under
+// `caption` taken first: Undo after the dialog's OK brings back the collection
+// as it was before. Cancel puts the header and the undo steps back; an OK that
+// left the header as it was keeps the step only with keepWhenUnchanged (a
+// dialog whose OK changes more than the header). True on OK.
+bool HeaderDialogWithUndo(const std::function<bool()>& show, const std::string& caption, bool keepWhenUnchanged);
 
 // The state of the Edit menu when it opens.
 struct EditMenuState {

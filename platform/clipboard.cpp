@@ -29,6 +29,16 @@ class SystemClipboard : public ClipboardBackend {
   MemoryClipboard local_;  // without a GUI application (command-line tools)
 };
 
+struct ClipboardWatcher {
+  const void* owner = nullptr;
+  std::function<void()> changed;
+};
+
+ClipboardWatcher& Watcher() {
+  static ClipboardWatcher watcher;
+  return watcher;
+}
+
 ClipboardBackend*& Current() {
   static ClipboardBackend* backend = nullptr;
   return backend;
@@ -47,6 +57,26 @@ bool GetClipboardText(std::string& text) {
 }
 
 bool SetClipboardText(const std::string& text) { return Active().SetText(text); }
+
+void WatchClipboard(const void* owner, std::function<void()> changed) {
+  Watcher() = {owner, std::move(changed)};
+  // The window system's clipboard says when it changes.
+  static bool connected = false;
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (connected || !app) return;
+  connected = true;
+  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, app, [] { ClipboardChanged(); });
+}
+
+void StopWatchingClipboard(const void* owner) {
+  if (Watcher().owner == owner) Watcher() = {};
+}
+
+void ClipboardChanged() {
+  // A copy, so that the watcher may stop watching while it runs.
+  const std::function<void()> changed = Watcher().changed;
+  if (changed) changed();
+}
 
 ClipboardBackend* SetClipboardBackend(ClipboardBackend* backend) {
   ClipboardBackend* previous = Current();

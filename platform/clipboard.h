@@ -2,6 +2,7 @@
 // the window system's clipboard; tests install an in-memory one.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/scoped_install.h"
@@ -20,6 +21,15 @@ class ClipboardBackend {
 bool GetClipboardText(std::string& text);
 bool SetClipboardText(const std::string& text);
 
+// Calls `changed` after each change of the clipboard's content, whichever
+// program made it, so that nobody has to poll it. One watcher at a time: a new
+// one replaces the one before; StopWatchingClipboard ends the calls when
+// `owner` is still the watcher.
+void WatchClipboard(const void* owner, std::function<void()> changed);
+void StopWatchingClipboard(const void* owner);
+// Tells the watcher that the content changed (the backends call it).
+void ClipboardChanged();
+
 // Installs a backend and returns the previous one; nullptr restores the
 // default (the window system's clipboard, or a private one without a GUI).
 ClipboardBackend* SetClipboardBackend(ClipboardBackend* backend);
@@ -35,6 +45,7 @@ class MemoryClipboard : public ClipboardBackend {
   bool SetText(const std::string& value) override {
     text = value;
     hasText = true;
+    ClipboardChanged();
     return true;
   }
   std::string text;

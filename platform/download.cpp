@@ -30,11 +30,14 @@ Downloader* SetDownloader(Downloader* downloader) {
 }
 
 struct NetworkDownloader::Impl {
+  int open = 0;  // before the manager: its replies may finish while it goes
   QNetworkAccessManager manager;
 };
 
 NetworkDownloader::NetworkDownloader() : impl_(std::make_unique<Impl>()) {}
 NetworkDownloader::~NetworkDownloader() = default;
+
+int NetworkDownloader::Open() const { return impl_->open; }
 
 void NetworkDownloader::Start(const DownloadRequest& request, DownloadDone done) {
   const QUrl url(QString::fromStdString(request.url), QUrl::StrictMode);
@@ -50,6 +53,8 @@ void NetworkDownloader::Start(const DownloadRequest& request, DownloadDone done)
   q.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
   q.setTransferTimeout(request.timeoutMs);
   QNetworkReply* reply = impl_->manager.get(q);
+  Impl* impl = impl_.get();
+  ++impl->open;
 
   struct State {
     DownloadResult result;
@@ -80,9 +85,10 @@ void NetworkDownloader::Start(const DownloadRequest& request, DownloadDone done)
     }
     state->result.body.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   });
-  QObject::connect(reply, &QNetworkReply::finished, reply, [reply, state, cap, done] {
+  QObject::connect(reply, &QNetworkReply::finished, reply, [reply, state, cap, done, impl] {
     if (state->finished) return;
     state->finished = true;
+    --impl->open;
     DownloadResult result = state->result;
     if (result.status == DownloadResult::Status::Failed) {
       const QByteArray rest = reply->readAll();

@@ -47,6 +47,8 @@ class NetworkDownloader : public Downloader {
   NetworkDownloader();
   ~NetworkDownloader() override;
   void Start(const DownloadRequest& request, DownloadDone done) override;
+  // Requests not answered yet.
+  int Open() const;
 
  private:
   struct Impl;

@@ -23,8 +23,15 @@ class SystemFileDialogs : public FileDialogBackend {
     QString start = QString::fromStdString(folder);
     if (!proposedName.empty()) start = start.isEmpty() ? QString::fromStdString(proposedName)
                                                        : start + "/" + QString::fromStdString(proposedName);
-    return Trimmed(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(title), start,
-                                                QString::fromStdString(PipeFilterToDialogFilter(filter))));
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), start,
+                       QString::fromStdString(PipeFilterToDialogFilter(filter)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds the suffix itself, so that its question before
+    // replacing a file is about the file that will be written.
+    dialog.setDefaultSuffix(QString::fromStdString(DefaultSuffix(filter)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+    return Trimmed(dialog.selectedFiles().first());
   }
 };
 
@@ -54,7 +61,22 @@ std::string ShowOpenDialog(const std::string& filter, const std::string& title, 
 
 std::string ShowSaveDialog(const std::string& filter, const std::string& title, const std::string& initialFolder,
                            const std::string& proposedName) {
-  return Active().Save(filter, title, initialFolder, BareName(proposedName));
+  std::string chosen = Active().Save(filter, title, initialFolder, BareName(proposedName));
+  const std::string suffix = DefaultSuffix(filter);
+  if (!chosen.empty() && !suffix.empty() && BareName(chosen).find('.') == std::string::npos) chosen += "." + suffix;
+  return chosen;
+}
+
+std::string DefaultSuffix(const std::string& filter) {
+  const size_t bar = filter.find('|');
+  if (bar == std::string::npos) return "";
+  std::string pattern = filter.substr(bar + 1, filter.find_first_of("|;", bar + 1) - bar - 1);
+  while (!pattern.empty() && pattern.front() == ' ') pattern.erase(0, 1);
+  while (!pattern.empty() && pattern.back() == ' ') pattern.pop_back();
+  if (pattern.rfind("*.", 0) != 0) return "";
+  const std::string suffix = pattern.substr(2);
+  if (suffix.empty() || suffix.find_first_of("*?.[") != std::string::npos) return "";
+  return suffix;
 }
 
 FileDialogBackend* SetFileDialogBackend(FileDialogBackend* backend) {

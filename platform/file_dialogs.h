@@ -23,9 +23,13 @@ class FileDialogBackend {
 // The open dialog (the file must exist).
 std::string ShowOpenDialog(const std::string& filter, const std::string& title, const std::string& initialFolder);
 // The save dialog (asks before replacing a file); the proposed name loses any
-// folder part, up to its last "\" and then up to its last "/".
+// folder part, up to its last "\" and then up to its last "/". A name chosen
+// without an extension gets the one of the filter's first pattern ("*.pdf").
 std::string ShowSaveDialog(const std::string& filter, const std::string& title, const std::string& initialFolder,
                            const std::string& proposedName);
+// The extension of the filter's first pattern ("pdf" of "PDF (*.pdf)|*.pdf");
+// "" for "*.*" or a pattern that names no single extension.
+std::string DefaultSuffix(const std::string& filter);
 
 // Installs a backend and returns the previous one; nullptr restores the
 // default (the window system's dialogs; "" without a widget application).

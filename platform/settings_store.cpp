@@ -91,8 +91,12 @@ void SaveSetting(const std::string& section, const std::string& key, const std::
   QSettings& s = Store();
   QString group;
   QString stored = StoredKey(s, section, key, &group);
+  const QString text = QString::fromStdString(value);
+  // The file is written again only for a change (the program saves most of
+  // its settings on every exit, unchanged).
+  if (!stored.isEmpty() && s.value(stored).toString() == text) return;
   if (stored.isEmpty()) stored = group + "/" + QString::fromStdString(key);
-  s.setValue(stored, QString::fromStdString(value));
+  s.setValue(stored, text);
   s.sync();
 }
 

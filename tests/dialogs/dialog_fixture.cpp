@@ -129,3 +129,30 @@ int DialogTest::PdfPages(const std::filesystem::path& pdf) {
 std::string DialogTest::PdfText(const std::filesystem::path& pdf, int page) {
   return RunCommand("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() + "' -");
 }
+
+namespace {
+
+double Attribute(const std::string& tag, const std::string& name) {
+  const size_t at = tag.find(" " + name + "=\"");
+  return at == std::string::npos ? 0 : std::atof(tag.c_str() + at + name.size() + 3);
+}
+
+}  // namespace
+
+std::vector<DialogTest::PdfWord> DialogTest::PdfWords(const std::filesystem::path& pdf, int page, double& pageWidth) {
+  const std::string p = std::to_string(page);
+  const std::string html = RunCommand("pdftotext -bbox -f " + p + " -l " + p + " '" + pdf.string() + "' -");
+  pageWidth = 0;
+  if (const size_t at = html.find("<page "); at != std::string::npos)
+    pageWidth = Attribute(html.substr(at, html.find('>', at) - at), "width");
+  std::vector<PdfWord> words;
+  for (size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+    const size_t close = html.find('>', at);
+    const size_t end = html.find("</word>", close);
+    if (close == std::string::npos || end == std::string::npos) break;
+    const std::string tag = html.substr(at, close - at);
+    words.push_back({html.substr(close + 1, end - close - 1), Attribute(tag, "xMin"), Attribute(tag, "yMin"),
+                     Attribute(tag, "xMax"), Attribute(tag, "yMax")});
+  }
+  return words;
+}

@@ -50,6 +50,13 @@ class DialogTest : public ::testing::Test {
   // The pages of a PDF file, and the text of one page.
   static int PdfPages(const std::filesystem::path& pdf);
   static std::string PdfText(const std::filesystem::path& pdf, int page);
+  // The words of one page with their boxes, in points from the top left, and
+  // the page's width.
+  struct PdfWord {
+    std::string text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  };
+  static std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf, int page, double& pageWidth);
 
   std::filesystem::path folder;
   platform::ScriptedFileDialogs dialogs;

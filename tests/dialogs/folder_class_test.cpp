@@ -86,6 +86,28 @@ TEST_F(FolderPickerTest, ModeOneRefusesATakenNameAndCancelKeepsThePath) {
   EXPECT_EQ(choices.ColFolderCount(), 0);
 }
 
+// With no folder stored, the place of a new folder starts where the caller
+// proposes it; a stored folder comes first, and the collections' folder
+// (mode 0) starts in the current folder.
+TEST_F(FolderPickerTest, WithoutAStoredFolderThePlaceOfANewFolderStartsAtTheProposedOne) {
+  const fs::path proposed = folder / "documents";
+  fs::create_directories(proposed);
+  const fs::path current = fs::current_path();
+  ASSERT_NE(current, proposed);
+  choices.ColFolderPath = proposed.string();
+  for (const int mode : {1, 0}) {
+    choices.FolderPickMode = mode;
+    FormBuscaCarpeta picker(nullptr, choices);
+    EXPECT_EQ(picker.CurrentFolder(), mode == 1 ? proposed.string() : current.string()) << mode;
+  }
+  const fs::path stored = folder / "stored";
+  fs::create_directories(stored);
+  platform::SaveSetting("Colfolder", "path", stored.string());
+  choices.FolderPickMode = 1;
+  FormBuscaCarpeta picker(nullptr, choices);
+  EXPECT_EQ(picker.CurrentFolder(), stored.string());
+}
+
 // The stored folder is the tree's current folder: selected and in view, deep
 // in a tree with many folders above it.
 TEST_F(FolderPickerTest, OpensOnTheStoredFolderSelectedAndInView) {
@@ -276,6 +298,23 @@ TEST_F(ClassDialogTest, CollectionsWrittenToTheProposedFolderOutliveTheProgram) 
   EXPECT_FALSE(fs::exists(temp));
   EXPECT_EQ(CollectionFilesOf(target.string()), (Names{"Ann.col", "Bob.col"}));
   platform::SetUserDocumentsFolder(before);
+}
+
+// The personalised collections' Change... opens the picker on the folder the
+// dialog shows as the target's place.
+TEST_F(ClassDialogTest, ChangeStartsWhereTheTargetIsProposed) {
+  FormMultiColPer d(nullptr, choices);
+  d.show();
+  const std::string proposed = choices.ColFolderPath;
+  ASSERT_FALSE(proposed.empty());
+  ASSERT_NE(fs::path(proposed), fs::current_path());
+  std::string opened;
+  Answer<FormBuscaCarpeta>([&opened](FormBuscaCarpeta& picker) {
+    opened = picker.CurrentFolder();
+    picker.close();
+  });
+  d.Command2_Click();
+  EXPECT_EQ(opened, proposed);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMenuBar>
+#include <QTest>
 
 #include "document/collection.h"
 #include "document/collection_file.h"
@@ -20,7 +22,9 @@
 #include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/print_dialog.h"
 #include "ui/main/main_menus.h"
+#include "ui/settings/frm_setup.h"
 #include "ui/common/picture_button.h"
+#include "ui/common/skin_widgets.h"
 
 namespace {
 
@@ -142,6 +146,72 @@ TEST_F(PrintJobTest, FolderModePrintsEachChosenCollectionOnce) {
   EXPECT_EQ(count("Collection Gamma"), 1);
   EXPECT_EQ(count("Collection Beta"), 0);
   EXPECT_EQ(PdfPages(pdf), 2);
+}
+
+// Outside chosen in the collection's properties: on paper the odd page stands
+// at the right and its number at its right edge, the even page's number at its
+// left edge (first page number 3, numbers at the top).
+TEST_F(PrintJobTest, OutsidePageNumbersPrintOnTheOuterEdges) {
+  MakeCollection(6);
+  ASSERT_GE(Doc().PageCount, 2);
+  for (const bool outside : {true, false}) {
+    SCOPED_TRACE(outside ? "outside" : "inside");
+    Answer<FrmSetup>([outside](FrmSetup& d) {
+      d.List1()->setCurrentRow(2);
+      d.TxINIPAG()->setText("3");
+      d.Combo1()->setCurrentIndex(0);
+      d.Combo2()->setCurrentIndex(outside ? 4 : 3);
+      EXPECT_EQ(d.Image4Sketch(0), outside ? 5 : 7) << "the left-hand page of the preview";
+      EXPECT_EQ(d.Image4Sketch(1), outside ? 7 : 5) << "the right-hand page of the preview";
+      QTest::mouseClick(d.OkButton()->CaptionLabel(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+    });
+    Window().Menus().mnu_COLEC_Prop->trigger();
+    const auto pdf = folder / (outside ? "outside.pdf" : "inside.pdf");
+    dialogs.answers.push_back(pdf.string());
+    Answer<FrmImprimir>([](FrmImprimir& d) {
+      d.PageBox()->setText("1-2");
+      d.PrintCommand();
+    });
+    Window().Menus().mnu_File_Print->trigger();
+    ASSERT_EQ(PdfPages(pdf), 2);
+    for (int page = 1; page <= 2; ++page) {
+      const std::string number = std::to_string(page + 2);
+      SCOPED_TRACE(number);
+      double width = 0;
+      const std::vector<PdfWord> words = PdfWords(pdf, page, width);
+      ASSERT_GT(width, 500);
+      const PdfWord* found = nullptr;
+      for (const PdfWord& w : words)
+        if (w.text == number && (!found || w.yMin < found->yMin)) found = &w;
+      ASSERT_NE(found, nullptr);
+      EXPECT_LT(found->yMin, 80) << "at the head of the page";
+      const bool atRight = (page + 2) % 2 == 1 ? outside : !outside;
+      if (atRight) {
+        EXPECT_GT(found->xMax, width - 60) << "right edge";
+      } else {
+        EXPECT_LT(found->xMin, 60) << "left edge";
+      }
+    }
+  }
+}
+
+// The PDF printer's file: a name typed without an extension gets ".pdf", as
+// the dialog's filter says; a name with one is kept.
+TEST_F(PrintJobTest, APdfNameWithoutExtensionGetsOne) {
+  MakeCollection(2);
+  const struct {
+    const char* typed;
+    const char* written;
+  } cases[] = {{"handout", "handout.pdf"}, {"week.3", "week.3"}, {"Notes.PDF", "Notes.PDF"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dialogs.answers.push_back((folder / c.typed).string());
+    Answer<FrmImprimir>([](FrmImprimir& d) { d.PrintCommand(); });
+    Window().Menus().mnu_File_Print->trigger();
+    EXPECT_EQ(platform::PdfPrinterFile(), folder / c.written);
+    EXPECT_GE(PdfPages(folder / c.written), 1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "handout"));
 }
 
 }  // namespace

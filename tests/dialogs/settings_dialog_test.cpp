@@ -152,7 +152,7 @@ TEST_F(SettingsDialogTest, OkKeepsTheEditsAndEveryOtherWayOutRestoresTheHeader) 
     EXPECT_EQ(h.PROINI, 12);
     EXPECT_EQ(h.COLRESPRO, SwatchColours()[6]);
     EXPECT_EQ(h.PAGINI, 7);
-    EXPECT_EQ(h.POSNUMPAG, 5);
+    EXPECT_EQ(h.POSNUMPAG, 4) << "outside";
     EXPECT_EQ(h.ProblemCount, before.ProblemCount);
     edited = h;
 
@@ -330,8 +330,8 @@ TEST_F(SettingsDialogTest, PagePlaceFromTheListsAndBack) {
   const struct {
     int position, alignment, code, first, second;
   } pairs[] = {
-      {0, 0, 2, 5, 0},   {0, 1, 3, 6, 0},   {0, 2, 1, 7, 0},   {0, 3, 4, 7, 5},   {0, 4, 5, 5, 7},
-      {1, 0, 10, 8, 0},  {1, 1, 11, 9, 0},  {1, 2, 9, 10, 0},  {1, 3, 12, 10, 8}, {1, 4, 13, 8, 10},
+      {0, 0, 2, 5, 0},   {0, 1, 3, 6, 0},   {0, 2, 1, 7, 0},   {0, 3, 5, 7, 5},   {0, 4, 4, 5, 7},
+      {1, 0, 10, 8, 0},  {1, 1, 11, 9, 0},  {1, 2, 9, 10, 0},  {1, 3, 13, 10, 8}, {1, 4, 12, 8, 10},
   };
   for (const auto& p : pairs) {
     SCOPED_TRACE(::testing::Message() << p.position << "," << p.alignment);
@@ -346,7 +346,7 @@ TEST_F(SettingsDialogTest, PagePlaceFromTheListsAndBack) {
   EXPECT_EQ(Doc().Header.POSNUMPAG, 0);
   EXPECT_FALSE(d.Frame2_6()->isVisible());
   d.Check1()->click();
-  EXPECT_EQ(Doc().Header.POSNUMPAG, 13);
+  EXPECT_EQ(Doc().Header.POSNUMPAG, 12);
   dialog.reset();
 
   const int loaded[16] = {0, 1, 2, 3, 4, 5, 3, 3, 11, 9, 10, 11, 12, 13, 11, 11};
@@ -504,17 +504,85 @@ TEST_F(SettingsDialogTest, MainWindowEntriesTakeAnUndoStep) {
   w.Menus().mnu_COLEC_Prop->trigger();
   EXPECT_TRUE(Doc().Header == before);
 
+  // The program's settings show the stored defaults; an OK that changed none
+  // of them leaves the collection's own settings, with an undo step all the same.
   platform::SaveSetting("Wizard", "Pretit", "Stored School");
   platform::SaveSetting("Wizard", "Solpos", "0");
   Answer<FrmSetup>([](FrmSetup& d) {
     EXPECT_TRUE(d.AppMode());
+    EXPECT_EQ(Doc().Header.PRETIT, "Stored School") << "shown while the dialog is open";
     Click(d.OkButton()->CaptionLabel());
   });
   w.Menus().mnu_setup_App->trigger();
-  EXPECT_EQ(Doc().Header.PRETIT, "Stored School");
-  EXPECT_EQ(Doc().Header.POSSOL, 0);
+  EXPECT_TRUE(Doc().Header == before);
+  EXPECT_EQ(UndoMenuText(), "Undo Program settings");
   UndoCommand();
-  EXPECT_TRUE(Doc().Header == before) << "Undo brings the collection's own settings back";
+  EXPECT_TRUE(Doc().Header == before);
+}
+
+// A collection's own properties, set with F4, then the program's settings
+// with only the decimal mark changed: the properties stay, and Undo goes back
+// to the collection just before that OK. Fields changed in the program's
+// settings do reach the collection, and Undo takes them back.
+TEST_F(SettingsDialogTest, ProgramSettingsChangeOnlyWhatWasChangedThere) {
+  MakeCollection(7);
+  FormMain& w = Window();
+  const CollectionHeader opened = Doc().Header;
+  Answer<FrmSetup>([](FrmSetup& d) {
+    ASSERT_FALSE(d.AppMode());
+    Type(d.TxProPre(), "Ex ");
+    d.Picture2()->OnMouseDown(20 * 2 + 5);  // pink
+    Type(d.TxtPOSTI1(), "Show your working.");
+    d.List1()->setCurrentRow(2);
+    ASSERT_TRUE(d.Check1()->isChecked());
+    d.Combo1()->setCurrentIndex(0);  // top
+    d.Combo2()->setCurrentIndex(4);  // outside
+    d.SolutionOption(1)->click();    // after each problem
+    Click(d.OkButton()->CaptionLabel());
+  });
+  w.Menus().mnu_COLEC_Prop->trigger();
+  const CollectionHeader properties = Doc().Header;
+  ASSERT_EQ(properties.PROPRE, "Ex ");
+  ASSERT_EQ(properties.COLRESPRO, 255 + 256 * 192 + 65536 * 192);
+  ASSERT_EQ(properties.POSTI1, "Show your working.");
+  ASSERT_EQ(properties.POSNUMPAG, 4);
+  ASSERT_EQ(properties.POSSOL, 1);
+
+  Answer<FrmSetup>([](FrmSetup& d) {
+    ASSERT_TRUE(d.AppMode());
+    for (QRadioButton* o : d.findChildren<QRadioButton*>())
+      if (o->text().startsWith("[ , ] Comma")) o->click();
+    Click(d.OkButton()->CaptionLabel());
+  });
+  w.Menus().mnu_setup_App->trigger();
+  EXPECT_EQ(Notation().DecimalMark, ",");
+  EXPECT_EQ(Doc().Header.PROPRE, "Ex ");
+  EXPECT_EQ(Doc().Header.COLRESPRO, properties.COLRESPRO);
+  EXPECT_EQ(Doc().Header.POSTI1, "Show your working.");
+  EXPECT_EQ(Doc().Header.POSNUMPAG, 4);
+  EXPECT_EQ(Doc().Header.POSSOL, 1);
+  EXPECT_TRUE(Doc().Header == properties);
+  EXPECT_EQ(UndoMenuText(), "Undo Program settings");
+  UndoCommand();
+  EXPECT_TRUE(Doc().Header == properties) << "the properties set with F4 are still there";
+  EXPECT_FALSE(Doc().Header == opened);
+
+  // The solution placement and the title changed in the program's settings.
+  Answer<FrmSetup>([](FrmSetup& d) {
+    d.SolutionOption(0)->click();
+    Type(d.TxTITULO(), "Renamed");
+    Click(d.OkButton()->CaptionLabel());
+  });
+  w.Menus().mnu_setup_App->trigger();
+  CollectionHeader expected = properties;
+  expected.POSSOL = 0;
+  expected.TITULO = "Renamed";
+  EXPECT_TRUE(Doc().Header == expected);
+  EXPECT_EQ(platform::GetSetting("Wizard", "Solpos", "?"), "0");
+  EXPECT_EQ(platform::GetSetting("Wizard", "Propre", "?"), "") << "the defaults keep what the dialog showed";
+  EXPECT_EQ(platform::GetSetting("Wizard", "Pagpos", "?"), "11");
+  UndoCommand();
+  EXPECT_TRUE(Doc().Header == properties);
 }
 
 }  // namespace

@@ -54,4 +54,30 @@ TEST(FileDialogs, FilterAndProposedName) {
   EXPECT_EQ(dialogs.requests[0].proposedName, "name.col");
 }
 
+// A name chosen without an extension takes the filter's first one.
+TEST(FileDialogs, ANameWithoutExtensionTakesTheFiltersFirst) {
+  const struct {
+    const char* filter;
+    const char* chosen;
+    const char* result;
+  } cases[] = {
+      {"PDF files  (*.pdf)|*.pdf", "/home/t/handout", "/home/t/handout.pdf"},
+      {"PDF files  (*.pdf)|*.pdf", "/home/t.v2/handout", "/home/t.v2/handout.pdf"},
+      {"PDF files  (*.pdf)|*.pdf", "/home/t/handout.PDF", "/home/t/handout.PDF"},
+      {"PDF files  (*.pdf)|*.pdf", "/home/t/week.3", "/home/t/week.3"},
+      {"Collections  (*.col)|*.col|All files  (*.*)|*.*", "/home/t/fractions", "/home/t/fractions.col"},
+      {"All files  (*.*)|*.*", "/home/t/fractions", "/home/t/fractions"},
+      {"PDF files  (*.pdf)|*.pdf", "", ""},
+  };
+  platform::ScriptedFileDialogs dialogs;
+  platform::ScopedFileDialogs scoped(&dialogs);
+  for (const auto& c : cases) {
+    dialogs.answers.push_back(c.chosen);
+    EXPECT_EQ(platform::ShowSaveDialog(c.filter, "Save", "/home/t", ""), c.result) << c.filter << " " << c.chosen;
+  }
+  EXPECT_EQ(platform::DefaultSuffix("PDF files  (*.pdf)|*.pdf"), "pdf");
+  EXPECT_EQ(platform::DefaultSuffix("All files  (*.*)|*.*"), "");
+  EXPECT_EQ(platform::DefaultSuffix("no pattern"), "");
+}
+
 }  // namespace

@@ -78,4 +78,24 @@ TEST_F(SettingsStoreTest, AFileThatIsNotARegularFileOfSaneSizeIsLeftAlone) {
   EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext"), "International.sed");
 }
 
+// The file is written for a change only: saving the values it holds already
+// (as the program does with most of them on every exit) leaves it alone, while
+// a new key is written even with an empty value.
+TEST_F(SettingsStoreTest, OnlyAChangeWritesTheFile) {
+  platform::SaveSetting("Reciente", "Titulo1", "one.col");
+  platform::SaveSetting("Reciente", "Archivo1", "/home/t/one.col");
+  ASSERT_TRUE(std::filesystem::exists(file_));
+  std::filesystem::remove(file_);
+  platform::SaveSetting("reciente", "TITULO1", "one.col");
+  platform::SaveSetting("Reciente", "Archivo1", "/home/t/one.col");
+  EXPECT_FALSE(std::filesystem::exists(file_)) << "nothing changed: nothing written";
+  platform::SaveSetting("Reciente", "Titulo2", "");
+  ASSERT_TRUE(std::filesystem::exists(file_));
+  platform::SetSettingsFile(file_);  // reopen from disk
+  EXPECT_EQ(platform::GetSetting("Reciente", "Titulo2", "missing"), "");
+  platform::SaveSetting("Reciente", "Titulo1", "two.col");
+  platform::SetSettingsFile(file_);
+  EXPECT_EQ(platform::GetSetting("Reciente", "Titulo1"), "two.col");
+}
+
 }  // namespace

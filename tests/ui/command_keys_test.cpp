@@ -3,11 +3,13 @@
 // laid-out collection with a problem clicked on the page.
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include "core/text/shared_texts.h"
 #include "document/clipboard_commands.h"
 #include "document/collection.h"
+#include "document/collection_file.h"
 #include "document/undo.h"
 #include "generators/registry.h"
 #include "platform/file_dialogs.h"
@@ -360,6 +362,134 @@ TEST_F(CommandsTest, ContextPanelStaysAboveTheBottomStrip) {
     EXPECT_LT(panel.bottom(), Child<QWidget>(&w, "Desk")->height() - 25) << height;  // the bottom strip is 25 high
     EXPECT_LE(panel.right(), Child<QWidget>(&w, "Desk")->width() - 20) << height;
     ClickCanvas(5);
+  }
+}
+
+// Each new layout shows its first page from the top and puts away the context
+// panel of the problem selected before; opening the edit panel puts it away too.
+TEST_F(CommandsTest, NewLayoutsShowThePageFromTheTopWithoutTheContextPanel) {
+  struct Case {
+    const char* path;
+    bool newLayout;
+    std::function<void(CommandsTest&, FormMain&)> run;
+  };
+  const Case cases[] = {
+      {"Ctrl+R", true, [](CommandsTest& t, FormMain&) { t.Press(QKeySequence("Ctrl+R")); }},
+      {"new collection", true,
+       [](CommandsTest& t, FormMain&) {
+         Hooks().ShowWizard = [](std::vector<ArbolItem>& tree) {
+           ArbolItem type;
+           type.Selected = true;
+           type.Count = 7;
+           type.TypeNumber = 1;
+           type.ModuleName = "ANEU_MATE_NRP";
+           type.ItemCount = 1;
+           type.Level = 2;
+           tree = {type};
+           Doc().Header.ProblemCount = 7;
+           return true;
+         };
+         t.Press(QKeySequence("Ctrl+N"));
+         EXPECT_EQ(ProblemCount(), 7);
+       }},
+      {"open", true,
+       [file = (folder / "saved.col").string()](CommandsTest& t, FormMain&) {
+         ASSERT_TRUE(SaveCollection(file));
+         Doc().CollectionModified = false;
+         t.dialogs.answers.push_back(file);
+         t.Press(QKeySequence("Ctrl+O"));
+         EXPECT_EQ(Doc().CollectionPath, file);
+       }},
+      {"edit panel", false,
+       [](CommandsTest&, FormMain& w) {
+         w.Menus().mnu_Edicion_Editar->trigger();
+         EXPECT_TRUE(Child<EditPanel>(&w, "PicEdiPro")->isVisible());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    FormMain& w = OpenWithCollection(6);
+    w.mnu_setup_zoom_Click(4);  // 150 %: the page is taller than the window
+    Select(2);
+    ContextPanel* panel = Child<ContextPanel>(&w, "PicContex");
+    ASSERT_TRUE(panel->isVisible());
+    ReversedScrollBar& v = *w.VScroll1();
+    ASSERT_TRUE(v.Shown());
+    v.SetValue(v.Minimum() - 300);
+    ASSERT_EQ(v.Value(), v.Minimum() - 300);
+    c.run(*this, w);
+    EXPECT_FALSE(panel->isVisible());
+    if (c.newLayout) {
+      EXPECT_EQ(v.Value(), v.Minimum());
+      EXPECT_EQ(w.Canvas()->y(), v.Minimum()) << "the top of the page is in view";
+    }
+  }
+}
+
+// The access letter of a menu text ("&&" stands for a plain "&"); a null
+// character when it has none.
+QChar AccessLetter(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toLower();
+  }
+  return QChar();
+}
+
+// Every item of the menu has a letter of its own; the same for its submenus.
+void ExpectOwnLetters(QMenu* menu, const std::string& path, std::vector<std::string>& walked) {
+  walked.push_back(path);
+  std::map<char16_t, QString> seen;
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator()) continue;
+    const QChar letter = AccessLetter(a->text());
+    if (!letter.isNull()) {
+      const auto found = seen.find(letter.unicode());
+      EXPECT_TRUE(found == seen.end()) << path << ": \"" << a->text().toStdString() << "\" and \""
+                                       << (found == seen.end() ? QString() : found->second).toStdString()
+                                       << "\" share their access letter";
+      seen.emplace(letter.unicode(), a->text());
+    }
+    if (a->menu()) ExpectOwnLetters(a->menu(), path + " > " + a->text().toStdString(), walked);
+  }
+}
+
+// A letter pressed in an open menu chooses its item at once: no two items of
+// one menu (menu bar, every menu and submenu, the page's pop-up and the edit
+// panel's zoom menu) share one, whatever the undo step's caption, a recent
+// file's name or the hidden developer items show.
+TEST_F(CommandsTest, EveryMenuGivesEachItemItsOwnAccessLetter) {
+  FormMain& w = OpenWithCollection();
+  MainMenus& m = w.Menus();
+  Doc().RecentFiles[0] = (folder / "Tom & Jerry.col").string();
+  Doc().RecentCaptions[0] = "Tom & Jerry.col";
+  w.RecentFilesChanged();
+  w.ShowDeveloperItems();
+  EXPECT_TRUE(AccessLetter(m.mnu_File_Reciente[1]->text()).isNull()) << "a file name's \"&\" is shown as it is";
+  EXPECT_EQ(m.mnu_File_Reciente[1]->text(), "Tom && Jerry.col");
+
+  Select(2);
+  Press(QKeySequence("Del"));  // an undo step with its caption
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "undo step" : "redo step");
+    emit m.mnu_Edicion->aboutToShow();
+    const QAction* step = round == 0 ? m.mnu_Edicion_Undo : m.mnu_Edicion_Redo;
+    EXPECT_NE(step->text().remove('&').toStdString().find(Caption("Edit_Del")), std::string::npos);
+    EXPECT_EQ(AccessLetter(step->text()), round == 0 ? QChar('u') : QChar('r'));
+
+    std::vector<std::string> walked;
+    QMenu bar;  // the menu bar's titles as one menu
+    for (QAction* title : w.menuBar()->actions()) bar.addAction(title->text());
+    ExpectOwnLetters(&bar, "menu bar", walked);
+    for (QAction* title : w.menuBar()->actions()) ExpectOwnLetters(title->menu(), title->text().toStdString(), walked);
+    ExpectOwnLetters(m.cmnu_Edicion, "pop-up", walked);
+    ExpectOwnLetters(Child<QMenu>(&w, "cmnu_zoom"), "preview zoom", walked);
+    EXPECT_GE(walked.size(), 14u) << "every menu and submenu was walked";
+    Press(QKeySequence("Ctrl+Z"));
   }
 }
 

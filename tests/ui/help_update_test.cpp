@@ -113,9 +113,13 @@ TEST_F(UpdateCheckTest, DownloadsStopAtTheSizeCapAndTheTimeLimit) {
       result = r;
       done = true;
     });
+    // The requests that went out count as open until answered (the program
+    // ends without waiting on the network while one is open).
+    EXPECT_EQ(network.Open(), c.url.rfind("ftp:", 0) == 0 ? 0 : 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
     EXPECT_EQ(result.status, c.status);
     EXPECT_TRUE(result.body.empty());
+    EXPECT_EQ(network.Open(), 0);
   }
   // Without an installed downloader nothing goes out and the answer is a failure.
   platform::DownloadResult result;

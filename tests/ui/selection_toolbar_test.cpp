@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTest>
+#include <QTimer>
 
 #include "document/clipboard_commands.h"
 #include "document/clipboard_text.h"
 #include "document/collection.h"
 #include "document/undo.h"
+#include "platform/clipboard.h"
 #include "render/page_frame.h"
 #include "tests/ui/main_window_fixture.h"
 #include "tests/test_support.h"
@@ -170,6 +173,60 @@ TEST_F(WindowStates, PasteFollowsTheClipboard) {
   w.PollClipboardTick();
   EXPECT_FALSE(w.ToolButton(8)->isEnabled());
   EXPECT_FALSE(w.Menus().mnu_Edicion_Paste->isEnabled());
+}
+
+// The window at rest does nothing: no timer runs, nothing is painted and the
+// clipboard is not read; a copy made elsewhere still reaches Paste at once.
+TEST_F(WindowStates, AnIdleWindowWaitsForTheClipboardInsteadOfPollingIt) {
+  struct CountingClipboard : platform::MemoryClipboard {
+    bool GetText(std::string& out) override {
+      ++reads;
+      return MemoryClipboard::GetText(out);
+    }
+    int reads = 0;
+  } counting;
+  platform::ScopedClipboard installed(&counting);
+  struct PaintCounter : QObject {
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+    int paints = 0;
+  } counter;
+  FormMain& w = Open();
+  MakeCollection(2);
+  QTest::qWait(800);  // the start-up timers are through
+  for (QTimer* t : w.findChildren<QTimer*>())
+    EXPECT_FALSE(t->isActive()) << t->objectName().toStdString() << " every " << t->interval() << " ms";
+  counting.reads = 0;
+  qApp->installEventFilter(&counter);
+  QTest::qWait(1000);
+  qApp->removeEventFilter(&counter);
+  EXPECT_EQ(counter.paints, 0);
+  EXPECT_EQ(counting.reads, 0) << "the clipboard is not polled";
+  EXPECT_FALSE(w.Menus().mnu_Edicion_Paste->isEnabled());
+
+  ProblemRecord copied;
+  copied.ModuleName = "ANEU_MATE_NRP";
+  copied.TypeNumber = 1;
+  copied.Statement = "Copied in another window";
+  counting.SetText(BuildClipboardText(copied));
+  EXPECT_TRUE(QTest::qWaitFor([&w] { return w.Menus().mnu_Edicion_Paste->isEnabled(); }, 1000));
+  counting.SetText("other text");
+  EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.Menus().mnu_Edicion_Paste->isEnabled(); }, 1000));
+
+  // A change the window system did not announce counts when the window is
+  // active again.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  counting.text = BuildClipboardText(copied);
+  QTest::qWait(50);
+  EXPECT_FALSE(w.Menus().mnu_Edicion_Paste->isEnabled());
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  EXPECT_TRUE(QTest::qWaitFor([&w] { return w.Menus().mnu_Edicion_Paste->isEnabled(); }, 1000));
 }
 
 TEST_F(WindowStates, CheckMarksOfTheOptionMenus) {

@@ -66,12 +66,18 @@ TEST_F(DefaultsTest, StoredValuesGiveTheStartingHeader) {
   }
 }
 
-TEST_F(DefaultsTest, PageCodeFourShowsTopAndInside) {
-  platform::SaveSetting("Wizard", "PagPos", "4");
-  FrmWizard& w = Open();
-  EXPECT_EQ(w.Combo1()->currentIndex(), 0);
-  EXPECT_EQ(w.Combo2()->currentText().toStdString(), "Inside");
-  EXPECT_FALSE(w.Image4(1)->isHidden());
+// Code 4 prints odd page numbers right and even ones left: the outer edges.
+TEST_F(DefaultsTest, PageCodesFourAndFiveShowTopOutsideAndInside) {
+  const std::pair<const char*, const char*> cases[] = {{"4", "Outside"}, {"5", "Inside"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    platform::SaveSetting("Wizard", "PagPos", c.first);
+    FrmWizard& w = Open();
+    EXPECT_EQ(w.Combo1()->currentIndex(), 0);
+    EXPECT_EQ(w.Combo2()->currentText().toStdString(), c.second);
+    EXPECT_FALSE(w.Image4(1)->isHidden());
+    EXPECT_EQ(Doc().Header.POSNUMPAG, std::stoi(c.first));
+  }
 }
 
 TEST_F(DefaultsTest, TitleDefaultsFillTheBoxesTrimmedIntoTheHeader) {
@@ -115,7 +121,7 @@ TEST_F(DefaultsTest, FinishStoresTheDefaultsTheNextWizardReads) {
 
   const std::vector<std::pair<const char*, const char*>> expected = {
       {"Ordena", "N"},       {"Solpos", "2"},        {"Propre", "P-"},       {"Prosuf", "]"},
-      {"PagPos", "5"},       {"Procol", "12632319"}, {"Asignatura", "Mathematics"},
+      {"PagPos", "4"},       {"Procol", "12632319"}, {"Asignatura", "Mathematics"},
       {"Showini", "S"},      {"Showavan", "S"},      {"Chkpretit", "S"},     {"Pretit", " School "},
       {"Chkposti1", "N"},    {"Posti1", "older line"}, {"Chkposti2", "S"},   {"Posti2", "Name:"},
   };
@@ -126,7 +132,7 @@ TEST_F(DefaultsTest, FinishStoresTheDefaultsTheNextWizardReads) {
   FrmWizard& next = Open();
   EXPECT_EQ(next.WizardStep(), 1);
   EXPECT_TRUE(next.Check2()->isChecked());
-  EXPECT_EQ(Doc().Header.POSNUMPAG, 5);
+  EXPECT_EQ(Doc().Header.POSNUMPAG, 4);
   EXPECT_EQ(Doc().Header.COLRESPRO, 12632319);
   EXPECT_EQ(next.Shape2Left(), 42);
   EXPECT_FALSE(Doc().Header.ORDENA);

@@ -26,9 +26,10 @@ struct PageCodeCase {
   int code;
   bool facingPage;
 };
-const PageCodeCase kPageCodes[] = {{0, 0, 2, false}, {0, 1, 3, false}, {0, 2, 1, false}, {0, 3, 4, true},
-                                   {0, 4, 5, true},  {1, 0, 10, false}, {1, 1, 11, false}, {1, 2, 9, false},
-                                   {1, 3, 12, true}, {1, 4, 13, true}};
+// Outside is the code that prints odd page numbers right and even ones left (4).
+const PageCodeCase kPageCodes[] = {{0, 0, 2, false}, {0, 1, 3, false}, {0, 2, 1, false}, {0, 3, 5, true},
+                                   {0, 4, 4, true},  {1, 0, 10, false}, {1, 1, 11, false}, {1, 2, 9, false},
+                                   {1, 3, 13, true}, {1, 4, 12, true}};
 
 TEST_F(NumberingTest, PositionAndAlignmentGiveThePageNumberCode) {
   for (const PageCodeCase& c : kPageCodes) {

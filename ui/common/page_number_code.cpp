@@ -3,10 +3,13 @@
 #include <array>
 
 std::optional<PageCodeChoice> PageCodeOfLists(int positionIndex, int alignmentIndex) {
-  // [position][alignment]: code, sketch of this page, sketch of the facing page.
+  // [position][alignment]: code, sketch of the left-hand page, sketch of the
+  // right-hand page. Printing puts code 4 at the right of odd pages and the
+  // left of even ones (the outer edges of a book whose odd pages are on the
+  // right), code 5 the reverse: outside is 4, inside 5.
   static constexpr std::array<std::array<PageCodeChoice, 5>, 2> kChoices = {{
-      {{{2, 5, 7}, {3, 6, 0}, {1, 7, 5}, {4, 7, 5}, {5, 5, 7}}},
-      {{{10, 8, 10}, {11, 9, 0}, {9, 10, 8}, {12, 10, 8}, {13, 8, 10}}},
+      {{{2, 5, 7}, {3, 6, 0}, {1, 7, 5}, {5, 7, 5}, {4, 5, 7}}},
+      {{{10, 8, 10}, {11, 9, 0}, {9, 10, 8}, {13, 10, 8}, {12, 8, 10}}},
   }};
   if (positionIndex < 0 || positionIndex > 1 || alignmentIndex < 0 || alignmentIndex > 4) return std::nullopt;
   return kChoices[static_cast<size_t>(positionIndex)][static_cast<size_t>(alignmentIndex)];
@@ -18,8 +21,8 @@ PageListIndexes DecodePageCode(int code) {
   switch (code % 8) {
     case 1: out.Alignment = 2; break;
     case 2: out.Alignment = 0; break;
-    case 4: out.Alignment = 3; break;
-    case 5: out.Alignment = 4; break;
+    case 4: out.Alignment = 4; break;
+    case 5: out.Alignment = 3; break;
     default: out.Alignment = 1; break;
   }
   return out;

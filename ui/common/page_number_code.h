@@ -1,6 +1,7 @@
 // The page-number position code of a collection: 0 no page numbers; the low
-// three bits the alignment (1 right, 2 left, 3 centre, 4 inside, 5 outside),
-// plus 8 when the number stands at the foot of the page.
+// three bits the alignment (1 right, 2 left, 3 centre, 4 outside: odd page
+// numbers right and even ones left, 5 inside: the reverse), plus 8 when the
+// number stands at the foot of the page.
 #pragma once
 
 #include <optional>

@@ -63,7 +63,9 @@ void PageViewer::AddZoomItems(QMenu* menu, std::function<void(int item)> chosen)
   };
   pageWidthAction_ = add(QString(), kPageWidthItem);
   menu->addSeparator();
-  static const char* const kCaptions[] = {"&50 %", "&75 %", "&100 %", "&125 %", "&150 %", "&175 %", "&200 %", "&250 %"};
+  // An access key only where its digit names one zoom: the items that share
+  // a first digit with an earlier one go without.
+  static const char* const kCaptions[] = {"&50 %", "&75 %", "&100 %", "125 %", "150 %", "175 %", "&200 %", "250 %"};
   for (size_t k = 0; k < fixedActions_.size(); ++k) fixedActions_[k] = add(kCaptions[k], static_cast<int>(k));
   CheckZoomItem(checkedItem_);
 }

@@ -176,10 +176,13 @@ void FormBuscaCarpeta::Form_Load() {
   buttons_[0]->SetHome(427, band_->y() + 20);
   buttons_[1]->SetHome(597, band_->y() + 20);
 
-  // Opens where the last accepted folder was; without one, in the program's
-  // current folder.
+  // Opens where the last accepted folder was; without one, where the caller
+  // proposes the new folder's place (mode 1), else in the program's current
+  // folder.
   const std::string stored = platform::GetSetting("Colfolder", "path", "");
-  const std::string start = stored.empty() ? QDir::currentPath().toStdString() : stored;
+  std::string start = stored;
+  if (start.empty() && mode_ == 1) start = choices_.ColFolderPath;
+  if (start.empty()) start = QDir::currentPath().toStdString();
   const std::vector<std::string> drives = Drives();
   drive1_->setCurrentIndex(DriveOf(drives, start));
   Drive1_Change();

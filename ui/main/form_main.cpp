@@ -13,6 +13,7 @@
 
 #include "document/command_line.h"
 #include "document/collection.h"
+#include "platform/clipboard.h"
 #include "ui/common/mouse_wheel.h"
 #include "ui/common/widget_colours.h"
 #include "ui/main/context_panel.h"
@@ -51,7 +52,7 @@ FormMain::FormMain(std::vector<std::string> arguments, QWidget* parent)
   timer1_ = Timer(this, 1, true);
   timeRefreshAfterRSize_ = Timer(this, 500, true);
   timer4_ = Timer(this, 300, true);
-  timer5_ = Timer(this, 300, false);
+  timer5_ = Timer(this, 0, true);
   timer6_ = Timer(this, 300, true);
   timerUPD_ = Timer(this, 3000, true);
   timer1_->setObjectName("Timer1");
@@ -69,10 +70,13 @@ FormMain::FormMain(std::vector<std::string> arguments, QWidget* parent)
   setAcceptDrops(true);
   Form_Load();
   timer4_->start();
+  // Paste follows the clipboard: checked once now and after each change.
+  platform::WatchClipboard(this, [this] { timer5_->start(); });
   timer5_->start();
 }
 
 FormMain::~FormMain() {
+  platform::StopWatchingClipboard(this);
   qApp->removeEventFilter(this);
   if (WheelHookedWindow() == this) UnhookMouseWheel();
   SetDocumentHost(previousHost_);
@@ -153,8 +157,14 @@ void FormMain::showEvent(QShowEvent* event) {
 
 void FormMain::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
-    if (isActiveWindow()) Form_Activate();
-    else if (WheelHookedWindow() == this) UnhookMouseWheel();
+    if (isActiveWindow()) {
+      Form_Activate();
+      // Also where the window system does not announce clipboard changes, a
+      // copy made in another window counts once this one is back.
+      timer5_->start();
+    } else if (WheelHookedWindow() == this) {
+      UnhookMouseWheel();
+    }
   }
   QMainWindow::changeEvent(event);
 }

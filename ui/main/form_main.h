@@ -222,7 +222,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   QTimer* timer1_ = nullptr;                 // 1 ms after a window-state change: places the page again
   QTimer* timeRefreshAfterRSize_ = nullptr;  // 500 ms after a resize: refits a page-width zoom
   QTimer* timer4_ = nullptr;                 // 300 ms after start: shows the right strip
-  QTimer* timer5_ = nullptr;                 // every 300 ms: the clipboard poll that enables Paste
+  QTimer* timer5_ = nullptr;                 // after a clipboard change: the check that enables Paste
   QTimer* timer6_ = nullptr;                 // 300 ms after the first activation: the start window
   QTimer* timerUPD_ = nullptr;               // 3 s: the new-version notice
 

@@ -1,7 +1,10 @@
 // Program start: the program-wide values, the generator defaults and the
 // renderer's tables, then the main window and the event loop.
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/generation/notation.h"
 #include "generators/registry.h"
@@ -39,9 +42,20 @@ int main(int argc, char** argv) {
     window.show();
     result = app.exec();
   }
+  // A download still open (the update check on a slow network) may be waiting
+  // for a name lookup, which nothing can cancel; the application object waits
+  // for it when it is destroyed, seconds after the window went.
+  const bool networkWaiting = downloader.Open() > 0;
   platform::SetMessageSink(nullptr);
   platform::SetDownloader(nullptr);
   platform::SetShellBackend(nullptr);
   platform::CleanupTempFolder();
+  // The settings are written and the temporary folder is gone: end without
+  // that wait, unless the program holds the clipboard, which the window
+  // system takes over only while the application object is destroyed.
+  if (networkWaiting && !QGuiApplication::clipboard()->ownsClipboard()) {
+    std::fflush(nullptr);
+    std::_Exit(result);
+  }
   return result;
 }

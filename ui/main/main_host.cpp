@@ -5,15 +5,20 @@
 
 #include "document/collection.h"
 #include "ui/common/mouse_wheel.h"
+#include "ui/main/context_panel.h"
 #include "ui/main/form_main.h"
 #include "ui/common/page_canvas.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/reversed_scroll_bar.h"
 #include "ui/main/window_hooks.h"
 
+// A new layout shows its page from the top, without the context panel of a
+// problem selected on the layout before.
 void FormMain::CollectionLaidOut(int page) {
   DocumentState& d = Doc();
   d.CurrentPage = std::clamp(page, 1, std::max(1, PageCount()));
+  picContex_->hide();
+  vScroll1_->SetValue(vScroll1_->Minimum());
   tbToolbar1_->setEnabled(true);
   menuBar()->setEnabled(true);
   picture1_->show();
@@ -21,6 +26,7 @@ void FormMain::CollectionLaidOut(int page) {
 }
 
 void FormMain::EnterGeneratingState() {
+  picContex_->hide();
   tbToolbar1_->setEnabled(false);
   menuBar()->setEnabled(false);
   imgLPage2_->hide();

@@ -10,6 +10,7 @@
 #include "document/file_commands.h"
 #include "document/undo.h"
 #include "ui/common/page_viewer.h"
+#include "ui/common/qt_text.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/edit_panel.h"
 #include "ui/main/form_main.h"
@@ -223,8 +224,12 @@ void FormMain::RefreshCommandItems() {
     }
   }
   const DocumentState& d = Doc();
-  m.mnu_Edicion_Undo->setText(QString::fromStdString(UndoMenuText()));
-  m.mnu_Edicion_Redo->setText(QString::fromStdString(RedoMenuText()));
+  // The items keep their access letter before the step's caption.
+  const auto stepItem = [this](const CollectionSnapshot& step, const char* withStep, const char* without) {
+    return step.Available ? Q(GetL_win(withStep) + " ") + LiteralMenuText(step.Caption) : Q(GetL_win(without));
+  };
+  m.mnu_Edicion_Undo->setText(stepItem(d.Undo, "Edit_Undo1", "Edit_Undo0"));
+  m.mnu_Edicion_Redo->setText(stepItem(d.Redo, "Edit_Redo1", "Edit_Redo0"));
   m.mnu_Edicion_Paste->setEnabled(d.PasteEnabled);
   // Without a collection the Edit and Collection menus are away: their keys
   // do nothing either.

@@ -23,6 +23,7 @@
 #include "ui/common/page_viewer.h"
 #include "ui/common/mouse_wheel.h"
 #include "ui/main/context_panel.h"
+#include "ui/common/qt_text.h"
 #include "ui/main/form_main.h"
 #include "ui/common/page_canvas.h"
 #include "ui/common/picture_button.h"
@@ -113,7 +114,7 @@ void FormMain::LoadEducationSystems() {
   menu->clear();
   menus_.mnu_setup_SYSEDU_IDX.clear();
   for (size_t i = 0; i < list.size(); ++i) {
-    QAction* a = menu->addAction(QString::fromStdString(list[i]));
+    QAction* a = menu->addAction(LiteralMenuText(list[i]));
     a->setCheckable(true);
     const int index = static_cast<int>(i);
     connect(a, &QAction::triggered, this, [this, index] { mnu_setup_SYSEDU_IDX_Click(index); });
@@ -128,7 +129,7 @@ void FormMain::RecentFilesChanged() {
   for (int n = 1; n <= 9; ++n) {
     QAction* item = menus_.mnu_File_Reciente[static_cast<size_t>(n)];
     const bool shown = !d.RecentFiles[static_cast<size_t>(n - 1)].empty();
-    item->setText(QString::fromStdString(d.RecentCaptions[static_cast<size_t>(n - 1)]));
+    item->setText(LiteralMenuText(d.RecentCaptions[static_cast<size_t>(n - 1)]));
     item->setVisible(shown);
     any = any || shown;
   }

@@ -11,6 +11,7 @@
 #include "platform/settings_store.h"
 #include "render/page_frame.h"
 #include "ui/main/context_panel.h"
+#include "ui/common/qt_text.h"
 #include "ui/main/form_main.h"
 #include "ui/common/page_canvas.h"
 #include "ui/common/picture_button.h"
@@ -77,7 +78,7 @@ void FormMain::ActualizaMenusCheckeados() {
   if (possol >= 0 && possol <= 3) placements[possol]->setChecked(true);
   bool any = false;
   for (QAction* a : m.mnu_setup_SYSEDU_IDX) {
-    const bool match = txt::EqualsNoCase(a->text().toStdString(), sysEduName_);
+    const bool match = txt::EqualsNoCase(LiteralMenuName(a->text()), sysEduName_);
     a->setChecked(match);
     any = any || match;
   }
@@ -113,7 +114,7 @@ void FormMain::mnu_setup_SYSEDU_IDX_Click(int index) {
     return;
   }
   const std::string key = sysEduKeys_[static_cast<size_t>(index)];
-  sysEduName_ = index == 0 ? "" : items[static_cast<size_t>(index)]->text().toStdString();
+  sysEduName_ = index == 0 ? "" : LiteralMenuName(items[static_cast<size_t>(index)]->text());
   ChooseEducationSystem(key);
   for (size_t k = 0; k < items.size(); ++k) items[k]->setChecked(static_cast<int>(k) == index);
 }

@@ -15,11 +15,13 @@
 void FormMain::mnu_setup_App_Click() {
   if (Doc().AppBusy) return;
   if (!Hooks().ProgramSettings) return CommandLater();
-  // The dialog puts the defaults it shows into the open collection's header:
-  // an undo step first, so that Undo brings the collection back.
+  // OK puts the fields changed in the dialog into the open collection and
+  // lays it out anew: one undo step brings back the collection as it was.
   const DocumentState& open = Doc();
   const bool withCollection = open.LayoutItemCount != 0 && ProblemCount() != 0;
-  const bool accepted = withCollection ? HeaderDialogWithUndo(Hooks().ProgramSettings) : Hooks().ProgramSettings();
+  const bool accepted = withCollection
+                            ? HeaderDialogWithUndo(Hooks().ProgramSettings, GetL_win("Setup_SetupApp", true), true)
+                            : Hooks().ProgramSettings();
   // The dialog may have chosen another education system or start-window
   // setting; the check marks follow what it stored.
   const std::string& key = SysEdu().SysEduKey;

@@ -27,6 +27,28 @@ namespace {
 constexpr int kAppPages[] = {1, 6, 4, 5, 3, 2, 16, 11, 7, 8, 9, 10, 12, 17, 13, 14, 15};
 constexpr int kCollectionPages[] = {1, 4, 5, 3, 2};
 
+// The program's settings show the defaults of new collections in the header
+// fields; the open collection takes only the fields the user changed there.
+CollectionHeader ChangedFieldsOnto(CollectionHeader collection, const CollectionHeader& opened,
+                                   const CollectionHeader& closed) {
+  const auto take = [](auto& field, const auto& before, const auto& after) {
+    if (!(after == before)) field = after;
+  };
+  take(collection.PAGINI, opened.PAGINI, closed.PAGINI);
+  take(collection.POSNUMPAG, opened.POSNUMPAG, closed.POSNUMPAG);
+  take(collection.COLRESPRO, opened.COLRESPRO, closed.COLRESPRO);
+  take(collection.PROPRE, opened.PROPRE, closed.PROPRE);
+  take(collection.PROSUF, opened.PROSUF, closed.PROSUF);
+  take(collection.PROINI, opened.PROINI, closed.PROINI);
+  take(collection.POSSOL, opened.POSSOL, closed.POSSOL);
+  take(collection.PRETIT, opened.PRETIT, closed.PRETIT);
+  take(collection.TITULO, opened.TITULO, closed.TITULO);
+  take(collection.POSTI1, opened.POSTI1, closed.POSTI1);
+  take(collection.POSTI2, opened.POSTI2, closed.POSTI2);
+  take(collection.ORDENA, opened.ORDENA, closed.ORDENA);
+  return collection;
+}
+
 }  // namespace
 
 std::string FrmSetup::WithoutAmpersands(std::string s) {
@@ -78,6 +100,7 @@ FrmSetup::FrmSetup(bool appMode, QWidget* parent, MainWindowOptions options)
   buttons_[1]->SetHome(cancelLeft - 141 - 20, top);
 
   Var_2_Controls();
+  headerShown_ = Doc().Header;
   if (list1_->count() > 0) list1_->setCurrentRow(0);
   List1Click();
 }
@@ -233,6 +256,7 @@ void FrmSetup::CmdNextClick() {
     return;
   }
   Controls_2_Var();
+  if (appMode_) Doc().Header = ChangedFieldsOnto(headerSnapshot_, headerShown_, Doc().Header);
   dialogAccepted_ = -1;
   accept();
 }

@@ -136,7 +136,8 @@ class FrmSetup : public SkinDialog {
   bool ignoreControlEvents_ = true;
   bool collectionOpen_ = false;
   bool hasSystems_ = false;  // the program folder holds "*.sed" files
-  CollectionHeader headerSnapshot_;
+  CollectionHeader headerSnapshot_;  // the collection's header when the dialog opened
+  CollectionHeader headerShown_;     // the header as the loaded controls set it
   WindowTextStore texts_{"WIZ"};
   MainWindowTexts mainTexts_;
   PagePositionTexts pageTexts_;
