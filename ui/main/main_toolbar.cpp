@@ -25,7 +25,7 @@ constexpr int kCaptionTop = 39;
 const char* const kTags[kToolButtons] = {"Abrir",   "Nueva",  "Guardar", "Regenerar", "Deshacer", "Rehacer",
                                          "Cortar",  "Copiar", "Pegar",   "Imprimir",  "Zoom",     "Ayuda"};
 
-bool HasDisabledPicture(int i) { return i >= Toolbar::Save && i <= Toolbar::Print; }
+bool HasDisabledPicture(int i) { return i >= static_cast<int>(Toolbar::Save) && i <= static_cast<int>(Toolbar::Print); }
 
 QImage Named(const char* look, int i) { return LoadUiPicture(std::string(look) + std::to_string(i)); }
 
