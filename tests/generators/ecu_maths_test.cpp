@@ -64,7 +64,7 @@ TEST_F(EquationsMathsTest, FirstDegreeAnswersAreTheRootOrTheSolutionSet) {
       const std::string answer = Plain(it.Answer);
       ASSERT_TRUE(std::regex_match(answer, m, kAnswer)) << it.Where;
       EXPECT_EQ(ExactValue(m[2].str()), root) << it.Where;
-      if (type == 34 || type == 35) EXPECT_TRUE(root.IsInteger()) << it.Where;
+      if (type == 34 || type == 35) { EXPECT_TRUE(root.IsInteger()) << it.Where; }
       const std::string said = m[1].str();
       if (eq.Relation == "=") {
         EXPECT_EQ(said, "=") << it.Where;
@@ -127,10 +127,10 @@ TEST_F(EquationsMathsTest, SecondDegreeAndBiquadraticAnswersAreAllTheRealRoots) 
       for (const Answer& a : Answers(it.Answer)) {
         if (irrational.count(type)) continue;
         const Rational r = ExactValue(a.Exact);
-        if (whole.count(type)) EXPECT_TRUE(r.IsInteger()) << it.Where;
+        if (whole.count(type)) { EXPECT_TRUE(r.IsInteger()) << it.Where; }
       }
     }
-    if (type == 39 || type == 41) EXPECT_GT(withoutRealRoots, 0) << type;
+    if (type == 39 || type == 41) { EXPECT_GT(withoutRealRoots, 0) << type; }
   }
 }
 

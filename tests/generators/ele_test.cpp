@@ -1010,8 +1010,8 @@ TEST_F(ElectricityTest, KirchhoffCurrentsSatisfyTheirCircuitsNodesAndLoops) {
           holds(E(2), I(5) * R(5) + I(6) * R(6) - I(3) * R(3));
           holds(E(3), I(4) * R(4) + I(5) * R(5));
       }
-      if (mode >= 3 && mode <= 8)
-        for (const auto& [k, x] : i) EXPECT_GE(x, 0.1 * 0.9999) << where;
+      if (mode >= 3 && mode <= 8) {
+        for (const auto& [k, x] : i) EXPECT_GE(x, 0.1 * 0.9999) << where; }
       for (const auto& [k, x] : i) negative += x < 0;
       // b) |V1|, c) |V2| and d) P1 from the printed currents.
       const double i1 = type == 8 ? I(0) : I(1), i2 = type == 8 ? I(0) : type == 13 ? I(2) : I(1);

@@ -172,7 +172,7 @@ TEST_F(EnergyMomentumTest, MomentumIsConservedAndNoEnergyIsCreated) {
         EXPECT_NE(p.Solution.find(" kg\xC2\xB7m/s"), std::string::npos) << where;
       }
     }
-    if (variant % 9 == 1) EXPECT_TRUE(v1 != m1 && v1 != m2) << where;
+    if (variant % 9 == 1) { EXPECT_TRUE(v1 != m1 && v1 != m2) << where; }
   }
   // The whole-number preference holds for most collisions.
   EXPECT_GT(wholeCollisions, 80);
@@ -219,7 +219,7 @@ TEST_F(EnergyMomentumTest, SpringsFollowHookesLawAndStoreHalfKxSquared) {
     const double k = r.Number("K"), m = r.Number("M"), x = r.Number("X") / 100, x2 = r.Number("X2") / 100;
     const double ep = r.Number("EP");
     const int s = variant % 10;
-    if (s != 6 && s != 8) EXPECT_EQ(r.Text("EP"), "0& J") << where;
+    if (s != 6 && s != 8) { EXPECT_EQ(r.Text("EP"), "0& J") << where; }
     switch (s) {
       case 0:
         ExpectFigures(a[0], 0.5 * k * x * x, 3, where);

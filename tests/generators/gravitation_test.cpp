@@ -102,7 +102,7 @@ TEST_F(GravitationTest, FieldAndWeightFollowNewtonsLaw) {
     ASSERT_EQ(a.size(), 1u) << where;
     const double M = r.Number("MP"), R = Si(r.Text("RP")), m1 = r.Number("M1"), m2 = r.Number("M2");
     const double d = r.Number("D"), F = r.Number("F");
-    if (r.Key != "Gra_PLA_M_R_H>g") EXPECT_EQ(r.Text("H"), "0& km") << where;
+    if (r.Key != "Gra_PLA_M_R_H>g") { EXPECT_EQ(r.Text("H"), "0& km") << where; }
     switch (variant % 9) {
       case 0: {
         ASSERT_EQ(r.Key, "Gra_Pto_gNulo_Tie_luna");
@@ -218,7 +218,7 @@ TEST_F(GravitationTest, PointMassFieldsAreVectorSums) {
     EXPECT_TRUE(vertical || std::abs(gy) < 1e-9 * size) << where;
     const std::string expected = vertical ? (gy > 0 ? "Hacia_Arr" : "Hacia_Aba") : (gx > 0 ? "Hacia_Der" : "Hacia_Izq");
     EXPECT_EQ(word, expected) << where;
-    if (subKind == 4) EXPECT_GE(std::abs(m1 - m3) / (m1 + m3), 0.2 - 1e-12) << where;
+    if (subKind == 4) { EXPECT_GE(std::abs(m1 - m3) / (m1 + m3), 0.2 - 1e-12) << where; }
   }
   EXPECT_EQ(directions.size(), 4u);
 }
@@ -274,13 +274,13 @@ TEST_F(GravitationTest, OrbitsAndKeplersThirdLaw) {
     if (s == 1 || s == 3 || s == 5) ExpectFigures(answer, t2, 4, where), t2 = answer;
     // T² / R³ is the same for both bodies.
     ExpectFigures(t2 * t2 / (r2 * r2 * r2), t1 * t1 / (r1 * r1 * r1), 3, where);
-    if (s == 0 || s == 3) EXPECT_NE(r.Text("PLA1"), r.Text("PLA2")) << where;
+    if (s == 0 || s == 3) { EXPECT_NE(r.Text("PLA1"), r.Text("PLA2")) << where; }
     if (s == 2 || s == 5) {
       EXPECT_NE(r.Text("PLA1"), r.Text("PLA2")) << where;
       EXPECT_EQ(r.Text("PLAC").substr(0, 7), "Planet ") << where;
     }
-    if (s == 1 || s == 4) EXPECT_EQ(r.Text("PLA1") + r.Text("PLA2") + r.Text("PLAC"), "") << where;
-    if (!r.Text("PLA1").empty()) EXPECT_TRUE(std::isupper(static_cast<unsigned char>(r.Text("UPLA1")[0]))) << where;
+    if (s == 1 || s == 4) { EXPECT_EQ(r.Text("PLA1") + r.Text("PLA2") + r.Text("PLAC"), "") << where; }
+    if (!r.Text("PLA1").empty()) { EXPECT_TRUE(std::isupper(static_cast<unsigned char>(r.Text("UPLA1")[0]))) << where; }
   }
 }
 
@@ -563,7 +563,7 @@ TEST_F(GravitationTest, TheShippedTextsGenerateClean) {
       EXPECT_EQ(p.Statement.find("<ERROR"), std::string::npos) << where;
       // A figure hangs up into the line above it: that line is left empty so
       // it cannot cover the end of a long statement.
-      if (type == 2) EXPECT_NE(p.Statement.find("&LF&LF&SP=68:#IMG("), std::string::npos) << where;
+      if (type == 2) { EXPECT_NE(p.Statement.find("&LF&LF&SP=68:#IMG("), std::string::npos) << where; }
     }
 }
 
