@@ -195,7 +195,17 @@ TEST_F(WindowStates, AnIdleWindowWaitsForTheClipboardInsteadOfPollingIt) {
   } counter;
   FormMain& w = Open();
   MakeCollection(2);
-  QTest::qWait(800);  // the start-up timers are through
+  // The start-up timers run out (on a loaded machine a late resize can
+  // start the 500 ms refresh after the first wait).
+  auto timersAtRest = [&w] {
+    for (QTimer* t : w.findChildren<QTimer*>())
+      if (t->isActive()) return false;
+    return true;
+  };
+  QTest::qWait(800);
+  const bool atRest = QTest::qWaitFor(timersAtRest, 5000);
+  EXPECT_TRUE(atRest);
+  QTest::qWait(200);  // the repaint the last timer asked for
   for (QTimer* t : w.findChildren<QTimer*>())
     EXPECT_FALSE(t->isActive()) << t->objectName().toStdString() << " every " << t->interval() << " ms";
   counting.reads = 0;
