@@ -4,8 +4,21 @@
 #include "core/generation/notation_settings.h"
 #include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
-#include "generators/earlier/roviv/earlier_maths.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/earlier/roviv/ecu/ecu_routines.h"
+#include "generators/earlier/roviv/ga2/ga2_routines.h"
+#include "generators/earlier/roviv/gde/gde_routines.h"
+#include "generators/earlier/roviv/int/int_routines.h"
+#include "generators/earlier/roviv/lfd/lfd_routines.h"
+#include "generators/earlier/roviv/pes/pes_routines.h"
+#include "generators/earlier/roviv/tri/tri_routines.h"
+#include "generators/earlier/zuvovur/cin/cin_routines.h"
+#include "generators/earlier/zuvovur/din/din_routines.h"
+#include "generators/earlier/zuvovur/ele/ele_routines.h"
+#include "generators/earlier/zuvovur/gra/gra_routines.h"
+#include "generators/earlier/zuvovur/mod/mod_routines.h"
+#include "generators/earlier/zuvovur/opt/opt_routines.h"
+#include "generators/earlier/zuvovur/tep/tep_routines.h"
+#include "generators/earlier/zuvovur/vos/vos_routines.h"
 #include "generators/roviv/alg/alg_routines.h"
 #include "generators/roviv/ga2/ga2_routines.h"
 #include "generators/roviv/ga3/ga3_routines.h"
@@ -48,8 +61,22 @@ void RegisterAllGenerators() {
   opt::RegisterTypes();
   tep::RegisterTypes();
   vos::RegisterTypes();
-  earlier::RegisterEarlierMaths();
-  earlier::RegisterEarlierPhysics();
+  // The older modules: the routines that answer the newer modules' placeholders.
+  earlier::ecu::RegisterTypes();
+  earlier::ga2::RegisterTypes();
+  earlier::gde::RegisterTypes();
+  earlier::intg::RegisterTypes();
+  earlier::lfd::RegisterTypes();
+  earlier::pes::RegisterTypes();
+  earlier::tri::RegisterTypes();
+  earlier::cin::RegisterTypes();
+  earlier::din::RegisterTypes();
+  earlier::ele::RegisterTypes();
+  earlier::gra::RegisterTypes();
+  earlier::mod::RegisterTypes();
+  earlier::opt::RegisterTypes();
+  earlier::tep::RegisterTypes();
+  earlier::vos::RegisterTypes();
 }
 
 void PrepareGenerators() {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "generators/earlier/roviv/ga2/conics.h"
-#include "generators/earlier/roviv/gde/plane_solid_geometry.h"
-#include "generators/earlier/roviv/tri/triangles.h"
+#include "generators/earlier/roviv/ga2/ga2_routines.h"
+#include "generators/earlier/roviv/gde/gde_routines.h"
+#include "generators/earlier/roviv/tri/tri_routines.h"
 #include "tests/generators/common/generated_problems.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "generators/earlier/roviv/ecu/word_problems.h"
-#include "generators/earlier/roviv/intg/integral_problems.h"
-#include "generators/earlier/roviv/lfd/polynomial_conditions.h"
-#include "generators/earlier/roviv/pes/probability.h"
+#include "generators/earlier/roviv/ecu/ecu_routines.h"
+#include "generators/earlier/roviv/int/int_routines.h"
+#include "generators/earlier/roviv/lfd/lfd_routines.h"
+#include "generators/earlier/roviv/pes/pes_routines.h"
 #include "platform/random.h"
 #include "tests/generators/common/generated_problems.h"
 

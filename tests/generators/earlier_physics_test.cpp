@@ -1321,7 +1321,7 @@ TEST_F(EarlierAlwaysReachedTest, WorkOfAVectorForceIsTheLineIntegral) {
 TEST(EarlierWorkTest, WorkIsWrittenInJoulesOrKilojoules) {
   const std::pair<double, const char*> cases[] = {
       {10.0 / 3, "3&.3333 J"}, {12345.6, "12&.346 kJ"}, {-12345.6, "-12&.346 kJ"}, {999, "999 J"}, {1000, "1 kJ"}};
-  for (const auto& [joules, text] : cases) EXPECT_EQ(earlier_tep::WorkMarkup(joules), text) << joules;
+  for (const auto& [joules, text] : cases) EXPECT_EQ(earlier::tep::WorkMarkup(joules), text) << joules;
 }
 
 TEST_F(EarlierAlwaysReachedTest, WorkForceAndDistance) {

@@ -1,14 +1,17 @@
-// The generator kit: the type table, the list writer's blocks and wrappers,
-// the item hook and the markup vocabulary.
+// The generator kit: the type table, the older modules' table, the list
+// writer's blocks and wrappers, the item hook and the markup vocabulary.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/generation/module_registry.h"
 #include "core/generation/problem_context.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/older_table.h"
 #include "generators/kit/type_table.h"
 #include "tests/test_support.h"
 
@@ -46,6 +49,20 @@ TEST_F(KitTest, TypeTableLineDeclaresInTheCatalogueAndRunsWhenGenerating) {
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(ctx.ProbMaxItems, "12");  // the list reads its maximum back
   EXPECT_TRUE(ctx.ProbKind.empty());
+}
+
+TEST_F(KitTest, OlderTableInstallsEveryLineAndRefusesTypesTheModuleDoesNotWrite) {
+  OlderModule& mod = *Registry().FindOlder("ATEM_FISI_MOD");
+  const auto saved = mod.Routines;
+  std::vector<int> runs;
+  RegisterOlderTable("ATEM_FISI_MOD", {{3, [&] { runs.push_back(3); }}, {4, [&] { runs.push_back(4); }}});
+  mod.Routines.at(4)();
+  mod.Routines.at(3)();
+  EXPECT_EQ(runs, (std::vector<int>{4, 3}));
+  // Type 1 is the newer module's alone; ATEM_MATE_ZZZ is no module.
+  EXPECT_THROW(RegisterOlderTable("ATEM_FISI_MOD", {{1, [] {}}}), std::logic_error);
+  EXPECT_THROW(RegisterOlderTable("ATEM_MATE_ZZZ", {{1, [] {}}}), std::logic_error);
+  mod.Routines = saved;
 }
 
 TEST_F(KitTest, BlocksGoInTheRowUnderTheRowOrUnderTheirItem) {

@@ -11,8 +11,8 @@
 
 #include "core/services/number_markup.h"
 #include "core/text/text_util.h"
+#include "generators/common/distributions.h"
 #include "generators/registry.h"
-#include "generators/roviv/pes/distributions.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/markup_evaluator.h"
 #include "tests/test_support.h"
@@ -161,33 +161,33 @@ TEST_F(StatisticsMathsTest, DistributionFunctionsAtKnownValues) {
   const struct {
     double Got, Expected, Tolerance;
   } kCases[] = {
-      {pes::Factorial(0), 1, 0},
-      {pes::Factorial(1), 1, 0},
-      {pes::Factorial(10), 3628800, 0},
-      {pes::Factorial(3.5), 6, 0},
-      {pes::BinomialProbability(10, 0.5, 11), 0, 0},
-      {pes::BinomialProbability(10, 0.5, -1), 0, 0},
-      {pes::BinomialProbability(5, 0.5, 2), 0.3125, 1e-15},
-      {pes::BinomialCumulative(7, 0.3, 7), 1, 0},
-      {pes::BinomialCumulative(5, 0.5, 1), 0.1875, 1e-15},
-      {pes::BinomialUpperTail(7, 0.3, 0), 1, 0},
-      {pes::BinomialUpperTail(5, 0.5, 4), 0.1875, 1e-15},
-      {pes::NormalCumulative(0), 0.5, 1e-12},
-      {pes::NormalCumulative(1), 0.841345, 1e-6},
-      {pes::NormalCumulative(-1), 0.158655, 1e-6},
-      {pes::NormalCumulative(4.7), Phi(4.7), 1e-9},
-      {pes::NormalCumulative(-4.7), Phi(-4.7), 1e-9},
-      {pes::NormalCumulative(4.71), 0.9999987601, 1e-10},
-      {pes::NormalCumulative(-4.71), 0.0000012399, 1e-10},
-      {pes::NormalCumulative(30.5), 1, 0},
-      {pes::NormalCumulative(-30.5), 0, 0},
+      {common::Factorial(0), 1, 0},
+      {common::Factorial(1), 1, 0},
+      {common::Factorial(10), 3628800, 0},
+      {common::Factorial(3.5), 6, 0},
+      {common::BinomialProbability(10, 0.5, 11), 0, 0},
+      {common::BinomialProbability(10, 0.5, -1), 0, 0},
+      {common::BinomialProbability(5, 0.5, 2), 0.3125, 1e-15},
+      {common::BinomialCumulative(7, 0.3, 7), 1, 0},
+      {common::BinomialCumulative(5, 0.5, 1), 0.1875, 1e-15},
+      {common::BinomialUpperTail(7, 0.3, 0), 1, 0},
+      {common::BinomialUpperTail(5, 0.5, 4), 0.1875, 1e-15},
+      {common::NormalCumulative(0), 0.5, 1e-12},
+      {common::NormalCumulative(1), 0.841345, 1e-6},
+      {common::NormalCumulative(-1), 0.158655, 1e-6},
+      {common::NormalCumulative(4.7), Phi(4.7), 1e-9},
+      {common::NormalCumulative(-4.7), Phi(-4.7), 1e-9},
+      {common::NormalCumulative(4.71), 0.9999987601, 1e-10},
+      {common::NormalCumulative(-4.71), 0.0000012399, 1e-10},
+      {common::NormalCumulative(30.5), 1, 0},
+      {common::NormalCumulative(-30.5), 0, 0},
   };
   for (size_t k = 0; k < std::size(kCases); ++k)
     EXPECT_NEAR(kCases[k].Got, kCases[k].Expected, kCases[k].Tolerance) << "case " << k;
   // Between the table's rows the series agrees with erf.
-  for (double z = -4.6; z <= 4.6; z += 0.1) EXPECT_NEAR(pes::NormalCumulative(z), Phi(z), 1e-9) << z;
+  for (double z = -4.6; z <= 4.6; z += 0.1) EXPECT_NEAR(common::NormalCumulative(z), Phi(z), 1e-9) << z;
   // A tiny binomial probability is written in its exponent form.
-  EXPECT_EQ(SignificantMarkup(pes::BinomialProbability(10, 0.9, 0), 4), "1&.000&E-10");
+  EXPECT_EQ(SignificantMarkup(common::BinomialProbability(10, 0.9, 0), 4), "1&.000&E-10");
 }
 
 }  // namespace

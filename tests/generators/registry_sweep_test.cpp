@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include <algorithm>
 #include <filesystem>
@@ -151,6 +152,21 @@ TEST_F(RegistrySweepTest, NoTwoItemsOfAListAreTheSame) {
       auto texts = PrintedItems(Generate(t.Module, t.Type, static_cast<int>(seed), 26, seed).Statement);
       std::sort(texts.begin(), texts.end());
       EXPECT_EQ(std::adjacent_find(texts.begin(), texts.end()), texts.end()) << t.Name() << " seed " << seed;
+    }
+  }
+}
+
+TEST_F(RegistrySweepTest, EveryTypeAnOlderModuleWritesHasItsRoutine) {
+  // Each older module's folder installs its own table; a folder left out of
+  // the registration would leave its newer twin's placeholders unanswered.
+  // The older electricity module has no routine for types 1 and 2: a damaged
+  // text folder gets the no-routine statement there.
+  const std::set<std::pair<std::string, int>> withoutRoutine = {{"ATEM_FISI_ELE", 1}, {"ATEM_FISI_ELE", 2}};
+  for (const OlderModule& m : Registry().Older()) {
+    for (int t : m.GeneratedTypes) {
+      const auto it = m.Routines.find(t);
+      const bool has = it != m.Routines.end() && it->second;
+      EXPECT_EQ(has, !withoutRoutine.count({m.Name, t})) << m.Name << " type " << t;
     }
   }
 }

@@ -1,5 +1,5 @@
 // The plane analytic geometry module: points, vectors, lines, their relative
-// positions, circles, and points, vectors and complex numbers on a grid.
+// positions and circles; its grid problems are common::PlotOnGrid.
 #pragma once
 
 #include <string>
@@ -12,15 +12,6 @@ void Points();
 void Lines();
 void LinePositions();
 void Circles();
-
-// What a grid problem shows and asks.
-enum class GridMode { PlotPoints, ReadPoints, PlotVectors, ReadVectors, PlotComplex, ReadComplex };
-
-// Eight labelled items on a coordinate grid: in a plot problem the statement
-// lists them and the solution is the grid with them drawn; in a reading
-// problem the statement shows the grid and the solution lists them. The
-// numbers module's complex plane types call it too.
-void PlotOnGrid(GridMode mode);
 
 // Installs the module's type table.
 void RegisterTypes();

@@ -7,11 +7,13 @@
 #include <functional>
 #include <vector>
 
+#include "generators/common/function_studies/function_studies.h"
 #include "generators/kit/type_table.h"
-#include "generators/roviv/fun/function_studies.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
 namespace lfd {
+
+namespace studies = common::function_studies;
 
 void RegisterTypes() {
   using kit::TypeKind;
@@ -42,27 +44,27 @@ void RegisterTypes() {
       {21, Problem, kNone, ContinuityParameter},
       {22, Problem, kNone, ContinuityTwoParameters},
       {23, Problem, kNone, DifferentiabilityParameters},
-      {24, Problem, kNone, fun::LinearFullStudy},
+      {24, Problem, kNone, studies::LinearFullStudy},
       {25, List, 20, NormalLineList},
-      {26, Problem, kNone, fun::VerticalAsymptotesWithPosition},
-      {27, Problem, kNone, fun::HorizontalAsymptotesWithPosition},
-      {28, Problem, kNone, fun::ObliqueAsymptotesWithPosition},
-      {29, Problem, kNone, fun::AllAsymptotesWithPosition},
-      {30, Problem, kNone, fun::MonotonicityExtrema},
-      {31, Problem, kNone, fun::ConcavityInflection},
-      {32, Problem, kNone, fun::QuadraticFullStudy},
-      {33, Problem, kNone, fun::ExponentialBaseFullStudy},
-      {34, Problem, kNone, fun::NaturalExponentialFullStudy},
-      {35, Problem, kNone, fun::LogarithmBaseFullStudy},
-      {36, Problem, kNone, fun::ReciprocalFullStudy},
-      {37, Problem, kNone, fun::SquareRootFullStudy},
-      {38, Problem, kNone, fun::FactoredCubicFullStudy},
-      {39, Problem, kNone, fun::RationalFullStudy},
-      {40, Problem, kNone, fun::LinearTimesExpFullStudy},
-      {41, Problem, kNone, fun::NaturalLogarithmFullStudy},
-      {42, Problem, kNone, fun::DerivativeGraphLinear},
-      {43, Problem, kNone, fun::DerivativeGraphQuadratic},
-      {44, Problem, kNone, fun::OptimisationProblem},
+      {26, Problem, kNone, studies::VerticalAsymptotesWithPosition},
+      {27, Problem, kNone, studies::HorizontalAsymptotesWithPosition},
+      {28, Problem, kNone, studies::ObliqueAsymptotesWithPosition},
+      {29, Problem, kNone, studies::AllAsymptotesWithPosition},
+      {30, Problem, kNone, studies::MonotonicityExtrema},
+      {31, Problem, kNone, studies::ConcavityInflection},
+      {32, Problem, kNone, studies::QuadraticFullStudy},
+      {33, Problem, kNone, studies::ExponentialBaseFullStudy},
+      {34, Problem, kNone, studies::NaturalExponentialFullStudy},
+      {35, Problem, kNone, studies::LogarithmBaseFullStudy},
+      {36, Problem, kNone, studies::ReciprocalFullStudy},
+      {37, Problem, kNone, studies::SquareRootFullStudy},
+      {38, Problem, kNone, studies::FactoredCubicFullStudy},
+      {39, Problem, kNone, studies::RationalFullStudy},
+      {40, Problem, kNone, studies::LinearTimesExpFullStudy},
+      {41, Problem, kNone, studies::NaturalLogarithmFullStudy},
+      {42, Problem, kNone, studies::DerivativeGraphLinear},
+      {43, Problem, kNone, studies::DerivativeGraphQuadratic},
+      {44, Problem, kNone, studies::OptimisationProblem},
       {45, List, 20, IndeterminateLimitList},
       {46, List, 20, [] { TranscendentalDomainList(Trig::Left); }},
       {47, List, 20, [] { ProductDerivativeList(Trig::Left); }},
@@ -71,22 +73,22 @@ void RegisterTypes() {
       {50, List, 20, [] { PowerDerivativeList(Trig::Left); }},
       {51, List, 20, ImplicitDerivativeList},
       {52, Problem, kNone, ParallelTangentPoint},
-      {53, Question, 12, [] { fun::GraphMatching(fun::MatchKind::Lines); }},
-      {54, Question, 12, [] { fun::GraphMatching(fun::MatchKind::Parabolas); }},
-      {55, Question, 12, [] { fun::GraphMatching(fun::MatchKind::Cubics); }},
-      {56, Question, 12, [] { fun::GraphMatching(fun::MatchKind::Functions); }},
+      {53, Question, 12, [] { studies::GraphMatching(studies::MatchKind::Lines); }},
+      {54, Question, 12, [] { studies::GraphMatching(studies::MatchKind::Parabolas); }},
+      {55, Question, 12, [] { studies::GraphMatching(studies::MatchKind::Cubics); }},
+      {56, Question, 12, [] { studies::GraphMatching(studies::MatchKind::Functions); }},
       {57, List, 27, AverageRateList},
-      {58, Problem, kNone, fun::DerivativeGraphTwoArcs},
+      {58, Problem, kNone, studies::DerivativeGraphTwoArcs},
       {59, Problem, kNone, [] { LinePiecewiseFunction(0); }},
       {60, Problem, kNone, [] { ParabolaPiecewiseFunction(0); }},
-      {61, Problem, kNone, fun::LinesFromGraph},
+      {61, Problem, kNone, studies::LinesFromGraph},
       {62, Problem, kNone, [] { LinePiecewiseFunction(1); }},
       {63, Problem, kNone, [] { ParabolaPiecewiseFunction(1); }},
       {64, Problem, kNone, [] { LinePiecewiseFunction(2); }},
-      {65, Problem, kNone, fun::VerticalAsymptotes},
-      {66, Problem, kNone, fun::HorizontalAsymptotes},
-      {67, Problem, kNone, fun::ObliqueAsymptotes},
-      {68, Problem, kNone, fun::AllAsymptotes},
+      {65, Problem, kNone, studies::VerticalAsymptotes},
+      {66, Problem, kNone, studies::HorizontalAsymptotes},
+      {67, Problem, kNone, studies::ObliqueAsymptotes},
+      {68, Problem, kNone, studies::AllAsymptotes},
   };
   std::vector<kit::TypeEntry> built;
   for (const kit::TypeEntry& row : table)

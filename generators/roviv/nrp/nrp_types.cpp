@@ -1,15 +1,17 @@
 // The numbers module's type table: the routine each type number runs, its
 // catalogue kind and its most items.
+#include "generators/common/function_studies/function_studies.h"
 #include "generators/common/metric_conversions.h"
 #include "generators/common/number_exercises.h"
+#include "generators/common/plot_on_grid.h"
 #include "generators/common/true_false.h"
 #include "generators/common/unit_conversions.h"
 #include "generators/kit/type_table.h"
-#include "generators/roviv/fun/function_studies.h"
-#include "generators/roviv/ga2/ga2_routines.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
+
+namespace studies = common::function_studies;
 
 void RegisterTypes() {
   using kit::TypeKind;
@@ -124,8 +126,8 @@ void RegisterTypes() {
       {115, List, 12, MixedNumberFromFigures},
       {116, List, 27, [] { ComplexForms(ComplexGiven::Polar); }},
       {117, List, 16, common::ConvTime},
-      {118, List, 27, [] { fun::ClockTimes(fun::ClockMode::Read); }},
-      {119, List, 10, [] { fun::ClockTimes(fun::ClockMode::Draw); }},
+      {118, List, 27, [] { studies::ClockTimes(studies::ClockMode::Read); }},
+      {119, List, 10, [] { studies::ClockTimes(studies::ClockMode::Draw); }},
       {120, List, 27, [] { LcmGcd(Multiple::Lcm); }},
       {121, List, 27, [] { RadicalPowerForms(RadicalGiven::Radicals); }},
       {122, List, 27, [] { RadicalPowerForms(RadicalGiven::Powers); }},
@@ -145,8 +147,8 @@ void RegisterTypes() {
       {136, List, 27, SinglePowerProductsQuotients},
       {137, List, 12, PositiveExponentProducts},
       {138, List, 12, PositiveExponentProductsQuotients},
-      {139, Problem, kNone, [] { ga2::PlotOnGrid(ga2::GridMode::PlotComplex); }},
-      {140, Problem, kNone, [] { ga2::PlotOnGrid(ga2::GridMode::ReadComplex); }},
+      {139, Problem, kNone, [] { common::PlotOnGrid(common::GridMode::PlotComplex); }},
+      {140, Problem, kNone, [] { common::PlotOnGrid(common::GridMode::ReadComplex); }},
       {141, List, 27, [] { FractionSums(FractionDenominators::Unlike, FractionForm::MixedNumbers); }},
       {142, Question, 17, [] { common::TrueFalseQuestions("ANEU_MATE_NRP:", "<MAT>"); }},
   });

@@ -3,11 +3,11 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
+#include "generators/common/distributions.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
-#include "generators/roviv/pes/distributions.h"
 #include "generators/roviv/pes/pes_routines.h"
 
 namespace pes {
@@ -20,9 +20,9 @@ void BinomialProbabilities() {
   const std::string heading =
       PlaceholderFiller().Set("D", "&+IB&-I(" + NumberMarkup(n) + "&, " + NumberMarkup(p) + ")").Apply(key);
   const std::string P = "&+IP&-I(", x = "&+Ix&-I";
-  const auto B = [&](double k) { return BinomialProbability(n, p, k); };
-  const auto C = [&](double k) { return BinomialCumulative(n, p, k); };
-  const auto U = [&](double k) { return BinomialUpperTail(n, p, k); };
+  const auto B = [&](double k) { return common::BinomialProbability(n, p, k); };
+  const auto C = [&](double k) { return common::BinomialCumulative(n, p, k); };
+  const auto U = [&](double k) { return common::BinomialUpperTail(n, p, k); };
   const auto AnyK = [&] { return RandomInRange(0, n, 1, false); };
   const auto items = DrawDistinctItems(ListItemCount(), [&](int, int) -> std::optional<ListItem> {
     const int m = static_cast<int>(WholeInRange(1, 8));

@@ -8,16 +8,17 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
+#include "generators/common/distributions.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
-#include "generators/roviv/pes/distributions.h"
 #include "generators/roviv/pes/pes_routines.h"
 
 namespace pes {
 
 using namespace kit;
+using common::NormalCumulative;
 
 namespace {
 

@@ -1,7 +1,5 @@
 // The modern-physics module's type table. Types 1, 2, 3 and 5 hand the problem
-// to a shared generator; type 6 is a list of at most 27 reactions. The older
-// module's decay and photoelectric types are the shared generators' English twins.
-#include "core/generation/module_registry.h"
+// to a shared generator; type 6 is a list of at most 27 reactions.
 #include "generators/common/modern_physics_problems.h"
 #include "generators/common/photoelectric.h"
 #include "generators/common/radioactive_decay.h"
@@ -22,8 +20,6 @@ void RegisterTypes() {
       {5, Problem, kNone, common::BohrHydrogenProblem},
       {6, Exercise, 27, common::NuclearReactionsProblem},
   });
-  Registry().SetOlderRoutine("ATEM_FISI_MOD", 2, common::RadioactiveDecayProblemEnglish);
-  Registry().SetOlderRoutine("ATEM_FISI_MOD", 3, common::PhotoelectricProblemEnglish);
 }
 
 }  // namespace mod

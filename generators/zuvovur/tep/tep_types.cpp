@@ -1,7 +1,5 @@
 // The work, energy and heat module's type table. Types 8 and 9 stay the
-// registry's placeholders (the older module writes them); the older module's
-// calorimetry type is the shared generator's English twin.
-#include "core/generation/module_registry.h"
+// registry's placeholders (the older module writes them).
 #include "generators/common/calorimetry.h"
 #include "generators/kit/type_table.h"
 #include "generators/zuvovur/tep/tep_routines.h"
@@ -18,7 +16,6 @@ void RegisterTypes() {
       {7, Problem, kNone, Collisions},
       {10, Problem, kNone, Springs},
   });
-  Registry().SetOlderRoutine("ATEM_FISI_TEP", 6, common::CalorimetryProblemEnglish);
 }
 
 }  // namespace tep

@@ -3,10 +3,10 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_theory.h"
 #include "core/services/random_values.h"
-#include "generators/earlier/roviv/ecu/word_problems.h"
+#include "generators/common/earlier/coin_flip.h"
+#include "generators/earlier/roviv/ecu/ecu_routines.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/redraw.h"
-#include "generators/earlier/coin_flip.h"
 
 namespace earlier::ecu {
 

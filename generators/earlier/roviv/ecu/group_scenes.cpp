@@ -2,9 +2,9 @@
 // scene: its place, its three classes, their shuffle and their listing.
 #include <utility>
 
-#include "generators/earlier/roviv/ecu/word_problems.h"
+#include "generators/common/earlier/coin_flip.h"
+#include "generators/earlier/roviv/ecu/ecu_routines.h"
 #include "generators/kit/exercise_list.h"
-#include "generators/earlier/coin_flip.h"
 
 namespace earlier::ecu {
 

@@ -2,9 +2,9 @@
 // centre and the orientation, drawn in this order before any text.
 #include "core/generation/problem_context.h"
 #include "core/services/random_vectors.h"
-#include "generators/earlier/roviv/ga2/conics.h"
+#include "generators/common/earlier/coin_flip.h"
+#include "generators/earlier/roviv/ga2/ga2_routines.h"
 #include "generators/kit/exercise_list.h"
-#include "generators/earlier/coin_flip.h"
 
 namespace earlier::ga2 {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "generators/earlier/roviv/ga2/conics.h"
+#include "generators/earlier/roviv/ga2/ga2_routines.h"
 
 namespace earlier::ga2 {
 

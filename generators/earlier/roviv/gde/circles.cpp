@@ -1,7 +1,7 @@
 // Type 9: circles, sectors, circular trapezoids and annuli. A radius asked
 // for is drawn first, so it comes out whole.
 #include "core/generation/problem_context.h"
-#include "generators/earlier/roviv/gde/plane_solid_geometry.h"
+#include "generators/earlier/roviv/gde/gde_routines.h"
 #include "generators/kit/exercise_list.h"
 
 namespace earlier::gde {

@@ -4,7 +4,7 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/random_vectors.h"
-#include "generators/earlier/roviv/gde/plane_solid_geometry.h"
+#include "generators/earlier/roviv/gde/gde_routines.h"
 #include "generators/kit/exercise_list.h"
 
 namespace earlier::gde {

@@ -3,7 +3,7 @@
 // inverse type gives a volume or an area and asks the whole length behind it.
 #include "core/generation/problem_context.h"
 #include "core/services/random_vectors.h"
-#include "generators/earlier/roviv/gde/plane_solid_geometry.h"
+#include "generators/earlier/roviv/gde/gde_routines.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::gde {

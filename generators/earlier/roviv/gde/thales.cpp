@@ -2,7 +2,7 @@
 // the sides and areas of two similar triangles.
 #include "core/generation/problem_context.h"
 #include "core/services/number_theory.h"
-#include "generators/earlier/roviv/gde/plane_solid_geometry.h"
+#include "generators/earlier/roviv/gde/gde_routines.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/redraw.h"
 

@@ -8,10 +8,10 @@
 #include "core/generation/problem_context.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
-#include "generators/earlier/roviv/lfd/polynomial_conditions.h"
+#include "generators/common/earlier/coin_flip.h"
+#include "generators/earlier/roviv/lfd/lfd_routines.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/redraw.h"
-#include "generators/earlier/coin_flip.h"
 
 namespace earlier::lfd {
 

@@ -6,11 +6,11 @@
 #include "core/services/fraction_markup.h"
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
-#include "generators/earlier/roviv/pes/probability.h"
+#include "generators/common/earlier/coin_flip.h"
+#include "generators/earlier/roviv/pes/pes_routines.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/redraw.h"
 #include "platform/random.h"
-#include "generators/earlier/coin_flip.h"
 
 namespace earlier::pes {
 

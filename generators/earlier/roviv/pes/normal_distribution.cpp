@@ -8,9 +8,9 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
-#include "generators/earlier/roviv/pes/probability.h"
+#include "generators/common/distributions.h"
+#include "generators/earlier/roviv/pes/pes_routines.h"
 #include "generators/kit/exercise_list.h"
-#include "generators/roviv/pes/distributions.h"
 
 namespace earlier::pes {
 
@@ -36,7 +36,7 @@ double FirstReaching(double p, double start, double end, double step) {
 
 }  // namespace
 
-double NormalCDF(double z) { return ::pes::NormalCumulative(z); }
+double NormalCDF(double z) { return common::NormalCumulative(z); }
 
 double NormalCDFInverse(double p) {
   if (!(p > 0 && p < 1)) return 0;

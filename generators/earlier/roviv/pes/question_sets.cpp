@@ -8,10 +8,10 @@
 #include "core/services/random_values.h"
 #include "core/services/swaps.h"
 #include "core/services/wording.h"
-#include "generators/earlier/roviv/pes/probability.h"
+#include "generators/common/earlier/coin_flip.h"
+#include "generators/earlier/roviv/pes/pes_routines.h"
 #include "generators/kit/exercise_list.h"
 #include "platform/random.h"
-#include "generators/earlier/coin_flip.h"
 
 namespace earlier::pes {
 

@@ -6,10 +6,10 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/angles.h"
-#include "generators/earlier/roviv/tri/triangles.h"
+#include "generators/common/earlier/coin_flip.h"
+#include "generators/earlier/roviv/tri/tri_routines.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/redraw.h"
-#include "generators/earlier/coin_flip.h"
 
 namespace earlier::tri {
 

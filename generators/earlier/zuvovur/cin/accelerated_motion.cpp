@@ -2,14 +2,12 @@
 // motion with constant acceleration spread over the problems of a group.
 #include <cmath>
 
+#include "generators/common/earlier/physics_values.h"
 #include "generators/common/well_echo.h"
 #include "generators/earlier/zuvovur/cin/cin_routines.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
 #include "generators/kit/sub_kind.h"
 
-namespace earlier_cin {
-
-using namespace earlier;
+namespace earlier::cin {
 
 namespace {
 
@@ -155,4 +153,4 @@ void AcceleratedMotion() {
   }
 }
 
-}  // namespace earlier_cin
+}  // namespace earlier::cin

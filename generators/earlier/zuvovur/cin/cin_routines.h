@@ -3,7 +3,7 @@
 // Every routine writes its own English wording.
 #pragma once
 
-namespace earlier_cin {
+namespace earlier::cin {
 
 void RegisterTypes();
 
@@ -15,4 +15,4 @@ void MotionInStages();         // type 6
 void AngularAcceleration();    // type 7
 void EncounterProblems();      // type 11
 
-}  // namespace earlier_cin
+}  // namespace earlier::cin

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/cin/cin_routines.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
 #include "generators/kit/redraw.h"
 
-namespace earlier_cin {
-
-using namespace earlier;
+namespace earlier::cin {
 
 namespace {
 
@@ -166,4 +164,4 @@ void AngularAcceleration() {
   }
 }
 
-}  // namespace earlier_cin
+}  // namespace earlier::cin

@@ -1,13 +1,11 @@
 // Type 6, a vehicle that accelerates from rest, cruises and (in one kind)
 // brakes to a stop; type 11, two trains heading toward each other and a
 // police motorcycle catching a motorist.
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/cin/cin_routines.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
 #include "generators/kit/redraw.h"
 
-namespace earlier_cin {
-
-using namespace earlier;
+namespace earlier::cin {
 
 namespace {
 
@@ -116,4 +114,4 @@ void EncounterProblems() {
   }
 }
 
-}  // namespace earlier_cin
+}  // namespace earlier::cin

@@ -5,12 +5,10 @@
 
 #include "core/services/matrix_markup.h"
 #include "core/services/polynomial_markup.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/cin/cin_routines.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
 
-namespace earlier_cin {
-
-using namespace earlier;
+namespace earlier::cin {
 
 namespace {
 
@@ -120,4 +118,4 @@ void VectorKinematics() {
   }
 }
 
-}  // namespace earlier_cin
+}  // namespace earlier::cin

@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "core/services/checked_math.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
 #include "generators/kit/redraw.h"
 
-namespace earlier_din {
-
-using namespace earlier;
+namespace earlier::din {
 
 namespace {
 
@@ -131,4 +129,4 @@ void ConnectedBlocks() {
   }
 }
 
-}  // namespace earlier_din
+}  // namespace earlier::din

@@ -3,7 +3,7 @@
 // misses a text.
 #pragma once
 
-namespace earlier_din {
+namespace earlier::din {
 
 void RegisterTypes();
 
@@ -14,4 +14,4 @@ void HydrostaticPressure();  // type 5
 void HydraulicLift();        // type 6
 void Buoyancy();             // type 7
 
-}  // namespace earlier_din
+}  // namespace earlier::din

@@ -1,16 +1,17 @@
-#include "core/generation/module_registry.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
+#include "generators/kit/older_table.h"
 
-namespace earlier_din {
+namespace earlier::din {
 
 void RegisterTypes() {
-  ModuleRegistry& r = Registry();
-  r.SetOlderRoutine("ATEM_FISI_DIN", 2, MixedDynamics);
-  r.SetOlderRoutine("ATEM_FISI_DIN", 3, ConnectedBlocks);
-  r.SetOlderRoutine("ATEM_FISI_DIN", 4, Pressure);
-  r.SetOlderRoutine("ATEM_FISI_DIN", 5, HydrostaticPressure);
-  r.SetOlderRoutine("ATEM_FISI_DIN", 6, HydraulicLift);
-  r.SetOlderRoutine("ATEM_FISI_DIN", 7, Buoyancy);
+  kit::RegisterOlderTable("ATEM_FISI_DIN", {
+      {2, MixedDynamics},
+      {3, ConnectedBlocks},
+      {4, Pressure},
+      {5, HydrostaticPressure},
+      {6, HydraulicLift},
+      {7, Buoyancy},
+  });
 }
 
-}  // namespace earlier_din
+}  // namespace earlier::din

@@ -2,12 +2,10 @@
 // type 7, upthrust on submerged and floating bodies.
 #include "core/services/checked_math.h"
 #include "core/services/wording.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
 
-namespace earlier_din {
-
-using namespace earlier;
+namespace earlier::din {
 
 namespace {
 
@@ -146,4 +144,4 @@ void Buoyancy() {
   }
 }
 
-}  // namespace earlier_din
+}  // namespace earlier::din

@@ -6,14 +6,12 @@
 
 #include "core/services/angles.h"
 #include "core/services/checked_math.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 
-namespace earlier_din {
-
-using namespace earlier;
+namespace earlier::din {
 
 namespace {
 
@@ -231,4 +229,4 @@ void MixedDynamics() {
   }
 }
 
-}  // namespace earlier_din
+}  // namespace earlier::din

@@ -3,12 +3,10 @@
 // pressure at a depth of fresh water, sea water and mercury, a diver and the
 // deepest ocean trenches.
 #include "core/services/wording.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
 
-namespace earlier_din {
-
-using namespace earlier;
+namespace earlier::din {
 
 namespace {
 
@@ -196,4 +194,4 @@ void HydrostaticPressure() {
   }
 }
 
-}  // namespace earlier_din
+}  // namespace earlier::din

@@ -2,12 +2,10 @@
 // energy are given and the other two asked, each written with the prefix its
 // size chooses.
 #include "core/services/wording.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 
-namespace earlier_ele {
-
-using namespace earlier;
+namespace earlier::ele {
 
 namespace {
 
@@ -85,4 +83,4 @@ void Capacitors() {
   }
 }
 
-}  // namespace earlier_ele
+}  // namespace earlier::ele

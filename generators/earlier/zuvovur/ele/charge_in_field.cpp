@@ -4,12 +4,10 @@
 // potential difference, and the force at an angle to the field.
 #include <cmath>
 
-#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 
-namespace earlier_ele {
-
-using namespace earlier;
+namespace earlier::ele {
 
 namespace {
 
@@ -109,4 +107,4 @@ void ChargeInMagneticField() {
   }
 }
 
-}  // namespace earlier_ele
+}  // namespace earlier::ele

@@ -2,12 +2,10 @@
 // resistance, charge, current and time, the resistance and resistivity of
 // wires, and the charge, voltage and capacitance of a capacitor.
 #include "core/services/wording.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 
-namespace earlier_ele {
-
-using namespace earlier;
+namespace earlier::ele {
 
 namespace {
 
@@ -30,6 +28,13 @@ std::string CurrentText(double i, double figures) {
 }
 
 }  // namespace
+
+std::string ChargeMarkup(double q) {
+  if (q < 1e-6) return Sig4(q * 1e9) + "& nC";
+  if (q < 0.001) return Sig4(q * 1e6) + "& µC";
+  if (q < 1) return Sig4(q * 1000) + "& mC";
+  return Sig4(q) + "& C";
+}
 
 void CurrentResistanceCapacitance() {
   ProblemContext& ctx = Ctx();
@@ -163,4 +168,4 @@ void CurrentResistanceCapacitance() {
   }
 }
 
-}  // namespace earlier_ele
+}  // namespace earlier::ele

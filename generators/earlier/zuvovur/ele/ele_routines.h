@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace earlier_ele {
+namespace earlier::ele {
 
 void RegisterTypes();
 
@@ -24,4 +24,4 @@ inline constexpr const char* kPermeability = "&+IData&-I:  Permeability of vacuu
 // A charge in coulombs with 4 figures in nC, µC, mC or C by its size.
 std::string ChargeMarkup(double coulombs);
 
-}  // namespace earlier_ele
+}  // namespace earlier::ele

@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "core/services/wording.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/redraw.h"
 
-namespace earlier_ele {
-
-using namespace earlier;
+namespace earlier::ele {
 
 namespace {
 
@@ -155,4 +153,4 @@ void ElectricPower() {
   }
 }
 
-}  // namespace earlier_ele
+}  // namespace earlier::ele

@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "core/services/checked_math.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 
-namespace earlier_ele {
-
-using namespace earlier;
+namespace earlier::ele {
 
 namespace {
 
@@ -165,4 +163,4 @@ void Electrostatics() {
   }
 }
 
-}  // namespace earlier_ele
+}  // namespace earlier::ele

@@ -5,12 +5,10 @@
 // a wire along the x axis.
 #include <cmath>
 
-#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 
-namespace earlier_ele {
-
-using namespace earlier;
+namespace earlier::ele {
 
 namespace {
 
@@ -128,4 +126,4 @@ void MagneticFieldOfCurrents() {
   }
 }
 
-}  // namespace earlier_ele
+}  // namespace earlier::ele

@@ -3,12 +3,10 @@
 // inductance from the emf, a moving wire, a transformer, a solenoid's current
 // cut off, the turns for a given inductance and a coil carrying a cosine
 // current.
-#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 
-namespace earlier_ele {
-
-using namespace earlier;
+namespace earlier::ele {
 
 namespace {
 
@@ -130,4 +128,4 @@ void Induction() {
   }
 }
 
-}  // namespace earlier_ele
+}  // namespace earlier::ele

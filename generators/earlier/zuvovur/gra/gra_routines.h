@@ -2,7 +2,7 @@
 // and the energy of satellites, each written in one paragraph with its data.
 #pragma once
 
-namespace earlier_gra {
+namespace earlier::gra {
 
 void RegisterTypes();
 
@@ -11,4 +11,4 @@ void FieldOfMasses();      // type 2
 void OrbitalMotion();      // type 3
 void SatelliteOrbit();     // type 4
 
-}  // namespace earlier_gra
+}  // namespace earlier::gra

@@ -1,14 +1,15 @@
-#include "core/generation/module_registry.h"
 #include "generators/earlier/zuvovur/gra/gra_routines.h"
+#include "generators/kit/older_table.h"
 
-namespace earlier_gra {
+namespace earlier::gra {
 
 void RegisterTypes() {
-  ModuleRegistry& r = Registry();
-  r.SetOlderRoutine("ATEM_FISI_GRA", 1, NewtonGravitation);
-  r.SetOlderRoutine("ATEM_FISI_GRA", 2, FieldOfMasses);
-  r.SetOlderRoutine("ATEM_FISI_GRA", 3, OrbitalMotion);
-  r.SetOlderRoutine("ATEM_FISI_GRA", 4, SatelliteOrbit);
+  kit::RegisterOlderTable("ATEM_FISI_GRA", {
+      {1, NewtonGravitation},
+      {2, FieldOfMasses},
+      {3, OrbitalMotion},
+      {4, SatelliteOrbit},
+  });
 }
 
-}  // namespace earlier_gra
+}  // namespace earlier::gra

@@ -4,12 +4,10 @@
 // satellite's mass and its kinetic, potential and mechanical energy.
 #include <cmath>
 
-#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/gra/gra_routines.h"
 
-namespace earlier_gra {
-
-using namespace earlier;
+namespace earlier::gra {
 
 namespace {
 
@@ -191,4 +189,4 @@ void SatelliteOrbit() {
   }
 }
 
-}  // namespace earlier_gra
+}  // namespace earlier::gra

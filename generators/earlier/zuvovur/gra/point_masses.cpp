@@ -4,12 +4,10 @@
 // corners of a square or placed on a plane: fields, potentials, force, work.
 #include <cmath>
 
-#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/gra/gra_routines.h"
 
-namespace earlier_gra {
-
-using namespace earlier;
+namespace earlier::gra {
 
 namespace {
 
@@ -193,4 +191,4 @@ void FieldOfMasses() {
   }
 }
 
-}  // namespace earlier_gra
+}  // namespace earlier::gra

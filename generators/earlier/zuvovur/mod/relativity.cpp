@@ -3,12 +3,10 @@
 // backwards. Every number with 3 figures; c = 3E8 m/s.
 #include <cmath>
 
-#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/mod/mod_routines.h"
 
-namespace earlier_mod {
-
-using namespace earlier;
+namespace earlier::mod {
 
 namespace {
 
@@ -69,4 +67,4 @@ void SpecialRelativity() {
   ctx.ProbStatement += "&+IData: &+Ic&-I = 3&E8& m/s.&LF";
 }
 
-}  // namespace earlier_mod
+}  // namespace earlier::mod

@@ -5,13 +5,11 @@
 #include <cmath>
 
 #include "core/generation/notation.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/opt/opt_routines.h"
 #include "generators/kit/redraw.h"
 
-namespace earlier_opt {
-
-using namespace earlier;
+namespace earlier::opt {
 
 namespace {
 
@@ -201,4 +199,4 @@ void ThinLenses() {
   }
 }
 
-}  // namespace earlier_opt
+}  // namespace earlier::opt

@@ -6,13 +6,11 @@
 #include <functional>
 
 #include "core/generation/notation.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/opt/opt_routines.h"
 #include "generators/kit/redraw.h"
 
-namespace earlier_opt {
-
-using namespace earlier;
+namespace earlier::opt {
 
 namespace {
 
@@ -148,4 +146,4 @@ void SphericalMirrors() {
   }
 }
 
-}  // namespace earlier_opt
+}  // namespace earlier::opt

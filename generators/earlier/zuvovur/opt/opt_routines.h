@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace earlier_opt {
+namespace earlier::opt {
 
 void RegisterTypes();
 
@@ -14,4 +14,4 @@ void ThinLenses();        // type 4
 // "real, demagnified, and inverted" and its kin, without the closing stop.
 std::string ImageWords(bool real, double magnification);
 
-}  // namespace earlier_opt
+}  // namespace earlier::opt

@@ -1,12 +1,13 @@
-#include "core/generation/module_registry.h"
 #include "generators/earlier/zuvovur/opt/opt_routines.h"
+#include "generators/kit/older_table.h"
 
-namespace earlier_opt {
+namespace earlier::opt {
 
 void RegisterTypes() {
-  ModuleRegistry& r = Registry();
-  r.SetOlderRoutine("ATEM_FISI_OPT", 3, SphericalMirrors);
-  r.SetOlderRoutine("ATEM_FISI_OPT", 4, ThinLenses);
+  kit::RegisterOlderTable("ATEM_FISI_OPT", {
+      {3, SphericalMirrors},
+      {4, ThinLenses},
+  });
 }
 
-}  // namespace earlier_opt
+}  // namespace earlier::opt

@@ -6,13 +6,11 @@
 
 #include "core/services/real_fractions.h"
 #include "core/services/wording.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
-#include "generators/earlier/zuvovur/tep/energy_routines.h"
+#include "generators/common/earlier/physics_values.h"
+#include "generators/earlier/zuvovur/tep/tep_routines.h"
 #include "generators/kit/redraw.h"
 
-namespace earlier_tep {
-
-using namespace earlier;
+namespace earlier::tep {
 
 namespace {
 
@@ -154,4 +152,4 @@ void Collisions() {
   }
 }
 
-}  // namespace earlier_tep
+}  // namespace earlier::tep

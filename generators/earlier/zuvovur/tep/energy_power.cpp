@@ -5,12 +5,10 @@
 
 #include "core/services/wording.h"
 #include "core/text/text_util.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
-#include "generators/earlier/zuvovur/tep/energy_routines.h"
+#include "generators/common/earlier/physics_values.h"
+#include "generators/earlier/zuvovur/tep/tep_routines.h"
 
-namespace earlier_tep {
-
-using namespace earlier;
+namespace earlier::tep {
 
 namespace {
 
@@ -145,4 +143,4 @@ void EnergyConservationAndPower() {
   }
 }
 
-}  // namespace earlier_tep
+}  // namespace earlier::tep

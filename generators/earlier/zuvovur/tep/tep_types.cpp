@@ -1,11 +1,21 @@
-#include "core/generation/module_registry.h"
+// The earlier work-and-energy module's table: type 6 is the shared
+// calorimetry problem's English twin.
+#include "generators/common/calorimetry.h"
 #include "generators/earlier/zuvovur/tep/tep_routines.h"
+#include "generators/kit/older_table.h"
 
-namespace earlier_tep {
+namespace earlier::tep {
 
 void RegisterTypes() {
-  Registry().SetOlderRoutine("ATEM_FISI_TEP", 8, WorkOfVectorForce);
-  Registry().SetOlderRoutine("ATEM_FISI_TEP", 9, WorkAndForce);
+  kit::RegisterOlderTable("ATEM_FISI_TEP", {
+      {4, MechanicalEnergy},
+      {5, EnergyConservationAndPower},
+      {6, common::CalorimetryProblemEnglish},
+      {7, Collisions},
+      {8, WorkOfVectorForce},
+      {9, WorkAndForce},
+      {10, SpringEnergy},
+  });
 }
 
-}  // namespace earlier_tep
+}  // namespace earlier::tep

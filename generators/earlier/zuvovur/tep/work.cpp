@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "core/services/polynomial_markup.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/tep/tep_routines.h"
 #include "generators/kit/redraw.h"
 
-namespace earlier_tep {
-
-using namespace earlier;
+namespace earlier::tep {
 
 namespace {
 
@@ -152,4 +150,4 @@ void WorkAndForce() {
   }
 }
 
-}  // namespace earlier_tep
+}  // namespace earlier::tep

@@ -3,14 +3,12 @@
 // two ships, and the rock dropped into a well.
 #include <cmath>
 
+#include "generators/common/earlier/physics_values.h"
 #include "generators/common/well_echo.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
 #include "generators/kit/redraw.h"
 
-namespace earlier_vos {
-
-using namespace earlier;
+namespace earlier::vos {
 
 void SoundAndEchoes() {
   const int k = VariantMod(8) + 1;
@@ -109,4 +107,4 @@ void SoundAndEchoes() {
   }
 }
 
-}  // namespace earlier_vos
+}  // namespace earlier::vos

@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "core/services/wording.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
-#include "generators/earlier/zuvovur/vos/oscillation_routines.h"
+#include "generators/common/earlier/physics_values.h"
+#include "generators/earlier/zuvovur/vos/vos_routines.h"
 #include "generators/kit/redraw.h"
 
-namespace earlier_vos {
-
-using namespace earlier;
+namespace earlier::vos {
 
 namespace {
 
@@ -318,4 +316,4 @@ void SpringOscillatorEnergy() {
   }
 }
 
-}  // namespace earlier_vos
+}  // namespace earlier::vos

@@ -4,13 +4,11 @@
 #include <string>
 
 #include "core/services/number_text.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
+#include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
 #include "generators/kit/redraw.h"
 
-namespace earlier_vos {
-
-using namespace earlier;
+namespace earlier::vos {
 
 namespace {
 
@@ -151,4 +149,4 @@ void SpeedOfSoundRepeat() {
   Ctx().ProbStatement = "<" + std::to_string(k) + " repeated in VOS 5> " + Ctx().ProbStatement;
 }
 
-}  // namespace earlier_vos
+}  // namespace earlier::vos

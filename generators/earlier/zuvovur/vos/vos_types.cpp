@@ -1,13 +1,19 @@
-#include "core/generation/module_registry.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
+#include "generators/kit/older_table.h"
 
-namespace earlier_vos {
+namespace earlier::vos {
 
 void RegisterTypes() {
-  ModuleRegistry& r = Registry();
-  r.SetOlderRoutine("ATEM_FISI_VOS", 5, WavesOnStrings);
-  r.SetOlderRoutine("ATEM_FISI_VOS", 6, SoundAndEchoes);
-  r.SetOlderRoutine("ATEM_FISI_VOS", 7, SpeedOfSoundRepeat);
+  kit::RegisterOlderTable("ATEM_FISI_VOS", {
+      {1, SimpleHarmonicMotion},
+      {2, SpringAndPendulum},
+      {3, SpringOscillatorEnergy},
+      {4, TravellingWaves},
+      {5, WavesOnStrings},
+      {6, SoundAndEchoes},
+      {7, SpeedOfSoundRepeat},
+      {8, DopplerEffect},
+  });
 }
 
-}  // namespace earlier_vos
+}  // namespace earlier::vos

@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "core/services/wording.h"
-#include "generators/earlier/zuvovur/earlier_physics.h"
-#include "generators/earlier/zuvovur/vos/oscillation_routines.h"
+#include "generators/common/earlier/physics_values.h"
+#include "generators/earlier/zuvovur/vos/vos_routines.h"
 
-namespace earlier_vos {
-
-using namespace earlier;
+namespace earlier::vos {
 
 namespace {
 
@@ -186,4 +184,4 @@ void DopplerEffect() {
   }
 }
 
-}  // namespace earlier_vos
+}  // namespace earlier::vos

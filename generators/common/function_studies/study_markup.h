@@ -1,0 +1,23 @@
+// The short markup writers the function studies are written with.
+#pragma once
+
+#include <limits>
+#include <string>
+
+#include "core/services/fraction_markup.h"
+#include "core/services/number_markup.h"
+#include "core/services/polynomial_markup.h"
+
+namespace common::function_studies {
+
+inline std::string N(double v) { return NumberMarkup(v); }
+// c4 x^4 + ... + c0 in x.
+inline std::string PM(double c4, double c3, double c2, double c1, double c0) {
+  return PolynomialMarkup(c4, c3, c2, c1, c0, "");
+}
+// p/q reduced, stacked.
+inline std::string FR(double p, double q) { return FractionMarkup(p, q, false); }
+inline const std::string kFx = "&+If_ (x) = &-I";
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace common::function_studies
