@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bench/mixed_collection.h"
+#include "core/pictures/picture_cache.h"
 #include "document/collection_layout.h"
 #include "document/document_host.h"
 #include "document/edit_commands.h"
@@ -17,15 +18,37 @@
 
 namespace {
 
+// Lays the collection out with nothing of the layout before to go on from,
+// as after the collection's settings changed: the title changes at every
+// layout.
+void LayOutAfresh() {
+  std::string& title = Doc().Header.TITULO;
+  title = title == "Mixed revision" ? "Mixed revision." : "Mixed revision";
+  LayOutCollection(1);
+}
+
+// The pictures already read (the collection was laid out before).
 void BM_LayOutMixedCollection(benchmark::State& state) {
   MakeMixedCollection(static_cast<int>(state.range(0)));
-  LayOutCollection(1);
+  LayOutAfresh();
   for (auto _ : state) {
-    LayOutCollection(1);
+    LayOutAfresh();
     benchmark::DoNotOptimize(Doc().PageCount);
   }
   state.counters["pages"] = Doc().PageCount;
   state.counters["pictures"] = PicturesNamed(static_cast<int>(state.range(0)));
+  state.SetComplexityN(state.range(0));
+}
+
+// The first layout of a collection just opened: every picture read anew.
+void BM_FirstLayOutMixedCollection(benchmark::State& state) {
+  MakeMixedCollection(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    ForgetPictures();
+    LayOutAfresh();
+    benchmark::DoNotOptimize(Doc().PageCount);
+  }
+  state.counters["pages"] = Doc().PageCount;
   state.SetComplexityN(state.range(0));
 }
 
@@ -66,4 +89,5 @@ void BM_EditOneProblemOfMixed200(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LayOutMixedCollection)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_FirstLayOutMixedCollection)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_EditOneProblemOfMixed200)->Unit(benchmark::kMillisecond);

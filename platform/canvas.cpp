@@ -10,6 +10,7 @@ double ScreenTwipsPerPixelY() { return 15.0; }
 void Canvas::SetFontSize(double points) {
   if (!std::isfinite(points) || points < 0) points = 0;
   font_.Size = std::round(points * 20.0) / 20.0;
+  ++fontChanges_;
 }
 
 void Canvas::SetDrawWidth(double pixels) {
