@@ -72,12 +72,14 @@ class Canvas {
   // maps to Unicode and draws with a font that has the glyphs.
   const FontState& Font() const { return font_; }
   void SetFont(const FontState& font) {
+    if (font == font_) return;
     font_ = font;
     if (font_.Size < 0) font_.Size = 0;
     ++fontChanges_;
   }
   const std::string& FontName() const { return font_.Name; }
   void SetFontName(const std::string& name) {
+    if (name == font_.Name) return;
     font_.Name = name;
     ++fontChanges_;
   }
@@ -86,11 +88,13 @@ class Canvas {
   void SetFontSize(double points);
   bool FontItalic() const { return font_.Italic; }
   void SetFontItalic(bool on) {
+    if (on == font_.Italic) return;
     font_.Italic = on;
     ++fontChanges_;
   }
   bool FontBold() const { return font_.Bold; }
   void SetFontBold(bool on) {
+    if (on == font_.Bold) return;
     font_.Bold = on;
     ++fontChanges_;
   }
@@ -98,8 +102,8 @@ class Canvas {
   void SetFontUnderline(bool on) { font_.Underline = on; }
   bool FontStrikethru() const { return font_.Strikethru; }
   void SetFontStrikethru(bool on) { font_.Strikethru = on; }
-  // Moves on at every change of the font's name, size, weight or slant (or
-  // of the whole font): what was resolved for the font holds until it moves.
+  // Moves on whenever the font's name, size, weight or slant changes (or
+  // the whole font): what was resolved for the font holds until it moves.
   std::uint64_t FontChanges() const { return fontChanges_; }
 
   // Text colour, also the colour of Line without a colour.
