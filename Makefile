@@ -4,6 +4,8 @@ PACKAGES := g++ cmake ninja-build ccache qt6-base-dev qt6-qpa-plugins fonts-libe
             fonts-dejavu-core libgtest-dev libbenchmark-dev poppler-utils locales-all
 BUILD_DIR := build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# More settings for the first configure of build/ (CI passes -DOMBRIX_WERROR=ON).
+CMAKE_ARGS ?=
 
 .PHONY: run test build deps bench clean fuzz sanitize
 
@@ -17,7 +19,7 @@ build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 $(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBRIX_BENCH=ON
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBRIX_BENCH=ON $(CMAKE_ARGS)
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -28,7 +30,7 @@ deps:
 	fi
 
 bench: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBRIX_BENCH=ON
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBRIX_BENCH=ON $(CMAKE_ARGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # make fuzz : builds the fuzz targets with clang, AddressSanitizer and

@@ -15,7 +15,7 @@ struct LayoutItem {
   // An item longer than a page goes on over the pages after Page: element j
   // is the number of its output lines shown on pages Page to Page + j, so page
   // Page + j + 1 goes on from that line. Empty for an item that ends on Page.
-  std::vector<int> ContinuedAt;
+  std::vector<int> ContinuedAt{};
 
   int LastPage() const { return Page + static_cast<int>(ContinuedAt.size()); }
   bool OnPage(int page) const { return Page > 0 && page >= Page && page <= LastPage(); }

@@ -62,7 +62,7 @@ std::vector<LayoutItem> BuildLayoutItems(const CollectionHeader& h, const std::v
   long long number = static_cast<long long>(h.PROINI) - 1;
   auto add = [&items](std::string body, int problem) {
     const int n = static_cast<int>(items.size()) + 1;
-    items.push_back({"#MARK=" + MarkNumber(n) + body, 0, problem, {}});
+    items.push_back({"#MARK=" + MarkNumber(n) + body, 0, problem});
   };
 
   for (int i = 1; i <= count; ++i) {

@@ -16,8 +16,8 @@ struct ArbolItem {
   int Level = 0;          // 0 subject root, 1 topic, 2 problem type
   bool IsTopic = false;   // the root and the topics
   bool Expanded = false;  // its children are shown
-  std::string Title;
-  std::string Description;  // may begin with a difficulty code ("&D1" ...)
+  std::string Title{};
+  std::string Description{};  // may begin with a difficulty code ("&D1" ...)
   int MaxItems = 0;         // most lettered questions the type allows
   int CatalogRow = 0;       // zero-based row of the type's catalogue line
   int Kind = 0;  // 1 question, 2 exercise, 3 problem, 4 theory, 5 topic, 6 subject root

@@ -42,8 +42,12 @@ std::string CurrentPrinterName() {
 }
 
 bool SetCurrentPrinter(const std::string& deviceName) {
-  const std::vector<std::string> names = PrinterNames();
-  if (std::find(names.begin(), names.end(), deviceName) == names.end()) return false;
+  // The PDF file printer is on every machine: choosing it asks nothing of the
+  // printing system, whose list of printers takes a while to come.
+  if (deviceName != kPdfPrinterName) {
+    const std::vector<std::string> names = PrinterNames();
+    if (std::find(names.begin(), names.end(), deviceName) == names.end()) return false;
+  }
   Choice().current = deviceName;
   Choice().chosen = true;
   return true;

@@ -9,16 +9,13 @@
 
 #include "platform/program_env.h"
 #include "platform/random.h"
-#include "platform/settings_store.h"
 #include "tests/test_support.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   platform::SetProgramFolder(testing_support::BuiltProgramFolder());
-  platform::SetSettingsFile(platform::TempFolder() / "settings" / "settings.ini");
-  std::filesystem::create_directories(platform::TempFolder() / "documents");
-  platform::SetUserDocumentsFolder(platform::TempFolder() / "documents");
+  testing_support::UsePrivateFolders();
   platform::SetMessageSink(&testing_support::Messages());
   platform::SeedRandom(12345);
   ::testing::InitGoogleTest(&argc, argv);

@@ -18,12 +18,19 @@
 #include "core/text/missed_keys.h"
 #include "core/text/shared_texts.h"
 #include "platform/program_env.h"
+#include "platform/settings_store.h"
 
 namespace fs = std::filesystem;
 
 namespace testing_support {
 
 fs::path BuiltProgramFolder() { return fs::path(OMBRIX_TEST_PROGRAM_FOLDER); }
+
+void UsePrivateFolders() {
+  platform::SetSettingsFile(platform::TempFolder() / "settings" / "settings.ini");
+  fs::create_directories(platform::TempFolder() / "documents");
+  platform::SetUserDocumentsFolder(platform::TempFolder() / "documents");
+}
 
 fs::path FreshFolder(const std::string& name) {
   const fs::path p = platform::TempFolder() / "tests" / name;

@@ -28,6 +28,10 @@ T* Child(const QObject* parent, const char* name) {
 // The built program folder (build/), with lang/, img/ and the .sed files.
 std::filesystem::path BuiltProgramFolder();
 
+// The run's private settings file and documents folder, inside the program's
+// temporary folder (again after a test has removed that folder).
+void UsePrivateFolders();
+
 // A fresh empty folder under the test's temporary folder.
 std::filesystem::path FreshFolder(const std::string& name);
 

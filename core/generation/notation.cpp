@@ -2,6 +2,7 @@
 
 #include "core/text/generator_texts.h"
 
+
 NotationStrings& Notation() {
   static NotationStrings notation;
   return notation;
@@ -27,7 +28,8 @@ void SetNotationDefaults(NotationStrings& n) {
 
 void InitGeneratorDefaults() {
   SetNotationDefaults(Notation());
-  LoadLanguageModule("MAT");
-  LoadLanguageModule("FIS");
-  LoadLanguageModule("QUI");
+  // The text modules MAT, FIS and QUI are read from the program folder by
+  // their first lookup (GetTextMAT, GetTextFIS, GetTextQUI), not here: a start
+  // that shows no problem type does not read them.
+  ForgetLanguageModules();
 }

@@ -32,6 +32,6 @@ NotationStrings& Notation();
 // The English notation and optics defaults only (no module loading).
 void SetNotationDefaults(NotationStrings& n);
 
-// Start-up: English notation defaults, optics signs, then the generator text
-// modules MAT, FIS and QUI.
+// Start-up: English notation defaults and optics signs; the generator text
+// modules MAT, FIS and QUI are loaded by their first lookup.
 void InitGeneratorDefaults();

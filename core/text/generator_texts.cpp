@@ -93,6 +93,11 @@ void LoadLanguageModule(const std::string& name) {
   store->Loaded = true;
 }
 
+void ForgetLanguageModules() {
+  GeneratorTextStores& stores = GenTexts();
+  for (TextStore* store : {&stores.MatTexts, &stores.FisTexts, &stores.QuiTexts}) *store = TextStore{};
+}
+
 std::string GetTextMAT(const std::string& key, int variant, std::string& e, std::string& tn, std::string& tt) {
   return Lookup(GenTexts().MatTexts, "MAT", key, variant, e, tn, tt);
 }

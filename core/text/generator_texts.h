@@ -26,6 +26,9 @@ GeneratorTextStores& GenTexts();
 
 // Loads ENG_MGE_<name>.lmo from the lang folder into the store its first letter selects.
 void LoadLanguageModule(const std::string& name);
+// Empties the stores of MAT, FIS and QUI, so that the next lookup in each
+// reads its module from the lang folder as it is then.
+void ForgetLanguageModules();
 
 // Lookups with a variant index (-1: a variant at random) and the out arguments
 // that "D_" lookups write (entry number, topic number, topic title).

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/generation/notation.h"
 #include "core/generation/problem_context.h"
 #include "core/text/generator_texts.h"
 #include "core/text/text_store.h"
@@ -138,6 +139,26 @@ TEST_F(GeneratorTextsTest, SyntaxErrorIsReportedOncePerFile) {
   // Mended on disk, the module loads at the next lookup.
   WriteModule("MAT", CrLf({"[Asig]=Mathematics"}));
   EXPECT_EQ(GetTextMAT("Asig"), "Mathematics");
+}
+
+// The start does not read the problem texts: each module is read by its
+// first lookup, as the files are then; a start again forgets what was read.
+TEST_F(GeneratorTextsTest, ModulesAreReadByTheirFirstLookup) {
+  WriteModule("MAT", CrLf({"[Asig]=Mathematics"}));
+  WriteModule("FIS", CrLf({"[Asig]=Physics"}));
+  InitGeneratorDefaults();
+  for (const TextStore* store : {&GenTexts().MatTexts, &GenTexts().FisTexts, &GenTexts().QuiTexts})
+    EXPECT_FALSE(store->Loaded);
+  EXPECT_EQ(GetTextFIS("Asig"), "Physics");
+  EXPECT_TRUE(GenTexts().FisTexts.Loaded);
+  EXPECT_FALSE(GenTexts().MatTexts.Loaded) << "only the module looked up";
+
+  WriteModule("FIS", CrLf({"[Asig]=Natural sciences"}));
+  EXPECT_EQ(GetTextFIS("Asig"), "Physics") << "read once";
+  InitGeneratorDefaults();
+  EXPECT_EQ(GetTextFIS("Asig"), "Natural sciences");
+  EXPECT_EQ(GetTextMAT("Asig"), "Mathematics");
+  EXPECT_TRUE(testing_support::Messages().messages.empty());
 }
 
 TEST_F(GeneratorTextsTest, WrongModuleNameIsReported) {

@@ -277,7 +277,6 @@ TEST_F(ClassDialogTest, WritesOneCollectionPerStudent) {
 TEST_F(ClassDialogTest, CollectionsWrittenToTheProposedFolderOutliveTheProgram) {
   QTemporaryDir documents;
   ASSERT_TRUE(documents.isValid());
-  const fs::path before = platform::UserDocumentsFolder();
   platform::SetUserDocumentsFolder(documents.path().toStdString());
   ASSERT_TRUE(SaveCollection((folder / "teacher.col").string()));
   Doc().CollectionPath = (folder / "teacher.col").string();
@@ -297,7 +296,8 @@ TEST_F(ClassDialogTest, CollectionsWrittenToTheProposedFolderOutliveTheProgram) 
   platform::CleanupTempFolder();
   EXPECT_FALSE(fs::exists(temp));
   EXPECT_EQ(CollectionFilesOf(target.string()), (Names{"Ann.col", "Bob.col"}));
-  platform::SetUserDocumentsFolder(before);
+  // The suite's later cases run in this program with a new temporary folder.
+  testing_support::UsePrivateFolders();
 }
 
 // The personalised collections' Change... opens the picker on the folder the

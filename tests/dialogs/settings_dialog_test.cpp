@@ -340,7 +340,7 @@ TEST_F(SettingsDialogTest, PagePlaceFromTheListsAndBack) {
     EXPECT_EQ(Doc().Header.POSNUMPAG, p.code);
     EXPECT_EQ(d.Image4Sketch(0), p.first);
     EXPECT_EQ(d.Image4(1)->isVisible(), p.second != 0);
-    if (p.second) EXPECT_EQ(d.Image4Sketch(1), p.second);
+    if (p.second) { EXPECT_EQ(d.Image4Sketch(1), p.second); }
   }
   d.Check1()->click();
   EXPECT_EQ(Doc().Header.POSNUMPAG, 0);
@@ -401,7 +401,7 @@ TEST_F(SettingsDialogTest, SolutionPreviewAndTitleRing) {
       EXPECT_EQ(d.LblProb(i)->isVisible(), problemShown);
       EXPECT_EQ(d.LblSol(i)->isVisible(), solutionShown);
       EXPECT_EQ(d.LblProb(i)->size(), QSize(69, 15));
-      if (problemShown) EXPECT_EQ(d.LblProb(i)->y(), c.problemTops[static_cast<size_t>(i)]);
+      if (problemShown) { EXPECT_EQ(d.LblProb(i)->y(), c.problemTops[static_cast<size_t>(i)]); }
       if (solutionShown) {
         EXPECT_EQ(d.LblSol(i)->y(), c.solutionTops[static_cast<size_t>(i)]);
         EXPECT_EQ(d.LblSol(i)->x(), c.solutionLeft);
@@ -629,7 +629,7 @@ TEST_F(SettingsDialogTest, NotationPagesLoadAndStoreEveryOption) {
       FrmSetup& d = Open(appMode);
       Click(d.OkButton()->CaptionLabel());
       EXPECT_EQ(platform::GetSetting(c.section, c.key, "?"), c.stored) << appMode;
-      if (!appMode) EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext", "?"), "?") << "collection mode: no system";
+      if (!appMode) { EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext", "?"), "?") << "collection mode: no system"; }
       dialog.reset();
     }
   }
@@ -770,7 +770,7 @@ TEST_F(SettingsDialogTest, EducationSystemListPutsTheNoneItemFirst) {
     EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext", "?"), c.key);
     EXPECT_EQ(SysEdu().SysEduKey, c.key);
     EXPECT_EQ(Catalogue().ProbCatalogCount, 0) << "rebuilt for the new system when next needed";
-    if (c.subject) EXPECT_EQ(SysEdu().SysEduSubjects[1], c.subject);
+    if (c.subject) { EXPECT_EQ(SysEdu().SysEduSubjects[1], c.subject); }
     dialog.reset();
   }
   // The menu's choice does the same.

@@ -77,7 +77,7 @@ TEST_F(CommandScopeTest, CommandsThatRunOtherCommandsRefreshTheWindowOnce) {
     host.refreshes = 0;
     host.layouts.clear();
     c.run();
-    if (!c.order.empty()) EXPECT_EQ(Order(), c.order);
+    if (!c.order.empty()) { EXPECT_EQ(Order(), c.order); }
     EXPECT_EQ(host.refreshes, 1);
     EXPECT_EQ(host.layouts.size(), 1u) << "laid out once";
     EXPECT_FALSE(Doc().AppBusy);

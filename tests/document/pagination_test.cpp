@@ -208,7 +208,7 @@ void ExpectFullPages(platform::Canvas& page) {
       if (d.LayoutItems[k].Page == p + 1 && next < 0) next = static_cast<int>(k);
     }
     ASSERT_GT(onPage, 0);
-    if (onPage > 1) EXPECT_FALSE(frame.Overflowed);
+    if (onPage > 1) { EXPECT_FALSE(frame.Overflowed); }
     const bool newPass = next >= 0 && d.LayoutItems[static_cast<size_t>(next)].ProblemIndex < 0 &&
                          d.LayoutItems[static_cast<size_t>(next - 1)].ProblemIndex > 0;
     if (next < 0 || newPass) continue;

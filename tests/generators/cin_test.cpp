@@ -230,26 +230,71 @@ TEST_F(KinematicsTest, CircularMotionAnswersFollowFromTheGivens) {
         break;
       case 1:  // ω = W (rpm), an
         ASSERT_EQ(x.size(), 3u) << p.Solution;
-        EXPECT_NEAR(x[0], pi * x[1] / 30, 0.005);
+        // ω is worked from the printed speed; the turns a minute are whole.
+        EXPECT_NEAR(x[0], pi * x[1] / 30, pi / 60 + 0.005);
         EXPECT_NEAR(x[0] * radius, vGiven, 0.01 * vGiven + 0.01);
         EXPECT_NEAR(x[2] * radius, vGiven * vGiven, 0.01 * vGiven * vGiven + 0.01);
         break;
       case 2:  // v, ω = W, N
         ASSERT_EQ(x.size(), 4u) << p.Solution;
         EXPECT_NEAR(x[0] * x[0] / radius, r.Number("AN"), 0.01 * x[0] / radius + 0.006);
-        EXPECT_NEAR(x[1], pi * x[2] / 30, 0.005);
-        EXPECT_NEAR(x[3], x[2] * t / 60, 0.005);
+        EXPECT_NEAR(x[1], pi * x[2] / 30, pi / 60 + 0.005);
+        EXPECT_NEAR(x[3], x[2] * t / 60, t / 120 + 0.005);
         break;
       case 3: {  // ω = W, R, an, from N turns in T
         ASSERT_EQ(x.size(), 4u) << p.Solution;
         EXPECT_NEAR(x[1], r.Number("VUE") / t * 60, 0.005 * 60 / t + 1e-9);
-        EXPECT_NEAR(x[0], pi * x[1] / 30, 0.005);
+        EXPECT_NEAR(x[0], pi * x[1] / 30, pi / 60 + 0.005);
         EXPECT_NEAR(x[0] * x[2] / 100, vGiven, 0.01 * vGiven + 0.01);
         EXPECT_NEAR(x[3], vGiven * vGiven / (x[2] / 100), 0.01 * x[3] + 0.01);
         break;
       }
     }
   }
+}
+
+// Where a statement prints a given rounded, the answer is worked from the
+// printed value. The probe carries only the placeholders the shipped texts print.
+class KinematicsAsPrintedTest : public KinematicsTest {
+ protected:
+  KinematicsAsPrintedTest() { probe_ = KinematicsProbe().PrintedOnly("ENG_MGE_FIS.lmo"); }
+};
+
+TEST_F(KinematicsAsPrintedTest, CircularMotionAnswersFromRoundedGivens) {
+  const double pi = std::acos(-1.0);
+  // A value written to hundredths is the worked one so rounded; the turns a minute are whole.
+  const auto hundredths = [](double printed, double worked, const std::string& where) {
+    EXPECT_LE(std::abs(printed - worked), 0.005 + 1e-9) << where << "\n  worked from the printed givens " << worked;
+  };
+  for (int round = 0; round < 150; ++round)
+    for (const int s : {1, 2, 3}) {
+      const int variant = 4 * round + s;
+      const auto p = Make(3, variant, static_cast<std::uint64_t>(variant + 101));
+      const auto& r = p.Given;
+      const auto& x = p.Answers;
+      const std::string& where = p.Solution;
+      ASSERT_EQ(x.size(), s == 1 ? 3u : 4u) << where;
+      // The speed in m/s, printed in m/s or in km/h.
+      const auto speed = [&] { return r.Number("V") / (txt::Contains(r.Text("V"), "km/h") ? 3.6 : 1); };
+      if (s == 1) {  // v and R
+        const double radius = r.Number("R") / 100, v = speed(), w = v / radius;
+        hundredths(x[0], w, where);
+        EXPECT_EQ(x[1], std::round(w * 30 / pi)) << where;
+        hundredths(x[2], v * v / radius, where);
+      } else if (s == 2) {  // an and R, then the turns in T
+        const double radius = r.Number("R") / 100, v = std::sqrt(r.Number("AN") * radius), w = v / radius;
+        hundredths(x[0], v, where);
+        hundredths(x[1], w, where);
+        EXPECT_EQ(x[2], std::round(w * 30 / pi)) << where;
+        hundredths(x[3], w * r.Number("T") / (2 * pi), where);
+      } else {  // N turns in T and v
+        const double w = 2 * pi * r.Number("VUE") / r.Number("T"), v = speed();
+        hundredths(x[0], w, where);
+        EXPECT_EQ(x[1], std::round(w * 30 / pi)) << where;
+        EXPECT_LE(std::abs(x[2] - v / w * 100), 0.5 + 1e-9) << where;  // whole centimetres
+        hundredths(x[3], v * w, where);
+      }
+    }
 }
 
 TEST_F(KinematicsTest, IntrinsicAccelerationMatchesTheCalculus) {
@@ -430,7 +475,8 @@ TEST(KinematicsWorkedExamples, AnswersAsPrinted) {
     std::vector<std::string> pieces;
   };
   const Case cases[] = {
-      {cin::CircularMotionSolution(0, 60, 50, 10, "turns"), {"6&.28& rad/s", "3&.14& m/s", "19&.72& m/s^2", "10& turns"}},
+      {cin::CircularMotionSolution(0, 60, 50, 10, 3.14, "turns"),
+       {"6&.28& rad/s", "3&.14& m/s", "19&.72& m/s^2", "10& turns"}},
       {cin::NormalAccelerationMarkup(1, 1), {"6&+It&-I#N)(#SQR(9&+It&-I^2& +& 4#SQR)"}},
       {cin::TangentialAccelerationMarkup(1, 1), {"#COC(18&+It&-I^2& +& 4#N)(#SQR(9&+It&-I^2& +& 4#SQR)#COC)"}},
       {cin::TangentialAccelerationMarkup(2, 2), {"#COC(36&+It&-I^2& +& 8#N)(#SQR(9&+It&-I^2& +& 4#SQR)#COC)"}},

@@ -56,7 +56,7 @@ PhysicsProbe DynamicsProbe(const std::string& trenches = "Deep One#10994@@Deep T
                           "Presion_hombre_silla", "Presion_muro", "Presion_mano_humana"})
     p.Statement(key, {"AAN_M", "AAN_F", "AAN_A", "M", "M2", "D", "A", "B", "S", "P", "F", "MET"});
   p.Word("Selec_metal");
-  p.Word("Hallar_Pabs_fosa").Data("Lista_Fosas", trenches);
+  p.Statement("Hallar_Pabs_fosa", {"DEN"}).Data("Lista_Fosas", trenches);
   for (int n = 3; n <= 9; ++n) p.Word(std::to_string(n) + "_veces");
   return p;
 }
@@ -371,6 +371,90 @@ TEST_F(DynamicsAsPrintedTest, BuoyancyAnswersFromThePrintedWeights) {
     }
 }
 
+TEST_F(DynamicsAsPrintedTest, TrenchSpringAndPendulumAnswersFromRoundedGivens) {
+  const double pi = 3.14159265358979323846;
+  const struct {
+    int type, subKinds, subKind;
+  } rows[] = {{5, 8, 7}, {6, 4, 2}, {8, 7, 0}, {8, 7, 1}, {8, 7, 2}, {8, 7, 3}, {8, 7, 4}, {8, 7, 5}, {9, 5, 4}};
+  for (const auto& row : rows)
+    for (int round = 0; round < 150; ++round) {
+      const int variant = row.subKinds * round + row.subKind;
+      const auto p = Generate("ANEU_FISI_DIN", row.type, variant, 1, static_cast<std::uint64_t>(variant + 61));
+      const std::string where = "type " + std::to_string(row.type) + " variant " + std::to_string(variant) + ": " +
+                                p.Statement + " | " + p.Solution;
+      ASSERT_TRUE(p.RoutineFound) << where;
+      const auto r = probe_.Read(p.Statement);
+      const std::vector<double> a = AnswerNumbers(p.Solution);
+      // A weight in newtons, from a mass or a force as printed.
+      const auto load = [&](const char* mass, const char* force) {
+        return row.subKind % 2 == 1 ? r.Number(mass) * 9.8 : r.Number(force);
+      };
+      switch (10 * row.type + row.subKind) {
+        case 57: {
+          // The depth as printed (to 10 m); the density is given by the sentence that follows it.
+          const size_t next = p.Statement.find("Hallar_Pabs_fosa|");
+          ASSERT_NE(next, std::string::npos) << where;
+          const double density = probe_.Read(p.Statement.substr(next)).Number("DEN");
+          const double pa = density * 9.8 * r.Number("HM") + 101325;
+          ASSERT_EQ(a.size(), 2u) << where;
+          ExpectToPrintedFigures(a[0], pa / 101325, 4, where);
+          ExpectToPrintedFigures(a[1], pa, 4, where);
+          break;
+        }
+        case 62: {
+          // The large piston from the printed four-figure force: A2 = F2 A1 / F1, in hundredths of m².
+          const double a2 = r.Number("F2") * SquareMetres(r.Text("A1")) / r.Number("F1");
+          ASSERT_EQ(a.size(), 2u) << where;
+          EXPECT_LE(std::abs(a[0] - a2), 0.005) << where;
+          EXPECT_LE(std::abs(a[1] - a2 * 10000), 50) << where;
+          break;
+        }
+        case 80:
+        case 81: {
+          // k from the first load and its printed elongation, then the second load alone and both.
+          const double w1 = load("M1", "F1"), w2 = load("M2", "F2"), k = w1 / Metres(r.Text("DX1"));
+          ASSERT_EQ(a.size(), 3u) << where;
+          ExpectToPrintedFigures(a[0], k, 3, where);
+          ExpectToPrintedFigures(a[1], w2 / k, 3, where);
+          ExpectToPrintedFigures(a[2], (w1 + w2) / k, 3, where);
+          break;
+        }
+        case 82:
+        case 83: {
+          // The added load stretches the spring from x1 to x2; the natural length is x1 less the first stretch.
+          const double x1 = r.Number("X1"), k = load("M2", "F2") / (r.Number("X2") - x1);
+          ASSERT_EQ(a.size(), 2u) << where;
+          ExpectToPrintedFigures(a[0], k, 3, where);
+          ExpectToPrintedFigures(a[1], x1 - load("M1", "F1") / k, 3, where);
+          break;
+        }
+        case 84:
+        case 85: {
+          // The second load, a whole number of newtons or kilograms, stretches it by the second printed elongation.
+          const double k = load("M1", "F1") / Metres(r.Text("DX1")), second = k * Metres(r.Text("DX2"));
+          ASSERT_EQ(a.size(), 2u) << where;
+          ExpectToPrintedFigures(a[0], k, 3, where);
+          ExpectToPrintedFigures(a[1], row.subKind == 5 ? second / 9.8 : second, 1 + static_cast<int>(std::log10(a[1])),
+                                 where);
+          break;
+        }
+        default: {
+          // A conical pendulum at the printed angular speed: T = m w² L, cos(theta) = g / (w² L).
+          const std::string w = r.Text("W"), sized = r.Text("aan_m");
+          const double omega = w.find("rpm") != std::string::npos ? NumberValue(w) * pi / 30 : NumberValue(w);
+          const double m = NumberValue(sized.substr(sized.find(' ') + 1, sized.find('-') - sized.find(' ') - 1));
+          const double l = r.Number("L"), cosTheta = 9.8 / (omega * omega * l);
+          const double radius = l * std::sqrt(1 - cosTheta * cosTheta), ac = omega * omega * radius;
+          ASSERT_EQ(a.size(), 4u) << where;
+          ExpectToPrintedFigures(a[0], m * omega * omega * l, 4, where);
+          ExpectToPrintedFigures(a[1], radius, 4, where);
+          ExpectToPrintedFigures(a[2], ac, 4, where);
+          ExpectToPrintedFigures(a[3], m * ac, 4, where);
+        }
+      }
+    }
+}
+
 TEST_F(DynamicsTest, CircularMotionNeedsItsCentripetalForce) {
   const double pi = 3.14159265358979323846;
   const char* const kKeys[] = {"PenCon_M_L_R>T_W_FC", "Curva_M_R_Period>V_ac_Fc", "M_L_Period>T_R_ac_Fc",
@@ -435,6 +519,8 @@ TEST_F(DynamicsTest, CircularMotionNeedsItsCentripetalForce) {
           const std::string w = r.Text("W");
           const double omega = w.find("rpm") != std::string::npos ? NumberValue(w) * pi / 30 : NumberValue(w);
           EXPECT_NEAR(period, 2 * pi / omega, near(period, 5e-4)) << where;
+          // The answers follow from the angular speed as printed.
+          period = 2 * pi / omega;
         }
         // cos(theta) = g P² / (4 pi² L) for the whole length.
         const double cosTheta = 9.8 * period * period / (4 * pi * pi * l);

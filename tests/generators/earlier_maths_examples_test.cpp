@@ -138,7 +138,7 @@ TEST_F(EarlierMathsExamplesTest, ThalesDrawKeepsItsConditions) {
     EXPECT_TRUE(f.A != f.B && f.A != f.C && f.B != f.C);
     EXPECT_TRUE(f.A + f.B > f.C && f.A + f.C > f.B && f.B + f.C > f.A);
     EXPECT_FALSE(f.K1 == 3 && f.K2 == 6);
-    if (i % 2 == 0) EXPECT_LT(f.A * f.K2, 100);
+    if (i % 2 == 0) { EXPECT_LT(f.A * f.K2, 100); }
   }
 }
 

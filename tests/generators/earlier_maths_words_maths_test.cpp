@@ -304,9 +304,9 @@ TEST_F(EarlierMathsWordsMathsTest, LinearWordProblemsPutBack) {
         double sum = 0;
         for (int i = 0; i < count; ++i) {
           sum += a[i];
-          if (i) EXPECT_EQ(a[i] - a[i - 1], step) << where;
-          if (Has(p.Statement, "odd")) EXPECT_EQ(std::fmod(a[i], 2), 1) << where;
-          if (Has(p.Statement, "even")) EXPECT_EQ(std::fmod(a[i], 2), 0) << where;
+          if (i) { EXPECT_EQ(a[i] - a[i - 1], step) << where; }
+          if (Has(p.Statement, "odd")) { EXPECT_EQ(std::fmod(a[i], 2), 1) << where; }
+          if (Has(p.Statement, "even")) { EXPECT_EQ(std::fmod(a[i], 2), 0) << where; }
         }
         EXPECT_EQ(sum, s[0]) << where;
       }

@@ -153,7 +153,7 @@ TEST_F(WithoutShortTitleTest, KinematicsTypesFallBackAfterAMissingShortTitle) {
     for (int v = 0; v <= 24; ++v) {
       const Problem p = Make(type, v, seed++);
       // The earlier wording, not the newer one.
-      if (type == 1) EXPECT_TRUE(txt::StartsWith(p.Statement, "We throw a ")) << p.Statement;
+      if (type == 1) { EXPECT_TRUE(txt::StartsWith(p.Statement, "We throw a ")) << p.Statement; }
     }
     Make(type, 8999, seed++);
     if (type == 2)
@@ -739,7 +739,7 @@ TEST_F(EarlierFallbackTest, HydrostaticPressure) {
         const double h = s[0] * (Has(p.Statement, "& km.") ? 1000 : 1), rho = s.back();
         near3(x[1], rho * g * h + atm);
         EXPECT_NEAR(x[0], x[1] / atm, x[0] * 6e-3);
-        if (trenches.count(v)) EXPECT_TRUE(Has(p.Statement, std::string("The ") + trenches.at(v) + " Trench"));
+        if (trenches.count(v)) { EXPECT_TRUE(Has(p.Statement, std::string("The ") + trenches.at(v) + " Trench")); }
         break;
       }
     }
@@ -997,8 +997,8 @@ TEST_F(EarlierOlderModuleTest, Electrostatics) {
       if (mark == "3.4") near4(x[0], s[2] * 2 * mass * s[0] * s[0] / (q * s[1] * s[1]));
       const bool bentDown = Has(p.Statement, "F_DESV_p.GIF");
       EXPECT_NE(bentDown, Has(p.Statement, "F_DESV_n.GIF"));
-      if (withCharge) EXPECT_EQ(bentDown, s.back() > 0);
-      if (mark == "3.3") EXPECT_TRUE(txt::StartsWith(p.Statement, "<3.3> A particle "));
+      if (withCharge) { EXPECT_EQ(bentDown, s.back() > 0); }
+      if (mark == "3.3") { EXPECT_TRUE(txt::StartsWith(p.Statement, "<3.3> A particle ")); }
     } else {  // |q| V = m v² / 2, K = m v² / 2
       if (mark == "4.1") {
         const double q = std::fabs(s.back()), mass = s[s.size() - 2], V = s[0];
@@ -1357,7 +1357,7 @@ TEST_F(EarlierAlwaysReachedTest, SpeedOfSoundInMaterials) {
     ASSERT_TRUE(txt::StartsWith(p.Statement, "<" + std::to_string(k) + " repeated in VOS 5> ")) << p.Statement;
     const auto s = Printed(p.Statement), x = Printed(p.Solution);
     const double speed = k == 2 ? s[0] : x[0];
-    if (Has(p.Statement, "copper") && Has(p.Statement, "g/cm^3")) EXPECT_TRUE(Has(p.Statement, "8&.94& g/cm^3"));
+    if (Has(p.Statement, "copper") && Has(p.Statement, "g/cm^3")) { EXPECT_TRUE(Has(p.Statement, "8&.94& g/cm^3")); }
     if (k != 3) {
       std::string material;
       for (const auto& [name, value] : kSpeeds)
@@ -1383,7 +1383,7 @@ TEST_F(EarlierAlwaysReachedTest, SpeedOfSoundInMaterials) {
         break;
       }
       default: {  // θ, f, M, γ, l → v = √(γRT/M); the molar mass in plain digits
-        if (Has(p.Statement, "gaseous air")) EXPECT_TRUE(Has(p.Statement, "28.84& g/mol")) << p.Statement;
+        if (Has(p.Statement, "gaseous air")) { EXPECT_TRUE(Has(p.Statement, "28.84& g/mol")) << p.Statement; }
         const double T = s[0] + 273.15, M = s[2] / 1000, gamma = s[3];
         EXPECT_FALSE(Has(p.Statement, "g/mol") && std::regex_search(p.Statement, std::regex(R"(\d&\.\d+& g/mol)")));
         EXPECT_NEAR(x[0], std::sqrt(gamma * 8.314 * T / M), x[0] * 5e-4);

@@ -66,7 +66,7 @@ TEST(EquationsExamples, ItemsBuiltFromFixedNumbers) {
       {"logarithmic form 3", LogarithmicForm3(3, 4), "log_ &+I_x&-I 81 = 4", "&+Ix =&-I 3"},
   };
   for (const Example& e : examples) {
-    if (*e.Given) EXPECT_EQ(e.Item.Given, e.Given) << e.What;
+    if (*e.Given) { EXPECT_EQ(e.Item.Given, e.Given) << e.What; }
     EXPECT_EQ(e.Item.Answer, e.Answer) << e.What;
   }
 }

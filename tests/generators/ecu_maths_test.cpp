@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <regex>
+#include <numeric>
 #include <set>
 
 #include "core/text/text_util.h"
@@ -63,7 +64,7 @@ TEST_F(EquationsMathsTest, FirstDegreeAnswersAreTheRootOrTheSolutionSet) {
       const std::string answer = Plain(it.Answer);
       ASSERT_TRUE(std::regex_match(answer, m, kAnswer)) << it.Where;
       EXPECT_EQ(ExactValue(m[2].str()), root) << it.Where;
-      if (type == 34 || type == 35) EXPECT_TRUE(root.IsInteger()) << it.Where;
+      if (type == 34 || type == 35) { EXPECT_TRUE(root.IsInteger()) << it.Where; }
       const std::string said = m[1].str();
       if (eq.Relation == "=") {
         EXPECT_EQ(said, "=") << it.Where;
@@ -126,10 +127,66 @@ TEST_F(EquationsMathsTest, SecondDegreeAndBiquadraticAnswersAreAllTheRealRoots) 
       for (const Answer& a : Answers(it.Answer)) {
         if (irrational.count(type)) continue;
         const Rational r = ExactValue(a.Exact);
-        if (whole.count(type)) EXPECT_TRUE(r.IsInteger()) << it.Where;
+        if (whole.count(type)) { EXPECT_TRUE(r.IsInteger()) << it.Where; }
       }
     }
-    if (type == 39 || type == 41) EXPECT_GT(withoutRealRoots, 0) << type;
+    if (type == 39 || type == 41) { EXPECT_GT(withoutRealRoots, 0) << type; }
+  }
+}
+
+// The stacked fractions of an equation with a whole denominator: numerator
+// coefficients (index = power) and denominator.
+struct WholeFraction {
+  std::vector<std::int64_t> Num;
+  std::int64_t Den;
+};
+
+void WholeFractions(const Expr& e, std::vector<WholeFraction>& out) {
+  if (e->Op == Node::Div && e->Args[1]->Op == Node::Number) {
+    const RationalFunction f = Exact(e->Args[0]);
+    WholeFraction w{{}, e->Args[1]->Value.Num()};
+    for (const Rational& c : f.Num) w.Num.push_back(c.Num());
+    out.push_back(w);
+    return;
+  }
+  for (const Expr& a : e->Args) WholeFractions(a, out);
+}
+
+std::int64_t Content(const WholeFraction& f) {
+  std::int64_t g = f.Den;
+  for (std::int64_t c : f.Num) g = std::gcd(g, c);
+  return std::abs(g);
+}
+
+TEST_F(EquationsMathsTest, FractionEquationsKeepTheirDenominatorsBoundsAndLowestTerms) {
+  // p/D2 stands against (Q2 x² + Q1 x + Q0)/L, L the common multiple of D2 and
+  // the other denominator, which neither equals nor divides the other; a
+  // constant stands beside them in every other item.
+  for (int type : {17, 42, 43}) {
+    for (const Item& it : Items(type, 10)) {
+      const Equation eq = ParseEquation(it.Given);
+      std::vector<WholeFraction> fractions, polynomials;
+      WholeFractions(eq.Left, fractions);
+      WholeFractions(eq.Right, fractions);
+      for (const WholeFraction& f : fractions)
+        if (f.Num.size() > 1) polynomials.push_back(f);
+      const bool withConstant = (it.Variant + it.Index) % 2 == 1;
+      ASSERT_EQ(polynomials.size(), 2u) << it.Where;
+      std::sort(polynomials.begin(), polynomials.end(),
+                [](const WholeFraction& a, const WholeFraction& b) { return a.Den < b.Den; });
+      const WholeFraction &given = polynomials[0], &combined = polynomials[1];
+      EXPECT_EQ(combined.Den % given.Den, 0) << it.Where;
+      EXPECT_LT(given.Den, combined.Den) << it.Where;
+      EXPECT_LE(combined.Den, 99) << it.Where;
+      EXPECT_EQ(Content(given), 1) << it.Where;
+      std::vector<std::int64_t> p = given.Num, q = combined.Num;
+      p.resize(3), q.resize(3);
+      EXPECT_TRUE(std::abs(p[2]) <= 9 && std::abs(p[1]) <= 12 && std::abs(p[0]) <= 20) << it.Where;
+      EXPECT_TRUE(q[2] != 0 && std::abs(q[2]) <= 20 && std::abs(q[1]) <= 50) << it.Where;
+      if (withConstant) continue;
+      EXPECT_LE(std::abs(q[0]), 100) << it.Where;
+      EXPECT_EQ(Content(combined), 1) << it.Where;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/text/text_util.h"
 #include "generators/kit/placeholder_filler.h"
@@ -22,11 +23,14 @@ const std::pair<int, int> kTypes[] = {
 // Group size and place: alone, the three places of a group of three, and a damaged 00.
 const std::pair<int, int> kGroups[] = {{1, 1}, {3, 1}, {3, 2}, {3, 3}, {0, 0}};
 
-class EquationsSweepTest : public gen_test::GeneratorsTest {
-};
+// The sweep goes in shares, which ctest runs side by side: share k takes
+// every fourth type from the k-th on.
+constexpr size_t kSweepShares = 4;
+class EquationsSweepTest : public gen_test::GeneratorsTest, public ::testing::WithParamInterface<size_t> {};
 
-TEST_F(EquationsSweepTest, EveryTypeEveryVariantAndGroupMakesACleanList) {
-  for (const auto& [type, most] : kTypes) {
+TEST_P(EquationsSweepTest, EveryTypeEveryVariantAndGroupMakesACleanList) {
+  for (size_t share = GetParam(); share < std::size(kTypes); share += kSweepShares) {
+    const auto [type, most] = kTypes[share];
     for (int variant = 0; variant <= 13; ++variant) {
       for (int items : {1, 3, 30}) {
         for (const auto& [size, index] : kGroups) {
@@ -51,5 +55,10 @@ TEST_F(EquationsSweepTest, EveryTypeEveryVariantAndGroupMakesACleanList) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Share1, EquationsSweepTest, ::testing::Values(0));
+INSTANTIATE_TEST_SUITE_P(Share2, EquationsSweepTest, ::testing::Values(1));
+INSTANTIATE_TEST_SUITE_P(Share3, EquationsSweepTest, ::testing::Values(2));
+INSTANTIATE_TEST_SUITE_P(Share4, EquationsSweepTest, ::testing::Values(3));
 
 }  // namespace

@@ -232,8 +232,8 @@ TEST_F(EquationsSystemsMathsTest, LinearSystemAnswersSolveEveryRowAndAreTheOnlyS
                                      a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
                                      a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
       EXPECT_NE(det, Rational(0)) << it.Where;
-      if (type == 36 || type == 37)
-        for (const auto& [name, value] : solution) EXPECT_TRUE(value.IsInteger()) << it.Where;
+      if (type == 36 || type == 37) {
+        for (const auto& [name, value] : solution) EXPECT_TRUE(value.IsInteger()) << it.Where; }
     }
   }
 }
@@ -337,7 +337,7 @@ TEST_F(EquationsSystemsMathsTest, LogarithmAndExponentialSystemsAreSolvedByTheir
       const std::string answer = txt::Trim(txt::ReplaceAll(txt::ReplaceAll(it.Answer, "&+I", ""), "&-I", ""));
       ASSERT_TRUE(std::regex_match(answer, m, kAnswer)) << it.Where;
       const long double x = AnswerValue(m[1].str()), y = AnswerValue(m[2].str());
-      if (type == 31) EXPECT_TRUE(x > 0 && y > 0) << it.Where;
+      if (type == 31) { EXPECT_TRUE(x > 0 && y > 0) << it.Where; }
       std::vector<Equation> equations;
       for (std::string row : Rows(it.Given)) {
         // A logarithm's one-digit base is a subscript: log_3_ x and log_3(...).
@@ -415,7 +415,7 @@ TEST_F(EquationsSystemsMathsTest, ConicSystemsAnswerEveryCommonPointAndNoOther) 
       EXPECT_EQ(ValueAt(g, x), Rational(0)) << it.Where;
       EXPECT_EQ(k[0] * x + k[1] * y, k[2]) << it.Where;
     }
-    if (!one) EXPECT_NE(named.at("x_1"), named.at("x_2")) << it.Where;
+    if (!one) { EXPECT_NE(named.at("x_1"), named.at("x_2")) << it.Where; }
   }
 }
 

@@ -34,7 +34,7 @@ Expr Parse(const std::string& plain);
 // An equation or inequality: the two sides and the relation ("=", ">", "<", ">=", "<=").
 struct Equation {
   Expr Left, Right;
-  std::string Relation;
+  std::string Relation{};
 };
 Equation ParseEquation(const std::string& markup);
 

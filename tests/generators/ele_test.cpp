@@ -339,14 +339,15 @@ TEST_F(ElectricityTest, PotentialDifferenceWorkAndSpeedFollowFromTheGivens) {
       }
       case 1: {
         const double q = r.Number("Q") * ChargeFactor(r.Text("Q"));
-        // The drawn potential difference itself: the work is shown to three figures.
+        // Worked from the work as printed: the drawn potential difference to
+        // the half percent the work's three figures leave.
         ExpectFigures(answer, r.Number("W") / q, 3, where);
-        EXPECT_EQ(std::fmod(answer, 5), 0) << where;
+        ExpectWithin(answer, dv, 6e-3, where);
         break;
       }
       case 2:
         ExpectFigures(answer, r.Number("W") / kE, 3, where);
-        EXPECT_EQ(std::fmod(answer, 5), 0) << where;
+        ExpectWithin(answer, dv, 6e-3, where);
         break;
       case 3:
         ExpectFigures(answer, 9.109e-31 * r.Number("A") * r.Number("DIS_M") / kE, 3, where);
@@ -786,6 +787,18 @@ TEST_F(ElectricityTest, InducedEmfsAndCurrentsFollowFromTheGivens) {
   }
 }
 
+// A capacitor's quantity in SI units from its text ("55& µF", "4&.455& mC",
+// "1&.102& J", "250& V").
+double CapacitorValue(const std::string& text, const std::string& where) {
+  static const std::vector<std::pair<std::string, double>> kPrefixes = {
+      {"nF", 1e-9}, {"µF", 1e-6}, {"nC", 1e-9}, {"µC", 1e-6}, {"mC", 1e-3}, {"µJ", 1e-6},
+      {"mJ", 1e-3}, {"kJ", 1e3},  {"MJ", 1e6},  {"& C", 1},   {"& J", 1},   {"& V", 1}};
+  for (const auto& [unit, factor] : kPrefixes)
+    if (Ends(text, unit)) return NumberValue(text) * factor;
+  ADD_FAILURE() << where << " unit of " << text;
+  return 0.0;
+}
+
 TEST_F(ElectricityTest, CapacitorChargeAndEnergyFollowFromTheGivens) {
   const char* const kAsked[7][2] = {{"US", "QS"}, {"VS", "QS"}, {"QS", "US"}, {"VS", "CS"},
                                     {"CS", "US"}, {"VS", "US"}, {"CS", "QS"}};
@@ -794,15 +807,7 @@ TEST_F(ElectricityTest, CapacitorChargeAndEnergyFollowFromTheGivens) {
     const auto& r = m.R;
     const std::string& where = m.Where;
     // Every text in the prefix its size gives; the charge and energy from C and V.
-    const auto value = [&](const std::string& text) {
-      static const std::vector<std::pair<std::string, double>> kPrefixes = {
-          {"nF", 1e-9}, {"µF", 1e-6}, {"nC", 1e-9}, {"µC", 1e-6}, {"mC", 1e-3}, {"µJ", 1e-6},
-          {"mJ", 1e-3}, {"kJ", 1e3},  {"MJ", 1e6},  {"& C", 1},   {"& J", 1},   {"& V", 1}};
-      for (const auto& [unit, factor] : kPrefixes)
-        if (Ends(text, unit)) return NumberValue(text) * factor;
-      ADD_FAILURE() << where << " unit of " << text;
-      return 0.0;
-    };
+    const auto value = [&](const std::string& text) { return CapacitorValue(text, where); };
     const double c = value(r.Text("CS")), v = value(r.Text("VS")), q = value(r.Text("QS")), u = value(r.Text("US"));
     ExpectFigures(q, c * v, 4, where);
     ExpectFigures(u, c * v * v / 2, 4, where);
@@ -819,7 +824,20 @@ TEST_F(ElectricityTest, CapacitorChargeAndEnergyFollowFromTheGivens) {
     const std::string expected = subKind == 5 ? "&SP=10: " + r.Text("VS") + ",   " + r.Text("US") + ".&LF"
                                               : "&SP=10: &+Ba)&-B " + r.Text(kAsked[subKind][0]) +
                                                     ",    &+Bb)&-B " + r.Text(kAsked[subKind][1]) + ".&LF";
-    EXPECT_EQ(m.P.Solution, expected) << where;
+    if (subKind == 0 || subKind == 2) {
+      // From C and V, printed as drawn: the drawn texts themselves.
+      EXPECT_EQ(m.P.Solution, expected) << where;
+    } else {
+      // Worked from a printed charge or energy: the drawn values to the
+      // precision of the printed ones, in units of the same family.
+      const auto parts = AnswerParts(m.Answer());
+      ASSERT_EQ(parts.size(), 2u) << where;
+      for (int k = 0; k < 2; ++k) {
+        const std::string& drawn = r.Text(kAsked[subKind][k]);
+        ExpectWithin(value(parts[k]), value(drawn), 7e-3, where);
+        EXPECT_EQ(txt::Right(parts[k], 1), txt::Right(drawn, 1)) << where;
+      }
+    }
     // The article of the number the capacitance text starts with, then the text.
     const std::string cs = r.Text("CS");
     EXPECT_TRUE(r.Text("AAN_CS") == "a " + cs || r.Text("AAN_CS") == "an " + cs) << where;
@@ -992,8 +1010,8 @@ TEST_F(ElectricityTest, KirchhoffCurrentsSatisfyTheirCircuitsNodesAndLoops) {
           holds(E(2), I(5) * R(5) + I(6) * R(6) - I(3) * R(3));
           holds(E(3), I(4) * R(4) + I(5) * R(5));
       }
-      if (mode >= 3 && mode <= 8)
-        for (const auto& [k, x] : i) EXPECT_GE(x, 0.1 * 0.9999) << where;
+      if (mode >= 3 && mode <= 8) {
+        for (const auto& [k, x] : i) EXPECT_GE(x, 0.1 * 0.9999) << where; }
       for (const auto& [k, x] : i) negative += x < 0;
       // b) |V1|, c) |V2| and d) P1 from the printed currents.
       const double i1 = type == 8 ? I(0) : I(1), i2 = type == 8 ? I(0) : type == 13 ? I(2) : I(1);
@@ -1020,7 +1038,7 @@ class ElectricityAsPrintedTest : public ElectricityTest {
 
 TEST_F(ElectricityAsPrintedTest, CurrentAndResistanceAnswersFromRoundedGivens) {
   for (int round = 0; round < 100; ++round)
-    for (const int subKind : {0, 2, 8, 9, 10, 11}) {
+    for (const int subKind : {0, 2, 8, 9, 10, 11, 13, 14}) {
       const int variant = 15 * round + subKind;
       const Read m = Make(4, variant, static_cast<std::uint64_t>(variant + 41));
       const auto& r = m.R;
@@ -1039,6 +1057,15 @@ TEST_F(ElectricityAsPrintedTest, CurrentAndResistanceAnswersFromRoundedGivens) {
         case 10: {
           const double d = r.Number("D") / 1000;
           ExpectToPrintedFigures(answer, r.Number("RHO") * r.Number("L") / (M_PI * d * d / 4), 3, where);
+          break;
+        }
+        case 13:
+        case 14: {
+          // A capacitor's whole voltage (µC / µF) or capacitance (µC / V) from its printed four-figure charge.
+          const double q = Scaled(r.Text("QS")) * 1e6;
+          const std::string& sized = r.Text(subKind == 13 ? "UAAN_C" : "AAN_V");
+          const double other = NumberValue(sized.substr(sized.find(' ') + 1));
+          ExpectToPrintedFigures(answer, q / other, 1 + static_cast<int>(std::log10(answer)), where);
           break;
         }
         default: {
@@ -1099,6 +1126,98 @@ TEST_F(ElectricityAsPrintedTest, ParticleAnswersFromRoundedGivens) {
         ASSERT_EQ(energies.size(), 2u) << where;
         ExpectToPrintedFigures(NumberValue(energies[0]), joules, 3, where);
         ExpectToPrintedFigures(NumberValue(energies[1]), joules / 1.602e-19, 3, where);
+      }
+    }
+}
+
+// The number after the article of an article placeholder ("a 23& µC" -> 23).
+double AfterArticle(const std::string& text) { return NumberValue(text.substr(text.find(' ') + 1)); }
+
+TEST_F(ElectricityAsPrintedTest, ForceFieldAndPotentialAnswersFromRoundedGivens) {
+  const struct {
+    int type, subKinds, subKind;
+  } rows[] = {{1, 9, 2}, {1, 9, 8}, {3, 6, 1}, {3, 6, 2}, {10, 9, 0}};
+  for (const auto& row : rows)
+    for (int round = 0; round < 150; ++round) {
+      const int variant = row.subKinds * round + row.subKind;
+      const Read m = Make(row.type, variant, static_cast<std::uint64_t>(variant + 53));
+      const auto& r = m.R;
+      const std::string& where = m.Where;
+      const double answer = NumberValue(AnswerParts(m.Answer())[0]);
+      switch (10 * row.type + row.subKind) {
+        case 12: {
+          // Two equal charges repel with the printed force: d = q √(k / F).
+          const double q = r.Number("Q1") * ChargeFactor(r.Text("Q1"));
+          ExpectToPrintedFigures(answer, q * std::sqrt(kK / r.Number("F")), 4, where);
+          break;
+        }
+        case 31: {
+          // The work on the charge, printed to three figures: ΔV = W / q.
+          const double q = AfterArticle(r.Text("AAN_Q")) * ChargeFactor(r.Text("AAN_Q"));
+          ExpectToPrintedFigures(answer, r.Number("W") / q, 3, where);
+          break;
+        }
+        case 18: {
+          // The charge, a whole number of the statement's unit, from the printed force and field.
+          const double unit = ChargeFactor(AnswerParts(m.Answer())[0]);
+          ExpectToPrintedFigures(answer, r.Number("F") / r.Number("E") / unit, 1 + static_cast<int>(std::log10(answer)),
+                                 where);
+          break;
+        }
+        case 32: ExpectToPrintedFigures(answer, r.Number("W") / kE, 3, where); break;
+        default:
+          // The field that pushes the wire with the printed force: B = F / (I L).
+          ExpectToPrintedFigures(answer, r.Number("F") / (r.Number("I1") * r.Number("L")), 3, where);
+      }
+    }
+}
+
+TEST_F(ElectricityAsPrintedTest, CapacitorAnswersFromThePrintedChargeAndEnergy) {
+  for (int round = 0; round < 150; ++round)
+    for (const int subKind : {1, 3, 4, 5, 6}) {
+      const int variant = 7 * round + subKind;
+      const Read m = Make(15, variant, static_cast<std::uint64_t>(variant + 59));
+      const auto& r = m.R;
+      const std::string& where = m.Where;
+      const auto given = [&](const std::string& name) { return CapacitorValue(r.Text(name), where); };
+      // The capacitance comes after its article ("An 8& µF").
+      const auto capacitance = [&] {
+        const std::string& text = r.Text("UAAN_CS");
+        return CapacitorValue(text.substr(text.find(' ') + 1), where);
+      };
+      const auto parts = AnswerParts(m.Answer());
+      ASSERT_EQ(parts.size(), 2u) << where;
+      const double first = CapacitorValue(parts[0], where), second = CapacitorValue(parts[1], where);
+      switch (subKind) {
+        case 1: {  // C and U: V = √(2U/C), Q = √(2UC)
+          const double c = capacitance(), u = given("US");
+          ExpectToPrintedFigures(first, std::sqrt(2 * u / c), 4, where);
+          ExpectToPrintedFigures(second, std::sqrt(2 * u * c), 4, where);
+          break;
+        }
+        case 3: {  // Q and U: V = 2U/Q, C = Q²/2U
+          const double q = given("QS"), u = given("US");
+          ExpectToPrintedFigures(first, 2 * u / q, 4, where);
+          ExpectToPrintedFigures(second, q * q / (2 * u), 3, where);
+          break;
+        }
+        case 4: {  // V and Q: C = Q/V, U = QV/2
+          const double v = given("VS"), q = given("QS");
+          ExpectToPrintedFigures(first, q / v, 3, where);
+          ExpectToPrintedFigures(second, q * v / 2, 4, where);
+          break;
+        }
+        case 5: {  // C and Q: V = Q/C, U = Q²/2C
+          const double c = capacitance(), q = given("QS");
+          ExpectToPrintedFigures(first, q / c, 4, where);
+          ExpectToPrintedFigures(second, q * q / (2 * c), 4, where);
+          break;
+        }
+        default: {  // V and U: C = 2U/V², Q = 2U/V
+          const double v = given("VS"), u = given("US");
+          ExpectToPrintedFigures(first, 2 * u / (v * v), 3, where);
+          ExpectToPrintedFigures(second, 2 * u / v, 4, where);
+        }
       }
     }
 }

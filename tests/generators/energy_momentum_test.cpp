@@ -103,9 +103,11 @@ TEST_F(EnergyMomentumTest, MechanicalEnergyIsConserved) {
         break;
       case 4: ExpectFigures(0.5 * m * a[0] * a[0], 0.5 * m * v * v + m * g * h, 2, where); break;
       default:
-        // From the lower point at vE up h: v² = vE² - 2gh.
+        // From the lower point at vE up h: v² = vE² - 2gh, worked from vE as
+        // printed, which takes the drawn speed to within a tenth.
         ExpectFigures(r.Number("VE"), std::sqrt(v * v + 2 * g * h), 4, where);
-        EXPECT_EQ(a[0], v) << where;
+        ExpectFigures(a[0], std::sqrt(r.Number("VE") * r.Number("VE") - 2 * g * h), 3, where);
+        EXPECT_NEAR(a[0], v, 0.1) << where;
     }
   }
 }
@@ -170,10 +172,42 @@ TEST_F(EnergyMomentumTest, MomentumIsConservedAndNoEnergyIsCreated) {
         EXPECT_NE(p.Solution.find(" kg\xC2\xB7m/s"), std::string::npos) << where;
       }
     }
-    if (variant % 9 == 1) EXPECT_TRUE(v1 != m1 && v1 != m2) << where;
+    if (variant % 9 == 1) { EXPECT_TRUE(v1 != m1 && v1 != m2) << where; }
   }
   // The whole-number preference holds for most collisions.
   EXPECT_GT(wholeCollisions, 80);
+}
+
+// Where a statement prints a given rounded, the answer is worked from the
+// printed value. The probe carries only the placeholders the shipped texts print.
+class EnergyAsPrintedTest : public EnergyMomentumTest {
+ protected:
+  EnergyAsPrintedTest() { probe_ = EnergyProbe().PrintedOnly("ENG_MGE_FIS.lmo"); }
+};
+
+TEST_F(EnergyAsPrintedTest, ConservationAnswersFromRoundedGivens) {
+  const struct {
+    int type, subKinds, subKind;
+  } rows[] = {{5, 6, 5}, {7, 9, 0}};
+  for (const auto& row : rows)
+    for (int round = 0; round < 200; ++round) {
+      const int variant = row.subKinds * round + row.subKind;
+      const auto p = Generate(kTep, row.type, variant, 1, static_cast<std::uint64_t>(variant + 67));
+      const std::string where = "type " + std::to_string(row.type) + " variant " + std::to_string(variant) + ": " +
+                                p.Statement + " | " + p.Solution;
+      const auto r = probe_.Read(p.Statement);
+      const std::vector<double> a = AnswerNumbers(p.Solution);
+      ASSERT_EQ(a.size(), 1u) << where;
+      if (row.type == 5) {
+        // Up h from the lower point at the printed speed: v² = vE² - 2gh.
+        const double ve = r.Number("VE");
+        gen_test::ExpectToPrintedFigures(a[0], std::sqrt(ve * ve - 2 * g * r.Number("H")), 3, where);
+      } else {
+        // m1 v1 = m1 v1' + m2 v2', with v2' as printed: the answer is a whole number of m/s.
+        const double m1 = r.Number("M1"), after = (m1 * r.Number("V1") - r.Number("M2") * r.Number("V2D")) / m1;
+        gen_test::ExpectToPrintedFigures(a[0], after, 1 + static_cast<int>(std::log10(a[0])), where);
+      }
+    }
 }
 
 TEST_F(EnergyMomentumTest, SpringsFollowHookesLawAndStoreHalfKxSquared) {
@@ -185,7 +219,7 @@ TEST_F(EnergyMomentumTest, SpringsFollowHookesLawAndStoreHalfKxSquared) {
     const double k = r.Number("K"), m = r.Number("M"), x = r.Number("X") / 100, x2 = r.Number("X2") / 100;
     const double ep = r.Number("EP");
     const int s = variant % 10;
-    if (s != 6 && s != 8) EXPECT_EQ(r.Text("EP"), "0& J") << where;
+    if (s != 6 && s != 8) { EXPECT_EQ(r.Text("EP"), "0& J") << where; }
     switch (s) {
       case 0:
         ExpectFigures(a[0], 0.5 * k * x * x, 3, where);

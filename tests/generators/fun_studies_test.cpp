@@ -413,7 +413,7 @@ TEST_F(FunctionStudiesTest, PiecesAreTheSolutionsSectionsInOrder) {
       EXPECT_EQ(!p.VerticalAsymptotes.empty(), has('V')) << where;
       EXPECT_EQ(!p.HorizontalAsymptotes.empty(), has('H')) << where;
       EXPECT_EQ(!p.ObliqueAsymptotes.empty(), has('O')) << where;
-      if (!has('?')) EXPECT_EQ(!p.Extrema.empty(), has('E')) << where;
+      if (!has('?')) { EXPECT_EQ(!p.Extrema.empty(), has('E')) << where; }
       EXPECT_EQ(!p.Inflection.empty(), has('I')) << where;
       EXPECT_FALSE(p.Monotonicity.empty()) << where;
       EXPECT_EQ(p.Concavity.empty(), has('L')) << where;  // a line has no concavity line
@@ -943,7 +943,7 @@ TEST_F(FunctionStudiesTest, ThreeLinesReadFromTheirGraph) {
   for (double x : {-9.3, -4.1, 0.7, 3.3, 7.9}) {
     EXPECT_EQ(Pixel(column(x), row(5)), kLine) << x;
     EXPECT_EQ(Pixel(column(x), row(-x)), kLine) << x;
-    if (std::fabs(2 * x - 6) < 9.5) EXPECT_EQ(Pixel(column(x), row(2 * x - 6)), kLine) << x;
+    if (std::fabs(2 * x - 6) < 9.5) { EXPECT_EQ(Pixel(column(x), row(2 * x - 6)), kLine) << x; }
   }
   // The drawn lines: n of the sign opposite to k, and mostly slopes of opposite signs.
   int sameSign = 0;

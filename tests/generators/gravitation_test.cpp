@@ -41,7 +41,10 @@ const char* const kPlanets =
     "Venus:4.87E24:6.052E6$1.941E7:1.082E11@@the Earth:5.98E24:6.37E6$3.156E7:1.496E11@@Mars:6.42E23:3.396E6$5.936E7:"
     "2.279E11@@Jupiter:1.90E27:7.149E7$3.743E8:7.785E11@@the Sun:1.99E30:6.96E8$0:0";
 
-PhysicsProbe GravitationProbe(const std::string& planets = kPlanets, const std::string& moon = "the Moon:7.35E22:1.738E6$2.359E6:3.844E8") {
+// Every planet's satellites are `satellites`, or two made-up ones with round data.
+PhysicsProbe GravitationProbe(const std::string& planets = kPlanets,
+                              const std::string& moon = "the Moon:7.35E22:1.738E6$2.359E6:3.844E8",
+                              const std::string& satellites = "") {
   PhysicsProbe p("GRA", 6);
   for (const char* key : {"Gra_Pto_gNulo_Tie_luna", "Gra_Alt_Tie_%g0", "Gra_PLA_M_R_H>g", "Gra_M1_R_F>M2",
                           "Gra_Pla_R_g0>M", "Gra_M_HOM_M_MUJ_F>D", "Gra_PLA_M_R>g0", "Gra_M_HOM_M_MUJ_D>F",
@@ -61,7 +64,8 @@ PhysicsProbe GravitationProbe(const std::string& planets = kPlanets, const std::
   p.Data("Lista_Nom_Masc", "John@@Peter").Data("Lista_Nom_Feme", "Mary@@Anne");
   for (const char* code : {"Mar", "Jup", "Sat", "Ura", "Nep", "Plu"}) {
     p.Data(std::string("NPla_") + code, std::string("Planet ") + code);
-    p.Data(std::string("Sat_") + code, std::string("Inner ") + code + ":1.0E8:1.5E5:1@@Outer " + code + ":4.0E8:1.2E6:2");
+    const std::string madeUp = std::string("Inner ") + code + ":1.0E8:1.5E5:1@@Outer " + code + ":4.0E8:1.2E6:2";
+    p.Data(std::string("Sat_") + code, satellites.empty() ? madeUp : satellites);
   }
   return p;
 }
@@ -98,7 +102,7 @@ TEST_F(GravitationTest, FieldAndWeightFollowNewtonsLaw) {
     ASSERT_EQ(a.size(), 1u) << where;
     const double M = r.Number("MP"), R = Si(r.Text("RP")), m1 = r.Number("M1"), m2 = r.Number("M2");
     const double d = r.Number("D"), F = r.Number("F");
-    if (r.Key != "Gra_PLA_M_R_H>g") EXPECT_EQ(r.Text("H"), "0& km") << where;
+    if (r.Key != "Gra_PLA_M_R_H>g") { EXPECT_EQ(r.Text("H"), "0& km") << where; }
     switch (variant % 9) {
       case 0: {
         ASSERT_EQ(r.Key, "Gra_Pto_gNulo_Tie_luna");
@@ -214,7 +218,7 @@ TEST_F(GravitationTest, PointMassFieldsAreVectorSums) {
     EXPECT_TRUE(vertical || std::abs(gy) < 1e-9 * size) << where;
     const std::string expected = vertical ? (gy > 0 ? "Hacia_Arr" : "Hacia_Aba") : (gx > 0 ? "Hacia_Der" : "Hacia_Izq");
     EXPECT_EQ(word, expected) << where;
-    if (subKind == 4) EXPECT_GE(std::abs(m1 - m3) / (m1 + m3), 0.2 - 1e-12) << where;
+    if (subKind == 4) { EXPECT_GE(std::abs(m1 - m3) / (m1 + m3), 0.2 - 1e-12) << where; }
   }
   EXPECT_EQ(directions.size(), 4u);
 }
@@ -270,13 +274,13 @@ TEST_F(GravitationTest, OrbitsAndKeplersThirdLaw) {
     if (s == 1 || s == 3 || s == 5) ExpectFigures(answer, t2, 4, where), t2 = answer;
     // T² / R³ is the same for both bodies.
     ExpectFigures(t2 * t2 / (r2 * r2 * r2), t1 * t1 / (r1 * r1 * r1), 3, where);
-    if (s == 0 || s == 3) EXPECT_NE(r.Text("PLA1"), r.Text("PLA2")) << where;
+    if (s == 0 || s == 3) { EXPECT_NE(r.Text("PLA1"), r.Text("PLA2")) << where; }
     if (s == 2 || s == 5) {
       EXPECT_NE(r.Text("PLA1"), r.Text("PLA2")) << where;
       EXPECT_EQ(r.Text("PLAC").substr(0, 7), "Planet ") << where;
     }
-    if (s == 1 || s == 4) EXPECT_EQ(r.Text("PLA1") + r.Text("PLA2") + r.Text("PLAC"), "") << where;
-    if (!r.Text("PLA1").empty()) EXPECT_TRUE(std::isupper(static_cast<unsigned char>(r.Text("UPLA1")[0]))) << where;
+    if (s == 1 || s == 4) { EXPECT_EQ(r.Text("PLA1") + r.Text("PLA2") + r.Text("PLAC"), "") << where; }
+    if (!r.Text("PLA1").empty()) { EXPECT_TRUE(std::isupper(static_cast<unsigned char>(r.Text("UPLA1")[0]))) << where; }
   }
 }
 
@@ -349,6 +353,131 @@ TEST_F(GravitationTest, SatelliteEnergiesFromTheEnglishStatements) {
     ExpectFigures(a[4], a[2] + a[3], 3, where);
     EXPECT_NE(st.find("6&.674&E-11"), std::string::npos) << where;
   }
+}
+
+// Where a statement prints a given rounded, the answer is worked from the
+// printed value. The probe carries only the placeholders the shipped texts
+// print, and satellites whose data have more figures than the texts show.
+class GravitationAsPrintedTest : public GravitationTest {
+ protected:
+  GravitationAsPrintedTest() {
+    probe_ = GravitationProbe(kPlanets, "the Moon:7.35E22:1.738E6$2.359E6:3.844E8",
+                              "Mimas:1.8554E8:8.1425E4:3.75E19@@Titan:1.2219E9:1.3777E6:1.35E23@@"
+                              "Proteus:1.1765E8:9.6967E4:4.4E19")
+                 .PrintedOnly("ENG_MGE_FIS.lmo");
+  }
+};
+
+// The significant figures of a whole number as printed (trailing zeros are not).
+int WholeFigures(double x) {
+  std::string digits = std::to_string(static_cast<long long>(std::llround(x)));
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return static_cast<int>(digits.size());
+}
+
+TEST_F(GravitationAsPrintedTest, FieldOrbitAndKeplerAnswersFromRoundedGivens) {
+  using gen_test::ExpectToPrintedFigures;
+  // The variants of a sub-kind are offset + period·n.
+  const struct {
+    int type, period, offset;
+  } rows[] = {{1, 9, 3}, {1, 9, 4}, {1, 9, 5}, {1, 9, 8}, {3, 5, 1}, {3, 5, 2},
+              {6, 6, 0}, {6, 6, 2}, {6, 6, 3}, {6, 6, 5}};
+  for (const auto& row : rows)
+    for (int round = 0; round < 150; ++round) {
+      const int variant = row.period * round + row.offset;
+      const auto p = Generate(kGra, row.type, variant, 1, static_cast<std::uint64_t>(variant + 73));
+      const std::string where = "type " + std::to_string(row.type) + " variant " + std::to_string(variant) + ": " +
+                                p.Statement + " | " + p.Solution;
+      const auto r = probe_.Read(p.Statement);
+      const std::vector<double> a = AnswerNumbers(p.Solution);
+      switch (10 * row.type + row.offset) {
+        case 13: {
+          // Newton's law for the other mass, from the printed force: a whole number of kilograms.
+          const double d = r.Number("D"), m2 = r.Number("F") * d * d / (G * r.Number("M1"));
+          ExpectToPrintedFigures(a[0], m2, WholeFigures(a[0]), where);
+          break;
+        }
+        case 14: {
+          const double radius = Si(r.Text("RP"));
+          ExpectToPrintedFigures(a[0], r.Number("G0") * radius * radius / G, 4, where);
+          break;
+        }
+        case 15: {
+          // The distance between the two people, a whole number of metres.
+          const double d = std::sqrt(G * r.Number("M1") * r.Number("M2") / r.Number("F"));
+          ExpectToPrintedFigures(a[0], d, WholeFigures(a[0]), where);
+          break;
+        }
+        case 18: {
+          // The planet's radius from a body's printed weight on it.
+          const double radius = std::sqrt(G * r.Number("MP") * r.Number("M1") / r.Number("P1"));
+          ExpectToPrintedFigures(a[0], radius / 1000, 4, where);
+          break;
+        }
+        case 31: {
+          const double t = r.Number("TMIN") * 60, orbit = std::cbrt(G * r.Number("MP") * t * t / (4 * kPi * kPi));
+          ExpectToPrintedFigures(a[0], orbit / 1000, 4, where);
+          ExpectToPrintedFigures(a[1], 2 * kPi * orbit / t, 4, where);
+          break;
+        }
+        case 32: {
+          const double t = r.Number("T"), orbit = Si(r.Text("R"));
+          ExpectToPrintedFigures(a[0], 4 * kPi * kPi * orbit * orbit * orbit / (G * t * t), 4, where);
+          ExpectToPrintedFigures(a[1], 2 * kPi * orbit / t, 4, where);
+          break;
+        }
+        default: {
+          // T² / R³ is the same for both bodies: the other radius or the other period, in m or s.
+          const double t1 = r.Number("T1DIAS") * 86400, r1 = Si(r.Text("ROR1"));
+          if (row.offset == 0 || row.offset == 2) {
+            const double t2 = r.Number("T2DIAS") * 86400;
+            ExpectToPrintedFigures(a[0], r1 * std::cbrt(t2 * t2 / (t1 * t1)), 4, where);
+          } else {
+            const double r2 = Si(r.Text("ROR2"));
+            ExpectToPrintedFigures(a[0], t1 * std::pow(r2 / r1, 1.5), 4, where);
+          }
+        }
+      }
+    }
+}
+
+// Type 4 writes its own English statement: the period is printed in minutes
+// to four figures, and the orbit, the speed and the energies follow from it.
+TEST_F(GravitationAsPrintedTest, SatelliteAnswersFromThePrintedPeriod) {
+  using gen_test::ExpectToPrintedFigures;
+  const std::regex kMass(R"(of (\d+) kg)");
+  for (int round = 0; round < 150; ++round)
+    for (const int s : {1, 3}) {
+      const int variant = 5 * round + s;
+      const auto p = Generate(kGra, 4, variant, 1, static_cast<std::uint64_t>(variant + 79));
+      const std::string& st = p.Statement;
+      const std::string where = "variant " + std::to_string(variant) + ": " + st + " | " + p.Solution;
+      const auto after = [&](const std::string& words) {
+        const size_t at = st.find(words);
+        EXPECT_NE(at, std::string::npos) << words << " in " << where;
+        return at == std::string::npos ? 0.0 : NumberValue(st.substr(at + words.size()));
+      };
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(st, m, kMass)) << where;
+      const double mass = std::stod(m[1].str()), t = after(s == 1 ? "once every " : "a period of ") * 60;
+      const std::vector<double> a = AnswerNumbers(p.Solution);
+      ASSERT_EQ(a.size(), 5u) << where;
+      double central = 5.98e24, r = 0;
+      if (s == 1) {
+        r = std::cbrt(G * central * t * t / (4 * kPi * kPi));
+        ExpectToPrintedFigures(a[0], 2 * kPi * r / t, 4, where);
+        ExpectToPrintedFigures(a[1], (r - 6.37e6) / 1000, 4, where);
+      } else {
+        r = after("an orbit of radius ") * 1000;
+        central = 4 * kPi * kPi * r * r * r / (G * t * t);
+        ExpectToPrintedFigures(a[0], central, 3, where);
+        ExpectToPrintedFigures(a[1], 2 * kPi * r / t, 4, where);
+      }
+      const double v = 2 * kPi * r / t, ep = -G * central * mass / r;
+      ExpectToPrintedFigures(a[2], 0.5 * mass * v * v, 4, where);
+      ExpectToPrintedFigures(a[3], ep, 4, where);
+      ExpectToPrintedFigures(a[4], ep + 0.5 * mass * v * v, 4, where);
+    }
 }
 
 TEST_F(GravitationTest, WorkedExamples) {
@@ -434,7 +563,7 @@ TEST_F(GravitationTest, TheShippedTextsGenerateClean) {
       EXPECT_EQ(p.Statement.find("<ERROR"), std::string::npos) << where;
       // A figure hangs up into the line above it: that line is left empty so
       // it cannot cover the end of a long statement.
-      if (type == 2) EXPECT_NE(p.Statement.find("&LF&LF&SP=68:#IMG("), std::string::npos) << where;
+      if (type == 2) { EXPECT_NE(p.Statement.find("&LF&LF&SP=68:#IMG("), std::string::npos) << where; }
     }
 }
 

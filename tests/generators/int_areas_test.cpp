@@ -156,8 +156,8 @@ TEST(AxisAreaKindsTest, TheKindsExamples) {
   for (const Row &r : rows) {
     const auto p = intg::ElementaryAxisArea(r.v);
     EXPECT_EQ(p.Exact, r.exact) << r.what;
-    if (!r.approx.empty()) EXPECT_EQ(p.Approx, r.approx) << r.what;
-    if (!r.answerLine.empty()) EXPECT_EQ(p.AnswerLine, r.answerLine) << r.what;
+    if (!r.approx.empty()) { EXPECT_EQ(p.Approx, r.approx) << r.what; }
+    if (!r.answerLine.empty()) { EXPECT_EQ(p.AnswerLine, r.answerLine) << r.what; }
   }
   // A negative k: "-_ " before the integral, two spaces after the numerator.
   const auto p = intg::ElementaryAxisArea(log1);
@@ -192,9 +192,9 @@ TEST(AxisAreaKindsTest, TheAdvancedKindsExamples) {
   };
   for (const Row &r : rows) {
     const auto p = intg::AdvancedAxisArea(r.v);
-    if (!r.function.empty()) EXPECT_EQ(p.Function, r.function) << r.what;
+    if (!r.function.empty()) { EXPECT_EQ(p.Function, r.function) << r.what; }
     EXPECT_EQ(p.Exact, r.exact) << r.what;
-    if (!r.crossing.empty()) EXPECT_EQ(p.CrossingPoints, r.crossing) << r.what;
+    if (!r.crossing.empty()) { EXPECT_EQ(p.CrossingPoints, r.crossing) << r.what; }
   }
 }
 
@@ -380,10 +380,10 @@ TEST(BetweenCurvesTest, TheFamiliesExamples) {
   };
   for (const Row &r : rows) {
     const auto p = intg::BetweenCurves(r.v);
-    if (!r.first.empty()) EXPECT_EQ(p.First, r.first) << r.what;
-    if (!r.second.empty()) EXPECT_EQ(p.Second, r.second) << r.what;
-    if (!r.points.empty()) EXPECT_EQ(p.Points, r.points) << r.what;
-    if (!r.areaLine.empty()) EXPECT_EQ(p.AreaLine, r.areaLine) << r.what;
+    if (!r.first.empty()) { EXPECT_EQ(p.First, r.first) << r.what; }
+    if (!r.second.empty()) { EXPECT_EQ(p.Second, r.second) << r.what; }
+    if (!r.points.empty()) { EXPECT_EQ(p.Points, r.points) << r.what; }
+    if (!r.areaLine.empty()) { EXPECT_EQ(p.AreaLine, r.areaLine) << r.what; }
   }
   // The parabola and line example's window; with r2 + 1 = 0 the window ends at 1.
   const auto p = intg::BetweenCurves(rows[0].v);

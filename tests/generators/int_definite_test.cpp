@@ -79,7 +79,7 @@ TEST(DefiniteItemsTest, TheFamiliesExamples) {
   };
   for (const Row &r : rows) {
     const auto item = intg::DefiniteItem(r.family, r.v);
-    if (!r.integral.empty()) EXPECT_EQ(item.Given, r.integral) << r.what;
+    if (!r.integral.empty()) { EXPECT_EQ(item.Given, r.integral) << r.what; }
     EXPECT_EQ(item.Answer, r.answer) << r.what;
   }
   EXPECT_EQ(intg::DefiniteFamilyFor(0, 1), 2);

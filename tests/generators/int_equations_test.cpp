@@ -123,7 +123,7 @@ TEST(HomogeneousItemsTest, TheFamiliesExamples) {
   };
   for (const Row &r : rows) {
     const auto item = intg::HomogeneousItem(r.family, r.a, r.b, r.k);
-    if (!r.equation.empty()) EXPECT_EQ(item.Given, r.equation) << r.family;
+    if (!r.equation.empty()) { EXPECT_EQ(item.Given, r.equation) << r.family; }
     EXPECT_EQ(item.Answer, r.solution) << r.family;
   }
   EXPECT_FALSE(intg::HomogeneousNumbersAllowed(0, 2, 2, 4));
@@ -337,7 +337,7 @@ TEST(LinearItemsTest, TheFamiliesExamples) {
   };
   for (const Row &r : rows) {
     const auto item = intg::LinearItem(r.family, {r.a, r.b, r.c}, intg::kPrimeNotation);
-    if (!r.equation.empty()) EXPECT_EQ(item.Given, r.equation) << r.family;
+    if (!r.equation.empty()) { EXPECT_EQ(item.Given, r.equation) << r.family; }
     EXPECT_EQ(item.Answer, Y + " = " + r.solution) << r.family;
   }
   // The fraction dy/dx stands where y' stood.
@@ -384,8 +384,8 @@ TEST(SeparableItemsTest, TheFamiliesExamples) {
   };
   for (const Row &r : rows) {
     const auto item = intg::SeparableItem(r.family, r.a, r.b, r.c);
-    if (!r.equation.empty()) EXPECT_EQ(item.Given, r.equation) << r.family;
-    if (!r.solution.empty()) EXPECT_EQ(item.Answer, r.solution) << r.family;
+    if (!r.equation.empty()) { EXPECT_EQ(item.Given, r.equation) << r.family; }
+    if (!r.solution.empty()) { EXPECT_EQ(item.Answer, r.solution) << r.family; }
   }
   EXPECT_EQ(intg::SeparableFamilyFor(0, 1), 1);
   EXPECT_EQ(intg::SeparableFamilyFor(0, 2), 2);

@@ -48,7 +48,7 @@ struct Expected {
 
 void ExpectItems(const std::vector<Expected>& rows) {
   for (const Expected& r : rows) {
-    if (!r.given.empty()) EXPECT_EQ(r.item.Given, r.given) << r.what;
+    if (!r.given.empty()) { EXPECT_EQ(r.item.Given, r.given) << r.what; }
     EXPECT_EQ(r.item.Answer, r.answer) << r.what;
   }
 }

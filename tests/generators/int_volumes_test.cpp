@@ -56,8 +56,8 @@ TEST(VolumeItemsTest, TheVariantsExamples) {
   };
   for (const Row &r : rows) {
     const auto p = intg::VolumeOfRevolution(r.variant, r.v);
-    if (!r.key.empty()) EXPECT_EQ(p.Key, r.key) << r.what;
-    if (!r.curve.empty()) EXPECT_EQ(p.Curve, r.curve) << r.what;
+    if (!r.key.empty()) { EXPECT_EQ(p.Key, r.key) << r.what; }
+    if (!r.curve.empty()) { EXPECT_EQ(p.Curve, r.curve) << r.what; }
     if (!r.upper.empty()) {
       EXPECT_EQ(p.Lower, r.lower) << r.what;
       EXPECT_EQ(p.Upper, r.upper) << r.what;
@@ -142,8 +142,8 @@ TEST_F(VolumesTest, PrintedVolumesAreTheIntegrals) {
         const Formula y(rhs);
         ySquared = [y, squared](double x) { return squared ? y(x) : y(x) * y(x); };
         lo = gen_test::PrintedConstant(parts[1]), hi = gen_test::PrintedConstant(parts[2]);
-        if (variant % 13 == 11) EXPECT_GE(lo, 1) << where;
-        if (variant % 13 == 12) EXPECT_FALSE(lo == 0 && hi == 1 && ySquared(0.5) == 1) << where;
+        if (variant % 13 == 11) { EXPECT_GE(lo, 1) << where; }
+        if (variant % 13 == 12) { EXPECT_FALSE(lo == 0 && hi == 1 && ySquared(0.5) == 1) << where; }
       }
       ASSERT_LT(lo, hi) << where;
       std::string solution = p.Solution;

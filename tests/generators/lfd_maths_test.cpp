@@ -587,11 +587,17 @@ TEST_F(FunctionsMathsTest, ImplicitDerivativesAreMinusTheRatioOfThePartials) {
 
 // ---- The module's sweep ----------------------------------------------------------
 
-TEST_F(FunctionsMathsTest, SweepOverVariantsItemCountsAndSeeds) {
+// The sweep goes in shares, which ctest runs side by side: share k takes
+// every fourth type from the k-th on.
+constexpr size_t kSweepShares = 4;
+class FunctionsSweepShareTest : public FunctionsMathsTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(FunctionsSweepShareTest, SweepOverVariantsItemCountsAndSeeds) {
   const std::vector<int> types = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
                                    19, 20, 21, 22, 23, 25, 45, 46, 47, 48, 49, 50, 51, 52, 57, 59, 60, 62, 63, 64};
   const std::set<int> problems = {10, 11, 19, 20, 21, 22, 23, 52, 59, 60, 62, 63, 64};
-  for (int type : types) {
+  for (size_t share = GetParam(); share < types.size(); share += kSweepShares) {
+    const int type = types[share];
     const bool list = !problems.contains(type);
     for (int variant = 0; variant <= 60; ++variant) {
       for (int items : {1, 3, 30}) {
@@ -606,7 +612,7 @@ TEST_F(FunctionsMathsTest, SweepOverVariantsItemCountsAndSeeds) {
             EXPECT_EQ(p.Statement.find("cos"), std::string::npos) << where;
             EXPECT_EQ(p.Statement.find("&sen"), std::string::npos) << where;
           }
-          if (type >= 47 && type <= 50) EXPECT_FALSE(ContainsTrigName(p.Statement + p.Solution)) << where;
+          if (type >= 47 && type <= 50) { EXPECT_FALSE(ContainsTrigName(p.Statement + p.Solution)) << where; }
           if (!list) continue;
           auto texts = Entries(p.Statement);
           const size_t most = type == 8 ? 21 : type == 13 ? 18 : type == 17 ? 10 : type == 57 ? 26 : 20;
@@ -619,6 +625,11 @@ TEST_F(FunctionsMathsTest, SweepOverVariantsItemCountsAndSeeds) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Share1, FunctionsSweepShareTest, ::testing::Values(0));
+INSTANTIATE_TEST_SUITE_P(Share2, FunctionsSweepShareTest, ::testing::Values(1));
+INSTANTIATE_TEST_SUITE_P(Share3, FunctionsSweepShareTest, ::testing::Values(2));
+INSTANTIATE_TEST_SUITE_P(Share4, FunctionsSweepShareTest, ::testing::Values(3));
 
 // With trigonometric items allowed, the sine and cosine kinds do come.
 TEST_F(FunctionsMathsTest, TrigonometricDomainsOnlyWhereAllowed) {

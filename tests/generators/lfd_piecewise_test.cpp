@@ -451,8 +451,8 @@ TEST_F(FunctionsPiecewiseTest, LinePiecewiseFigureShowsPiecesAndDots) {
         const bool holds = std::fabs(value - side) < 1e-9;
         EXPECT_EQ(at(b, side), continuous || holds ? kRed : kWhite) << p.Statement << " at " << b << ", " << side;
       }
-      if (!std::isnan(value) && std::fabs(value - f(b)) > 1e-9 && std::fabs(value - g(b)) > 1e-9)
-        EXPECT_EQ(at(b, value), kRed) << p.Statement;  // the value of its own
+      if (!std::isnan(value) && std::fabs(value - f(b)) > 1e-9 && std::fabs(value - g(b)) > 1e-9) {
+        EXPECT_EQ(at(b, value), kRed) << p.Statement; }  // the value of its own
     }
   }
 }

@@ -25,6 +25,8 @@
 #include "generators/kit/placeholder_filler.h"
 #include "generators/registry.h"
 #include "platform/random.h"
+#include "tests/generators/common/answer_numbers.h"
+#include "tests/generators/common/catalogue_records.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/markup_evaluator.h"
 #include "tests/test_support.h"
@@ -492,6 +494,74 @@ TEST_F(ModernPhysicsTest, KineticAndPotentialEnergy) {
         case 4: ExpectClose(p.Answers[0], p.Number("EP") / (9.8 * hgt), 6e-4, where); break;
         case 5: ExpectClose(p.Answers[0], p.Number("EP") / (9.8 * m), 6e-4, where); break;
         default: ExpectClose(p.Answers[0], ec + ep, 6e-4, where);
+      }
+    }
+  }
+}
+
+// Where a statement prints a given rounded, the answer is worked from the
+// printed value: a reader who works from the statement gets the printed answer
+// to its last figure. Each row reads only placeholders its shipped text prints.
+class ModernPhysicsAsPrintedTest : public ModernPhysicsTest {};
+
+TEST_F(ModernPhysicsAsPrintedTest, SpeedAndMassFromRoundedGivens) {
+  const struct {
+    const char* module;
+    int type, subKinds, subKind;
+    const char* key;
+    std::set<std::string> printed;
+  } rows[] = {{kMod, 4, 5, 1, "Relat_L0_L>V", {"L0", "L"}},
+              {kMod, 4, 5, 4, "Relat_Nave_M06_M6>V", {"M06", "M6"}},
+              {kTep, 4, 7, 1, "EcEp1_EC_M>V", {"M", "EC"}},
+              {kTep, 4, 7, 2, "EcEp1_EC_V>M", {"V", "EC"}},
+              {kTep, 4, 7, 4, "EcEp1_EP_H>M", {"H", "EP"}},
+              {kTep, 4, 7, 5, "EcEp1_M_EP>H", {"AAN_M", "EP"}}};
+  for (const auto& row : rows) {
+    const std::string shipped = gen_test::ShippedText("ENG_MGE_FIS.lmo", row.key);
+    for (const std::string& name : row.printed) ASSERT_NE(shipped.find("%" + name + "%"), std::string::npos) << name;
+    for (int round = 0; round < 200; ++round) {
+      const int variant = row.subKinds * round + row.subKind;
+      const Made p = Make(row.module, row.type, variant, static_cast<std::uint64_t>(variant + 71));
+      const std::string where = p.Statement + " / " + p.Solution;
+      ASSERT_NE(p.Statement.find(row.key), std::string::npos) << where;
+      const auto given = [&](const std::string& name) {
+        EXPECT_EQ(row.printed.count(name), 1u) << name << " is not printed by " << row.key;
+        return p.Number(name);
+      };
+      // A whole number is shown with its digits as figures.
+      const auto figures = [](double x) { return 1 + static_cast<int>(std::log10(x)); };
+      const double answer = p.Answers[0];
+      switch ((row.module == kMod ? 100 : 0) + 10 * row.type + row.subKind) {
+        case 141: {
+          // β = √(1 - (L / L0)²), shown as a fraction of c and in m/s.
+          const double ratio = given("L") / given("L0"), beta = std::sqrt(1 - ratio * ratio);
+          gen_test::ExpectToPrintedFigures(answer, beta, 3, where);
+          gen_test::ExpectToPrintedFigures(p.Answers[1], beta * c, 3, where);
+          break;
+        }
+        case 144: {
+          const double ratio = given("M06") / given("M6"), beta = std::sqrt(1 - ratio * ratio);
+          gen_test::ExpectToPrintedFigures(answer, beta, 3, where);
+          gen_test::ExpectToPrintedFigures(p.Answers[1], beta * c, 3, where);
+          break;
+        }
+        case 41:
+          gen_test::ExpectToPrintedFigures(answer, std::sqrt(2 * given("EC") / given("M")), figures(answer), where);
+          break;
+        case 42: {
+          const double v = given("V");
+          gen_test::ExpectToPrintedFigures(answer, 2 * given("EC") / (v * v), 4, where);
+          break;
+        }
+        case 44:
+          gen_test::ExpectToPrintedFigures(answer, given("EP") / (9.8 * given("H")), figures(answer), where);
+          break;
+        default: {
+          const std::string& load = p.Given.at("AAN_M");
+          const double m = NumberValue(load.substr(load.find(' ') + 1));
+          EXPECT_EQ(row.printed.count("AAN_M"), 1u);
+          gen_test::ExpectToPrintedFigures(answer, given("EP") / (9.8 * m), figures(answer), where);
+        }
       }
     }
   }

@@ -213,7 +213,7 @@ TEST_F(DecimalsIntegersTest, FractionListsAgreeWithTheirFractions) {
       for (auto it = std::sregex_iterator(figures[k].Text.begin(), figures[k].Text.end(), kPicture);
            it != std::sregex_iterator(); ++it) {
         shown += Rational(std::stoll((*it)[2]), std::stoll((*it)[3]));
-        if (!shape.empty()) EXPECT_EQ(shape, (*it)[1].str());
+        if (!shape.empty()) { EXPECT_EQ(shape, (*it)[1].str()); }
         shape = (*it)[1];
       }
       std::smatch m;

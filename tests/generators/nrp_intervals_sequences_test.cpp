@@ -128,8 +128,8 @@ TEST_F(NumbersListsTest, IntervalAndInequalityDescribeTheSameSet) {
         EXPECT_EQ(sets[0], sets[1]) << given[k].Text << " / " << answers[k].Text;
         // A bounded interval is never empty nor a point; an infinite end is open.
         EXPECT_LT(sets[0].lo, sets[0].hi);
-        if (sets[0].lo < -1e299) EXPECT_FALSE(sets[0].loClosed);
-        if (sets[0].hi > 1e299) EXPECT_FALSE(sets[0].hiClosed);
+        if (sets[0].lo < -1e299) { EXPECT_FALSE(sets[0].loClosed); }
+        if (sets[0].hi > 1e299) { EXPECT_FALSE(sets[0].hiClosed); }
       }
       EXPECT_EQ(intervals.size(), 12u) << "no interval repeats";
     }
@@ -283,7 +283,7 @@ TEST_F(NumbersListsTest, ProgressionsReproduceTheirGivens) {
       }
       EXPECT_EQ(indexes.size(), 1u) << "one n for the whole problem";
     }
-    if (geometric) EXPECT_GT(alternatives, 0) << type;
+    if (geometric) { EXPECT_GT(alternatives, 0) << type; }
   }
 }
 

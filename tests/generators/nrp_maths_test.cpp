@@ -323,7 +323,7 @@ TEST_F(NumbersMathsTest, FactorsIntoAndOutOfRadicalsKeepEveryExponent) {
       if (type == 126) {
         for (const auto& [base, a] : inner) {
           EXPECT_LT(std::llabs(a), n);  // nothing more can come out
-          if (outer.count(base)) EXPECT_GT(a * outer.at(base), 0);
+          if (outer.count(base)) { EXPECT_GT(a * outer.at(base), 0); }
         }
       }
     });

@@ -84,7 +84,7 @@ TEST_F(PowersRadicalsTest, WorkedExamplesFromFixedNumbers) {
   };
   for (const auto& c : powers) {
     ASSERT_TRUE(c.item) << c.what;
-    if (c.given) EXPECT_NE(c.item->Given.find(c.given), std::string::npos) << c.what << ": " << c.item->Given;
+    if (c.given) { EXPECT_NE(c.item->Given.find(c.given), std::string::npos) << c.what << ": " << c.item->Given; }
     EXPECT_EQ(c.item->Answer, c.answer) << c.what;
     ExpectSameValue(c.item->Given, c.item->Answer);
   }

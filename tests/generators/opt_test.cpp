@@ -18,6 +18,7 @@
 #include "generators/zuvovur/opt/opt_routines.h"
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
+#include "tests/generators/common/answer_numbers.h"
 #include "tests/generators/common/catalogue_records.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/markup_evaluator.h"
@@ -315,6 +316,51 @@ TEST_F(OpticsTest, PhotonsAndWavesFollowLambdaAndPlanck) {
     }
     EXPECT_EQ(txt::Right(p.Statement, 4), ".&LF") << p.Where;
   }
+}
+
+// Where a statement prints a given rounded, the answer is worked from the
+// printed value. The probe carries only the placeholders the shipped texts print.
+class OpticsAsPrintedTest : public OpticsTest {
+ protected:
+  OpticsAsPrintedTest() { probe_ = OpticsProbe().PrintedOnly("ENG_MGE_FIS.lmo"); }
+};
+
+TEST_F(OpticsAsPrintedTest, PhotonAndIndexAnswersFromRoundedGivens) {
+  using gen_test::ExpectToPrintedFigures;
+  const struct {
+    int type, period, offset;
+  } rows[] = {{1, 8, 1}, {1, 8, 2}, {1, 8, 7}, {2, 10, 7}, {2, 10, 9}};
+  for (const auto& row : rows)
+    for (int round = 0; round < 150; ++round) {
+      const int variant = row.period * round + row.offset;
+      const Made p = Make(row.type, variant, static_cast<std::uint64_t>(variant + 83));
+      const auto& g = p.Given;
+      const auto& a = p.Answers;
+      switch (10 * row.type + row.offset) {
+        case 11:
+          // A radio photon's printed energy: f = E / h, in MHz.
+          ExpectToPrintedFigures(a[0], NumberValue(g.Text("E")) / h / 1e6, 4, p.Where);
+          break;
+        case 12: {
+          // The printed wavelength of a station: f = c / λ, a whole number of kHz.
+          const double f = c / g.Number("L");
+          ExpectToPrintedFigures(a[0], f, 3, p.Where);
+          ExpectToPrintedFigures(a[1], f / 1000, 3, p.Where);
+          break;
+        }
+        case 17: {
+          const std::string& l = g.Text("L");
+          ExpectToPrintedFigures(a[0], c / (NumberValue(l) * (Has(l, "nm") ? 1e-9 : 1)), 3, p.Where);
+          break;
+        }
+        default: {
+          // The index from the printed limit angle: sin L = n2 / n1, two decimals drawn.
+          const double sine = Sine(Degrees(g.Text("LIM")));
+          const double index = row.offset == 7 ? g.Number("N1") * sine : 1 / sine;
+          ExpectToPrintedFigures(a[0], index, 3, p.Where);  // hundredths of an index from 1.2 up
+        }
+      }
+    }
 }
 
 // The worked examples, recomputed the way the routines print them.

@@ -261,13 +261,13 @@ TEST_F(StatisticsTablesTest, GroupedMeasuresByInterpolationInsideTheClasses) {
         sumFM = sumFM + mark * Rational(rows[i].Frequency);
         sumFM2 = sumFM2 + mark * mark * Rational(rows[i].Frequency);
         if (rows[i].Frequency > rows[m].Frequency) m = i;
-        if (i > 0) EXPECT_EQ(rows[i].Low, rows[i - 1].High);
+        if (i > 0) { EXPECT_EQ(rows[i].Low, rows[i - 1].High); }
       }
       const Rational mean = sumFM / Rational(N);
       const std::string where = p.Statement + " | " + p.Solution;
       EXPECT_DOUBLE_EQ(Measure(p.Solution, "#SED(&+Ix&-I#SED)"), ThreeDecimals(mean)) << where;
       const double deviation = std::sqrt((sumFM2 / Rational(N) - mean * mean).ToDouble());
-      if (type != 30) EXPECT_DOUBLE_EQ(Measure(p.Solution, "&+I&DT&-I"), ThreeDecimals(deviation)) << where;
+      if (type != 30) { EXPECT_DOUBLE_EQ(Measure(p.Solution, "&+I&DT&-I"), ThreeDecimals(deviation)) << where; }
       ExpectChart(p.Solution, rows, true);
       if (type != 2) continue;
       // The value below which `count` of the data lie.

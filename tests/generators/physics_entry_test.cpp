@@ -201,7 +201,7 @@ TEST_F(PhysicsEntryTest, TheShippedModuleListsOnlyWhatGenerates) {
   // Types the newer modules leave empty are listed: the older modules write them.
   EXPECT_EQ(ListedTypes("ANEU_FISI_VOS"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
   for (const std::string& r : Records("ANEU_FISI_MOD"))
-    if (r.find("Nuclear reactions   ") != std::string::npos) EXPECT_NE(r.find("2006027"), std::string::npos) << r;
+    if (r.find("Nuclear reactions   ") != std::string::npos) { EXPECT_NE(r.find("2006027"), std::string::npos) << r; }
 }
 
 }  // namespace

@@ -86,9 +86,15 @@ TEST_F(RegistrySweepTest, TheNumbersModuleIsSwept) {
   EXPECT_GE(nrp, 47);
 }
 
-TEST_F(RegistrySweepTest, EveryBuiltTypeMakesACleanList) {
+// The sweep goes in shares, which ctest runs side by side: share k takes
+// every fourth type from the k-th on.
+constexpr size_t kSweepShares = 4;
+class RegistrySweepShareTest : public RegistrySweepTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(RegistrySweepShareTest, EveryBuiltTypeMakesACleanList) {
   int problems = 0;
-  for (const BuiltType& t : types_) {
+  for (size_t i = GetParam(); i < types_.size(); i += kSweepShares) {
+    const BuiltType& t = types_[i];
     ASSERT_TRUE(t.Kind == "1" || t.Kind == "2" || t.Kind == "3") << t.Name() << " declares kind " << t.Kind;
     for (std::uint64_t seed : {1u, 2u, 3u}) {
       for (int variant : {0, 1, 7}) {
@@ -116,6 +122,10 @@ TEST_F(RegistrySweepTest, EveryBuiltTypeMakesACleanList) {
   }
   RecordProperty("problems", problems);
 }
+INSTANTIATE_TEST_SUITE_P(Share1, RegistrySweepShareTest, ::testing::Values(0));
+INSTANTIATE_TEST_SUITE_P(Share2, RegistrySweepShareTest, ::testing::Values(1));
+INSTANTIATE_TEST_SUITE_P(Share3, RegistrySweepShareTest, ::testing::Values(2));
+INSTANTIATE_TEST_SUITE_P(Share4, RegistrySweepShareTest, ::testing::Values(3));
 
 // A type with few forms (a fixed set of equations with one drawn coefficient)
 // may repeat itself on two seeds, never on five.

@@ -4,6 +4,7 @@
 // Doppler formula, decibel levels), the worked examples and the name lists.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <regex>
 #include <set>
@@ -109,10 +110,11 @@ class WavesTest : public testing_support::ProgramFolderTest {
   PhysicsProbe probe_ = WavesProbe();
 };
 
-// The initial position A sin φ shown as the statement's x0.
-void ExpectStart(const PhysicsProbe::Reading& given, const Law& law, const std::string& where) {
+// The initial position A sin φ shown as the statement's x0 (to three figures
+// where the law's amplitude is worked out from other printed values).
+void ExpectStart(const PhysicsProbe::Reading& given, const Law& law, const std::string& where, int figures = 4) {
   ASSERT_TRUE(law.Found) << where;
-  ExpectShown(given.Number("X0"), law.Amplitude * std::sin(law.Phase), 4, where);
+  ExpectShown(given.Number("X0"), law.Amplitude * std::sin(law.Phase), figures, where);
   EXPECT_TRUE(law.Phase == 0 || law.Phase == kPi / 6 || law.Phase == kPi / 2) << where;
 }
 
@@ -159,7 +161,7 @@ TEST_F(WavesTest, KinematicsAnswersFollowFromTheLaw) {
         ExpectShown(a[0], w / (2 * kPi), 3, p.Where);
         ExpectShown(a[1], w, 3, p.Where);
         ExpectShown(a[2], amplitude, 3, p.Where);
-        ExpectStart(gv, p.SolutionLaw, p.Where);
+        ExpectStart(gv, p.SolutionLaw, p.Where, 3);
         ExpectShown(a.back(), w * std::sqrt(amplitude * amplitude - x * x), 3, p.Where);
         EXPECT_EQ(txt::Right(p.Solution, 7), " m/s&LF") << p.Where;
         break;
@@ -192,7 +194,8 @@ TEST_F(WavesTest, SpringsAndPendulumsFollowTheirPeriods) {
     if (s == 6 || s == 7) {
       EXPECT_LE(amplitude, 0.2 * gv.Number("L") * 1.001) << p.Where;
     }
-    if (s != 5 && s != 6) ExpectStart(gv, p.SolutionLaw.Found ? p.SolutionLaw : ReadLaw(gv.Text("XT")), p.Where);
+    if (s != 5 && s != 6)
+      ExpectStart(gv, p.SolutionLaw.Found ? p.SolutionLaw : ReadLaw(gv.Text("XT")), p.Where, s == 4 ? 3 : 4);
     if (s == 0) ExpectShown(a[0], m * w * w, 3, p.Where);
     if (s == 1) ExpectShown(a[0] / 1000, k / std::pow(2 * kPi * gv.Number("F"), 2), 3, p.Where);
     if (s == 6) {
@@ -248,23 +251,37 @@ TEST(WaveNumberText, WrittenWithPiWhenTheWavelengthAllows) {
   for (const auto& c : cases) EXPECT_EQ(vos::ExactWaveNumberText(c.tenths), c.text) << c.tenths;
 }
 
+// A wave "y(x, t) = A sen (2f π t - k x)" read back: its amplitude, frequency
+// and wave number.
+struct Wave {
+  double Amplitude = 0, Frequency = 0, Number = 0;
+  bool Found = false;
+};
+Wave ReadWave(const std::string& text) {
+  static const std::regex kWave(R"(&\+Iy\(x,& t\)&-I& =& (.+?)& &sen& \((.+?)& &pi& &\+It&-I& -& (.*)\)(?:\.&LF)?$)");
+  std::smatch m;
+  Wave wave;
+  if (!std::regex_search(text, m, kWave)) return wave;
+  wave.Found = true;
+  wave.Amplitude = NumberValue(m[1]);
+  wave.Frequency = NumberValue(m[2]) / 2;
+  const std::string kx = m[3];
+  // The wave number from its text: q·π, π/d or a number.
+  if (txt::StartsWith(kx, "&pi& &+Ix&-I& /& ")) wave.Number = kPi / NumberValue(kx.substr(17));
+  else if (kx == "&pi& &+Ix&-I") wave.Number = kPi;
+  else if (kx.find("&pi") != std::string::npos) wave.Number = NumberValue(kx) * kPi;
+  else wave.Number = NumberValue(kx);
+  return wave;
+}
+
 TEST_F(WavesTest, WaveFunctionReadsBack) {
-  static const std::regex kWave(R"(&\+Iy\(x,& t\)&-I& =& (.+?)& &sen& \((.+?)& &pi& &\+It&-I& -& (.*)\)$)");
   for (int variant = 0; variant < 250; ++variant) {
     const Made p = Make(4, variant, variant + 4);
     const auto& gv = p.Given;
     const auto& a = p.Answers;
-    std::smatch m;
-    const std::string wave = gv.Text("YXT");
-    ASSERT_TRUE(std::regex_search(wave, m, kWave)) << p.Where;
-    const double amplitude = NumberValue(m[1]), f = NumberValue(m[2]) / 2;
-    const std::string kx = m[3];
-    // The wave number from its text: q·π, π/d or a number.
-    double k = 0;
-    if (txt::StartsWith(kx, "&pi& &+Ix&-I& /& ")) k = kPi / NumberValue(kx.substr(17));
-    else if (kx == "&pi& &+Ix&-I") k = kPi;
-    else if (kx.find("&pi") != std::string::npos) k = NumberValue(kx) * kPi;
-    else k = NumberValue(kx);
+    const Wave read = ReadWave(gv.Text("YXT"));
+    ASSERT_TRUE(read.Found) << p.Where;
+    const double amplitude = read.Amplitude, f = read.Frequency, k = read.Number;
     const double wavelength = 2 * kPi / k;
     const std::string l = gv.Text("L");
     ExpectShown(NumberValue(l) / (l.find("cm") != std::string::npos ? 100 : 1), wavelength, 4, p.Where);
@@ -420,6 +437,228 @@ TEST_F(WavesAsPrintedTest, SoundAnswersFromRoundedGivens) {
         default:  // 13: the level before the drop, then before the rise
           ExpectToPrintedFigures(a[0], level(gv.Number("I4")) + gv.Number("NI2"), 3, where);
           ExpectToPrintedFigures(a[1], level(gv.Number("I3")) - gv.Number("NI1"), 3, where);
+      }
+    }
+}
+
+// An answer line of the oscillator types cut at its commas: each part is a
+// number with its unit or a position law.
+struct OscillatorAnswer {
+  std::vector<double> Numbers;  // the numbered parts, in order
+  std::vector<Law> Laws;
+};
+OscillatorAnswer ReadOscillatorAnswer(const std::string& solution) {
+  OscillatorAnswer out;
+  for (const std::string& part : txt::Split(solution, ",")) {
+    const Law law = ReadLaw(part);
+    if (law.Found) {
+      out.Laws.push_back(law);
+      continue;
+    }
+    const std::vector<double> numbers = SolutionNumbers(part);
+    if (!numbers.empty()) out.Numbers.push_back(numbers[0]);
+  }
+  return out;
+}
+
+TEST_F(WavesAsPrintedTest, OscillatorAnswersFromRoundedGivens) {
+  // The variants of a sub-kind are offset + period·n.
+  const struct {
+    int type, period, offset;
+  } rows[] = {{1, 5, 1}, {1, 5, 2}, {1, 5, 3}, {1, 5, 4}, {2, 8, 1}, {2, 8, 2}, {2, 8, 3}, {2, 8, 4},
+              {2, 8, 5}, {2, 8, 6}, {2, 8, 7}, {3, 5, 0}, {3, 5, 1}, {3, 5, 2}, {3, 5, 3}, {3, 5, 4}};
+  for (const auto& row : rows)
+    for (int round = 0; round < 100; ++round) {
+      const int variant = row.period * round + row.offset;
+      const Made p = Make(row.type, variant, static_cast<std::uint64_t>(variant + 89));
+      const auto& gv = p.Given;
+      const std::string& where = p.Where;
+      const OscillatorAnswer answer = ReadOscillatorAnswer(p.Solution);
+      const std::vector<double>& a = answer.Numbers;
+      // What the answer should hold: numbers to four figures (three where
+      // noted) and a law with amplitude and angular frequency to four figures.
+      std::vector<double> numbers;
+      // The start x0 agrees with a law whose amplitude is worked out from
+      // other printed values to three figures.
+      const auto expectLaw = [&](double amplitude, double angular, int startFigures = 4) {
+        ASSERT_EQ(answer.Laws.size(), 1u) << where;
+        ExpectToPrintedFigures(answer.Laws[0].Amplitude, amplitude, 4, where);
+        if (answer.Laws[0].Angular != 1 || std::abs(angular - 1) > 5e-4) {
+          ExpectToPrintedFigures(answer.Laws[0].Angular, angular, 4, where);
+        }
+        if (gv.Fields.count("X0") == 1) ExpectStart(gv, answer.Laws[0], where, startFigures);
+      };
+      const auto read = [&](const char* name) {
+        const Law law = ReadLaw(gv.Text(name));
+        EXPECT_TRUE(law.Found) << where;
+        return law;
+      };
+      // The mass in kg, after its article where it has one ("A 183-g").
+      const auto kilograms = [&](const char* name) {
+        const std::string& text = gv.Text(name);
+        const bool article = std::isalpha(static_cast<unsigned char>(text[0])) != 0;
+        const std::string number = article ? text.substr(text.find(' ') + 1) : text;
+        return NumberValue(number.substr(0, number.find('-'))) / 1000;
+      };
+      const auto speedAt = [](double w, double amplitude, double x) {
+        return w * std::sqrt(amplitude * amplitude - x * x);
+      };
+      switch (10 * row.type + row.offset) {
+        case 11: {  // x(t) and x: f, T, vmax, amax, v at x
+          const Law law = read("XT");
+          const double w = law.Angular, amplitude = law.Amplitude;
+          numbers = {w / (2 * kPi), 2 * kPi / w, w * amplitude, w * w * amplitude,
+                     speedAt(w, amplitude, gv.Number("X"))};
+          break;
+        }
+        case 12: {  // A and vmax: f, law, amax
+          const double amplitude = gv.Number("A"), w = gv.Number("VMAX") / amplitude;
+          expectLaw(amplitude, w);
+          numbers = {w / (2 * kPi), w * w * amplitude};
+          break;
+        }
+        case 13: {  // amax and vmax: f, ω, A, law, v at x
+          const double vmax = gv.Number("VMAX"), amax = gv.Number("AMAX");
+          const double w = amax / vmax, amplitude = vmax * vmax / amax;
+          expectLaw(amplitude, w, 3);
+          numbers = {w / (2 * kPi), w, amplitude, speedAt(w, amplitude, gv.Number("X"))};
+          break;
+        }
+        case 14: {  // v(t), its maximum to three figures: f, A, law, amax
+          const Law velocity = read("VT");
+          const double w = velocity.Angular, amplitude = velocity.Amplitude / w;
+          expectLaw(amplitude, w);
+          numbers = {w / (2 * kPi), amplitude, w * velocity.Amplitude};
+          break;
+        }
+        case 21: {  // k and f: m (g), law, Fmax
+          const double w = 2 * kPi * gv.Number("F"), k = gv.Number("K"), amplitude = gv.Number("A");
+          expectLaw(amplitude, w);
+          numbers = {k / (w * w) * 1000, k * amplitude};
+          break;
+        }
+        case 22: {  // m and k: f, law, vmax
+          const double amplitude = gv.Number("A"), w = std::sqrt(gv.Number("K") / kilograms("MG"));
+          expectLaw(amplitude, w);
+          numbers = {w / (2 * kPi), w * amplitude};
+          break;
+        }
+        case 23: {  // m, A and vmax: T, k, law
+          const double amplitude = gv.Number("A"), w = gv.Number("VMAX") / amplitude;
+          expectLaw(amplitude, w);
+          numbers = {2 * kPi / w, kilograms("MG") * w * w};
+          break;
+        }
+        case 24: {  // m, f and vmax: A, k, law, Fmax
+          const double w = 2 * kPi * gv.Number("F"), amplitude = gv.Number("VMAX") / w, k = kilograms("MG") * w * w;
+          expectLaw(amplitude, w, 3);
+          numbers = {amplitude, k, k * amplitude};
+          break;
+        }
+        case 25: {  // m and x(t): k, vmax, Fmax
+          const Law law = read("XT");
+          const double k = kilograms("Aan_MG") * law.Angular * law.Angular;
+          numbers = {k, law.Angular * law.Amplitude, k * law.Amplitude};
+          break;
+        }
+        case 26: {  // a pendulum's x(t) and x: f, L, v at x
+          const Law law = read("XT");
+          const double w = law.Angular;
+          numbers = {w / (2 * kPi), g / (w * w), speedAt(w, law.Amplitude, gv.Number("X"))};
+          break;
+        }
+        case 27: {  // a pendulum's length: T, law, vmax
+          const double amplitude = gv.Number("A"), w = std::sqrt(g / gv.Number("L"));
+          expectLaw(amplitude, w);
+          numbers = {2 * kPi / w, w * amplitude};
+          break;
+        }
+        case 30: {  // m and k: f, law, E
+          const double amplitude = gv.Number("A"), k = gv.Number("K"), w = std::sqrt(k / kilograms("MG"));
+          expectLaw(amplitude, w);
+          numbers = {w / (2 * kPi), k * amplitude * amplitude / 2};
+          break;
+        }
+        case 31: {  // the static stretch: k, Ec, Ep, E at x, vmax
+          const double m = kilograms("UAAN_MG"), k = m * g / (gv.Number("DX") / 100);
+          const double amplitude = gv.Number("A"), x = gv.Number("X");
+          numbers = {k, k * (amplitude * amplitude - x * x) / 2, k * x * x / 2, k * amplitude * amplitude / 2,
+                     std::sqrt(k / m) * amplitude};
+          break;
+        }
+        case 32: {  // m and f: k, law, Ec, Ep, E at x
+          const double amplitude = gv.Number("A"), w = 2 * kPi * gv.Number("F"), x = gv.Number("X");
+          const double k = kilograms("MG") * w * w;
+          expectLaw(amplitude, w);
+          numbers = {k, k * (amplitude * amplitude - x * x) / 2, k * x * x / 2, k * amplitude * amplitude / 2};
+          break;
+        }
+        case 33: {  // m and x(t): k, f, vmax, E
+          const Law law = read("XT");
+          const double k = kilograms("MG") * law.Angular * law.Angular;
+          numbers = {k, law.Angular / (2 * kPi), law.Angular * law.Amplitude, k * law.Amplitude * law.Amplitude / 2};
+          break;
+        }
+        default: {  // m, A and vmax: k, law, Ec at x
+          const double amplitude = gv.Number("A"), w = gv.Number("VMAX") / amplitude, x = gv.Number("X");
+          const double k = kilograms("MG") * w * w;
+          expectLaw(amplitude, w);
+          numbers = {k, k * (amplitude * amplitude - x * x) / 2};
+        }
+      }
+      ASSERT_EQ(a.size(), numbers.size()) << where;
+      for (size_t i = 0; i < a.size(); ++i) ExpectToPrintedFigures(a[i], numbers[i], 4, where);
+    }
+}
+
+TEST_F(WavesAsPrintedTest, WaveAnswersFromRoundedGivens) {
+  // The car's speed, a whole number of m/s, from the printed four-figure frequency heard.
+  for (int round = 0; round < 150; ++round) {
+    const int variant = 8 * round + 5;
+    const Made p = Make(8, variant, static_cast<std::uint64_t>(variant + 103));
+    const auto& gv = p.Given;
+    const std::string& emitted = gv.Text("AAN_FE");
+    const double fe = NumberValue(emitted.substr(emitted.find(' ') + 1));
+    const double speed = gv.Number("V") * (1 - fe / gv.Number("FO"));
+    ExpectToPrintedFigures(p.Answers[0], speed, 1 + static_cast<int>(std::log10(p.Answers[0])), p.Where);
+  }
+  for (int round = 0; round < 150; ++round)
+    for (const int s : {1, 2, 3, 4}) {
+      const int variant = 5 * round + s;
+      const Made p = Make(4, variant, static_cast<std::uint64_t>(variant + 97));
+      const auto& gv = p.Given;
+      const auto& a = p.Answers;
+      const std::string& where = p.Where;
+      // A speed of five figures is printed to four; the wave number is exact
+      // as a multiple of π, else printed to five figures.
+      if (s == 1 || s == 3) {
+        const Wave wave = ReadWave(gv.Text("YXT"));
+        ASSERT_TRUE(wave.Found) << where;
+        const double f = wave.Frequency, wavelength = 2 * kPi / wave.Number;
+        if (s == 1) {
+          ExpectToPrintedFigures(a[0], wavelength, 4, where);
+          ExpectToPrintedFigures(a[2], f * wavelength, 4, where);
+        } else {
+          ExpectToPrintedFigures(a[0], f * wavelength, 4, where);
+          ExpectToPrintedFigures(a[1], wavelength, 4, where);
+          ExpectToPrintedFigures(a[4], 2 * kPi * f * wave.Amplitude, 4, where);
+        }
+        continue;
+      }
+      const Wave answer = ReadWave(p.Solution);
+      ASSERT_TRUE(answer.Found) << where;
+      const std::string l = gv.Text(s == 2 ? "L" : "A");
+      if (s == 2) {
+        // The frequency, a whole number of hertz, from the printed speed and wavelength.
+        const double wavelength = NumberValue(l) / (l.find("cm") != std::string::npos ? 100 : 1);
+        const double f = gv.Number("V") / wavelength;
+        ExpectToPrintedFigures(a[0], f, 1 + static_cast<int>(std::log10(a[0])), where);
+        ExpectToPrintedFigures(a[1], 1 / f, 4, where);
+      } else {
+        // The wavelength from the printed speed and frequency.
+        const double wavelength = gv.Number("V") / gv.Number("F");
+        ExpectToPrintedFigures(a[0], wavelength, 4, where);
+        ExpectToPrintedFigures(2 * kPi / answer.Number, wavelength, 4, where);
       }
     }
 }

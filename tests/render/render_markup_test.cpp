@@ -283,7 +283,7 @@ TEST(RenderMarkup, ClosingFitsAtEachMarkAsRenderingTheCutTextSays) {
       }
       cut += items[static_cast<size_t>(k)];
     }
-    if (c.known) EXPECT_GT(seen[0] + seen[1], 0);
+    if (c.known) { EXPECT_GT(seen[0] + seen[1], 0); }
   }
   // The page's end is met at some mark with the tall closing: both answers occur.
   const std::string tall = "&FS=30:X&LF&LF";
@@ -446,7 +446,7 @@ TEST(RenderMarkup, TheFirstRegionTellsWhereItCanBeCutBeforeTheClosing) {
     const int shown = frame.FirstRegionLines, room = frame.FirstRegionLinesBeforeClosing;
     ASSERT_GT(shown, 3);
     EXPECT_LE(room, shown);
-    if (closing.empty()) EXPECT_EQ(room, shown);
+    if (closing.empty()) { EXPECT_EQ(room, shown); }
     auto cut = [&lines](int n) {
       std::string s = "Title&LF#MARK=001";
       for (int k = 0; k < n; ++k) s += lines[static_cast<size_t>(k)];

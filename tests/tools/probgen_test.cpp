@@ -126,14 +126,13 @@ TEST(MarkupRender, PictureFoldersAndMissingPictures) {
   EXPECT_EQ(o["missing_pictures"].toArray(), QJsonArray({"absent.gif"}));
 }
 
-// The figures the shared modules draw, kept in the build folder (shared-figures/)
-// and laid out on one page as a teacher would see them: three clocks and a
-// piecewise graph with every kind of end.
+// The figures the shared modules draw, laid out on one page as a teacher
+// would see them: three clocks and a piecewise graph with every kind of end.
 TEST(MarkupRender, SharedFiguresRenderOnAPage) {
   namespace fs = std::filesystem;
-  const fs::path folder = testing_support::BuiltProgramFolder() / "shared-figures";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const fs::path folder = dir.path().toStdString();
   const auto keep = [&folder](const std::string& saved, const std::string& name) {
     fs::copy_file(platform::QlTempFolder() / saved, folder / name, fs::copy_options::overwrite_existing);
   };

@@ -471,6 +471,10 @@ TEST_F(CommandsTest, EveryMenuGivesEachItemItsOwnAccessLetter) {
   w.ShowDeveloperItems();
   EXPECT_TRUE(AccessLetter(m.mnu_File_Reciente[1]->text()).isNull()) << "a file name's \"&\" is shown as it is";
   EXPECT_EQ(m.mnu_File_Reciente[1]->text(), "Tom && Jerry.col");
+  // The edit panel, with its zoom menu, is made when it is first opened.
+  w.PreviewLoadDialog();
+  Child<EditPanel>(&w, "PicEdiPro")->hide();
+  w.Canvas()->setFocus();
 
   Select(2);
   Press(QKeySequence("Del"));  // an undo step with its caption

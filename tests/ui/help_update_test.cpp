@@ -162,6 +162,7 @@ TEST_F(UpdateCheckTest, CheckNowSaysWhatItFound) {
   platform::ScriptedDownloader scripted;
   platform::ScopedDownloader scoped(&scripted);
   FormMain& w = Open();
+  w.StartAutomaticUpdateCheck();  // what its timer does after the start
   scripted.Answer({platform::DownloadResult::Status::Failed, ""});  // the automatic check of the start
   std::vector<std::string> notices;
   const struct {
@@ -201,9 +202,16 @@ TEST_F(UpdateCheckTest, TheProgramChecksByItselfOncePerRunAndAnnouncesLater) {
   int notices = 0;
   Hooks().ShowVersionNotice = [&](const std::string&, const std::string&) { ++notices; };
   FormMain& w = Open();
+  // The first activation arms the check; it asks once its timer has run out.
+  EXPECT_TRUE(scripted.requests.empty()) << "nothing asked while the start's windows come up";
+  QTimer* later = Child<QTimer>(&w, "TimerAutoUPD");
+  ASSERT_TRUE(later->isActive());
+  EXPECT_EQ(later->interval(), 500);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !scripted.requests.empty(); }, 5000));
   ASSERT_EQ(scripted.requests.size(), 1u) << "LAST_OLCON 0: due at once";
   w.Form_Activate();
   w.Form_Activate();
+  EXPECT_FALSE(later->isActive()) << "a later activation does not arm it again";
   EXPECT_EQ(scripted.requests.size(), 1u) << "once per run";
   scripted.Answer({platform::DownloadResult::Status::Ok, "OMBX_VER=3.0.0;OMBX_URL=https://e.org/d;"});
   EXPECT_TRUE(Child<QTimer>(&w, "TimerUPD")->isActive());

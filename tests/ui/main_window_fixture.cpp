@@ -24,7 +24,7 @@ std::string PageMarkup(int page) {
   for (int k = 1; k <= kProblemsPerPage; ++k) {
     const int problem = (page - 1) * kProblemsPerPage + k;
     if (problem > ProblemCount()) break;
-    char mark[8];
+    char mark[12];
     std::snprintf(mark, sizeof mark, "%03d", problem);
     text += std::string("#MARK=") + mark + "&+B" + std::to_string(problem) + ".&-B " + Problem(problem).Statement +
             "&LFSolve it and give the answer in its simplest form.&LF&LF";

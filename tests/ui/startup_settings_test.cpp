@@ -1,6 +1,8 @@
 // What the main window reads at start and writes when it closes, the start
 // window's answers, and the texts it reads.
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <filesystem>
 
@@ -10,7 +12,11 @@
 #include "platform/settings_store.h"
 #include "tests/test_support.h"
 #include "tests/ui/main_window_fixture.h"
+#include "ui/common/page_canvas.h"
+#include "ui/common/picture_button.h"
 #include "ui/common/skin_frame.h"
+#include "ui/common/ui_pictures.h"
+#include "ui/main/edit_panel.h"
 #include "ui/main/window_hooks.h"
 
 namespace {
@@ -27,6 +33,71 @@ TEST_F(StartUp, FirstRunWithAnEmptySettingsStore) {
   EXPECT_FALSE(w.Menus().zep04->isVisible());
   EXPECT_TRUE(w.ShowStartWindowSetting());
   EXPECT_EQ(w.windowTitle().toStdString(), "QuerlinSoftware - Ombrix - Roviv and Zuvovur");
+}
+
+// The darkest grey level among the caption band's pixels that the caption
+// changed on a button picture, 256 when it changed none.
+int DarkestCaptionPixel(const QImage& withCaption, const QImage& file) {
+  int darkest = 256;
+  for (int y = 0; y < file.height(); ++y)
+    for (int x = 0; x < file.width(); ++x) {
+      const QRgb a = withCaption.pixel(x, y), b = file.pixel(x, y);
+      if (a == b) continue;
+      EXPECT_GE(y, 39) << "the caption stays in its band under the icon";
+      darkest = std::min(darkest, qGray(a));
+    }
+  return darkest;
+}
+
+// The start makes what its first window shows; the rest is made at its first
+// use: the edit panel, the page's pixels, the printer's name, the looks of
+// the toolbar buttons that are not shown.
+TEST_F(StartUp, WhatTheStartDoesNotShowIsMadeAtItsFirstUse) {
+  FormMain& w = Open();
+  EXPECT_EQ(w.findChild<EditPanel*>("PicEdiPro"), nullptr);
+
+  // The empty page is white at its size, on the screen and as a picture.
+  const QImage shown = w.Canvas()->grab().toImage();
+  const QImage picture = w.Canvas()->Snapshot();
+  EXPECT_EQ(picture.size(), w.Canvas()->size());
+  for (const QImage* image : {&shown, &picture})
+    for (const QPoint p : {QPoint(0, 0), QPoint(image->width() / 2, image->height() / 2),
+                           QPoint(image->width() - 1, image->height() - 1)})
+      EXPECT_EQ(image->pixel(p), qRgb(255, 255, 255));
+  EXPECT_EQ(w.Canvas()->Picture().PixelAt(10, 10), platform::Rgb(255, 255, 255));
+
+  // The print button's tooltip names the printer once it is asked for.
+  PictureButton* print = w.ToolButton(9);
+  QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), print->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(print, &tip);
+  QToolTip::hideText();
+  const std::string tooltip = print->toolTip().toStdString();
+  const std::string lead = w.GetL_win("File_Print", true) + " (";
+  ASSERT_EQ(tooltip.rfind(lead, 0), 0u) << tooltip;
+  EXPECT_GT(tooltip.size(), lead.size() + 1);
+  EXPECT_EQ(tooltip.back(), ')');
+
+  // Each look of a button carries the caption when it is first drawn: black,
+  // grey on the disabled look of a button that is disabled at start.
+  const struct {
+    int button;
+    PictureButton::Look look;
+    const char* file;
+    int darkestFrom, darkestTo;
+  } looks[] = {{0, PictureButton::Normal, "ImgNOR0", 0, 90},
+               {0, PictureButton::Hover, "ImgOVER0", 0, 90},
+               {0, PictureButton::Pressed, "ImgDOWN0", 0, 90},
+               {2, PictureButton::Disabled, "ImgDISAB2", 100, 180}};
+  for (const auto& l : looks) {
+    SCOPED_TRACE(l.file);
+    const QImage file = LoadUiPicture(l.file);
+    const QImage& made = w.ToolButton(l.button)->PictureOf(l.look);
+    ASSERT_FALSE(file.isNull());
+    ASSERT_EQ(made.size(), file.size());
+    const int darkest = DarkestCaptionPixel(made, file);
+    EXPECT_GE(darkest, l.darkestFrom);
+    EXPECT_LE(darkest, l.darkestTo);
+  }
 }
 
 TEST_F(StartUp, SettingsWrittenAtShutdownAreReadAtTheNextStart) {

@@ -12,20 +12,29 @@ PageCanvas::PageCanvas(QWidget* parent) : QWidget(parent) {
 }
 
 void PageCanvas::SetPictureSize(int w, int h) {
-  w = std::max(1, w);
-  h = std::max(1, h);
-  if (!picture_ || picture_->WidthPixels() != w || picture_->HeightPixels() != h)
-    picture_ = platform::ImageCanvas::Create(w, h);
-  resize(w, h);
+  const QSize size(std::max(1, w), std::max(1, h));
+  if (size != pictureSize_) picture_.reset();
+  pictureSize_ = size;
+  resize(size);
   update();
 }
 
+platform::ImageCanvas& PageCanvas::Picture() {
+  if (!picture_) picture_ = platform::ImageCanvas::Create(pictureSize_.width(), pictureSize_.height());
+  return *picture_;
+}
+
 void PageCanvas::Clear() {
-  picture_->Clear(platform::Rgb(255, 255, 255));
+  if (picture_) picture_->Clear(platform::Rgb(255, 255, 255));
   update();
 }
 
 QImage PageCanvas::Snapshot() const {
+  if (!picture_) {
+    QImage white(pictureSize_, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    return white;
+  }
   const QImage view(reinterpret_cast<const uchar*>(picture_->Pixels()), picture_->WidthPixels(),
                     picture_->HeightPixels(), picture_->WidthPixels() * 4, QImage::Format_RGB32);
   return view.copy();
@@ -33,6 +42,10 @@ QImage PageCanvas::Snapshot() const {
 
 void PageCanvas::paintEvent(QPaintEvent* e) {
   QPainter p(this);
+  if (!picture_) {
+    p.fillRect(e->rect(), Qt::white);
+    return;
+  }
   const QImage view(reinterpret_cast<const uchar*>(picture_->Pixels()), picture_->WidthPixels(),
                     picture_->HeightPixels(), picture_->WidthPixels() * 4, QImage::Format_RGB32);
   p.drawImage(0, 0, view);

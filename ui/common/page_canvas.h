@@ -17,7 +17,9 @@ class PageCanvas : public QWidget {
   // A new white picture when the size changes (the page is drawn again by
   // whoever changed the zoom).
   void SetPictureSize(int widthPixels, int heightPixels);
-  platform::ImageCanvas& Picture() { return *picture_; }
+  // The picture is made when it is first drawn on or read; until then the
+  // canvas shows a white page of its size without holding its pixels.
+  platform::ImageCanvas& Picture();
   void Clear();
   // The picture as an image (a copy).
   QImage Snapshot() const;
@@ -34,4 +36,5 @@ class PageCanvas : public QWidget {
 
  private:
   std::unique_ptr<platform::ImageCanvas> picture_;
+  QSize pictureSize_;
 };

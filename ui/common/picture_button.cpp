@@ -16,7 +16,26 @@ void PictureButton::SetPictures(QImage normal, QImage pressed, QImage hover, QIm
   pictures_[Pressed] = std::move(pressed);
   pictures_[Hover] = std::move(hover);
   pictures_[Disabled] = std::move(disabled);
+  make_ = nullptr;
+  for (bool& made : made_) made = true;
   update();
+}
+
+void PictureButton::SetPictureSource(std::function<QImage(Look)> make) {
+  make_ = std::move(make);
+  for (int look = Normal; look <= Disabled; ++look) {
+    pictures_[look] = QImage();
+    made_[look] = false;
+  }
+  update();
+}
+
+QImage& PictureButton::PictureOf(Look look) {
+  if (!made_[look]) {
+    made_[look] = true;
+    if (make_) pictures_[look] = make_(look);
+  }
+  return pictures_[look];
 }
 
 void PictureButton::ShowLook(Look look) {
@@ -26,8 +45,8 @@ void PictureButton::ShowLook(Look look) {
 
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const QImage* img = &pictures_[isEnabled() ? look_ : Disabled];
-  if (img->isNull()) img = &pictures_[Normal];
+  const QImage* img = &PictureOf(isEnabled() ? look_ : Disabled);
+  if (img->isNull()) img = &PictureOf(Normal);
   if (!img->isNull()) p.drawImage(rect(), *img);
 }
 
@@ -61,8 +80,10 @@ void PictureButton::changeEvent(QEvent* e) {
 
 PictureButton* MakeCloseButton(QWidget* parent) {
   auto* button = new PictureButton(parent);
-  const QImage up = LoadUiPicture("ImageCloseUP"), down = LoadUiPicture("ImageCloseDW");
-  button->SetPictures(up, down, up);
-  button->resize(up.isNull() ? QSize(23, 22) : up.size());
+  button->SetPictureSource([](PictureButton::Look look) {
+    if (look == PictureButton::Disabled) return QImage();
+    return LoadUiPicture(look == PictureButton::Pressed ? "ImageCloseDW" : "ImageCloseUP");
+  });
+  button->resize(23, 22);
   return button;
 }

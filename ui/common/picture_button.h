@@ -20,7 +20,11 @@ class PictureButton : public QWidget {
   explicit PictureButton(QWidget* parent);
 
   void SetPictures(QImage normal, QImage pressed, QImage hover, QImage disabled = QImage());
-  QImage& PictureOf(Look look) { return pictures_[look]; }
+  // Pictures made when their look is first shown or asked for: `make`
+  // answers the picture of a look (a null image for a look without one). The
+  // looks a run never shows are never read from their files.
+  void SetPictureSource(std::function<QImage(Look)> make);
+  QImage& PictureOf(Look look);
   // Shows the picture of a look (a missing disabled picture shows the normal one).
   void ShowLook(Look look);
   Look CurrentLook() const { return look_; }
@@ -44,6 +48,8 @@ class PictureButton : public QWidget {
 
  private:
   QImage pictures_[4];
+  bool made_[4] = {};
+  std::function<QImage(Look)> make_;
   Look look_ = Normal;
   bool pressed_ = false;
 };

@@ -55,9 +55,11 @@ FormMain::FormMain(std::vector<std::string> arguments, QWidget* parent)
   timer5_ = Timer(this, 0, true);
   timer6_ = Timer(this, 300, true);
   timerUPD_ = Timer(this, 3000, true);
+  timerAutoUPD_ = Timer(this, 500, true);
   timer1_->setObjectName("Timer1");
   timeRefreshAfterRSize_->setObjectName("TimeRefreshAfterRSize");
   timerUPD_->setObjectName("TimerUPD");
+  timerAutoUPD_->setObjectName("TimerAutoUPD");
   updateCheck_ = std::make_unique<UpdateCheck>();
   connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   connect(timeRefreshAfterRSize_, &QTimer::timeout, this, [this] { TimeRefreshAfterRSize_Timer(); });
@@ -65,6 +67,7 @@ FormMain::FormMain(std::vector<std::string> arguments, QWidget* parent)
   connect(timer5_, &QTimer::timeout, this, [this] { PollClipboardTick(); });
   connect(timer6_, &QTimer::timeout, this, [this] { Timer6_Timer(); });
   connect(timerUPD_, &QTimer::timeout, this, [this] { TimerUPD_Timer(); });
+  connect(timerAutoUPD_, &QTimer::timeout, this, [this] { StartAutomaticUpdateCheck(); });
 
   qApp->installEventFilter(this);
   setAcceptDrops(true);
@@ -113,9 +116,18 @@ void FormMain::BuildControls() {
   picContex_ = new ContextPanel(desk_);
   picContex_->setObjectName("PicContex");
   picContex_->ActionClicked = [this](int i) { LblCtx_Click(i); };
-  picEdiPro_ = new EditPanel(desk_);
-  picEdiPro_->setObjectName("PicEdiPro");
-  picEdiPro_->WheelTargetChanged = [this](int target) { wheelTarget_ = target; };
+}
+
+// The problem edit panel is made when it is first opened: a start that edits
+// nothing does not pay for its controls and pictures.
+EditPanel& FormMain::EditPanelMade() {
+  if (!picEdiPro_) {
+    picEdiPro_ = new EditPanel(desk_);
+    picEdiPro_->setObjectName("PicEdiPro");
+    picEdiPro_->WheelTargetChanged = [this](int target) { wheelTarget_ = target; };
+    picEdiPro_->SetTexts([this](const std::string& key) { return GetL_win(key); });
+  }
+  return *picEdiPro_;
 }
 
 // The strips aligned to the edges of the client area, as the window lays
@@ -175,6 +187,7 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     Form_Resize();
     return false;
   }
+  if (event->type() == QEvent::ToolTip && watched == picToolB_[Toolbar::Print]) PrinterTooltipDue();
   if (event->type() == QEvent::FocusIn &&
       (watched == vScroll1_->Bar() || watched == hScroll1_->Bar())) {
     picContex_->hide();
@@ -187,7 +200,7 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     if (w && w->window() == this && (w == focus || !focus)) {
       auto* ke = static_cast<QKeyEvent*>(event);
       // The edit panel's lists keep their own keys; Esc still closes it.
-      if (focus && picEdiPro_->isAncestorOf(focus) && ke->key() != Qt::Key_Escape) return false;
+      if (focus && picEdiPro_ && picEdiPro_->isAncestorOf(focus) && ke->key() != Qt::Key_Escape) return false;
       if (Form_KeyDown(ke->key(), ke->modifiers())) return true;
     }
   }

@@ -169,11 +169,14 @@ class FormMain : public QMainWindow, public DocumentHost {
  private:
   // construction (form_main.cpp, main_toolbar.cpp, main_menus.cpp)
   void BuildControls();
+  EditPanel& EditPanelMade();
   void BuildToolbar();
   void BuildMenus();
   void ConnectMenus();
   void Form_Load();
   void LoadEducationSystems();
+  // Names the current printer in the print button's tooltip, once.
+  void PrinterTooltipDue();
   void LoadRecentFileItems();
   void PlaceStrips();
   void PlaceCanvas(bool fromTimer1);
@@ -214,7 +217,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   ReversedScrollBar* vScroll1_ = nullptr;
   PageCanvas* picture1_ = nullptr;  // the page
   ContextPanel* picContex_ = nullptr;  // the context panel beside a selected problem
-  EditPanel* picEdiPro_ = nullptr;     // the problem edit panel
+  EditPanel* picEdiPro_ = nullptr;     // the problem edit panel, made when first opened
   MainMenus menus_;
   std::unique_ptr<UpdateCheck> updateCheck_;
   bool autoUpdateStarted_ = false;
@@ -225,6 +228,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   QTimer* timer5_ = nullptr;                 // after a clipboard change: the check that enables Paste
   QTimer* timer6_ = nullptr;                 // 300 ms after the first activation: the start window
   QTimer* timerUPD_ = nullptr;               // 3 s: the new-version notice
+  QTimer* timerAutoUPD_ = nullptr;           // 500 ms after the first activation: the automatic update check
 
   // state
   bool fitWidthPending_ = true;
@@ -243,5 +247,5 @@ class FormMain : public QMainWindow, public DocumentHost {
   bool endWithoutUnload_ = false;
   std::string sysEduName_;
   std::vector<std::string> sysEduKeys_;  // beside the menu's items, "" for none
-  std::string printerName_;
+  bool printerTooltipSet_ = false;
 };

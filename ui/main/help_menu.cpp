@@ -61,8 +61,8 @@ void FormMain::mnu_Help_update_now_Click() {
   });
 }
 
-// The first activation checks once, when the period has passed; a newer
-// version found is announced three seconds after the answer.
+// Once per run, half a second after the first activation, when the period has
+// passed; a newer version found is announced three seconds after the answer.
 void FormMain::StartAutomaticUpdateCheck() {
   if (autoUpdateStarted_ || updateCheck_->Info().UpdateFound) return;
   autoUpdateStarted_ = true;

@@ -29,7 +29,10 @@ void FormMain::ShowClassCollectionsDialog() {
   dialog.exec();
 }
 
-void FormMain::SetPrintTooltip(const std::string& text) { picToolB_[Toolbar::Print]->setToolTip(QString::fromStdString(text)); }
+void FormMain::SetPrintTooltip(const std::string& text) {
+  printerTooltipSet_ = true;
+  picToolB_[Toolbar::Print]->setToolTip(QString::fromStdString(text));
+}
 
 void FormMain::SetCommandsEnabled(bool enabled) {
   tbToolbar1_->setEnabled(enabled);

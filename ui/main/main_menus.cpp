@@ -199,7 +199,7 @@ void FormMain::BuildMenus() {
 
 void FormMain::HideFloatingPanels() {
   picContex_->hide();
-  picEdiPro_->hide();
+  if (picEdiPro_) picEdiPro_->hide();
   wheelTarget_ = 1;
 }
 

@@ -73,11 +73,10 @@ void FormMain::Form_Load() {
   menus_.mnu_COLEC->menuAction()->setVisible(false);
   menus_.mnu_setup_Colecc->setEnabled(false);
 
-  // Printing always has the PDF file printer; the tooltip names the printer
-  // that a print job goes to first.
-  printerName_ = QPrinterInfo::defaultPrinterName().toStdString();
-  if (printerName_.empty()) printerName_ = GetL_win("PDFPrinter");
-  picToolB_[Toolbar::Print]->setToolTip(QString::fromStdString(GetL_win("File_Print", true) + " (" + printerName_ + ")"));
+  // Printing always has the PDF file printer; the print button's tooltip
+  // names the printer a print job goes to first, asked of the printing system
+  // when the tooltip is first shown (PrinterTooltipDue).
+  printerTooltipSet_ = false;
 
   Doc().CollectionPath.clear();
   resizeInProgress_ = 0;
@@ -97,6 +96,14 @@ void FormMain::Form_Load() {
 
   EmptyCollection(false);
   vScroll1_->SetShown(false);
+}
+
+void FormMain::PrinterTooltipDue() {
+  if (printerTooltipSet_) return;
+  printerTooltipSet_ = true;
+  std::string printer = QPrinterInfo::defaultPrinterName().toStdString();
+  if (printer.empty()) printer = GetL_win("PDFPrinter");
+  picToolB_[Toolbar::Print]->setToolTip(QString::fromStdString(GetL_win("File_Print", true) + " (" + printer + ")"));
 }
 
 void FormMain::LoadEducationSystems() {
@@ -147,7 +154,8 @@ void FormMain::Form_Activate() {
   HookMouseWheel(this, [this](int keys, int rotation, int x, int y) { MouseWheel(keys, rotation, x, y); });
   OpenDRAGDROPFiles_Command();
   if (arguments_.empty() && !startWindowHandled_) timer6_->start();
-  StartAutomaticUpdateCheck();
+  // The automatic update check waits until the start's windows are up.
+  if (!autoUpdateStarted_ && !timerAutoUPD_->isActive()) timerAutoUPD_->start();
 }
 
 bool FormMain::Form_QueryUnload() {

@@ -106,7 +106,7 @@ void FormMain::SetLanguage() {
   picContex_->SetCaption(2, QString::fromStdString(" " + GetL_win("Edit_Del", true)));
   picContex_->SetCaption(3, QString::fromStdString(" " + GetL_win("Edit_PasteSimPro", true)));
   picContex_->SetCaption(4, QString::fromStdString(" " + GetL_win("EditProb", true) + "..."));
-  picEdiPro_->SetTexts([this](const std::string& key) { return GetL_win(key); });
+  if (picEdiPro_) picEdiPro_->SetTexts([this](const std::string& key) { return GetL_win(key); });
   for (size_t k = 0; k < menus_.developerItems.size(); ++k)
     menus_.developerItems[k]->setText(QString::fromStdString(DeveloperItemCaptions()[k]));
 }

@@ -27,7 +27,12 @@ const char* const kTags[kToolButtons] = {"Abrir",   "Nueva",  "Guardar", "Regene
 
 bool HasDisabledPicture(int i) { return i >= static_cast<int>(Toolbar::Save) && i <= static_cast<int>(Toolbar::Print); }
 
-QImage Named(const char* look, int i) { return LoadUiPicture(std::string(look) + std::to_string(i)); }
+// Button i's picture of a look, without its caption.
+QImage ToolbarPicture(int i, PictureButton::Look look) {
+  const char* names[] = {"ImgNOR", "ImgDOWN", "ImgOVER", "ImgDISAB"};
+  if (look == PictureButton::Disabled && !HasDisabledPicture(i)) return QImage();
+  return LoadUiPicture(names[look] + std::to_string(i));
+}
 
 }  // namespace
 
@@ -35,16 +40,22 @@ void FormMain::BuildToolbar() {
   for (int i = 0; i < kToolButtons; ++i) {
     auto* b = new PictureButton(tbToolbar1_);
     b->Tag = kTags[i];
-    b->SetPictures(Named("ImgNOR", i), Named("ImgDOWN", i), Named("ImgOVER", i),
-                   HasDisabledPicture(i) ? Named("ImgDISAB", i) : QImage());
+    b->SetPictureSource([i](PictureButton::Look look) { return ToolbarPicture(i, look); });
     b->resize(kButtonWidth, kButtonHeight);
     connect(b, &PictureButton::clicked, this, [this, i] { PicToolB_Click(i); });
     picToolB_[static_cast<size_t>(i)] = b;
   }
   auto pageButton = [this](const char* n, const char* o, const char* d, bool previous) {
     auto* b = new PictureButton(tbToolbar1_);
-    const QImage normal = LoadUiPicture(n);
-    b->SetPictures(normal, LoadUiPicture(d), LoadUiPicture(o));
+    b->SetPictureSource([n, o, d](PictureButton::Look look) {
+      switch (look) {
+        case PictureButton::Normal: return LoadUiPicture(n);
+        case PictureButton::Pressed: return LoadUiPicture(d);
+        case PictureButton::Hover: return LoadUiPicture(o);
+        default: return QImage();
+      }
+    });
+    const QImage& normal = b->PictureOf(PictureButton::Normal);
     b->resize(normal.isNull() ? QSize(30, 30) : normal.size());
     b->move(0, (55 - b->height()) / 2);
     b->HoverAllowed = [this] { return !Doc().AppBusy && PageCount() != 0; };
@@ -105,28 +116,26 @@ void FormMain::ActualizarBotones() {
   RefreshCommandItems();
 }
 
+// Each look of a button shows its caption centred under the icon, grey on the
+// disabled look; the pictures get it as they are read.
 void FormMain::FijarTextoLabelsPicTool() {
   QFont font("Arial");
   font.setPointSizeF(8.25 * platform::ScreenTwipsPerPixelX() / 15);
   const QFontMetrics metrics(font);
+  const int baseline = kCaptionTop + metrics.ascent();
   for (int i = 0; i < kToolButtons; ++i) {
-    PictureButton* b = picToolB_[static_cast<size_t>(i)];
     const QString caption = QString::fromStdString(toolbarCaptions_[static_cast<size_t>(i)]);
     const int x = (kButtonWidth - metrics.horizontalAdvance(caption)) / 2;
-    auto draw = [&](PictureButton::Look look, const QColor& colour) {
-      QImage& img = b->PictureOf(look);
-      if (img.isNull()) return;
+    picToolB_[static_cast<size_t>(i)]->SetPictureSource([i, font, caption, x, baseline](PictureButton::Look look) {
+      QImage img = ToolbarPicture(i, look);
+      if (img.isNull()) return img;
       QPainter p(&img);
       p.setRenderHint(QPainter::TextAntialiasing);
       p.setFont(font);
-      p.setPen(colour);
-      p.drawText(x, kCaptionTop + metrics.ascent(), caption);
-    };
-    draw(PictureButton::Normal, Qt::black);
-    draw(PictureButton::Hover, Qt::black);
-    draw(PictureButton::Pressed, Qt::black);
-    draw(PictureButton::Disabled, QColor(128, 128, 128));
-    b->update();
+      p.setPen(look == PictureButton::Disabled ? QColor(128, 128, 128) : QColor(Qt::black));
+      p.drawText(x, baseline, caption);
+      return img;
+    });
   }
 }
 

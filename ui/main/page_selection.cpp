@@ -119,6 +119,7 @@ void FormMain::LblCtx_Click(int index) {
 // The problem edit panel, for the selected problem when exactly one is selected.
 void FormMain::PreviewLoadDialog() {
   picContex_->hide();
-  picEdiPro_->PreviewLoadDialog();
-  picEdiPro_->Preview()->setFocus();
+  EditPanel& panel = EditPanelMade();
+  panel.PreviewLoadDialog();
+  panel.Preview()->setFocus();
 }

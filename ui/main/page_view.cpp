@@ -240,7 +240,7 @@ bool FormMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void FormMain::MouseWheel(int mouseKeys, int rotation, int x, int y) {
-  if (wheelTarget_ == 2) picEdiPro_->Wheel(rotation);
+  if (wheelTarget_ == 2 && picEdiPro_) picEdiPro_->Wheel(rotation);
   if (wheelTarget_ != 1) return;
   picContex_->hide();
   ReversedScrollBar& v = *vScroll1_;

@@ -8,22 +8,17 @@
 #include "core/services/fraction_markup.h"
 #include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
-#include "core/services/quadratic_surds.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
 #include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/roviv/ecu/equation_helpers.h"
+#include "generators/roviv/ecu/fraction_numbers.h"
 
 namespace ecu {
 
 using namespace kit;
 
 namespace {
-
-// A root (u + v·√disc)/w of size below 0.1.
-bool Tiny(I64 u, I64 v, I64 disc, I64 w) {
-  return CompareSurd(u, v, disc, w, Rational(-1, 10)) > 0 && CompareSurd(u, v, disc, w, Rational(1, 10)) < 0;
-}
 
 // The roots of a x² + b x + c = 0 (a discriminant that is a perfect square
 // for whole and rational roots): the smaller first.
@@ -62,20 +57,11 @@ std::string RootsAnswer(RootKind kind, const std::string& v, const RootTexts& r)
   return v + " = " + r.Lower + ";   " + v + " = " + r.Upper;
 }
 
-// The root-kind tests shared by both generators on a x² + b x + c = 0 with a
-// positive discriminant; `oneWholeKept` is the chance a rational list keeps
-// an item with one whole root.
+// The root-kind tests on a x² + b x + c = 0 with a positive discriminant;
+// `oneWholeKept` is the chance a rational list keeps an item with one whole root.
 bool RootsFit(RootKind kind, I64 a, I64 b, I64 c, double oneWholeKept) {
-  const I64 disc = b * b - 4 * a * c;
-  const bool square = IsPerfectSquare(disc);
-  if (kind == RootKind::Irrational)
-    return !square && !Tiny(-b, -1, disc, 2 * a) && !Tiny(-b, 1, disc, 2 * a);
-  if (!square) return false;
-  const I64 s = IntegerSqrt(disc);
-  const bool firstWhole = (-b - s) % (2 * a) == 0, secondWhole = (-b + s) % (2 * a) == 0;
-  if (kind == RootKind::Whole) return firstWhole && secondWhole;
-  if (firstWhole && secondWhole) return false;
-  return !((firstWhole || secondWhole) && DrawAbove(oneWholeKept));
+  const double chance = RootsChance(kind, a, b, c, oneWholeKept);
+  return chance > 0 && !(chance < 1 && DrawAbove(chance));
 }
 
 std::string Poly(I64 p2, I64 p1, I64 p0, const std::string& v) { return PolynomialMarkup(0, 0, D(p2), D(p1), D(p0), v); }
@@ -94,39 +80,23 @@ void QuadraticFractions(RootKind kind) {
   std::string v;
   const auto items = DrawAllItems(ListItemCount(), [&](int i, int attempt) -> std::optional<ListItem> {
     if (attempt == 0) v = UnknownText(0.94);
-    I64 a = DrawWhole(-4, 5);
-    if (DrawAbove(0.5)) a = 1;
-    const I64 b = DrawWhole(-20, 20), c = DrawWhole(-40, 40);
-    I64 p2 = DrawWhole(-9, 9);
-    if (DrawAbove(0.5)) p2 = 0;
-    if (DrawAbove(0.5)) p2 = std::llabs(p2);
-    I64 p1 = DrawWhole(-12, 12);
-    if (DrawAbove(0.5) && p2 != 0) p1 = 0;
-    I64 p0 = DrawWhole(-20, 20);
-    if (DrawAbove(0.5) && p2 != 0 && p1 != 0) p0 = 0;
-    const I64 e = DrawWhole(-20, 20), d1 = DrawWhole(2, 20), d2 = DrawWhole(2, 20);
-    const I64 L = d1 / IntegerGcd(d1, d2) * d2, k1 = L / d1, k2 = L / d2;
-    if (d1 == d2 || L == d1 || L == d2 || L > 99) return std::nullopt;
-    if (b * b - 4 * a * c <= 0) return std::nullopt;
-    const I64 q2 = p2 * k2 + a * k1, q1 = p1 * k2 + b * k1, q0 = p0 * k2 + c * k1;
-    if (q2 == 0 || (q2 < 0 && DrawAbove(0.2))) return std::nullopt;
-    if (std::llabs(q2) > 20 || std::llabs(q1) > 50 || std::llabs(q0) > 100) return std::nullopt;
-    if (IntegerGcd(IntegerGcd(IntegerGcd(q2, L), q1), q0) != 1) return std::nullopt;
-    if (IntegerGcd(IntegerGcd(IntegerGcd(p2, d2), p1), p0) != 1) return std::nullopt;
-    if (!RootsFit(kind, a, b, c, 0.2)) return std::nullopt;
-
-    const std::string g = markup::Fraction(Poly(p2, p1, p0, v), Whole(d2));
+    // Numbers that fit but for the lowest terms, which starts the item's draw again.
+    const FractionNumbers n = DrawFractionNumbers(kind);
+    if (!InLowestTerms(n)) return std::nullopt;
+    const CombinedFraction q = Combined(n);
+    const I64 e = DrawWhole(-20, 20);
+    const std::string g = markup::Fraction(Poly(n.P2, n.P1, n.P0, v), Whole(n.D2));
     ListItem item;
     if ((variant + i) % 2 == 0) {
-      const std::string u = markup::Fraction(Poly(q2, q1, q0, v), Whole(L));
+      const std::string u = markup::Fraction(Poly(q.Q2, q.Q1, q.Q0, v), Whole(q.L));
       item.Given = DrawAbove(0.5) ? u + " = " + g : g + " = " + u;
     } else {
-      const std::string w = markup::Fraction(Poly(q2, q1, q0 + e * k1, v), Whole(L));
-      const std::string k = Stacked(std::llabs(e), d1);
+      const std::string w = markup::Fraction(Poly(q.Q2, q.Q1, q.Q0 + e * q.K1, v), Whole(q.L));
+      const std::string k = Stacked(std::llabs(e), n.D1);
       const std::string sign = e < 0 ? " - " : " + ";
       item.Given = DrawAbove(0.5) ? w + " = " + g + sign + k : g + sign + k + " = " + w;
     }
-    item.Answer = RootsAnswer(kind, v, Roots(kind, a, b, c, false));
+    item.Answer = RootsAnswer(kind, v, Roots(kind, n.A, n.B, n.C, false));
     return item;
   });
   WriteList(heading, items, StatementColumns(), AnswerColumns(kind));

@@ -26,8 +26,12 @@ enum class LaunchFrom { Ground, Height };
 // The solutions from the drawn values (speeds in m/s, heights in m, angles in degrees).
 std::string HorizontalLaunchSolution(double v0, double y0);
 std::string ObliqueLaunchSolution(LaunchFrom from, double v0, double y0, double alphaDegrees);
-// W in rpm, R in cm, T in s; the sub-kind 0-3.
-std::string CircularMotionSolution(int subKind, double w, double r, double t, const std::string& turnsWord);
+// W in rpm, R in cm, T in s; the sub-kind 0-3. The answers are worked from
+// what the sub-kind's statement prints: W, R and T as drawn, the speed as
+// `speed` (in m/s, the value printed in m/s or km/h), and the centripetal
+// acceleration and turns rounded to 0.01.
+std::string CircularMotionSolution(int subKind, double w, double r, double t, double speed,
+                                   const std::string& turnsWord);
 // The radius of curvature at t0 of r(t) = (A t² + C, B t³ + D), rounded as written.
 double CurvatureRadius(double a, double b, double t0);
 // The tangential and normal acceleration texts of r(t) = (A t² + C, B t³ + D).

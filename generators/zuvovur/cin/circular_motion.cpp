@@ -1,6 +1,9 @@
 // Type 3: a body turning uniformly on a circle; from some of angular speed,
 // radius, time, linear speed, centripetal acceleration and turns the problem
 // asks for the others.
+#include <cmath>
+#include <string>
+
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
@@ -38,19 +41,33 @@ const char* const kKeys[] = {"W_R_T>An_Vue", "V_R>W_An", "An_R_T>W_V_Vue", "Vue_
 
 }  // namespace
 
-std::string CircularMotionSolution(int subKind, double w, double r, double t, const std::string& turnsWord) {
+std::string CircularMotionSolution(int subKind, double w, double r, double t, double speed,
+                                   const std::string& turnsWord) {
+  const double pi = Ctx().Pi;
   const Turning c = Compute(w, r, t);
-  const std::string omega = NumberMarkup(ToHundredths(Ctx().Pi * w / 30)) + "& rad/s";
+  const auto omega = [](double radiansPerSecond) { return NumberMarkup(ToHundredths(radiansPerSecond)) + "& rad/s"; };
+  const auto metresPerSecond = [](double v) { return NumberMarkup(ToHundredths(v)) + "& m/s"; };
+  const auto an = [](double a) { return NumberMarkup(ToHundredths(a)) + "& m/s^2"; };
+  const auto turns = [&](double n) { return NumberMarkup(ToHundredths(n)) + "& " + turnsWord; };
+  // The turns a minute, which the worked angular speed gives to the whole rpm.
   const std::string rpm = " = " + NumberMarkup(w) + "& rpm";
-  const std::string speed = NumberMarkup(c.V) + "& m/s";
-  const std::string an = NumberMarkup(c.An) + "& m/s^2";
-  const std::string turns = NumberMarkup(c.N) + "& " + turnsWord;
   AnswerLine line(LabelForm::FixedSpace, "      ");
   switch (subKind) {
-    case 0: line.Next(omega).Also(speed).Next(an).Next(turns); break;
-    case 1: line.Next(omega).Add(rpm).Next(an); break;
-    case 2: line.Next(speed).Next(omega).Add(rpm).Next(turns); break;
-    default: line.Next(omega).Add(rpm).Next(NumberMarkup(r) + "& cm").Next(an); break;
+    case 0: line.Next(omega(pi * w / 30)).Also(metresPerSecond(c.V)).Next(an(c.An)).Next(turns(c.N)); break;
+    case 1:  // v and R: ω = v / R, an = v² / R
+      line.Next(omega(speed / (r / 100))).Add(rpm).Next(an(speed * speed / r * 100));
+      break;
+    case 2: {  // an and R: v = √(an R), ω = v / R, N = ω T / 2π
+      const double v = std::sqrt(c.An * r / 100), angular = v / (r / 100);
+      line.Next(metresPerSecond(v)).Next(omega(angular)).Add(rpm).Next(turns(angular * t / (2 * pi)));
+      break;
+    }
+    default: {  // N turns in T and v: ω = 2πN / T, R = v / ω, an = v ω
+      const double angular = 2 * pi * c.N / t;
+      const std::string radius = NumberMarkup(RoundAtExponent(speed / angular * 100, -1)) + "& cm";  // whole cm
+      line.Next(omega(angular)).Add(rpm).Next(radius).Next(an(speed * angular));
+      break;
+    }
   }
   return line.Close();
 }
@@ -66,7 +83,12 @@ void CircularMotion() {
     return c.An < 1000;
   });
   std::string speedText = NumberMarkup(c.V) + "& m/s";
-  if (DrawAbove(0.7)) speedText = NumberMarkup(ToHundredths(Ctx().Pi * c.W / 30 * c.R / 100 * 3.6)) + "& km/h";
+  double printedSpeed = c.V;  // in m/s
+  if (DrawAbove(0.7)) {
+    const double kilometresPerHour = ToHundredths(Ctx().Pi * c.W / 30 * c.R / 100 * 3.6);
+    speedText = NumberMarkup(kilometresPerHour) + "& km/h";
+    printedSpeed = kilometresPerHour / 3.6;
+  }
 
   const std::string object = GetTextFIS("Obj_Gira");
   const std::string turnsWord = GetTextFIS("Vueltas");
@@ -82,7 +104,7 @@ void CircularMotion() {
                           .SetNumber("AN", c.An, "& m/s^2")
                           .SetNumber("VUE", c.N)
                           .Apply(GetTextFIS(kKeys[k]));
-  ctx.ProbSolution = CircularMotionSolution(k, c.W, c.R, c.T, turnsWord);
+  ctx.ProbSolution = CircularMotionSolution(k, c.W, c.R, c.T, printedSpeed, turnsWord);
 }
 
 }  // namespace cin

@@ -26,26 +26,26 @@ namespace {
 double Draw(double minimum, double maximum, double step = 1) { return RandomInRange(minimum, maximum, step, true); }
 std::string Sm(double x) { return SignificantMarkup(x, 4); }
 
-// A conical pendulum of mass m turning with period p: the whole length that
-// the drawn angle gives, the angle that length implies, and the answers
-// (tension, radius, centripetal acceleration and force).
-struct Pendulum {
-  double Length = 0;
-  std::string Solution;
-};
-Pendulum PendulumFromPeriod(double m, double p) {
+// A conical pendulum turning with period p: the whole length that a drawn
+// angle gives.
+double PendulumLength(double p) {
   const double pi = Ctx().Pi;
   const double alpha0 = Draw(26, 65) * pi / 180;  // from the horizontal
-  Pendulum out;
-  out.Length = std::floor(p * kG * p / 4 / (pi * pi) / std::sin(alpha0) + 0.5);
-  const double theta = ArcCos(p * kG * p / 4 / pi / pi / out.Length);  // from the vertical
+  return std::floor(p * kG * p / 4 / (pi * pi) / std::sin(alpha0) + 0.5);
+}
+
+// The answers for a conical pendulum of mass m and that length turning with
+// period p: the angle they imply, then the tension, radius, centripetal
+// acceleration and force.
+std::string PendulumSolution(double m, double p, double length) {
+  const double pi = Ctx().Pi;
+  const double theta = ArcCos(p * kG * p / 4 / pi / pi / length);  // from the vertical
   const double alpha = pi / 2 - theta;
   const double tension = CheckedDiv(m * kG, std::sin(alpha));
-  const double radius = std::cos(alpha) * out.Length;
+  const double radius = std::cos(alpha) * length;
   const double ac = 4 * pi * pi / (p * p) * radius;
-  out.Solution = "&SP=10:&+Ba) &-B" + Sm(tension) + " N" + kGap + "&+Bb) &-B" + Sm(radius) + " m" + kGap +
-                 "&+Bc)&-B " + Sm(ac) + " m/s^2" + kGap + "&+Bd)&-B " + Sm(ac * m) + " N.&LF";
-  return out;
+  return "&SP=10:&+Ba) &-B" + Sm(tension) + " N" + kGap + "&+Bb) &-B" + Sm(radius) + " m" + kGap + "&+Bc)&-B " +
+         Sm(ac) + " m/s^2" + kGap + "&+Bd)&-B " + Sm(ac * m) + " N.&LF";
 }
 
 }  // namespace
@@ -90,10 +90,10 @@ void CircularDynamics() {
     case 2: {
       m = Draw(2, 50);
       p = Draw(50, 100) / 10;
-      const Pendulum pendulum = PendulumFromPeriod(m, p);
+      const double length = PendulumLength(p);
       text = GetTextFIS("M_L_Period>T_R_ac_Fc", ctx.ProbVariant);
-      fill.SetNumber("L", pendulum.Length, "& m");
-      ctx.ProbSolution = pendulum.Solution;
+      fill.SetNumber("L", length, "& m");
+      ctx.ProbSolution = PendulumSolution(m, p, length);
       break;
     }
     case 3: {
@@ -118,12 +118,17 @@ void CircularDynamics() {
       m = Draw(2, 50);
       const double omega = Draw(63, 125) / 100;
       p = 2 * pi / omega;
-      const Pendulum pendulum = PendulumFromPeriod(m, p);
+      const double length = PendulumLength(p);
       text = GetTextFIS("w_L_M>T_R_ac_Fc");
-      if (DrawAbove(0.5)) fill.SetNumber("W", omega, "& rad/s");
-      else fill.Set("W", Sm(omega * 30 / pi) + "& rpm");
-      fill.SetNumber("L", pendulum.Length, "& m");
-      ctx.ProbSolution = pendulum.Solution;
+      if (DrawAbove(0.5)) {
+        fill.SetNumber("W", omega, "& rad/s");
+        ctx.ProbSolution = PendulumSolution(m, p, length);
+      } else {
+        // The turns a minute are printed to four figures: the answers are worked from them.
+        fill.Set("W", Sm(omega * 30 / pi) + "& rpm");
+        ctx.ProbSolution = PendulumSolution(m, 60 / SignificantValue(omega * 30 / pi, 4), length);
+      }
+      fill.SetNumber("L", length, "& m");
       break;
     }
   }

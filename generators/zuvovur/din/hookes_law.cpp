@@ -25,6 +25,10 @@ double Draw(double minimum, double maximum, double step = 1) { return RandomInRa
 std::string Elongation(double dx, double figures) {
   return dx < 1 ? SignificantMarkup(dx * 100, figures) + "& cm" : SignificantMarkup(dx, figures) + "& m";
 }
+// The elongation in m that Elongation(dx, figures) writes.
+double WrittenElongation(double dx, double figures) {
+  return dx < 1 ? SignificantValue(dx * 100, figures) / 100 : SignificantValue(dx, figures);
+}
 
 const char* const kKeys[] = {"Hooke_Peso1_dx1_K_F2_dx2_F12_dx12", "Hooke_Masa1_dx1_K_M2_dx2_M12_dx12",
                              "Hooke_F1_x1_F2_x2_K_F0_X0",         "Hooke_M1_x1_M2_x2_K_M0_X0",
@@ -68,15 +72,28 @@ void HookesLaw() {
     x1 = x0 + dx1;
     x2 = x0 + dx12;
   }
-  const std::string kAnswer = "&SP=10:&+Ba)&-B " + SignificantMarkup(k, 3) + " N/m    &+Bb)&-B ";
+  // The first elongation is printed to four figures: the spring constant is
+  // worked from it, and the elongations of sub-kinds 0 and 1 from that.
+  const double w1 = masses ? m1 * kG : f1, w2 = masses ? m2 * kG : f2;
+  const double stretchedK = w1 / WrittenElongation(dx1, 4);
+  const std::string kAnswer = "&SP=10:&+Ba)&-B " + SignificantMarkup(stretchedK, 3) + " N/m    &+Bb)&-B ";
   std::string solution;
   switch (subKind) {
     case 0:
     case 1:
-      solution = kAnswer + SignificantMarkup(dx2, 3) + " m    &+Bc)&-B " + SignificantMarkup(dx12, 3) + " m";
+      solution = kAnswer + SignificantMarkup(w2 / stretchedK, 3) + " m    &+Bc)&-B " +
+                 SignificantMarkup((w1 + w2) / stretchedK, 3) + " m";
       break;
     case 2:
-    case 3: solution = kAnswer + SignificantMarkup(x0, 3) + " m"; break;
+    case 3: {
+      // The two lengths are printed to four figures: the spring constant and
+      // the natural length are worked from them, k = F2 / (x2 - x1).
+      const double printedX1 = SignificantValue(x1, 4);
+      const double stiffness = w2 / (SignificantValue(x2, 4) - printedX1);
+      solution = "&SP=10:&+Ba)&-B " + SignificantMarkup(stiffness, 3) + " N/m    &+Bb)&-B " +
+                 SignificantMarkup(printedX1 - w1 / stiffness, 3) + " m";
+      break;
+    }
     case 4: solution = kAnswer + NumberMarkup(f2) + " N"; break;
     case 5: solution = kAnswer + NumberMarkup(m2) + " kg"; break;
     default:

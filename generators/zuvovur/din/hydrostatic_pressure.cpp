@@ -86,7 +86,8 @@ void HydrostaticPressure() {
       const Trench t = DrawTrench();
       trench = t.Name;
       h = t.Depth + 10 - Draw(1, 20);
-      p = density * kG * h + kAtmosphere;
+      // A depth of five figures is printed to four: the pressure is worked from it.
+      p = density * kG * SignificantValue(h, 4) + kAtmosphere;
       break;
     }
   }

@@ -1,6 +1,7 @@
 // Type 15, one capacitor: from two of its capacitance, potential difference,
 // charge and stored energy, the other two (or one). One draw serves every
 // sub-kind; each quantity is written with a prefix chosen by its size.
+#include <cmath>
 #include <string>
 
 #include "core/generation/problem_context.h"
@@ -26,41 +27,82 @@ const char* const kKeys[] = {"EnerCond_C_V>U_Q", "EnerCond_C_U>V_Q", "EnerCond_C
 
 std::string Written(const ScaledValue& s) { return SignificantMarkup(s.Value, 4) + s.Unit; }
 
+ScaledValue ChargeInUnit(double q) {
+  return UnitPrefixChooser("& C")
+      .Range(Below(1e-6), -9, "& nC")
+      .Range(From(1e-6, 0.001), -6, "& µC")
+      .Range(From(0.001, 1), -3, "& mC")
+      .Choose(q);
+}
+
+ScaledValue EnergyInUnit(double u) {
+  return UnitPrefixChooser("& J")
+      .Range(From(1e-6, 0.001), -6, "& µJ")
+      .Range(From(0.001, 1), -3, "& mJ")
+      .Range(From(1000, 1e6), 3, "& kJ")
+      .Range(From(1e6, 1e9), 6, "& MJ")
+      .Choose(u);
+}
+
+// The value that Written(s) prints, back in the unit of x (s is x in its chosen unit).
+double PrintedValue(double x, const ScaledValue& s) {
+  return s.Value == 0 ? 0 : SignificantValue(s.Value, 4) * (x / s.Value);
+}
+
 }  // namespace
 
-std::string CapacitorChargeText(double q) {
-  return Written(UnitPrefixChooser("& C")
-                     .Range(Below(1e-6), -9, "& nC")
-                     .Range(From(1e-6, 0.001), -6, "& µC")
-                     .Range(From(0.001, 1), -3, "& mC")
-                     .Choose(q));
-}
+std::string CapacitorChargeText(double q) { return Written(ChargeInUnit(q)); }
 
-std::string EnergyText(double u) {
-  return Written(UnitPrefixChooser("& J")
-                     .Range(From(1e-6, 0.001), -6, "& µJ")
-                     .Range(From(0.001, 1), -3, "& mJ")
-                     .Range(From(1000, 1e6), 3, "& kJ")
-                     .Range(From(1e6, 1e9), 6, "& MJ")
-                     .Choose(u));
-}
+std::string EnergyText(double u) { return Written(EnergyInUnit(u)); }
 
 void CapacitorEnergy() {
   const double v = Draw(10, 900, 5);
-  const std::string vs = SignificantMarkup(v, 4) + "& V";
-  double k = Draw(5, 990, 5);
-  std::string cs = NumberMarkup(k) + "& µF";
-  double cap = k / 1e6;
+  const auto voltageText = [](double volts) { return SignificantMarkup(volts, 4) + "& V"; };
+  const std::string vs = voltageText(v);
+  double k = Draw(5, 990, 5), perFarad = 1e6;
+  std::string unit = "& µF";
   if (DrawAbove(0.5)) {
     k = Draw(6, 990, 5);
-    cs = NumberMarkup(k) + "& nF";
-    cap = k / 1e9;
+    perFarad = 1e9;
+    unit = "& nF";
   }
-  const double q = v * cap;
+  const std::string cs = NumberMarkup(k) + unit;
+  const double cap = k / perFarad;
+  const double q = v * cap, u = q * q / 2 / cap;
   const std::string qs = CapacitorChargeText(q);
-  const std::string us = EnergyText(q * q / 2 / cap);
+  const std::string us = EnergyText(u);
   const int subKind = VariantSubKind(7);
-  const std::string pairs[7][2] = {{us, qs}, {vs, qs}, {qs, us}, {vs, cs}, {cs, us}, {vs, us}, {cs, qs}};
+  // The voltage and the capacitance are printed as drawn, the charge and the
+  // energy to four figures: the two quantities a sub-kind asks for are worked
+  // from its two givens as printed. A worked capacitance keeps the drawn unit
+  // and the drawn number's three figures.
+  const double printedQ = PrintedValue(q, ChargeInUnit(q)), printedU = PrintedValue(u, EnergyInUnit(u));
+  const auto capacitanceText = [&](double farads) { return SignificantMarkup(farads * perFarad, 3) + unit; };
+  std::string first, second;
+  switch (subKind) {
+    case 0: first = us, second = qs; break;  // C, V
+    case 1:                                  // C, U
+      first = voltageText(std::sqrt(2 * printedU / cap));
+      second = CapacitorChargeText(std::sqrt(2 * printedU * cap));
+      break;
+    case 2: first = qs, second = us; break;  // C, V
+    case 3:                                  // Q, U
+      first = voltageText(2 * printedU / printedQ);
+      second = capacitanceText(printedQ * printedQ / (2 * printedU));
+      break;
+    case 4:  // V, Q
+      first = capacitanceText(printedQ / v);
+      second = EnergyText(printedQ * v / 2);
+      break;
+    case 5:  // C, Q
+      first = voltageText(printedQ / cap);
+      second = EnergyText(printedQ * printedQ / (2 * cap));
+      break;
+    default:  // V, U
+      first = capacitanceText(2 * printedU / (v * v));
+      second = CapacitorChargeText(2 * printedU / v);
+      break;
+  }
   const auto article = [](const std::string& text, bool capital) { return ArticleForNumber(txt::Val(text), capital); };
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
@@ -73,10 +115,13 @@ void CapacitorEnergy() {
                           .Set("AAN_VS", article(vs, false) + vs)
                           .Apply(GetTextFIS(kKeys[subKind]));
   // Sub-kind 5 answers without labels.
-  ctx.ProbSolution = subKind == 5 ? AnswerLine(LabelForm::Space, ",   ", LineOpening::Spaced).Unlabelled(vs).Unlabelled(us).Close()
+  ctx.ProbSolution = subKind == 5 ? AnswerLine(LabelForm::Space, ",   ", LineOpening::Spaced)
+                                        .Unlabelled(first)
+                                        .Unlabelled(second)
+                                        .Close()
                                   : AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                                        .Next(pairs[subKind][0])
-                                        .Next(pairs[subKind][1])
+                                        .Next(first)
+                                        .Next(second)
                                         .Close();
 }
 

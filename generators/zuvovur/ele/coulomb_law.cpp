@@ -87,7 +87,8 @@ void CoulombLaw() {
       q1 = Draw(5, 20);
       d = Draw(4, 35) / 10;
       f = q1 * kCoulomb * q1 / d / d * u * u;
-      answer = SignificantMarkup(d, 4) + " m";
+      // The force is printed to three figures: the distance is worked from it.
+      answer = SignificantMarkup(q1 * u * std::sqrt(kCoulomb / SignificantValue(f, 3)), 4) + " m";
       break;
     case 3:
       key = "Ele_bas_Qd>E";

@@ -58,13 +58,14 @@ void PotentialDifference() {
       q = Draw(5, 95);
       dv = DrawPotentialDifference();
       w = dv * q * unit.Factor;
-      answer = NumberMarkup(dv) + " V";
+      // The work is printed to three figures: the potential difference is worked from it.
+      answer = SignificantMarkup(SignificantValue(w, 3) / (q * unit.Factor), 3) + " V";
       break;
     case 2:
       key = "Ele_vw_QdEc>dV";
       dv = DrawPotentialDifference();
       w = dv * kElementaryCharge;
-      answer = NumberMarkup(dv) + " V";
+      answer = SignificantMarkup(SignificantValue(w, 3) / kElementaryCharge, 3) + " V";  // from the printed energy
       break;
     case 3:
       key = "Ele_vw_QMaD>dV";

@@ -47,7 +47,8 @@ void StraightWireMagnetism() {
         angle = Draw(20, 75);
         f *= std::sin(pi * angle / 180);
       }
-      x = subKind == 0 ? b : f;
+      // Sub-kind 0 prints the force to three figures: the field is worked from it.
+      x = subKind == 0 ? SignificantValue(f, 3) / (l * i1) : f;
       unit = subKind == 0 ? " T&LF" : " N&LF";
       break;
     case 2:

@@ -75,7 +75,8 @@ void FieldAndWeight() {
     case 5:
       key = "Gra_Pla_R_g0>M";
       own.Set("G0", SignificantMarkup(G * M / (R * R), 4) + "& N/kg");
-      solution = SignificantMarkup(M, 4) + "& kg.&LF";
+      // The field is printed to four figures: the mass is worked from it.
+      solution = SignificantMarkup(SignificantValue(G * M / (R * R), 4) * R * R / G, 4) + "& kg.&LF";
       break;
     case 6:
       key = "Gra_M_HOM_M_MUJ_F>D";
@@ -93,7 +94,9 @@ void FieldAndWeight() {
       key = "Gra_Pla_M_M2_P2>R";
       m1 = Draw(2, 99, 1);
       own.Set("P1", SignificantMarkup(G * M * m1 / (R * R), 4) + "& N");
-      solution = SignificantMarkup(R / 1000, 4) + "& km.&LF";
+      // The weight is printed to four figures: the radius is worked from it.
+      solution = SignificantMarkup(std::sqrt(G * M * m1 / SignificantValue(G * M * m1 / (R * R), 4)) / 1000, 4) +
+                 "& km.&LF";
       break;
   }
   ctx.ProbSolution = "&SP=10:" + solution;

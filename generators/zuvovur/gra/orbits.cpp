@@ -66,14 +66,24 @@ void OrbitalMotion() {
       key = "Gra_MP_RP_H_G>V_T";
       line.Unlabelled(SignificantMarkup(v, 4) + " m/s").Unlabelled(SignificantMarkup(T, 4) + " s");
       break;
-    case 2:
+    case 2: {
       key = "Gra_MP_T_GH>R_V";
-      line.Next(SignificantMarkup(r / 1000, 4) + " km").Next(SignificantMarkup(v, 4) + " m/s");
+      // The period is printed in minutes to four figures: the orbit is worked from it.
+      const double period = SignificantValue(T / 60, 4) * 60;
+      const double radius = std::cbrt(G * M * period * period / (4 * pi * pi));
+      line.Next(SignificantMarkup(radius / 1000, 4) + " km")
+          .Next(SignificantMarkup(2 * pi * radius / period, 4) + " m/s");
       break;
-    case 3:
+    }
+    case 3: {
       key = "Gra_R_T_G>MP_V";
-      line.Next(SignificantMarkup(M, 4) + " kg").Next(SignificantMarkup(v, 4) + " m/s");
+      // The radius and the period are printed to four figures: the mass and
+      // the speed are worked from them.
+      const double radius = SignificantValue(r / 1000, 4) * 1000, period = SignificantValue(T, 4);
+      line.Next(SignificantMarkup(4 * pi * pi * radius * radius * radius / (G * period * period), 4) + " kg")
+          .Next(SignificantMarkup(2 * pi * radius / period, 4) + " m/s");
       break;
+    }
     case 4:
       // The geostationary orbit: one turn a day round the Earth.
       key = "Gra_MP_RP_G_T24H>H_V";
@@ -111,6 +121,11 @@ void KeplerThirdLaw() {
   double T1 = 0, T2 = 0, R1 = 0, R2 = 0;
   const auto periodFromRadius = [&] { return std::sqrt(T1 * T1 * R2 * R2 * R2 / (R1 * R1 * R1)); };
   const auto radiusFromPeriod = [&] { return std::cbrt(R1 * R1 * R1 * T2 * T2 / (T1 * T1)); };
+  // The givens as printed: periods in days to five figures, radii to four.
+  // The satellites' data carry more figures than that, so their answers are
+  // worked from these.
+  const auto days = [](double seconds) { return SignificantValue(seconds / 86400, 5) * 86400; };
+  const auto shown = [](double metres) { return SignificantValue(metres, 4); };
   const auto planets = [&] {
     const PlanetPair pair = PickPlanetPair();
     name1 = pair.First.Name, T1 = pair.First.Period, R1 = pair.First.OrbitRadius;
@@ -141,7 +156,7 @@ void KeplerThirdLaw() {
       key = "Gra_Kep_TS1_RS1_TS2>RS2";
       satellites();
       R2 = radiusFromPeriod();
-      answer = SignificantMarkup(R2, 4) + "& m.&LF";
+      answer = SignificantMarkup(std::cbrt(std::pow(shown(R1), 3) * std::pow(days(T2) / days(T1), 2)), 4) + "& m.&LF";
       break;
     case 3:
       key = "Gra_Kepl_T1_R1_R2>T2";
@@ -160,7 +175,7 @@ void KeplerThirdLaw() {
       key = "Gra_Kep_TS1_RS1_RS2>TS2";
       satellites();
       T2 = periodFromRadius();
-      answer = SignificantMarkup(T2, 4) + " s.&LF";
+      answer = SignificantMarkup(days(T1) * std::pow(shown(R2) / shown(R1), 1.5), 4) + " s.&LF";
   }
   ctx.ProbSolution = "&SP=10:" + answer;
   PlaceholderFiller fill;

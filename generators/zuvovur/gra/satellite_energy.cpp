@@ -70,14 +70,22 @@ void SatelliteEnergy() {
                   kEarthData;
       solution = "&SP=10:&+Ba)&-B& " + SM(v, 4) + "& m/s,    &+Bb)&-B& " + SM(T / 60, 4) + "& min,    ";
       break;
-    case 1:
+    case 1: {
+      // The period is printed in minutes to four figures: the orbit, the
+      // speed and the energies are worked from it.
+      const double period = SignificantValue(T / 60, 4) * 60;
+      r = std::cbrt(period * period * G * kEarthMass / 4 / pi / pi);
+      v = std::sqrt(G * kEarthMass / r);
+      energies(kEarthMass);
       statement = "We have a satellite of " + NM(m) + " kg that goes round the Earth once every " + SM(T / 60, 4) +
                   "& minutes. " +
                   "Determine: &+Ba)&-B& Its orbital speed. &+Bb)&-B& The height of its orbit. &+Bc)&-B& Its "
                   "kinetic, potential and mechanical (total) energies.&LF" +
                   kEarthData;
-      solution = "&SP=10:&+Ba)&-B& " + SM(v, 4) + "& m/s,    &+Bb)&-B& " + SM(h / 1000, 4) + "& km,    ";
+      solution = "&SP=10:&+Ba)&-B& " + SM(v, 4) + "& m/s,    &+Bb)&-B& " + SM((r - kEarthRadius) / 1000, 4) +
+                 "& km,    ";
       break;
+    }
     case 2: {
       const double n = Draw(2, 12, 1);
       r = std::cbrt((86400 / n) * (86400 / n) * G * kEarthMass / 4 / pi / pi);
@@ -95,14 +103,19 @@ void SatelliteEnergy() {
       const double inner = Draw(100, 900, 10);
       r = (inner + Draw(20, 95, 5)) * 1e5;
       v = std::sqrt(G * mp / r);
-      energies(mp);
       T = 2 * pi * r / v;
+      // The period is printed in minutes to four figures: the planet's mass,
+      // the speed and the energies are worked from it.
+      const double period = SignificantValue(T / 60, 4) * 60;
+      const double planet = 4 * pi * pi * r * r * r / (G * period * period);
+      v = 2 * pi * r / period;
+      energies(planet);
       statement = "A satellite of " + NM(m) + " kg orbits a planet in an orbit of radius " + SM(r / 1000, 4) +
                   "& km with a period of " + SM(T / 60, 4) + "& minutes. " +
                   "Calculate: &+Ba)&-B& The mass of the planet. " + "&+Bb)&-B& The speed of the satellite. " +
                   "&+Bc)&-B& The kinetic, potential and mechanical (total) energies of the satellite.&LF" +
                   "&+IData:  G&-I = 6&.674&E-11 N·m^2/kg^2&LF";
-      solution = "&SP=10:&+Ba)&-B& " + SM(mp, 3) + "& kg,    &+Bb)&-B& " + SM(v, 4) + "& m/s,    ";
+      solution = "&SP=10:&+Ba)&-B& " + SM(planet, 3) + "& kg,    &+Bb)&-B& " + SM(v, 4) + "& m/s,    ";
       break;
     }
     default: {

@@ -45,7 +45,11 @@ void Relativity() {
   const double d = beta * kLight * dt;
 
   const auto kind = static_cast<RelativityKind>(VariantSubKind(5));
-  const std::string speed = SM(beta) + "_ &+Ic&-I = " + SM(beta * kLight) + "& m/s";
+  // The speed asked from a length or a mass, as a fraction of c and in m/s:
+  // β = √(1 - k²) from the printed ratio k.
+  const auto speedAnswer = [](double fraction) {
+    return SM(fraction) + "_ &+Ic&-I = " + SM(fraction * kLight) + "& m/s";
+  };
   std::string statement;
   AnswerLine line(LabelForm::FixedSpace, ",    ");
   switch (kind) {
@@ -55,7 +59,8 @@ void Relativity() {
       break;
     case RelativityKind::SpeedFromLength:
       statement = GetTextFIS("Relat_L0_L>V");
-      line.Unlabelled(speed);
+      // The moving length is printed to three figures: the speed is worked from it.
+      line.Unlabelled(speedAnswer(LorentzRoot(SignificantValue(l, 3) / l0)));
       break;
     case RelativityKind::MovingMass:
       statement = GetTextFIS("Relat_nave_m07") + " " + SpeedText("Relat_Veloc_m/s>Masa", "Relat_Veloc_k*c>Masa");
@@ -67,7 +72,8 @@ void Relativity() {
       break;
     case RelativityKind::SpeedFromMass:
       statement = GetTextFIS("Relat_Nave_M06_M6>V");
-      line.Unlabelled(speed);
+      // The moving mass is printed to three figures: the speed is worked from it.
+      line.Unlabelled(speedAnswer(LorentzRoot(m0 / SignificantValue(m * 1e6, 3) * 1e6)));
       break;
   }
   statement += GetTextFIS("Dato_veloc_luz3E8") + ".&LF";

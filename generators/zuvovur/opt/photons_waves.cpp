@@ -52,7 +52,8 @@ void PhotonsAndWaves() {
       energyText = sm(energy, 4) + perPhoton;
       question = "PLOEM_rad_E>F";
       data = "Dato_Planck";
-      answer = sm(f / 1e6, 4) + " MHz.&LF";
+      // The energy is printed to four figures: the frequency is worked from it.
+      answer = sm(SignificantValue(energy, 4) / kPlanck / 1e6, 4) + " MHz.&LF";
       break;
     case PhotonKind::AmFrequency:
       f = Draw(540, 1600, 10) * 1000;
@@ -99,7 +100,8 @@ void PhotonsAndWaves() {
       wavelengthText = sm(wavelength, 3) + "& m";
       if (DrawAbove(0.5)) wavelengthText = sm(wavelength * 1e9, 3) + "& nm";
       question = "PLOEM_luz_L>F";
-      answer = sm(f, 3) + "& Hz.&LF";
+      // The wavelength is printed to three figures: the frequency is worked from it.
+      answer = sm(kLight / SignificantValue(wavelength, 3), 3) + "& Hz.&LF";
       break;
   }
 

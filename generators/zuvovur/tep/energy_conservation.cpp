@@ -82,8 +82,11 @@ void EnergyConservation() {
       if (s == 4) {
         answer = SignificantMarkup(vE, 3) + " m/s";
       } else {
+        // The lower speed is printed to four figures: the speed at the top is
+        // worked from it, v² = vE² - 2gh.
+        const double printedVE = SignificantValue(vE, 4);
         own.Set("VE", SignificantMarkup(vE, 4) + "& m/s");
-        answer = SignificantMarkup(v, 3) + " m/s";
+        answer = SignificantMarkup(std::sqrt(printedVE * printedVE - 2 * g * h), 3) + " m/s";
       }
       break;
     }

@@ -49,7 +49,8 @@ void KineticPotentialEnergy() {
       m = Draw(500, 2900, 5);
       v = Draw(5, 80, 1);
       ec = 0.5 * m * v * v;
-      answer = NumberMarkup(m) + " kg";
+      // The energy is printed to four figures: the mass is worked from it.
+      answer = SignificantMarkup(2 * SignificantValue(ec, 4) / (v * v), 4) + " kg";
       break;
     case EnergyKind::PotentialFromMassHeight:
       m = Draw(5, 290, 5);

@@ -25,6 +25,8 @@ constexpr double g = 9.8;  // m/s²
 
 double Draw(double from, double to, double step) { return RandomInRange(from, to, step, true); }
 std::string SM(double x) { return SignificantMarkup(x, 4); }
+// A value as SM prints it: an answer worked from a printed given starts from it.
+double Printed(double x) { return SignificantValue(x, 4); }
 
 // The values every harmonic-motion problem starts from.
 struct Oscillation {
@@ -40,6 +42,7 @@ struct Oscillation {
   std::string phase;  // the phase term of the law ("" for none)
   std::string x0Text; // the initial position A·sin(phase)
   std::string law;    // x(t)
+  std::string lawPhase;  // the phase term the law was written with
 
   void DrawAmplitude() {
     A = Draw(15, 495, 1) / 100;
@@ -71,12 +74,29 @@ struct Oscillation {
     }
   }
   void WriteLaw(const std::string& phaseTerm) {
+    lawPhase = phaseTerm;
     law = "&+Ix(t)&-I& =& " + SM(A) + "& &sen(" + wText + "&+It&-I" + phaseTerm + ")";
   }
   void TakePoint() {
     x = Draw(20, 80, 1) / 100 * A;
     v = w * CheckedSqrt(A * A - x * x);
   }
+  // The same motion with the amplitude and angular frequency a reader works
+  // out from the printed values: its frequency, period, law (same phase) and
+  // the spring constant for the same mass follow from them.
+  Oscillation AsWorked(double amplitude, double angular) const {
+    Oscillation r = *this;
+    r.A = amplitude;
+    r.w = angular;
+    r.f = angular / (Ctx().Pi + Ctx().Pi);
+    r.T = 1 / r.f;
+    r.k = angular * angular * m / 1000;
+    r.WriteAngularFrequency();
+    r.WriteLaw(lawPhase);
+    return r;
+  }
+  // The speed at a point xAt of the path.
+  double SpeedAt(double xAt) const { return w * CheckedSqrt(A * A - xAt * xAt); }
 };
 
 AnswerLine Line(const char* separator = "    ") { return AnswerLine(LabelForm::Space, separator, LineOpening::Spaced); }
@@ -97,7 +117,18 @@ PlaceholderFiller OscillationPlaceholders(const Oscillation& o, const std::strin
   return f;
 }
 
+// The kinetic, potential and mechanical energies of a spring of constant k
+// swinging with amplitude a, at the point x.
+std::string Energies(double k, double a, double x) {
+  return SM(0.5 * k * (a * a - x * x)) + " J,  " + SM(0.5 * k * x * x) + " J,  " + SM(0.5 * k * a * a) + " J";
+}
+
 }  // namespace
+
+// The statements print ω, the maximum speed and acceleration, the frequency,
+// the spring constant, the length and the points of the path to four figures
+// (the maximum speed of a velocity law to three): each answer is worked from
+// the givens as printed, not from the drawn values behind them.
 
 void HarmonicKinematics() {
   const auto kind = static_cast<KinematicsKind>(VariantSubKind(5));
@@ -115,42 +146,53 @@ void HarmonicKinematics() {
       o.WriteLaw("");
       line.Next(o.law + ",").Next(SM(o.f) + " Hz,").Next(SM(vmax) + " m/s");
       break;
-    case KinematicsKind::ReadLaw:
+    case KinematicsKind::ReadLaw: {
       key = "Xt>f_T_Vmax_amax";
       phase = Draw(10, 50, 1) / 10;
       o.WriteLaw("& +& " + SM(phase));
       o.TakePoint();
-      line.Next(SM(o.f) + " Hz,")
-          .Also(SM(o.T) + " s,")
-          .Next(SM(vmax) + " m/s,")
-          .Also(SM(amax) + " m/s^2,")
-          .Next(SM(o.v) + " m/s");
+      const Oscillation r = o.AsWorked(o.A, Printed(o.w));
+      line.Next(SM(r.f) + " Hz,")
+          .Also(SM(r.T) + " s,")
+          .Next(SM(r.w * r.A) + " m/s,")
+          .Also(SM(r.w * r.w * r.A) + " m/s^2,")
+          .Next(SM(r.SpeedAt(Printed(o.x))) + " m/s");
       break;
-    case KinematicsKind::LawFromMaxSpeed:
+    }
+    case KinematicsKind::LawFromMaxSpeed: {
       key = "A_Vmax_X0>Xt_f_amax";
       o.ChoosePhase();
       o.WriteLaw(o.phase);
-      line.Next(SM(o.f) + " Hz,").Next(o.law + ",").Next(SM(amax) + " m/s^2");
+      const Oscillation r = o.AsWorked(o.A, Printed(vmax) / o.A);
+      line.Next(SM(r.f) + " Hz,").Next(r.law + ",").Next(SM(r.w * r.w * r.A) + " m/s^2");
       break;
-    case KinematicsKind::LawFromMaxima:
+    }
+    case KinematicsKind::LawFromMaxima: {
       key = "amax_vmax_x0>A_Xt_W_f";
       o.ChoosePhase();
       o.WriteLaw(o.phase);
       o.TakePoint();
+      // ω = amax / vmax and A = vmax² / amax.
+      const double speed = Printed(vmax), acceleration = Printed(amax);
+      const Oscillation r = o.AsWorked(speed * speed / acceleration, acceleration / speed);
       line = Line("   ");
-      line.Next(SM(o.f) + " Hz,")
-          .Also(SM(o.w) + " rad/s,")
-          .Next(SM(o.A) + " m,")
-          .Next(o.law + ",")
-          .Next(SM(o.v) + " m/s");
+      line.Next(SM(r.f) + " Hz,")
+          .Also(SM(r.w) + " rad/s,")
+          .Next(SM(r.A) + " m,")
+          .Next(r.law + ",")
+          .Next(SM(r.SpeedAt(Printed(o.x))) + " m/s");
       break;
-    case KinematicsKind::ReadVelocityLaw:
+    }
+    case KinematicsKind::ReadVelocityLaw: {
       key = "Vt>A_f_Xt_amax";
       phase = Draw(10, 50, 1) / 10;
       o.WriteLaw("& +& " + SM(phase));
       velocityLaw = "&+Iv(t)&-I& =& " + SignificantMarkup(vmax, 3) + "& cos(" + o.wText + "&+It&-I& +& " + SM(phase) + ")";
-      line.Next(SM(o.f) + " Hz,").Also(SM(o.A) + " m,").Next(o.law + ",").Next(SM(amax) + " m/s^2");
+      const double speed = SignificantValue(vmax, 3), angular = Printed(o.w);
+      const Oscillation r = o.AsWorked(speed / angular, angular);
+      line.Next(SM(r.f) + " Hz,").Also(SM(r.A) + " m,").Next(r.law + ",").Next(SM(angular * speed) + " m/s^2");
       break;
+    }
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
@@ -189,33 +231,50 @@ void HarmonicDynamics() {
                                       "DinMAS_K_m_A_X0>F_Xt_Vmax",      "DinMAS_Vmax_m_A_x0>T_K_Xt",
                                       "DinMAS_Vmax_m_F_x0>A_K_Xt_Fmax", "DinMAS_Xt_m>K_Vmax_Fmax",
                                       "DinMAS_XT_g_X>T_L_V",            "DinMAS_L_g_X0>T_Xt_Vmax"};
+  const double twoPi = Ctx().Pi + Ctx().Pi;
   AnswerLine line = Line();
   switch (kind) {
     case DynamicsKind::SpringConstant:
       line.Next(SM(o.k) + " N/m,").Next(o.law + ",").Next(SM(fmax) + " N");
       break;
-    case DynamicsKind::Mass:
-      line.Next(SM(o.m) + " g,").Next(o.law + ",").Next(SM(fmax) + " N");
+    case DynamicsKind::Mass: {
+      // m = k / ω² with ω = 2πf.
+      const Oscillation r = o.AsWorked(o.A, twoPi * Printed(o.f));
+      line.Next(SM(Printed(o.k) / (r.w * r.w) * 1000) + " g,").Next(r.law + ",").Next(SM(o.A * Printed(o.k)) + " N");
       break;
-    case DynamicsKind::Frequency:
-      line.Next(SM(o.f) + " Hz,").Next(o.law + ",").Next(SM(vmax) + " m/s");
+    }
+    case DynamicsKind::Frequency: {
+      const Oscillation r = o.AsWorked(o.A, std::sqrt(Printed(o.k) * 1000 / o.m));
+      line.Next(SM(r.f) + " Hz,").Next(r.law + ",").Next(SM(r.w * r.A) + " m/s");
       break;
-    case DynamicsKind::PeriodFromMaxSpeed:
-      line.Next(SM(o.T) + " s,").Next(SM(o.k) + " N/m,").Next(o.law);
+    }
+    case DynamicsKind::PeriodFromMaxSpeed: {
+      const Oscillation r = o.AsWorked(o.A, Printed(vmax) / o.A);
+      line.Next(SM(r.T) + " s,").Next(SM(r.k) + " N/m,").Next(r.law);
       break;
-    case DynamicsKind::AmplitudeFromMaxSpeed:
-      line.Next(SM(o.A) + " m,").Next(SM(o.k) + " N/m,").Next(o.law + ",").Next(SM(fmax) + " N");
+    }
+    case DynamicsKind::AmplitudeFromMaxSpeed: {
+      const double angular = twoPi * Printed(o.f);
+      const Oscillation r = o.AsWorked(Printed(vmax) / angular, angular);
+      line.Next(SM(r.A) + " m,").Next(SM(r.k) + " N/m,").Next(r.law + ",").Next(SM(r.A * r.k) + " N");
       break;
-    case DynamicsKind::ReadLaw:
-      line.Next(SM(o.k) + " N/m,").Next(SM(vmax) + " m/s,").Next(SM(fmax) + " N");
+    }
+    case DynamicsKind::ReadLaw: {
+      const Oscillation r = o.AsWorked(o.A, Printed(o.w));
+      line.Next(SM(r.k) + " N/m,").Next(SM(r.w * r.A) + " m/s,").Next(SM(r.A * r.k) + " N");
       break;
-    case DynamicsKind::PendulumFromLaw:
+    }
+    case DynamicsKind::PendulumFromLaw: {
       o.TakePoint();
-      line.Next(SM(o.f) + " Hz,").Next(SM(length) + " m,").Next(SM(o.v) + " m/s");
+      const Oscillation r = o.AsWorked(o.A, Printed(o.w));
+      line.Next(SM(r.f) + " Hz,").Next(SM(g / (r.w * r.w)) + " m,").Next(SM(r.SpeedAt(Printed(o.x))) + " m/s");
       break;
-    case DynamicsKind::PendulumFromLength:
-      line.Next(SM(o.T) + " s,").Next(o.law + ",").Next(SM(vmax) + " m/s");
+    }
+    case DynamicsKind::PendulumFromLength: {
+      const Oscillation r = o.AsWorked(o.A, std::sqrt(g / Printed(length)));
+      line.Next(SM(r.T) + " s,").Next(r.law + ",").Next(SM(r.w * r.A) + " m/s");
       break;
+    }
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = OscillationPlaceholders(o, "Aan_MG", vmax)
@@ -244,33 +303,45 @@ void HarmonicEnergy() {
   o.ChoosePhase();
   o.WriteLaw(o.phase);
   const double vmax = o.w * o.A;
-  double kinetic = 0, potential = 0;
-  if (kind == EnergyKind::FromExtension || kind == EnergyKind::FromFrequency || kind == EnergyKind::FromMaxSpeed) {
+  if (kind == EnergyKind::FromExtension || kind == EnergyKind::FromFrequency || kind == EnergyKind::FromMaxSpeed)
     o.x = Draw(20, 80, 1) / 100 * o.A;
-    kinetic = (o.A * o.A - o.x * o.x) * (0.5 * o.k);
-    if (kind != EnergyKind::FromMaxSpeed) potential = 0.5 * o.k * o.x * o.x;
-  }
-  const std::string energies = SM(kinetic) + " J,  " + SM(potential) + " J,  " + SM(energy) + " J";
+  const double x = Printed(o.x);  // the point as printed
   static const char* const kKeys[] = {"EneMAS_m_k_A>F_Xt_Em", "EneMAS_m_dx_A_x>Ec_Ep_Em_Vmax",
                                       "EneMAS_m_F_A_x>K_Xt_Ec_EP_Em", "EneMAS_m_Xt>K_F_Vmax_Em",
                                       "EneMAX_m_Vmax_A_x>K_xt_Ec"};
+  const double twoPi = Ctx().Pi + Ctx().Pi;
   AnswerLine line = Line();
   switch (kind) {
-    case EnergyKind::FromConstant:
-      line.Next(SM(o.f) + " Hz,").Next(o.law + ",").Next(SM(energy) + " J");
+    case EnergyKind::FromConstant: {
+      const Oscillation r = o.AsWorked(o.A, std::sqrt(Printed(o.k) * 1000 / o.m));
+      line.Next(SM(r.f) + " Hz,").Next(r.law + ",").Next(SM(0.5 * Printed(o.k) * o.A * o.A) + " J");
       break;
-    case EnergyKind::FromExtension:
-      line.Next(SM(o.k) + " N/m,").Next(energies + ",   ").Next(SM(vmax) + " m/s");
+    }
+    case EnergyKind::FromExtension: {
+      // k = mg / Δx from the printed extension (in cm).
+      const double stiffness = (o.m * g / 1000) / (Printed(100 * extension) / 100);
+      const Oscillation r = o.AsWorked(o.A, std::sqrt(stiffness * 1000 / o.m));
+      line.Next(SM(stiffness) + " N/m,").Next(Energies(stiffness, o.A, x) + ",   ").Next(SM(r.w * r.A) + " m/s");
       break;
-    case EnergyKind::FromFrequency:
-      line.Next(SM(o.k) + " N/m,").Next(o.law + ",").Next(energies);
+    }
+    case EnergyKind::FromFrequency: {
+      const Oscillation r = o.AsWorked(o.A, twoPi * Printed(o.f));
+      line.Next(SM(r.k) + " N/m,").Next(r.law + ",").Next(Energies(r.k, o.A, x));
       break;
-    case EnergyKind::ReadLaw:
-      line.Next(SM(o.k) + " N/m,").Next(SM(o.f) + " Hz,").Next(SM(vmax) + " m/s,").Next(SM(energy) + " J");
+    }
+    case EnergyKind::ReadLaw: {
+      const Oscillation r = o.AsWorked(o.A, Printed(o.w));
+      line.Next(SM(r.k) + " N/m,")
+          .Next(SM(r.f) + " Hz,")
+          .Next(SM(r.w * r.A) + " m/s,")
+          .Next(SM(0.5 * r.k * r.A * r.A) + " J");
       break;
-    case EnergyKind::FromMaxSpeed:
-      line.Next(SM(o.k) + " N/m,").Next(o.law + ",").Next(SM(kinetic) + " J");
+    }
+    case EnergyKind::FromMaxSpeed: {
+      const Oscillation r = o.AsWorked(o.A, Printed(vmax) / o.A);
+      line.Next(SM(r.k) + " N/m,").Next(r.law + ",").Next(SM(0.5 * r.k * (o.A * o.A - x * x)) + " J");
       break;
+    }
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = OscillationPlaceholders(o, "UAAN_MG", vmax)

@@ -47,6 +47,7 @@ std::string ExactWaveNumberText(int tenths) {
 void WaveEquation() {
   const auto kind = VariantSubKind(5);
   double amplitude = 0, f = 0, wavelength = 0, v = 0, x0 = 0, x1 = 0;
+  double writtenWavelength = 0;  // the wavelength the equation's wave number gives
   std::string wavelengthText, waveNumber, phaseDifference;
   RedrawUntil([&] {
     amplitude = RandomInRange(10, 500, 5, true) / 200;
@@ -56,9 +57,11 @@ void WaveEquation() {
     v = f * wavelength;
     wavelengthText = wavelength > 1 ? NumberMarkup(wavelength) + "& m" : NumberMarkup(tenths * 10) + "& cm";
     waveNumber = ExactWaveNumberText(tenths);
+    writtenWavelength = wavelength;
     bool accepted = true;
     if (waveNumber.empty()) {
       waveNumber = SignificantMarkup(2 * Ctx().Pi / wavelength, 5) + "& " + kX;
+      writtenWavelength = 2 * Ctx().Pi / SignificantValue(2 * Ctx().Pi / wavelength, 5);
       accepted = !DrawAbove(0.1);
     }
     const int start = DrawWhole(10, 100, 10) / 10, apart = DrawWhole(10, 100, 10) / 10;
@@ -69,32 +72,50 @@ void WaveEquation() {
     return accepted;
   });
   const double vmax = 2 * amplitude * Ctx().Pi * f, period = 1 / f;
-  const std::string wave = "&+Iy(x,& t)&-I& =& " + NumberMarkup(amplitude) + "& &sen& (" + NumberMarkup(2 * f) +
-                           "& &pi& &+It&-I& -& " + waveNumber + ")";
+  // The equation with the term k·x written as `kx`.
+  const auto equation = [&](const std::string& kx) {
+    return "&+Iy(x,& t)&-I& =& " + NumberMarkup(amplitude) + "& &sen& (" + NumberMarkup(2 * f) + "& &pi& &+It&-I& -& " +
+           kx + ")";
+  };
+  const std::string wave = equation(waveNumber);
 
   static const char* const kKeys[] = {"MOndu_A_F_L>T_V_YXT", "MOndu_YXT>L_F_V_DF", "MOndu_A_V_L>T_F_YXT",
                                       "MOndu_YXT>V_L_F_T_VMAX", "MOndu_A_F_V>L_T_YXT"};
+  // The answers are worked from the givens as printed: a speed of five
+  // figures is printed to four, and a wave number that is not a multiple of π
+  // to five. The whole-number frequency of sub-kind 2 stays as drawn, which
+  // is what the printed speed gives to its figures.
+  const double printedSpeed = SignificantValue(v, 4);
   AnswerLine line(LabelForm::Space, "  ");
   switch (kind) {
     case 0:
       line.Next(SM(v) + " m/s,").Next(SM(period) + " s,").Next(wave);
       break;
     case 1:
-      line.Next(SM(wavelength) + " m,").Next(NumberMarkup(f) + " Hz,").Next(SM(v) + " m/s,").Next(phaseDifference);
+      line.Next(SM(writtenWavelength) + " m,")
+          .Next(NumberMarkup(f) + " Hz,")
+          .Next(SM(f * writtenWavelength) + " m/s,")
+          .Next(phaseDifference);
       break;
     case 2:
-      line.Next(NumberMarkup(f) + " Hz,").Next(SM(period) + " s,").Next(wave);
+      line.Next(NumberMarkup(f) + " Hz,").Next(SM(wavelength / printedSpeed) + " s,").Next(wave);
       break;
     case 3:
-      line.Next(SM(v) + " m/s,")
-          .Next(SM(wavelength) + " m,")
+      line.Next(SM(f * writtenWavelength) + " m/s,")
+          .Next(SM(writtenWavelength) + " m,")
           .Next(NumberMarkup(f) + " Hz,")
           .Next(SM(period) + " s,")
           .Next(SM(vmax) + " m/s");
       break;
-    default:
-      line.Next(SM(wavelength) + " m,").Next(SM(period) + " s,").Next(wave);
+    default: {
+      // The wavelength from the printed speed; where that was rounded, the
+      // equation's wave number follows from it and is written as a number.
+      const double worked = printedSpeed / f;
+      const bool rounded = std::abs(printedSpeed - v) > 1e-9 * v;
+      const std::string answerWave = rounded ? equation(SignificantMarkup(2 * Ctx().Pi / worked, 5) + "& " + kX) : wave;
+      line.Next(SM(worked) + " m,").Next(SM(period) + " s,").Next(answerWave);
       break;
+    }
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
