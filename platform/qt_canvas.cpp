@@ -527,8 +527,8 @@ class QtSheetCanvas : public PainterCanvas<SheetCanvas> {
   double TwipsPerPixelY() const override { return TwipsPerPixelX(); }
   bool IsPrinter() const override { return true; }
   QPainter& Painter() { return core_.painter; }
-  void BeginOn(QPrinter& printer, double pixelsPerTwip) {
-    core_.Begin(&printer, pixelsPerTwip);
+  void BeginOn(QPagedPaintDevice& pages, double pixelsPerTwip) {
+    core_.Begin(&pages, pixelsPerTwip);
     core_.gatherRuns = true;
   }
   void Flush() { core_.Flush(); }
@@ -542,26 +542,38 @@ class QtSheetCanvas : public PainterCanvas<SheetCanvas> {
 class QtPrintJob : public PrintJob {
  public:
   QtPrintJob(const std::string& device, const PrintSetup& setup) : setup_(setup), device_(device), sheet_(*this) {
+    const QPageLayout layout(
+        QPageSize(QSizeF(setup.PaperWidthPoints, setup.PaperHeightPoints), QPageSize::Point),
+        setup.Orientation == PaperOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    const QString title = QString::fromStdString(setup.JobName);
     if (device == kPdfPrinterName) {
-      printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setOutputFileName(QString::fromStdString(PdfPrinterFile().string()));
-      printer_.setResolution(600);
+      // A PDF file needs no printer: the writer alone spares asking the
+      // printing system and setting up a system printer.
+      pdf_ = std::make_unique<QPdfWriter>(QString::fromStdString(PdfPrinterFile().string()));
+      pdf_->setResolution(kPdfResolution);
+      pdf_->setTitle(title);
+      pdf_->setPageLayout(layout);
+      pages_ = pdf_.get();
+      resolution_ = pdf_->resolution();
     } else {
-      printer_.setPrinterName(QString::fromStdString(device));
+      printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      printer_->setPrinterName(QString::fromStdString(device));
+      printer_->setDocName(title);
+      printer_->setFullPage(true);
+      printer_->setPageSize(layout.pageSize());
+      printer_->setPageOrientation(layout.orientation());
+      printer_->setPageMargins(layout.margins(), QPageLayout::Point);
+      pages_ = printer_.get();
+      resolution_ = printer_->resolution();
     }
-    printer_.setDocName(QString::fromStdString(setup.JobName));
-    printer_.setFullPage(true);
-    printer_.setPageSize(QPageSize(QSizeF(setup.PaperWidthPoints, setup.PaperHeightPoints), QPageSize::Point));
-    printer_.setPageOrientation(setup.Orientation == PaperOrientation::Landscape ? QPageLayout::Landscape
-                                                                                  : QPageLayout::Portrait);
-    printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
     const bool landscape = setup.Orientation == PaperOrientation::Landscape;
     paperWidth_ = (landscape ? setup.PaperHeightPoints : setup.PaperWidthPoints) * 20.0;
     paperHeight_ = (landscape ? setup.PaperWidthPoints : setup.PaperHeightPoints) * 20.0;
   }
   ~QtPrintJob() override { EndDoc(); }
 
-  bool Valid() const { return printer_.isValid(); }
+  bool Valid() const { return pdf_ || printer_->isValid(); }
   Canvas& Sheet() override { return sheet_; }
   void NewPage() override { pending_ = sheets_ > 0; }
   bool EndDoc() override {
@@ -578,13 +590,13 @@ class QtPrintJob : public PrintJob {
   bool Ready() {
     if (ended_ || !ok_) return false;
     if (sheets_ == 0) {
-      sheet_.BeginOn(printer_, printer_.resolution() / 1440.0);
+      sheet_.BeginOn(*pages_, resolution_ / 1440.0);
       if (!sheet_.Painter().isActive()) return ok_ = false;
       sheet_.Painter().translate(setup_.FrameLeft, setup_.FrameTop);
       sheets_ = 1;
     } else if (pending_) {
       sheet_.Flush();
-      if (!printer_.newPage()) return ok_ = false;
+      if (!pages_->newPage()) return ok_ = false;
       ++sheets_;
     }
     pending_ = false;
@@ -592,12 +604,17 @@ class QtPrintJob : public PrintJob {
   }
   double Width() const { return setup_.FrameWidth > 0 ? setup_.FrameWidth : paperWidth_ - setup_.FrameLeft; }
   double Height() const { return setup_.FrameHeight > 0 ? setup_.FrameHeight : paperHeight_ - setup_.FrameTop; }
-  double TwipsPerPixel() const { return 1440.0 / std::max(1, printer_.resolution()); }
+  double TwipsPerPixel() const { return 1440.0 / std::max(1, resolution_); }
 
  private:
+  static constexpr int kPdfResolution = 600;
   PrintSetup setup_;
   std::string device_;
-  QPrinter printer_{QPrinter::HighResolution};
+  // One of the two: the PDF file's writer, or the system printer.
+  std::unique_ptr<QPdfWriter> pdf_;
+  std::unique_ptr<QPrinter> printer_;
+  QPagedPaintDevice* pages_ = nullptr;
+  int resolution_ = 1;
   QtSheetCanvas sheet_;
   double paperWidth_ = 0, paperHeight_ = 0;
   int sheets_ = 0;

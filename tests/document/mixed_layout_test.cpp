@@ -171,17 +171,7 @@ TEST_F(MixedLayoutTest, PagesKeepTheirBreaksRegionsAndInkAtEveryZoom) {
 
 TEST_F(MixedLayoutTest, PrintedPagesKeepTheirText) {
   const fs::path pdf = Folder() / "mixed.pdf";
-  platform::SetCurrentPrinter(platform::kPdfPrinterName);
-  platform::SetPdfPrinterFile(pdf);
-  struct Dialog : RecordingHost {
-    void ShowPrintDialog() override {
-      PrintDialog().PrintConfirmed = true;
-      PrintDialog().PrintCopies = 1;
-      PrintDialog().PrintPages = AllPages(Doc().PageCount);
-    }
-  } dialog;
-  ScopedDocumentHost installed(&dialog);
-  PrintCommand();
+  PrintEveryPageToPdf(pdf);
   ASSERT_EQ(PdfPageCount(pdf), Doc().PageCount);
   std::string text;
   for (int page = 1; page <= Doc().PageCount; ++page)
@@ -235,7 +225,9 @@ TEST_F(MixedLayoutTest, EveryChangeLaysOutAsAFreshLayoutWould) {
     step.change();
     LayOutCollection(0);
     EXPECT_EQ(LaidOutPages(), FreshPages());
-    if (step.pagesMove) EXPECT_NE(LaidOutPages(), before);
+    if (step.pagesMove) {
+      EXPECT_NE(LaidOutPages(), before);
+    }
   }
   EXPECT_GT(figureProblem, 0);
 }

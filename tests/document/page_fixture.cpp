@@ -7,6 +7,8 @@
 #include "core/generation/notation.h"
 #include "core/generation/problem_context.h"
 #include "document/collection_creation.h"
+#include "document/collection_printing.h"
+#include "document/print_choices.h"
 #include "document/page_drawing.h"
 #include "platform/files.h"
 #include "render/markup_tables.h"
@@ -176,4 +178,18 @@ std::string BandsText(const std::vector<InkBand>& bands) {
     s += std::to_string(b.top) + "-" + std::to_string(b.bottom) + ":" + std::to_string(b.left) + "-" +
          std::to_string(b.right) + " ";
   return s;
+}
+
+void PrintEveryPageToPdf(const std::filesystem::path& pdf) {
+  platform::SetCurrentPrinter(platform::kPdfPrinterName);
+  platform::SetPdfPrinterFile(pdf);
+  struct Dialog : RecordingHost {
+    void ShowPrintDialog() override {
+      PrintDialog().PrintConfirmed = true;
+      PrintDialog().PrintCopies = 1;
+      PrintDialog().PrintPages = AllPages(Doc().PageCount);
+    }
+  } dialog;
+  ScopedDocumentHost installed(&dialog);
+  PrintCommand();
 }

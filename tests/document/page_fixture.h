@@ -39,6 +39,10 @@ class RecordingJob : public platform::PrintJob {
   int ends = 0;
 };
 
+// Prints every page of the collection through the Print command to the PDF
+// file printer, writing `pdf`, as a teacher confirming the print dialog does.
+void PrintEveryPageToPdf(const std::filesystem::path& pdf);
+
 // Runs a program of the build with its output in a file; returns the output.
 std::string RunTool(const std::string& commandLine, int& status);
 // The text of one page of a PDF file (pdftotext), "" when it has none.

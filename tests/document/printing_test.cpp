@@ -358,17 +358,7 @@ TEST_F(PrintingTest, PrintedPagesKeepTheirBreaksAndInk) {
     const int pages = Doc().PageCount;
 
     const fs::path pdf = Folder() / ("breaks" + std::to_string(c.placement) + ".pdf");
-    platform::SetCurrentPrinter(platform::kPdfPrinterName);
-    platform::SetPdfPrinterFile(pdf);
-    struct Dialog : RecordingHost {
-      void ShowPrintDialog() override {
-        PrintDialog().PrintConfirmed = true;
-        PrintDialog().PrintCopies = 1;
-        PrintDialog().PrintPages = AllPages(Doc().PageCount);
-      }
-    } dialog;
-    ScopedDocumentHost installed(&dialog);
-    PrintCommand();
+    PrintEveryPageToPdf(pdf);
     ASSERT_EQ(PdfPageCount(pdf), pages);
     EXPECT_EQ(itemPages, c.itemPages);
 

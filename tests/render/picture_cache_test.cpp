@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <chrono>
 #include <filesystem>
 
 #include "core/pictures/picture_cache.h"
@@ -47,12 +48,23 @@ TEST_F(PictureCacheTest, AFileWrittenAnewOrRemovedIsReadAnew) {
       {"looked up again", -1, 0, 200, true, false},
       {"written anew with another size", 100, 300, 100, false, true},
       {"looked up again", -1, 0, 100, true, false},
+      {"written anew, the same size, later", 100, 300, 100, false, true},
+      {"looked up again", -1, 0, 100, true, false},
       {"removed", 0, 0, 0, false, true},
   };
   std::shared_ptr<platform::Picture> before;
+  int written = 0;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
-    if (s.w > 0) WritePicture("swap.png", s.w, s.h);
+    if (s.w > 0) {
+      const fs::path file = platform::QlTempFolder() / "swap.png";
+      std::error_code ec;
+      const auto was = fs::last_write_time(file, ec);
+      WritePicture("swap.png", s.w, s.h, written++ % 2 ? Qt::red : Qt::blue);
+      // A file written anew within the file system's clock tick keeps its
+      // time: give it a later one, as a picture replaced by hand has.
+      if (!ec) fs::last_write_time(file, was + std::chrono::seconds(2));
+    }
     if (s.w == 0) fs::remove(platform::QlTempFolder() / "swap.png");
     const std::uint64_t changes = PictureChanges();
     // The markup names pictures in capitals; the file is found all the same.
