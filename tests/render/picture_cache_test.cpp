@@ -16,10 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WritePicture(const std::string& name, int w, int h, QColor colour = Qt::blue) {
+void WritePicture(const std::string& name, int w, int h, QColor colour = Qt::blue, const char* format = "PNG") {
   QImage image(w, h, QImage::Format_RGB32);
   image.fill(colour);
-  ASSERT_TRUE(image.save(QString::fromStdString((platform::QlTempFolder() / name).string()), "PNG"));
+  ASSERT_TRUE(image.save(QString::fromStdString((platform::QlTempFolder() / name).string()), format));
 }
 
 class PictureCacheTest : public ::testing::Test {
@@ -60,7 +60,9 @@ TEST_F(PictureCacheTest, AFileWrittenAnewOrRemovedIsReadAnew) {
       const fs::path file = platform::QlTempFolder() / "swap.png";
       std::error_code ec;
       const auto was = fs::last_write_time(file, ec);
-      WritePicture("swap.png", s.w, s.h, written++ % 2 ? Qt::red : Qt::blue);
+      // Uncompressed, so that a picture of the same size in another colour
+      // takes as many bytes; the file is found by its content, not its name.
+      WritePicture("swap.png", s.w, s.h, written++ % 2 ? Qt::red : Qt::blue, "BMP");
       // A file written anew within the file system's clock tick keeps its
       // time: give it a later one, as a picture replaced by hand has.
       if (!ec) fs::last_write_time(file, was + std::chrono::seconds(2));
