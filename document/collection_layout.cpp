@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/pictures/picture_cache.h"
+#include "core/pictures/picture_files.h"
 #include "document/collection.h"
 #include "document/command_scope.h"
 #include "document/document_host.h"
@@ -17,6 +19,21 @@ MeasuringCanvas& ScratchPage() {
   return page;
 }
 
+// The pages of the last layout on the scratch page.
+PageMemo& LastPages() {
+  static PageMemo memo;
+  return memo;
+}
+
+// The pictures the collection names stay read; those of a collection left
+// behind are let go.
+void KeepCollectionPictures(const CollectionHeader& h, const std::vector<LayoutItem>& items) {
+  std::vector<std::string> names = MarkupPictureNames(TitleBlockMarkup(h));
+  for (const LayoutItem& item : items)
+    for (std::string& name : MarkupPictureNames(item.Markup)) names.push_back(std::move(name));
+  KeepOnlyPictures(names);
+}
+
 }  // namespace
 
 void LayOutCollection(int showProblem) {
@@ -25,9 +42,10 @@ void LayOutCollection(int showProblem) {
     CommandScope busy(CommandScope::Busy);
     d.LayoutItems = BuildLayoutItems(d.Header, d.CollectionProblems, CurrentLayoutTexts());
     d.LayoutItemCount = static_cast<int>(d.LayoutItems.size());
+    KeepCollectionPictures(d.Header, d.LayoutItems);
     Host().PaginationStarted();
     d.PageCount = PaginateItems(d.LayoutItems, d.Header, ScratchPage(), CurrentRenderEnv(),
-                                [](int page) { Host().PaginationProgress(page); });
+                                [](int page) { Host().PaginationProgress(page); }, &LastPages());
     d.CurrentPage = PageOfProblem(showProblem);
   }
   d.CollectionModified = true;

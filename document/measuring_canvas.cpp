@@ -10,7 +10,10 @@ MeasuringCanvas::MeasuringCanvas(int widthPixels, int heightPixels)
 MeasuringCanvas::~MeasuringCanvas() = default;
 
 platform::Canvas& MeasuringCanvas::Measure() {
-  if (!(fonts_->Font() == Font())) fonts_->SetFont(Font());
+  if (fontsFor_ != FontChanges()) {
+    fonts_->SetFont(Font());
+    fontsFor_ = FontChanges();
+  }
   return *fonts_;
 }
 

@@ -2,6 +2,7 @@
 // scratch surface of pagination.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/canvas.h"
@@ -31,5 +32,6 @@ class MeasuringCanvas : public platform::Canvas {
  private:
   platform::Canvas& Measure();
   std::unique_ptr<platform::Canvas> fonts_;  // a one-pixel picture: its text metrics
+  std::uint64_t fontsFor_ = ~std::uint64_t{0};  // the font changes when fonts_ was last given the font
   double width_, height_;
 };

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <unordered_map>
 
+#include "core/pictures/picture_cache.h"
+#include "core/pictures/picture_files.h"
+#include "core/text/text_util.h"
 #include "document/layout_items.h"
 #include "platform/events.h"
 #include "render/render_markup.h"
@@ -58,55 +63,153 @@ bool OwnLinesFit(const LayoutItem& item, int firstLine, const CollectionHeader& 
   return !frame.Overflowed || frame.MarkCount() > 1;
 }
 
-// One pass over items [first, last): pages from `page` on. Returns the last
-// page used.
-int PaginateRange(std::vector<LayoutItem>& items, size_t first, size_t last, int page, const CollectionHeader& h,
-                  const RenderTarget& target, const RenderEnv& env, const std::function<void(int)>& progress) {
-  size_t pageStart = first;
-  int firstLine = 0;  // the output lines of items[pageStart] shown on earlier pages
-  size_t trialEnd = std::min(last, first + kItemsPerTrial);
-  PageFrame frame;
-  while (pageStart < last) {
-    platform::LetEventsRun();
+// What one page does with the items from its first: it holds `placed` of
+// them (ending with the last of the range when allFit), or, when its first
+// item goes on to the next page, that page goes on from output line
+// continuedLine. Found by rendering items [start, start + read) of the range;
+// whether more items followed them may also have counted.
+struct PageOutcome {
+  size_t placed = 0;
+  int continuedLine = 0;
+  bool allFit = false;
+  size_t read = 1;
+};
+
+// Lays out the page starting with item `pageStart` from its output line
+// `firstLine` (items before `last` may follow it).
+PageOutcome LayOutPage(const std::vector<LayoutItem>& items, size_t pageStart, size_t last, int firstLine,
+                       const CollectionHeader& h, const RenderTarget& target, const RenderEnv& env,
+                       PageFrame& frame) {
+  PageOutcome out;
+  size_t trialEnd = std::min(last, pageStart + kItemsPerTrial);
+  while (true) {
     if (!Overflows(items, pageStart, trialEnd, firstLine, h, target, env, frame)) {
+      out.read = std::max(out.read, trialEnd - pageStart);
       if (trialEnd < last) {
         // Everything fitted and items remain: try this page with more of them.
         trialEnd = std::min(last, trialEnd + kItemsPerTrial);
+        platform::LetEventsRun();
         continue;
       }
-      Place(items, pageStart, trialEnd, page, firstLine);
-      if (trialEnd >= last) return page;
-      pageStart = trialEnd;
-      firstLine = 0;
-    } else if (frame.MarkCount() == 1 &&
-               (pageStart + 1 < trialEnd || !OwnLinesFit(items[pageStart], firstLine, h, target, env))) {
+      out.placed = trialEnd - pageStart;
+      out.allFit = true;
+      return out;
+    }
+    // The render read the items up to the one it ran out in.
+    const size_t met = static_cast<size_t>(frame.MarkCount());
+    out.read = std::max(out.read, met);
+    if (met == 1 && (pageStart + 1 < trialEnd || !OwnLinesFit(items[pageStart], firstLine, h, target, env))) {
       // The page's first item does not end on it: it goes on over the next
       // page from its first line that this page cannot hold with the page's
       // end after it. The page shows at least one line of it.
+      out.continuedLine = firstLine + std::max(1, frame.FirstRegionLinesBeforeClosing);
+      return out;
+    }
+    // The page ran out inside the item of the last mark met (every mark
+    // line met belongs to one item of the trial, in order).
+    size_t fitted = met > 0 ? met - 1 : 0;
+    // An item whose own lines fit a page of their own but not what follows
+    // them stands alone; before any mark (a title block taller than a page):
+    // one item a page.
+    if (fitted == 0) fitted = 1;
+    fitted = std::min(fitted, trialEnd - pageStart);
+    // The page must also hold what follows its last item (the page
+    // number's line at the foot, the end of the text): step back until it does.
+    while (fitted > 1 && FirstItemsOverflow(items, pageStart, fitted, firstLine, h, target, env, frame)) --fitted;
+    out.placed = fitted;
+    return out;
+  }
+}
+
+// The text of an item that a page's layout depends on: all but its mark line's number.
+std::string_view ItemBody(const std::string& markup) {
+  return txt::StartsWith(markup, "#MARK=") && markup.size() >= 9 ? std::string_view(markup).substr(9)
+                                                                   : std::string_view(markup);
+}
+
+size_t PageKey(std::string_view firstItem, int firstLine) {
+  return std::hash<std::string_view>()(firstItem) ^ (static_cast<size_t>(firstLine) * 0x9E3779B97F4A7C15ull);
+}
+
+}  // namespace
+
+struct PageMemo::State {
+  struct Page {
+    size_t start = 0;  // index of its first item in bodies
+    int firstLine = 0;
+    bool more = false;  // items followed those it read
+    PageOutcome outcome;
+  };
+  // What the pages were laid out with.
+  const platform::Canvas* canvas = nullptr;
+  std::string pageText, closing;
+  RenderEnv env;
+  std::uint64_t pictures = 0;
+  // The items, without their mark numbers, and the pages.
+  std::vector<std::string> bodies;
+  std::vector<Page> pages;
+  std::unordered_multimap<size_t, size_t> pagesByStart;
+
+  bool SameSetting(const platform::Canvas* c, const CollectionHeader& h, const RenderEnv& e) const {
+    return canvas == c && pageText == PageText(h, "") && closing == PageClosing(h) && env == e &&
+           pictures == PictureChanges();
+  }
+
+  // The outcome of the page starting with item `start` of `items` from line
+  // firstLine, when a page of the memo is sure to come out the same.
+  const PageOutcome* Find(const std::vector<LayoutItem>& items, size_t start, size_t last, int firstLine) const {
+    const std::string_view first = ItemBody(items[start].Markup);
+    const auto [from, to] = pagesByStart.equal_range(PageKey(first, firstLine));
+    for (auto it = from; it != to; ++it) {
+      const Page& p = pages[it->second];
+      if (p.firstLine != firstLine || p.more != (start + p.outcome.read < last) || start + p.outcome.read > last ||
+          p.start + p.outcome.read > bodies.size())
+        continue;
+      bool same = true;
+      for (size_t k = 0; k < p.outcome.read && same; ++k)
+        same = bodies[p.start + k] == ItemBody(items[start + k].Markup);
+      if (same) return &p.outcome;
+    }
+    return nullptr;
+  }
+};
+
+PageMemo::PageMemo() = default;
+PageMemo::~PageMemo() = default;
+void PageMemo::Clear() { state_.reset(); }
+
+namespace {
+
+// One pass over items [first, last): pages from `page` on, taken from `old`
+// where it has them, each recorded in `now`. Returns the last page used.
+int PaginateRange(std::vector<LayoutItem>& items, size_t first, size_t last, int page, const CollectionHeader& h,
+                  const RenderTarget& target, const RenderEnv& env, const std::function<void(int)>& progress,
+                  const PageMemo::State* old, PageMemo::State* now, int& reused) {
+  size_t pageStart = first;
+  int firstLine = 0;  // the output lines of items[pageStart] shown on earlier pages
+  PageFrame frame;
+  while (pageStart < last) {
+    platform::LetEventsRun();
+    const PageOutcome* known = old ? old->Find(items, pageStart, last, firstLine) : nullptr;
+    const PageOutcome outcome = known ? *known : LayOutPage(items, pageStart, last, firstLine, h, target, env, frame);
+    if (known) ++reused;
+    if (now) {
+      now->pages.push_back({pageStart, firstLine, pageStart + outcome.read < last, outcome});
+      now->pagesByStart.emplace(PageKey(ItemBody(items[pageStart].Markup), firstLine), now->pages.size() - 1);
+    }
+    if (outcome.placed == 0) {
       LayoutItem& item = items[pageStart];
       if (firstLine == 0) item.Page = page;
-      firstLine += std::max(1, frame.FirstRegionLinesBeforeClosing);
+      firstLine = outcome.continuedLine;
       item.ContinuedAt.push_back(firstLine);
     } else {
-      // The page ran out inside the item of the last mark met (every mark
-      // line met belongs to one item of the trial, in order).
-      const size_t met = static_cast<size_t>(frame.MarkCount());
-      size_t fitted = met > 0 ? met - 1 : 0;
-      // An item whose own lines fit a page of their own but not what follows
-      // them stands alone; before any mark (a title block taller than a page):
-      // one item a page.
-      if (fitted == 0) fitted = 1;
-      fitted = std::min(fitted, trialEnd - pageStart);
-      // The page must also hold what follows its last item (the page
-      // number's line at the foot, the end of the text): step back until it does.
-      while (fitted > 1 && FirstItemsOverflow(items, pageStart, fitted, firstLine, h, target, env, frame)) --fitted;
-      Place(items, pageStart, pageStart + fitted, page, firstLine);
-      pageStart += fitted;
+      Place(items, pageStart, pageStart + outcome.placed, page, firstLine);
+      pageStart += outcome.placed;
       firstLine = 0;
+      if (outcome.allFit) return page;
     }
     if (progress) progress(page);
     ++page;
-    trialEnd = std::min(last, pageStart + kItemsPerTrial);
   }
   return page - 1;
 }
@@ -122,7 +225,7 @@ std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup) 
 }
 
 int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, platform::Canvas& canvas,
-                  const RenderEnv& env, const std::function<void(int)>& progress) {
+                  const RenderEnv& env, const std::function<void(int)>& progress, PageMemo* memo) {
   for (LayoutItem& item : items) {
     item.Page = 0;
     item.ContinuedAt.clear();
@@ -130,15 +233,44 @@ int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, pla
   RenderTarget target = RenderTarget::Screen(canvas, 1.0);
   target.MeasureOnly = true;
 
+  std::unique_ptr<PageMemo::State> old, now;
+  int reused = 0;
+  if (memo) {
+    // Pages are taken from the memo without rendering them: their pictures
+    // are looked up first, so that a picture file changed since counts.
+    for (const std::string& name : MarkupPictureNames(TitleBlockMarkup(h))) CachedPicture(name);
+    for (const LayoutItem& item : items)
+      for (const std::string& name : MarkupPictureNames(item.Markup)) CachedPicture(name);
+    old = std::move(memo->state_);
+    if (old && !old->SameSetting(&canvas, h, env)) old.reset();
+    now = std::make_unique<PageMemo::State>();
+    now->canvas = &canvas;
+    now->pageText = PageText(h, "");
+    now->closing = PageClosing(h);
+    now->env = env;
+    now->pictures = PictureChanges();
+  }
+
   size_t problemsEnd = items.size();
   if (SolutionPlacement(h) == 3) {
     const auto firstSolution =
         std::find_if(items.begin(), items.end(), [](const LayoutItem& item) { return item.ProblemIndex < 0; });
     problemsEnd = static_cast<size_t>(firstSolution - items.begin());
   }
-  int pages = PaginateRange(items, 0, problemsEnd, 1, h, target, env, progress);
+  int pages = PaginateRange(items, 0, problemsEnd, 1, h, target, env, progress, old.get(), now.get(), reused);
   if (problemsEnd < items.size())
-    pages = PaginateRange(items, problemsEnd, items.size(), pages + 1, h, target, env, progress);
+    pages = PaginateRange(items, problemsEnd, items.size(), pages + 1, h, target, env, progress, old.get(),
+                          now.get(), reused);
+  if (memo) {
+    // The pictures are those the pages were measured with only when none
+    // changed meanwhile.
+    if (now->pictures == PictureChanges()) {
+      now->bodies.reserve(items.size());
+      for (const LayoutItem& item : items) now->bodies.emplace_back(ItemBody(item.Markup));
+      memo->state_ = std::move(now);
+    }
+    memo->reused_ = reused;
+  }
   return std::max(pages, 1);
 }
 

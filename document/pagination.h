@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "document/collection.h"
@@ -17,6 +18,33 @@ constexpr int kItemsPerTrial = 49;
 // the page number (in front of the items at the head, after them at the foot).
 std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup);
 
+// What a pagination found page by page, kept so that the next one can take
+// a page from it instead of rendering it again: a page that starts with the
+// same item at the same line, where every item its renders read is the same
+// (item numbers aside) and the items go on after them alike. It holds only
+// for the same canvas, header texts, environment and pictures; anything else
+// starts it afresh. An edit of one problem so renders only the pages from the
+// one holding that problem until the pages fall in step again.
+class PageMemo {
+ public:
+  PageMemo();
+  ~PageMemo();
+  PageMemo(const PageMemo&) = delete;
+  PageMemo& operator=(const PageMemo&) = delete;
+  // Forgets every page.
+  void Clear();
+  // The pages of the last pagination that were taken from the one before.
+  int PagesReused() const { return reused_; }
+
+  struct State;
+
+ private:
+  friend int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, platform::Canvas& canvas,
+                           const RenderEnv& env, const std::function<void(int)>& progress, PageMemo* memo);
+  std::unique_ptr<State> state_;
+  int reused_ = 0;
+};
+
 // Places every item: each page starts with the title block; an item that does
 // not fit on a page that already holds items starts the next page; an item
 // longer than a page starts a page and goes on over the next ones, as many
@@ -24,10 +52,11 @@ std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup);
 // cut off), and the items after it follow its end. With solutions
 // on a separate page (placement 3) the solution items start a page of their
 // own. `canvas` is the screen page, laid out at 100 %;
-// `progress` hears the number of each page filled. Returns the page count
-// (at least 1).
+// `progress` hears the number of each page filled. With a memo, pages are
+// taken from the pagination before where they are sure to come out the same,
+// and the memo then holds this pagination. Returns the page count (at least 1).
 int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, platform::Canvas& canvas,
-                  const RenderEnv& env, const std::function<void(int)>& progress = {});
+                  const RenderEnv& env, const std::function<void(int)>& progress = {}, PageMemo* memo = nullptr);
 
 // The page where problem p starts (the page of its own item); p = 0 keeps
 // `currentPage` when it lies within 1..pageCount. 1 when there is none.

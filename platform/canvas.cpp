@@ -9,7 +9,10 @@ double ScreenTwipsPerPixelY() { return 15.0; }
 
 void Canvas::SetFontSize(double points) {
   if (!std::isfinite(points) || points < 0) points = 0;
-  font_.Size = std::round(points * 20.0) / 20.0;
+  const double size = std::round(points * 20.0) / 20.0;
+  if (size == font_.Size) return;
+  font_.Size = size;
+  ++fontChanges_;
 }
 
 void Canvas::SetDrawWidth(double pixels) {

@@ -2,6 +2,7 @@
 // y growing downwards. Plain C++: the Qt implementations live in qt_canvas.cpp.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,16 +22,26 @@ constexpr Colour Rgb(int r, int g, int b) {
 double ScreenTwipsPerPixelX();
 double ScreenTwipsPerPixelY();
 
-// A decoded picture file, ready to be painted on a canvas.
+// A picture file, ready to be painted on a canvas. Its size is known from
+// the start; its pixels are read when it is first painted.
 class Picture {
  public:
   virtual ~Picture() = default;
   virtual int Width() const = 0;   // natural size in pixels
   virtual int Height() const = 0;
+  // Whether the pixels can be read (they are read now when not in memory): a
+  // file whose head is sound may still break off.
+  virtual bool Readable() const { return true; }
+  // The memory its pixels take now: the decoded picture and the scaled copy
+  // kept for the screen, in bytes.
+  virtual std::size_t PixelBytes() const { return 0; }
+  // Lets the pixels go; they are read again when the picture is next painted.
+  virtual void ReleasePixels() {}
 };
 
-// Reads a picture file, deciding its format from the content. nullptr when the
-// file cannot be read, is no picture, or is too large to decode safely.
+// A picture file, its format decided from the content; its pixels are read
+// when first needed. nullptr when the file cannot be read, is no picture, or
+// is too large to decode safely.
 std::unique_ptr<Picture> LoadPicture(const std::filesystem::path& path);
 
 // The font, pen and colour state of a canvas, kept by the base class so that
@@ -60,20 +71,40 @@ class Canvas {
   // them are codes of those fonts (one character per code), which the canvas
   // maps to Unicode and draws with a font that has the glyphs.
   const FontState& Font() const { return font_; }
-  void SetFont(const FontState& font) { font_ = font; if (font_.Size < 0) font_.Size = 0; }
+  void SetFont(const FontState& font) {
+    if (font == font_) return;
+    font_ = font;
+    if (font_.Size < 0) font_.Size = 0;
+    ++fontChanges_;
+  }
   const std::string& FontName() const { return font_.Name; }
-  void SetFontName(const std::string& name) { font_.Name = name; }
+  void SetFontName(const std::string& name) {
+    if (name == font_.Name) return;
+    font_.Name = name;
+    ++fontChanges_;
+  }
   double FontSize() const { return font_.Size; }
   // Sizes are kept to a twentieth of a point (one twip of text height).
   void SetFontSize(double points);
   bool FontItalic() const { return font_.Italic; }
-  void SetFontItalic(bool on) { font_.Italic = on; }
+  void SetFontItalic(bool on) {
+    if (on == font_.Italic) return;
+    font_.Italic = on;
+    ++fontChanges_;
+  }
   bool FontBold() const { return font_.Bold; }
-  void SetFontBold(bool on) { font_.Bold = on; }
+  void SetFontBold(bool on) {
+    if (on == font_.Bold) return;
+    font_.Bold = on;
+    ++fontChanges_;
+  }
   bool FontUnderline() const { return font_.Underline; }
   void SetFontUnderline(bool on) { font_.Underline = on; }
   bool FontStrikethru() const { return font_.Strikethru; }
   void SetFontStrikethru(bool on) { font_.Strikethru = on; }
+  // Moves on whenever the font's name, size, weight or slant changes (or
+  // the whole font): what was resolved for the font holds until it moves.
+  std::uint64_t FontChanges() const { return fontChanges_; }
 
   // Text colour, also the colour of Line without a colour.
   Colour ForeColor() const { return fore_; }
@@ -112,6 +143,7 @@ class Canvas {
 
  protected:
   FontState font_;
+  std::uint64_t fontChanges_ = 0;
   Colour fore_ = 0;
   int drawWidth_ = 1;
   double x_ = 0;

@@ -9,10 +9,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRawFont>
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -29,25 +28,61 @@ namespace {
 constexpr qint64 kMaxPicturePixels = 40'000'000;
 constexpr int kMaxPictureSide = 12'000;
 
+// A reader of the picture in a file, deciding its format from the content;
+// false when the file cannot be read, is no picture, or is too large to
+// decode safely.
+bool OpenPicture(QImageReader& reader, const std::filesystem::path& path) {
+  reader.setFileName(QString::fromStdString(path.string()));
+  reader.setDecideFormatFromContent(true);
+  const QSize size = reader.size();
+  return size.isValid() && size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide &&
+         static_cast<qint64>(size.width()) * size.height() <= kMaxPicturePixels;
+}
+
+// The picture in a file; a null picture when it cannot be read.
+QImage ReadPicture(const std::filesystem::path& path) {
+  QImageReader reader;
+  return OpenPicture(reader, path) ? reader.read() : QImage();
+}
+
 class QtPicture : public Picture {
  public:
-  explicit QtPicture(QImage image) : image_(std::move(image)) {}
-  int Width() const override { return image_.width(); }
-  int Height() const override { return image_.height(); }
-  const QImage& Image() const { return image_; }
+  QtPicture(std::filesystem::path path, QSize size) : path_(std::move(path)), size_(size) {}
+  int Width() const override { return size_.width(); }
+  int Height() const override { return size_.height(); }
+  bool Readable() const override { return !Image().isNull(); }
+  std::size_t PixelBytes() const override {
+    return static_cast<std::size_t>(image_.sizeInBytes() + scaled_.sizeInBytes());
+  }
+  void ReleasePixels() override {
+    image_ = QImage();
+    scaled_ = QImage();
+  }
+  // The pixels, read from the file when first needed and again after they were let go.
+  const QImage& Image() const {
+    if (image_.isNull() && !unreadable_) {
+      image_ = ReadPicture(path_);
+      unreadable_ = image_.isNull();
+    }
+    return image_;
+  }
 
   // The picture at another size in pixels, every source pixel weighed in, so
   // that a line one pixel wide fades rather than vanishes when the picture
   // shrinks. The copy of the size asked last is kept: a picture shown again
   // at the same zoom is not scaled again.
   const QImage& ScaledTo(QSize size) const {
-    if (scaled_.size() != size) scaled_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaled_.size() != size)
+      scaled_ = Image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return scaled_;
   }
 
  private:
-  QImage image_;
+  std::filesystem::path path_;
+  QSize size_;
+  mutable QImage image_;
   mutable QImage scaled_;
+  mutable bool unreadable_ = false;  // reading the pixels failed: the file is not tried again
 };
 
 // ---------------------------------------------------------------- text
@@ -131,24 +166,28 @@ FontSet MakeFontSet(const FontState& state, long size20) {
   return set;
 }
 
-// Fonts are shared by every canvas so that text measures the same on all.
-// Text comes in long stretches of one font: the set found last is checked
-// before the table.
+// The index of a family name, each name given one the first time it is met.
+std::uint64_t FamilyIndex(const std::string& name) {
+  static std::vector<std::string> names;
+  static size_t last = 0;
+  if (last < names.size() && names[last] == name) return last;
+  const auto it = std::find(names.begin(), names.end(), name);
+  last = static_cast<size_t>(it - names.begin());
+  if (it == names.end()) names.push_back(name);
+  return last;
+}
+
+// Fonts are shared by every canvas so that text measures the same on all,
+// each made once per family, weight, slant and size (in twentieths of a
+// point). A canvas keeps the set it was given until its font changes.
 FontSet& FontFor(const FontState& state) {
-  using Key = std::tuple<std::string, bool, bool, long>;
-  static std::map<Key, FontSet> cache;
-  static const Key* lastKey = nullptr;
-  static FontSet* last = nullptr;
+  static std::unordered_map<std::uint64_t, FontSet> cache;
   const long size20 = std::lround(state.Size * 20.0);
-  if (last && std::get<3>(*lastKey) == size20 && std::get<1>(*lastKey) == state.Bold &&
-      std::get<2>(*lastKey) == state.Italic && std::get<0>(*lastKey) == state.Name)
-    return *last;
-  Key key(state.Name, state.Bold, state.Italic, size20);
+  const std::uint64_t key = FamilyIndex(state.Name) << 34 | static_cast<std::uint64_t>(state.Bold) << 33 |
+                            static_cast<std::uint64_t>(state.Italic) << 32 | static_cast<std::uint32_t>(size20);
   auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(std::move(key), MakeFontSet(state, size20)).first;
-  lastKey = &it->first;
-  last = &it->second;
-  return *last;
+  if (it == cache.end()) it = cache.emplace(key, MakeFontSet(state, size20)).first;
+  return it->second;
 }
 
 QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -202,17 +241,13 @@ class PainterCore {
     return painter.end();
   }
 
-  static double Width(const FontState& font, std::string_view text) {
-    if (font.Size <= 0) return 0;
-    FontSet& set = FontFor(font);
+  static double Width(FontSet& set, std::string_view text) {
     double w = 0;
     for (size_t i = 0; i < text.size();) w += set.Lookup(DecodeUtf8At(text, i)).advance;
     return w;
   }
 
-  double Print(const FontState& font, Colour colour, double x, double y, std::string_view text) {
-    if (font.Size <= 0) return 0;
-    FontSet& set = FontFor(font);
+  double Print(const FontState& font, FontSet& set, Colour colour, double x, double y, std::string_view text) {
     const double baseline = y + set.ascent;
     const QColor qcolour = ToQColor(colour);
     double pen = x;
@@ -338,15 +373,17 @@ class PainterCore {
 template <typename Base>
 class PainterCanvas : public Base {
  public:
-  double TextWidth(std::string_view utf8) override { return PainterCore::Width(this->font_, utf8); }
+  double TextWidth(std::string_view utf8) override {
+    return this->font_.Size <= 0 ? 0 : PainterCore::Width(Fonts(), utf8);
+  }
   double TextHeight(std::string_view) override {
     if (this->font_.Size <= 0) return 0;
-    const FontSet& set = FontFor(this->font_);
+    const FontSet& set = Fonts();
     return set.ascent + set.descent;
   }
-  double Ascent() override { return this->font_.Size <= 0 ? 0 : FontFor(this->font_).ascent; }
+  double Ascent() override { return this->font_.Size <= 0 ? 0 : Fonts().ascent; }
   void Print(std::string_view utf8) override {
-    this->x_ += core_.Print(this->font_, this->fore_, this->x_, this->y_, utf8);
+    if (this->font_.Size > 0) this->x_ += core_.Print(this->font_, Fonts(), this->fore_, this->x_, this->y_, utf8);
   }
   void Line(double x1, double y1, double x2, double y2, Colour c) override {
     core_.Line(x1, y1, x2, y2, c, PenTwips());
@@ -364,7 +401,19 @@ class PainterCanvas : public Base {
 
  protected:
   double PenTwips() const { return this->drawWidth_ * this->TwipsPerPixelX(); }
+  // The fonts of the canvas's font, looked up again only after it changed.
+  FontSet& Fonts() {
+    if (!fonts_ || fontsFor_ != this->FontChanges()) {
+      fonts_ = &FontFor(this->font_);
+      fontsFor_ = this->FontChanges();
+    }
+    return *fonts_;
+  }
   PainterCore core_;
+
+ private:
+  FontSet* fonts_ = nullptr;
+  std::uint64_t fontsFor_ = 0;
 };
 
 class QtImageCanvas : public PainterCanvas<ImageCanvas> {
@@ -478,8 +527,8 @@ class QtSheetCanvas : public PainterCanvas<SheetCanvas> {
   double TwipsPerPixelY() const override { return TwipsPerPixelX(); }
   bool IsPrinter() const override { return true; }
   QPainter& Painter() { return core_.painter; }
-  void BeginOn(QPrinter& printer, double pixelsPerTwip) {
-    core_.Begin(&printer, pixelsPerTwip);
+  void BeginOn(QPagedPaintDevice& pages, double pixelsPerTwip) {
+    core_.Begin(&pages, pixelsPerTwip);
     core_.gatherRuns = true;
   }
   void Flush() { core_.Flush(); }
@@ -493,26 +542,38 @@ class QtSheetCanvas : public PainterCanvas<SheetCanvas> {
 class QtPrintJob : public PrintJob {
  public:
   QtPrintJob(const std::string& device, const PrintSetup& setup) : setup_(setup), device_(device), sheet_(*this) {
+    const QPageLayout layout(
+        QPageSize(QSizeF(setup.PaperWidthPoints, setup.PaperHeightPoints), QPageSize::Point),
+        setup.Orientation == PaperOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    const QString title = QString::fromStdString(setup.JobName);
     if (device == kPdfPrinterName) {
-      printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setOutputFileName(QString::fromStdString(PdfPrinterFile().string()));
-      printer_.setResolution(600);
+      // A PDF file needs no printer: the writer alone spares asking the
+      // printing system and setting up a system printer.
+      pdf_ = std::make_unique<QPdfWriter>(QString::fromStdString(PdfPrinterFile().string()));
+      pdf_->setResolution(kPdfResolution);
+      pdf_->setTitle(title);
+      pdf_->setPageLayout(layout);
+      pages_ = pdf_.get();
+      resolution_ = pdf_->resolution();
     } else {
-      printer_.setPrinterName(QString::fromStdString(device));
+      printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      printer_->setPrinterName(QString::fromStdString(device));
+      printer_->setDocName(title);
+      printer_->setFullPage(true);
+      printer_->setPageSize(layout.pageSize());
+      printer_->setPageOrientation(layout.orientation());
+      printer_->setPageMargins(layout.margins(), QPageLayout::Point);
+      pages_ = printer_.get();
+      resolution_ = printer_->resolution();
     }
-    printer_.setDocName(QString::fromStdString(setup.JobName));
-    printer_.setFullPage(true);
-    printer_.setPageSize(QPageSize(QSizeF(setup.PaperWidthPoints, setup.PaperHeightPoints), QPageSize::Point));
-    printer_.setPageOrientation(setup.Orientation == PaperOrientation::Landscape ? QPageLayout::Landscape
-                                                                                  : QPageLayout::Portrait);
-    printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
     const bool landscape = setup.Orientation == PaperOrientation::Landscape;
     paperWidth_ = (landscape ? setup.PaperHeightPoints : setup.PaperWidthPoints) * 20.0;
     paperHeight_ = (landscape ? setup.PaperWidthPoints : setup.PaperHeightPoints) * 20.0;
   }
   ~QtPrintJob() override { EndDoc(); }
 
-  bool Valid() const { return printer_.isValid(); }
+  bool Valid() const { return pdf_ || printer_->isValid(); }
   Canvas& Sheet() override { return sheet_; }
   void NewPage() override { pending_ = sheets_ > 0; }
   bool EndDoc() override {
@@ -529,13 +590,13 @@ class QtPrintJob : public PrintJob {
   bool Ready() {
     if (ended_ || !ok_) return false;
     if (sheets_ == 0) {
-      sheet_.BeginOn(printer_, printer_.resolution() / 1440.0);
+      sheet_.BeginOn(*pages_, resolution_ / 1440.0);
       if (!sheet_.Painter().isActive()) return ok_ = false;
       sheet_.Painter().translate(setup_.FrameLeft, setup_.FrameTop);
       sheets_ = 1;
     } else if (pending_) {
       sheet_.Flush();
-      if (!printer_.newPage()) return ok_ = false;
+      if (!pages_->newPage()) return ok_ = false;
       ++sheets_;
     }
     pending_ = false;
@@ -543,12 +604,17 @@ class QtPrintJob : public PrintJob {
   }
   double Width() const { return setup_.FrameWidth > 0 ? setup_.FrameWidth : paperWidth_ - setup_.FrameLeft; }
   double Height() const { return setup_.FrameHeight > 0 ? setup_.FrameHeight : paperHeight_ - setup_.FrameTop; }
-  double TwipsPerPixel() const { return 1440.0 / std::max(1, printer_.resolution()); }
+  double TwipsPerPixel() const { return 1440.0 / std::max(1, resolution_); }
 
  private:
+  static constexpr int kPdfResolution = 600;
   PrintSetup setup_;
   std::string device_;
-  QPrinter printer_{QPrinter::HighResolution};
+  // One of the two: the PDF file's writer, or the system printer.
+  std::unique_ptr<QPdfWriter> pdf_;
+  std::unique_ptr<QPrinter> printer_;
+  QPagedPaintDevice* pages_ = nullptr;
+  int resolution_ = 1;
   QtSheetCanvas sheet_;
   double paperWidth_ = 0, paperHeight_ = 0;
   int sheets_ = 0;
@@ -584,15 +650,9 @@ double QtSheetCanvas::TwipsPerPixelX() const { return job_.TwipsPerPixel(); }
 }  // namespace
 
 std::unique_ptr<Picture> LoadPicture(const std::filesystem::path& path) {
-  QImageReader reader(QString::fromStdString(path.string()));
-  reader.setDecideFormatFromContent(true);
-  const QSize size = reader.size();
-  if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
-      static_cast<qint64>(size.width()) * size.height() > kMaxPicturePixels)
-    return nullptr;
-  QImage image = reader.read();
-  if (image.isNull()) return nullptr;
-  return std::make_unique<QtPicture>(std::move(image));
+  QImageReader reader;
+  if (!OpenPicture(reader, path)) return nullptr;
+  return std::make_unique<QtPicture>(path, reader.size());
 }
 
 std::unique_ptr<ImageCanvas> ImageCanvas::Create(int widthPixels, int heightPixels) {

@@ -37,8 +37,9 @@ constexpr float kShift[3][3] = {{0.072f, -0.012f, 0.07f}, {0.07f, 0.0f, 0.07f}, 
 const std::array<SymbolEntry, 79>& SymbolTable() { return kSymbols; }
 
 const SymbolEntry* FindSymbolCode(std::string_view text) {
+  // Every code starts with "&": its second character tells most apart.
   for (const SymbolEntry& e : kSymbols)
-    if (text.substr(0, e.Code.size()) == e.Code) return &e;
+    if (text.size() >= e.Code.size() && text[1] == e.Code[1] && text.substr(0, e.Code.size()) == e.Code) return &e;
   return nullptr;
 }
 

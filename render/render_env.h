@@ -11,6 +11,8 @@ struct RenderEnv {
   NotationStrings Notation;
   std::string SineNameText;  // replaces "&sen"
   std::string AndWordText;   // replaces "&and"
+
+  bool operator==(const RenderEnv&) const = default;
 };
 
 // The environment from the program's current settings and window texts.

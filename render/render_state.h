@@ -70,7 +70,7 @@ struct RenderState {
   // A length in twips as a pen width in pixels, at least 1.
   void SetPenTwips(double twips);
 
-  // Pictures already read during this render, by path.
+  // Pictures already looked up during this render, by name.
   std::map<std::string, std::shared_ptr<platform::Picture>> pictures;
 
  private:

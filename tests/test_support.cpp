@@ -12,6 +12,7 @@
 
 #include "core/generation/catalogue.h"
 #include "core/generation/problem_context.h"
+#include "core/pictures/picture_cache.h"
 #include "core/text/education_system.h"
 #include "core/text/generator_texts.h"
 #include "core/text/missed_keys.h"
@@ -88,6 +89,7 @@ void ResetProgramState() {
   SharedTexts() = SharedTextTable{};
   MissedKeys() = MissedKeyRecorder{};
   Messages().messages.clear();
+  ForgetPictures();
 }
 
 void ProgramFolderTest::SetUp() {

@@ -23,6 +23,8 @@ struct NotationStrings {
   // lens object, image, radius, focus.
   std::array<double, 5> OpticsSignMirror{};
   std::array<double, 5> OpticsSignLens{};
+
+  bool operator==(const NotationStrings&) const = default;
 };
 
 NotationStrings& Notation();

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/pictures/picture_files.h"
+#include "core/pictures/picture_cache.h"
 #include "core/text/text_util.h"
 #include "render/construct_args.h"
 #include "render/constructs/construct_kit.h"
@@ -31,12 +31,14 @@ double OptionNumber(const std::string& options, const std::string& key) {
 
 PictureRequest ReadRequest(const std::string& construct) {
   PictureRequest r;
-  const std::string body = txt::Trim(txt::Upper(CutEnds(construct, 5, 5)));
+  const std::string written = txt::Trim(CutEnds(construct, 5, 5));
+  const std::string body = txt::Upper(written);
   const size_t a = body.find('\'');
   const size_t b = a == std::string::npos ? std::string::npos : body.find('\'', a + 1);
   std::string options = body;
   if (b != std::string::npos) {
-    r.name = body.substr(a + 1, b - a - 1);
+    // The name as written: most files are found under it at once.
+    r.name = (written.size() == body.size() ? written : body).substr(a + 1, b - a - 1);
     options = body.substr(0, a) + body.substr(b + 1);
   }
   r.dist = txt::Contains(options, "DIST");
@@ -46,13 +48,10 @@ PictureRequest ReadRequest(const std::string& construct) {
   return r;
 }
 
-// The picture of that name, read once per render; nullptr when there is none.
+// The picture of that name, looked up once per render; nullptr when there is none.
 std::shared_ptr<platform::Picture> Find(RenderState& st, const std::string& name) {
-  const std::filesystem::path path = FindPictureFile(name);
-  if (path.empty()) return nullptr;
-  const std::string key = path.string();
-  auto it = st.pictures.find(key);
-  if (it == st.pictures.end()) it = st.pictures.emplace(key, platform::LoadPicture(path)).first;
+  auto it = st.pictures.find(name);
+  if (it == st.pictures.end()) it = st.pictures.emplace(name, CachedPicture(name)).first;
   return it->second;
 }
 
@@ -87,6 +86,12 @@ void DrawPicture(RenderState& st, const std::string& construct) {
   const double f = DY >= 0 ? H : 0;
 
   if (st.Drawing()) {
+    // A picture whose pixels turn out unreadable (the file breaks off after
+    // its head) draws the placeholder where the picture would have gone.
+    if (loaded && !st.target.MeasureOnly && !picture->Readable()) {
+      loaded = false;
+      if (DY < 0) y0 -= H;
+    }
     // The rectangle of the construct: standing on the bottom of the line's
     // text, or hanging from its top.
     const double top = DY >= 0 ? y0 + H - DY : y0, bottom = top + std::abs(DY);

@@ -1,10 +1,14 @@
 #include "tests/document/page_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include "core/generation/notation.h"
 #include "core/generation/problem_context.h"
 #include "document/collection_creation.h"
+#include "document/collection_printing.h"
+#include "document/print_choices.h"
 #include "document/page_drawing.h"
 #include "platform/files.h"
 #include "render/markup_tables.h"
@@ -121,4 +125,71 @@ int PdfPageCount(const std::filesystem::path& pdf) {
   const std::string info = RunTool("pdfinfo '" + pdf.string() + "'", status);
   const size_t at = info.find("Pages:");
   return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+}
+
+std::vector<InkBand> InkBands(int width, int height, const std::function<int(int x, int y)>& grey) {
+  std::vector<InkBand> bands;
+  bool inBand = false;
+  for (int y = 0; y < height; ++y) {
+    int left = width, right = -1;
+    for (int x = 0; x < width; ++x) {
+      if (grey(x, y) < 160) {
+        left = std::min(left, x);
+        right = x;
+      }
+    }
+    if (right < 0) {
+      inBand = false;
+      continue;
+    }
+    if (!inBand) bands.push_back({y, y, left, right});
+    InkBand& b = bands.back();
+    b.bottom = y;
+    b.left = std::min(b.left, left);
+    b.right = std::max(b.right, right);
+    inBand = true;
+  }
+  return bands;
+}
+
+std::vector<InkBand> PdfInkBands(const std::filesystem::path& pdf, int page) {
+  const std::filesystem::path base = pdf.parent_path() / ("probe" + std::to_string(page));
+  int status = 0;
+  RunTool("pdftoppm -r 50 -gray -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+              pdf.string() + "' '" + base.string() + "'",
+          status);
+  std::string pgm;
+  if (status != 0 || !platform::ReadWholeFile(base.string() + ".pgm", pgm)) return {};
+  // P5 header: magic, width, height, maxval, one whitespace, then the bytes.
+  std::istringstream header(pgm);
+  std::string magic;
+  int w = 0, h = 0, maxval = 0;
+  header >> magic >> w >> h >> maxval;
+  const size_t start = static_cast<size_t>(header.tellg()) + 1;
+  if (magic != "P5" || w <= 0 || h <= 0 || pgm.size() < start + static_cast<size_t>(w) * h) return {};
+  return InkBands(w, h, [&pgm, start, w](int x, int y) {
+    return static_cast<int>(static_cast<unsigned char>(pgm[start + static_cast<size_t>(y) * w + x]));
+  });
+}
+
+std::string BandsText(const std::vector<InkBand>& bands) {
+  std::string s;
+  for (const InkBand& b : bands)
+    s += std::to_string(b.top) + "-" + std::to_string(b.bottom) + ":" + std::to_string(b.left) + "-" +
+         std::to_string(b.right) + " ";
+  return s;
+}
+
+void PrintEveryPageToPdf(const std::filesystem::path& pdf) {
+  platform::SetCurrentPrinter(platform::kPdfPrinterName);
+  platform::SetPdfPrinterFile(pdf);
+  struct Dialog : RecordingHost {
+    void ShowPrintDialog() override {
+      PrintDialog().PrintConfirmed = true;
+      PrintDialog().PrintCopies = 1;
+      PrintDialog().PrintPages = AllPages(Doc().PageCount);
+    }
+  } dialog;
+  ScopedDocumentHost installed(&dialog);
+  PrintCommand();
 }

@@ -3,6 +3,8 @@
 // module that write realistic markup, and a print job that records sheets.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,8 +39,25 @@ class RecordingJob : public platform::PrintJob {
   int ends = 0;
 };
 
+// Prints every page of the collection through the Print command to the PDF
+// file printer, writing `pdf`, as a teacher confirming the print dialog does.
+void PrintEveryPageToPdf(const std::filesystem::path& pdf);
+
 // Runs a program of the build with its output in a file; returns the output.
 std::string RunTool(const std::string& commandLine, int& status);
 // The text of one page of a PDF file (pdftotext), "" when it has none.
 std::string PdfPageText(const std::filesystem::path& pdf, int page);
 int PdfPageCount(const std::filesystem::path& pdf);
+
+// What a drawn page looks like: for every band of rows with ink (a grey level
+// below 160 of 255), its top and bottom row and its leftmost and rightmost
+// inked column. Moving a line, a fraction bar or a page number by a pixel
+// changes it; a different compression of the same drawing does not.
+struct InkBand {
+  int top, bottom, left, right;
+};
+std::vector<InkBand> InkBands(int width, int height, const std::function<int(int x, int y)>& grey);
+// The bands of a page of a PDF file read back at 50 dpi; none when it cannot be read.
+std::vector<InkBand> PdfInkBands(const std::filesystem::path& pdf, int page);
+// "top-bottom:left-right " for every band.
+std::string BandsText(const std::vector<InkBand>& bands);

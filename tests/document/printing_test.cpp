@@ -322,61 +322,6 @@ TEST_F(FolderPrintingTest, UnreadableFilesAreSkippedAndReportedAfterTheJob) {
 }
 
 
-// What a printed page looks like, read back from the PDF at 50 dpi: for every
-// band of rows with ink, its top and bottom row and its leftmost and
-// rightmost inked column. Moving a line, a fraction bar or a page number by a
-// pixel changes it; a different compression of the same drawing does not.
-struct InkBand {
-  int top, bottom, left, right;
-};
-
-std::vector<InkBand> InkBands(const fs::path& pdf, int page) {
-  const fs::path base = pdf.parent_path() / ("probe" + std::to_string(page));
-  int status = 0;
-  RunTool("pdftoppm -r 50 -gray -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
-              pdf.string() + "' '" + base.string() + "'",
-          status);
-  std::string pgm;
-  if (status != 0 || !platform::ReadWholeFile(base.string() + ".pgm", pgm)) return {};
-  // P5 header: magic, width, height, maxval, one whitespace, then the bytes.
-  std::istringstream header(pgm);
-  std::string magic;
-  int w = 0, h = 0, maxval = 0;
-  header >> magic >> w >> h >> maxval;
-  const size_t start = static_cast<size_t>(header.tellg()) + 1;
-  if (magic != "P5" || w <= 0 || h <= 0 || pgm.size() < start + static_cast<size_t>(w) * h) return {};
-  std::vector<InkBand> bands;
-  bool inBand = false;
-  for (int y = 0; y < h; ++y) {
-    int left = w, right = -1;
-    for (int x = 0; x < w; ++x) {
-      if (static_cast<unsigned char>(pgm[start + static_cast<size_t>(y) * w + x]) < 160) {
-        left = std::min(left, x);
-        right = x;
-      }
-    }
-    if (right < 0) {
-      inBand = false;
-      continue;
-    }
-    if (!inBand) bands.push_back({y, y, left, right});
-    InkBand& b = bands.back();
-    b.bottom = y;
-    b.left = std::min(b.left, left);
-    b.right = std::max(b.right, right);
-    inBand = true;
-  }
-  return bands;
-}
-
-std::string BandsText(const std::vector<InkBand>& bands) {
-  std::string s;
-  for (const InkBand& b : bands)
-    s += std::to_string(b.top) + "-" + std::to_string(b.bottom) + ":" + std::to_string(b.left) + "-" +
-         std::to_string(b.right) + " ";
-  return s;
-}
-
 // The printed pages as they were before printing was made faster: where
 // each problem starts, and the ink of the first and last page. Anything done
 // to speed printing up must leave all of it as it stands here.
@@ -413,17 +358,7 @@ TEST_F(PrintingTest, PrintedPagesKeepTheirBreaksAndInk) {
     const int pages = Doc().PageCount;
 
     const fs::path pdf = Folder() / ("breaks" + std::to_string(c.placement) + ".pdf");
-    platform::SetCurrentPrinter(platform::kPdfPrinterName);
-    platform::SetPdfPrinterFile(pdf);
-    struct Dialog : RecordingHost {
-      void ShowPrintDialog() override {
-        PrintDialog().PrintConfirmed = true;
-        PrintDialog().PrintCopies = 1;
-        PrintDialog().PrintPages = AllPages(Doc().PageCount);
-      }
-    } dialog;
-    ScopedDocumentHost installed(&dialog);
-    PrintCommand();
+    PrintEveryPageToPdf(pdf);
     ASSERT_EQ(PdfPageCount(pdf), pages);
     EXPECT_EQ(itemPages, c.itemPages);
 
@@ -451,7 +386,7 @@ TEST_F(PrintingTest, PrintedPagesKeepTheirBreaksAndInk) {
     }
     EXPECT_GT(fontCount, 0);
 
-    const std::string first = BandsText(InkBands(pdf, 1)), last = BandsText(InkBands(pdf, pages));
+    const std::string first = BandsText(PdfInkBands(pdf, 1)), last = BandsText(PdfInkBands(pdf, pages));
     EXPECT_EQ(first, c.firstPage);
     EXPECT_EQ(last, c.lastPage);
   }

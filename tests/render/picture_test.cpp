@@ -46,8 +46,17 @@ TEST(Pictures, KeepProportionsUnlessStretchedAndStandOnTheLine) {
   }
 }
 
-TEST(Pictures, AnythingUnreadableOrUnsafeDrawsThePlaceholder) {
+// A picture whose file breaks off after its head: its size is known, its
+// pixels are not.
+void WriteCutPicture() {
   WriteWidePicture();
+  std::ifstream in(platform::QlTempFolder() / "wide.png", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  testing_support::WriteFile(platform::QlTempFolder() / "cut.png", bytes.substr(0, bytes.size() / 2));
+}
+
+TEST(Pictures, AnythingUnreadableOrUnsafeDrawsThePlaceholder) {
+  WriteCutPicture();
   testing_support::WriteFile(platform::QlTempFolder() / "broken.gif", "not a picture");
   const struct {
     const char* markup;
@@ -60,6 +69,7 @@ TEST(Pictures, AnythingUnreadableOrUnsafeDrawsThePlaceholder) {
       {"#IMG(''DXmm=20:DYmm=10:#IMG)", 20 * kMm, 10 * kMm},
       {"#IMG(wide.png#IMG)", 1440, 1080},                  // no name at all
       {"#IMG('x'DXmm=99999:DYmm=1:#IMG)", 1000 * kMm, 1 * kMm},  // sizes are clamped
+      {"#IMG('cut.png'DXmm=20:DYmm=20:#IMG)", 20 * kMm, 10 * kMm},  // laid out by its size, drawn unread
   };
   for (const auto& c : cases) {
     RenderFixture f;
@@ -86,6 +96,18 @@ TEST(Pictures, HangingPictureTakesNoHeightInTheLine) {
   const auto pics = f.canvas.Of(DrawOp::Picture);
   ASSERT_EQ(pics.size(), 1u);
   EXPECT_NEAR(pics[0].y2 - pics[0].y1, 10 * kMm, 1e-6);
+
+  // One that cannot be read after all puts its placeholder where it would have
+  // been painted (one text height up), within the room the line made for it.
+  WriteCutPicture();
+  RenderFixture cut;
+  cut.DrawLine("a#IMG('cut.png'DXmm=20:DYmm=-20:#IMG)", 1000, 1000);
+  EXPECT_TRUE(cut.canvas.Of(DrawOp::Picture).empty());
+  const auto fills = cut.canvas.Of(DrawOp::Fill);
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_NEAR(fills[0].y1, pics[0].y1, 1e-6);
+  EXPECT_NEAR(fills[0].y2, pics[0].y2, 1e-6);
+  EXPECT_NEAR(fills[0].x2 - fills[0].x1, pics[0].x2 - pics[0].x1, 1e-6);
 }
 
 namespace {
