@@ -23,7 +23,8 @@
 #include "ui/common/header_controls.h"
 #include "ui/common/skin_widgets.h"
 
-FrmWizard::FrmWizard(std::vector<ArbolItem>& tree, QWidget* parent) : QDialog(parent), tree_(tree) {
+FrmWizard::FrmWizard(std::vector<ArbolItem>& tree, QWidget* parent)
+    : QDialog(parent), tree_(tree), header_(Doc().Header) {
   setModal(true);
   BuildWindow();
   BuildWelcomeStep();
@@ -155,7 +156,6 @@ void FrmWizard::LoadDefaults() {
   cmdNext_->setEnabled(false);
   LoadIdioma("WIZ");
   SetLanguage();
-  h = Doc().Header;
 
   txtPretit_->clear();
   txtPosti1_->clear();
