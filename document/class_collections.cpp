@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "core/text/cp1252.h"
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "document/collection.h"
 #include "document/collection_layout.h"
+#include "document/collection_states.h"
 #include "document/command_scope.h"
 #include "document/collection_creation.h"
 #include "document/collection_file.h"
@@ -125,7 +127,7 @@ void PutBack(TeacherCollection t) {
 // Writes one collection per student into the target folder; a student whose
 // collection could not be written does not stop the others, and the count of
 // them is told at the end.
-void WriteStudentCollections(const fs::path& target, const PrintChoices& c) {
+void WriteStudentCollections(const fs::path& target, const ClassCollectionsChoices& c) {
   DocumentState& d = Doc();
   const std::string post1 = d.Header.POSTI1, post2 = d.Header.POSTI2;
   int notWritten = 0;
@@ -156,7 +158,9 @@ void WriteStudentCollections(const fs::path& target, const PrintChoices& c) {
       continue;
     }
     d.CollectionPath = file.string();
-    if (!SaveCollection(d.CollectionPath)) ++notWritten;
+    const SaveOutcome saved = SaveCollection(d.CollectionPath);
+    if (saved.kind == SaveOutcome::AccessDenied) OfferSaveAs(d.CollectionPath);
+    if (!saved) ++notWritten;
   }
   if (notWritten > 0) Warn(SharedText("CollectionsNotWritten") + " " + std::to_string(notWritten));
 }
@@ -196,27 +200,18 @@ void ClassCollectionsCommand() {
   if (!AskToSaveChanges()) return;
   if (d.CollectionPath.empty()) return;
 
-  PrintChoices& c = PrintDialog();
-  c.FolderPicked = false;
-  Host().ShowClassCollectionsDialog();
-  if (!c.FolderPicked || !IsPlainFolderName(c.NewFolderName)) return;
-  const fs::path target = fs::path(c.ColFolderPath) / c.NewFolderName;
+  const std::optional<ClassCollectionsChoices> c = Host().ShowClassCollectionsDialog();
+  if (!c || !IsPlainFolderName(c->NewFolderName)) return;
+  const fs::path target = fs::path(c->ParentFolder) / c->NewFolderName;
   if (!MakeTargetFolder(target)) return;
 
   CommandScope command;
   TeacherCollection teacher = Remember();
   {
     CommandScope writing(CommandScope::Busy | CommandScope::Pointer);
-    WriteStudentCollections(target, c);
+    WriteStudentCollections(target, *c);
   }
 
-  const std::string folder = c.ColFolderPath;
-  c.ColFolderPath = target.string();
-  c.ColFolderFiles = CollectionFilesIn(target);
-  c.ColFolderSelected.assign(c.ColFolderFiles.size(), true);
-  PrintFolderAsChosen();
-  c.ColFolderPath = folder;
-  c.ColFolderFiles.clear();
-  c.ColFolderSelected.clear();
+  PrintFolderAsChosen(CollectionFolder{target.string(), CollectionFilesIn(target)});
   PutBack(std::move(teacher));
 }

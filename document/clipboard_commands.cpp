@@ -23,12 +23,6 @@ void SetPasteEnabled(bool enabled) {
 
 }  // namespace
 
-bool ClipboardHoldsProblem() {
-  std::string text;
-  ProblemRecord record;
-  return platform::GetClipboardText(text) && ParseClipboardText(text, record);
-}
-
 void CopyCommand() {
   if (!CanEdit()) return;
   const int p = SelectedProblem();

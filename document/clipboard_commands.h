@@ -9,6 +9,3 @@ void PasteCommand();
 // Run every 300 ms by the window: enables or disables Paste when the
 // clipboard's content changed kind; true when the state flipped.
 bool PollClipboard();
-
-// Whether the clipboard now holds a problem that Paste would take.
-bool ClipboardHoldsProblem();

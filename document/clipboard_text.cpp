@@ -2,6 +2,7 @@
 
 #include "core/text/text_util.h"
 #include "document/collection.h"
+#include "platform/clipboard.h"
 
 namespace {
 
@@ -47,4 +48,10 @@ bool ParseClipboardText(std::string_view text, ProblemRecord& out) {
   out.Statement = std::string(statement);
   out.Solution = std::string(solution);
   return true;
+}
+
+bool ClipboardHoldsProblem() {
+  std::string text;
+  ProblemRecord record;
+  return platform::GetClipboardText(text) && ParseClipboardText(text, record);
 }

@@ -18,3 +18,6 @@ std::string BuildClipboardText(const ProblemRecord& record);
 // sane size is taken: the prefix, a module name, sixteen digits, and the
 // statement and solution blocks that give the text back exactly.
 bool ParseClipboardText(std::string_view text, ProblemRecord& out);
+
+// Whether the clipboard now holds a problem that Paste would take.
+bool ClipboardHoldsProblem();

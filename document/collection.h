@@ -90,15 +90,6 @@ void OpenGapAt(int p);
 // Record p goes; the records after it move one place earlier.
 void RemoveRecordAt(int p);
 
-// Empties the collection (the no-collection state's share of the document).
-// With keepUndo the undo and redo steps stay, so that a command that emptied
-// the collection can still be undone.
-void EmptyCollection(bool keepUndo);
-
-// The collection state's share of the document: Save, Regenerate and Print
-// enabled, Cut and Copy off, Paste on when the clipboard holds a problem.
-void EnterCollectionState();
-
 // The part of a path after its last "\" or "/".
 std::string FileNameOf(const std::string& path);
 // The part before it ("" when there is none).

@@ -8,9 +8,9 @@
 #include "document/col_format.h"
 #include "document/collection.h"
 #include "document/collection_layout.h"
+#include "document/collection_states.h"
 #include "document/command_scope.h"
 #include "document/document_host.h"
-#include "document/file_commands.h"
 #include "document/recent_files.h"
 #include "document/undo.h"
 #include "platform/events.h"
@@ -66,28 +66,24 @@ bool CollectionLoadFailed(bool report) {
 
 }  // namespace
 
-bool SaveCollection(const std::string& path) {
+SaveOutcome SaveCollection(const std::string& path) {
   DocumentState& d = Doc();
   const ColWriteResult built = BuildCollectionBytes(d.Header, d.CollectionProblems, FindPictureFile);
   Host().SetBusyPointer(false);
   if (built.kind != ColWriteResult::Ok) {
     ReportWriteRefusal(built, path);
-    return false;
+    return {SaveOutcome::Refused};
   }
   const platform::SaveFileResult saved = platform::SaveFileAtomically(path, built.Bytes);
   LetEventsRunGuarded();
   if (saved.ok()) {
     d.CollectionModified = false;
-    return true;
+    return {SaveOutcome::Saved};
   }
-  if (saved.kind == platform::SaveFileResult::AccessDenied) {
-    Critical(SharedText("ErrorWriteProtectFile") + "\r\n" + path + "\r\n\r\n" + SharedText("SelectOtherFileName"));
-    SaveAsCommand();
-  } else {
-    Critical(SharedText("CantSaveFile") + "\r\n" + path + "\r\nError = " + std::to_string(saved.code) + "\r\n" +
-             saved.description);
-  }
-  return false;
+  if (saved.kind == platform::SaveFileResult::AccessDenied) return {SaveOutcome::AccessDenied};
+  Critical(SharedText("CantSaveFile") + "\r\n" + path + "\r\nError = " + std::to_string(saved.code) + "\r\n" +
+           saved.description);
+  return {SaveOutcome::Refused};
 }
 
 bool ReadCollectionFile(const std::string& path, ParsedCollection& out) {

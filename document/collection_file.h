@@ -4,11 +4,20 @@
 
 #include <string>
 
+// What became of a save; true when the file was written.
+struct SaveOutcome {
+  enum Kind { Saved, Refused, AccessDenied };
+  Kind kind = Refused;
+  explicit operator bool() const { return kind == Saved; }
+};
+
 // Writes the collection to `path` (the old file stays until the new one is
-// complete). On success CollectionModified is cleared and true returned; on
-// failure a message was shown and the collection stays modified. A
-// write-protected target runs Save As after its message.
-bool SaveCollection(const std::string& path);
+// complete). On success CollectionModified is cleared. Otherwise the
+// collection stays modified: a refusal (the collection cannot be written as it
+// is, or the file system failed) has shown its message; a write-protected
+// target is answered AccessDenied without one, for the caller to say and to
+// offer another name.
+SaveOutcome SaveCollection(const std::string& path);
 
 // Reads the file at `path` (name ending ".col" in any case) into the
 // collection, extracts its pictures, lays it out and names it in the caption

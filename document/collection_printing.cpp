@@ -1,6 +1,7 @@
 #include "document/collection_printing.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/text/shared_texts.h"
 #include "document/collection.h"
@@ -68,16 +69,15 @@ void PrintChosenPages(platform::PrintJob& job, const PrintChoices& choices, bool
   }
 }
 
-bool PrintCollection() {
+bool PrintCollection(const PrintChoices& choices) {
   auto job = StartJob();
   if (!job) return false;
-  PrintChosenPages(*job, PrintDialog(), true);
+  PrintChosenPages(*job, choices, true);
   return EndJob(*job);
 }
 
-bool ImprimirCarpeta() {
-  PrintChoices& c = PrintDialog();
-  if (!c.PrintConfirmed || c.ColFolderCount() == 0) return false;
+bool ImprimirCarpeta(const PrintChoices& c) {
+  if (c.ColFolderCount() == 0) return false;
   DocumentState& d = Doc();
   // The chosen files in the order the print dialog lists them.
   std::vector<std::string> chosen;
@@ -114,14 +114,12 @@ bool ImprimirCarpeta() {
   return ended;
 }
 
-bool PrintFolderAsChosen() {
-  PrintChoices& c = PrintDialog();
-  c.PrintConfirmed = false;
-  Host().ShowPrintDialog();
+bool PrintFolderAsChosen(const CollectionFolder& folder) {
+  const std::optional<PrintChoices> choices = Host().ShowPrintDialog(folder);
   Host().SetPrintTooltip(PrintTooltip());
-  if (!c.PrintConfirmed) return false;
+  if (!choices) return false;
   CommandScope printing(CommandScope::Busy | CommandScope::Commands);
-  ImprimirCarpeta();
+  ImprimirCarpeta(*choices);
   return true;
 }
 
@@ -130,15 +128,11 @@ void PrintCommand() {
   Host().SuppressStartWindow();
   if (d.AppBusy || d.LayoutItemCount == 0 || ProblemCount() == 0) return;
   const int page = d.CurrentPage;
-  PrintChoices& c = PrintDialog();
-  c.ColFolderFiles.clear();
-  c.ColFolderSelected.clear();
-  c.PrintConfirmed = false;
-  Host().ShowPrintDialog();
+  const std::optional<PrintChoices> choices = Host().ShowPrintDialog(CollectionFolder{});
   Host().SetPrintTooltip(PrintTooltip());
-  if (!c.PrintConfirmed) return;
+  if (!choices) return;
   CommandScope printing(CommandScope::Busy | CommandScope::Commands);
-  PrintCollection();
+  PrintCollection(*choices);
   ShowPageAgain(page);
 }
 
@@ -147,19 +141,12 @@ void PrintFolderCommand() {
   Host().SuppressStartWindow();
   if (d.AppBusy) return;
   if (!AskToSaveChanges()) return;
-  PrintChoices& c = PrintDialog();
-  c.FolderPickMode = 0;
-  c.FolderPicked = false;
-  c.ColFolderFiles.clear();
-  c.ColFolderSelected.clear();
-  Host().ShowFolderPicker();
-  if (!c.FolderPicked || c.ColFolderCount() == 0) return;
+  const std::optional<CollectionFolder> folder = Host().ShowFolderPicker();
+  if (!folder || folder->Files.empty()) return;
   const int page = d.CurrentPage;
   CommandScope command;
-  if (!PrintFolderAsChosen()) return;
+  if (!PrintFolderAsChosen(*folder)) return;
 
   SetUNDO("");
-  c.ColFolderFiles.clear();
-  c.ColFolderSelected.clear();
   ShowPageAgain(page);
 }

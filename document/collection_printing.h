@@ -15,22 +15,22 @@
 // held off meanwhile).
 void PrintChosenPages(platform::PrintJob& job, const PrintChoices& choices, bool letEventsRun);
 
-// Prints the pages of the open collection as PrintDialog() chose them, in one
-// job on the current printer; false (with a message) when the printer could
-// not be started or the document not be finished.
-bool PrintCollection();
+// Prints the pages of the open collection as the print dialog chose them, in
+// one job on the current printer; false (with a message) when the printer
+// could not be started or the document not be finished.
+bool PrintCollection(const PrintChoices& choices);
 
-// Prints the chosen files of the folder PrintDialog() names, in one job: each
-// file is read (it becomes the open collection) and its chosen pages printed.
-// A file that cannot be read is skipped, never replaced by the collection in
-// memory, and named in one message after the job. False when nothing could be
-// printed at all (no printer, no file chosen).
-bool ImprimirCarpeta();
+// Prints the files of the print dialog's folder that it ticked, in one job:
+// each file is read (it becomes the open collection) and its chosen pages
+// printed. A file that cannot be read is skipped, never replaced by the
+// collection in memory, and named in one message after the job. False when
+// nothing could be printed at all (no printer, no file chosen).
+bool ImprimirCarpeta(const PrintChoices& choices);
 
-// Shows the print dialog on the folder PrintDialog() names and, when it is
-// confirmed, prints the chosen files at 100 % with the commands held off.
-// False when the dialog was cancelled.
-bool PrintFolderAsChosen();
+// Shows the print dialog on the folder's files and, when it is confirmed,
+// prints the ticked files at 100 % with the commands held off. False when
+// the dialog was cancelled.
+bool PrintFolderAsChosen(const CollectionFolder& folder);
 
 // File > Print.
 void PrintCommand();

@@ -1,4 +1,6 @@
-#include "document/clipboard_commands.h"
+#include "document/collection_states.h"
+
+#include "document/clipboard_text.h"
 #include "document/collection.h"
 #include "document/document_host.h"
 

@@ -2,14 +2,26 @@
 // did (a new layout, the page being printed, the window states), the selection
 // on the page, the wizard and the dialogs.
 // The window installs its own host; without one, a headless host stands in
-// (tools, tests, benchmarks).
+// (tools, tests, benchmarks). A request answers with its outcome as a value:
+// nullopt (or false) when the user cancelled.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "document/collection.h"
+#include "document/print_choices.h"
 #include "document/selection_tree.h"
 #include "platform/scoped_install.h"
+
+// What the wizard answers after Finish: the new collection's header (its
+// problem count is the document's to set, from the tree) and the tree of the
+// chosen subject's topics and types.
+struct WizardAnswer {
+  CollectionHeader Header;
+  std::vector<ArbolItem> Tree;
+};
 
 class DocumentHost {
  public:
@@ -29,11 +41,15 @@ class DocumentHost {
   virtual void DrawCurrentPage() {}
   // Print commands: the toolbar, the menus and the page arrows off and on.
   virtual void SetCommandsEnabled(bool enabled) {}
-  // The print dialog, the folder picker and the class collections dialog read
-  // and fill PrintDialog() (document/print_choices.h).
-  virtual void ShowPrintDialog() {}
-  virtual void ShowFolderPicker() {}
-  virtual void ShowClassCollectionsDialog() {}
+  // The print dialog on the collection in memory (folder without files) or on
+  // the collection files of a folder: the choices made, folder included.
+  virtual std::optional<PrintChoices> ShowPrintDialog(const CollectionFolder& folder) { return std::nullopt; }
+  // The folder picker for a folder of collections: the folder chosen, with its
+  // collection files.
+  virtual std::optional<CollectionFolder> ShowFolderPicker() { return std::nullopt; }
+  // The personalised-collections dialog: the class, the new folder and the
+  // problems that get new numbers.
+  virtual std::optional<ClassCollectionsChoices> ShowClassCollectionsDialog() { return std::nullopt; }
   // The print button's tooltip.
   virtual void SetPrintTooltip(const std::string& text) {}
   // Folder printing's progress panel: counter line, file line, bar (0 to 1).
@@ -57,8 +73,8 @@ class DocumentHost {
   virtual void SetScrollPosition(int value) {}
 
   // Shows the wizard (and afterwards restores the window's menus and wheel
-  // hook); true when it was finished. It edits Doc().Header and fills the tree.
-  virtual bool ShowWizard(std::vector<ArbolItem>& tree) { return false; }
+  // hook): its answer after Finish. The document is left as it was.
+  virtual std::optional<WizardAnswer> ShowWizard() { return std::nullopt; }
   // Shows the collection-properties dialog on Doc().Header; true on OK (the
   // dialog puts the header back itself on Cancel).
   virtual bool ShowCollectionProperties() { return false; }

@@ -9,6 +9,7 @@
 #include "document/collection.h"
 #include "document/collection_creation.h"
 #include "document/collection_layout.h"
+#include "document/collection_states.h"
 #include "document/command_scope.h"
 #include "document/document_host.h"
 #include "document/undo.h"

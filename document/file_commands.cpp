@@ -1,12 +1,14 @@
 #include "document/file_commands.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "document/collection.h"
 #include "document/collection_creation.h"
 #include "document/collection_file.h"
+#include "document/collection_states.h"
 #include "document/command_scope.h"
 #include "document/document_host.h"
 #include "document/recent_files.h"
@@ -54,6 +56,13 @@ bool AskToSaveChanges() {
   return true;
 }
 
+void OfferSaveAs(const std::string& refusedPath) {
+  platform::ShowMessage(
+      SharedText("ErrorWriteProtectFile") + "\r\n" + refusedPath + "\r\n\r\n" + SharedText("SelectOtherFileName"),
+      platform::MsgButtons::Ok, platform::MsgIcon::Critical);
+  SaveAsCommand();
+}
+
 std::string CollectionFileFilter() {
   return SharedText("FileTypeWork") + "  (*.col)|*.col|" + SharedText("AllFiles") + "  (*.*)|*.*";
 }
@@ -66,10 +75,10 @@ void NewCommand() {
   CommandScope command(CommandScope::Refresh | CommandScope::Pointer);
   const UndoSteps before = SaveUndoSteps();
   SetUNDO(SharedText("File_new"));
-  std::vector<ArbolItem> tree;
-  const bool accepted = Host().ShowWizard(tree);
-  if (accepted && ProblemCount() != 0) {
-    Arbol_to_Var(tree);
+  std::optional<WizardAnswer> answer = Host().ShowWizard();
+  if (answer && ChosenProblemCount(answer->Tree) != 0) {
+    Doc().Header = std::move(answer->Header);
+    Arbol_to_Var(answer->Tree);
     CrearColeccion(1);
     if (ProblemCount() != 0) EnterCollectionState();
   } else {
@@ -108,7 +117,8 @@ void SaveCommand() {
     return;
   }
   CommandScope command(CommandScope::Refresh | CommandScope::Pointer);
-  SaveCollection(Doc().CollectionPath);
+  const std::string path = Doc().CollectionPath;
+  if (SaveCollection(path).kind == SaveOutcome::AccessDenied) OfferSaveAs(path);
 }
 
 std::string ProposedSaveName() {
@@ -133,10 +143,13 @@ void SaveAsCommand() {
   if (txt::Upper(txt::Right(path, 4)) != ".COL") path += ".col";
   d.LastFolder = FolderOf(path);
   CommandScope command(CommandScope::Refresh | CommandScope::Pointer);
-  if (SaveCollection(path)) {
+  const SaveOutcome saved = SaveCollection(path);
+  if (saved) {
     // Only a file that was written names the collection.
     d.CollectionPath = path;
     Host().SetCaption(CaptionForFile(path));
     PutRecentFileFirst(path);
+  } else if (saved.kind == SaveOutcome::AccessDenied) {
+    OfferSaveAs(path);
   }
 }

@@ -13,8 +13,13 @@ void NewCommand();
 void OpenCommand();
 // index 1..9
 void OpenRecentCommand(int index);
+// Save and Save As. A file that turns out write-protected is named in a
+// message and Save As is offered for another name.
 void SaveCommand();
 void SaveAsCommand();
+// What the commands do when a save was answered AccessDenied: the message
+// naming the write-protected file, then Save As.
+void OfferSaveAs(const std::string& refusedPath);
 
 // "Collections  (*.col)|*.col|All files  (*.*)|*.*" from the window texts.
 std::string CollectionFileFilter();

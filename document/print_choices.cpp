@@ -5,11 +5,6 @@
 
 #include "core/text/text_util.h"
 
-PrintChoices& PrintDialog() {
-  static PrintChoices choices;
-  return choices;
-}
-
 std::vector<bool> AllPages(int pageCount) { return std::vector<bool>(static_cast<size_t>(std::max(pageCount, 0)), true); }
 
 std::vector<size_t> FolderListOrder(const std::vector<std::string>& names, size_t count) {

@@ -1,5 +1,5 @@
-// What the print dialog, the folder picker and the class collections dialog
-// leave for the print and class commands.
+// The answers of the print dialog, the folder picker and the personalised-
+// collections dialog, as the print and class commands receive them.
 #pragma once
 
 #include <string>
@@ -7,6 +7,14 @@
 
 constexpr int kMaxCopies = 499;
 
+// A folder and the collection files in it.
+struct CollectionFolder {
+  std::string Path;                // without a trailing separator
+  std::vector<std::string> Files;  // names without folder
+};
+
+// What the print dialog chose. The dialog windows also keep the folder
+// picker's and the class dialog's choices here while they are open.
 struct PrintChoices {
   // Print dialog.
   bool PrintConfirmed = false;  // the Print button was pressed
@@ -31,7 +39,13 @@ struct PrintChoices {
   std::vector<bool> ProblemsToRegenerate;       // problem j at index j - 1
 };
 
-PrintChoices& PrintDialog();
+// What the personalised-collections dialog answers on OK.
+struct ClassCollectionsChoices {
+  std::string ParentFolder;  // where the new folder goes, without a trailing separator
+  std::string NewFolderName;
+  std::vector<std::string> StudentNames;   // trimmed, non-empty lines of the class list
+  std::vector<bool> ProblemsToRegenerate;  // problem j at index j - 1
+};
 
 // The order in which a folder's collections are listed and printed: their
 // names sorted without regard to case, names that compare equal in slot order.

@@ -8,11 +8,15 @@
 
 class PrintEverythingHost : public DocumentHost {
  public:
-  void ShowPrintDialog() override {
-    PrintChoices& c = PrintDialog();
+  std::optional<PrintChoices> ShowPrintDialog(const CollectionFolder& folder) override {
+    PrintChoices c;
     c.PrintConfirmed = true;
     c.PrintCollate = false;
     c.PrintCopies = 1;
     c.PrintPages = AllPages(Doc().PageCount);
+    c.ColFolderPath = folder.Path;
+    c.ColFolderFiles = folder.Files;
+    c.ColFolderSelected.assign(folder.Files.size(), true);
+    return c;
   }
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct ArbolItem {
   bool Selected = false;
@@ -22,3 +23,11 @@ struct ArbolItem {
   int CatalogRow = 0;       // zero-based row of the type's catalogue line
   int Kind = 0;  // 1 question, 2 exercise, 3 problem, 4 theory, 5 topic, 6 subject root
 };
+
+// The number of problems the tree's ticked types add up to.
+inline int ChosenProblemCount(const std::vector<ArbolItem>& tree) {
+  int total = 0;
+  for (const ArbolItem& item : tree)
+    if (item.Selected) total += item.Count;
+  return total;
+}

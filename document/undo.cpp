@@ -4,6 +4,7 @@
 
 #include "core/text/shared_texts.h"
 #include "document/collection_layout.h"
+#include "document/collection_states.h"
 #include "document/command_scope.h"
 
 namespace {

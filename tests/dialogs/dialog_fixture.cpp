@@ -6,11 +6,12 @@
 #include "core/generation/problem_context.h"
 #include "document/collection.h"
 #include "document/collection_creation.h"
-#include "document/print_choices.h"
+#include "document/collection_states.h"
 #include "platform/files.h"
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
 #include "render/markup_tables.h"
+#include "ui/dialogs/folder_picker.h"
 #include "ui/main/install_hooks.h"
 #include "ui/main/window_hooks.h"
 

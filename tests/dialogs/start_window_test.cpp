@@ -12,6 +12,7 @@
 #include "ui/main/main_menus.h"
 #include "ui/main/window_hooks.h"
 #include "ui/common/skin_widgets.h"
+#include "ui/wizard/frm_wizard.h"
 
 namespace {
 
@@ -80,15 +81,15 @@ TEST_F(StartWindowTest, TheAnswersRouteToTheWizardTheOpenDialogOrAnExample) {
   int wizards = 0;
   InstallWindowHooks();
   Hooks().ShowSplash = nullptr;
-  Hooks().ShowWizard = [&wizards](std::vector<ArbolItem>&) {
-    ++wizards;
-    return false;
-  };
   FormMain& w = Window();
 
   Answer<FormIniOpt>([](FormIniOpt& s) {
     s.ShowAgainBox()->setChecked(false);
     s.ImageOP_Click(FormIniOpt::kNewCollection);
+  });
+  Answer<FrmWizard>([&wizards](FrmWizard& wizard) {
+    ++wizards;
+    wizard.CmdCancelClick();
   });
   w.Timer6_Timer();
   EXPECT_EQ(wizards, 1);

@@ -43,25 +43,19 @@ TEST(StudentFileNames, OnlyAllowedCharactersWithinTheLength) {
 
 class ClassCollectionsTest : public PageTest {
  protected:
-  struct Dialogs : RecordingHost {
-    std::vector<std::string> names;
-    fs::path folder;
-    std::string newFolder = "Class 3B";
-    bool print = false;
-    void ShowClassCollectionsDialog() override {
-      PrintChoices& c = PrintDialog();
-      c.FolderPicked = true;
-      c.StudentNames = names;
-      c.ProblemsToRegenerate = {true, false, true};
-      c.ColFolderPath = folder.string();
-      c.NewFolderName = newFolder;
-    }
-    void ShowPrintDialog() override {
-      PrintDialog().PrintConfirmed = print;
-      PrintDialog().PrintCopies = 1;
-      PrintDialog().PrintPages = {true};
-    }
-  };
+  // The class dialog's answer: these students, a new folder in `folder`,
+  // problems 1 and 3 with new numbers.
+  static ClassCollectionsChoices Class(const fs::path& folder, std::vector<std::string> names,
+                                       const std::string& newFolder = "Class 3B") {
+    return ClassCollectionsChoices{folder.string(), newFolder, std::move(names), {true, false, true}};
+  }
+  // The print dialog's answer: the first page of every file ticked.
+  static PrintChoices FirstPages(size_t files) {
+    PrintChoices c;
+    c.PrintPages = {true};
+    c.ColFolderSelected.assign(files, true);
+    return c;
+  }
 };
 
 TEST_F(ClassCollectionsTest, HostileNamesGiveOneSafeFileEachAndTheTeachersCollectionStays) {
@@ -75,11 +69,8 @@ TEST_F(ClassCollectionsTest, HostileNamesGiveOneSafeFileEachAndTheTeachersCollec
   const std::vector<ProblemRecord> before(Doc().CollectionProblems.begin(), Doc().CollectionProblems.begin() + 3);
   const CollectionHeader header = Doc().Header;
 
-  Dialogs dialogs;
-  dialogs.folder = Folder();
   const std::string longName = std::string(200, 'L') + " " + std::string(100, 'M');
-  dialogs.names = {"../x", "a/b", longName, "José Müller", "a/b", "%%%"};
-  ScopedDocumentHost installed(&dialogs);
+  host.classChoices = Class(Folder(), {"../x", "a/b", longName, "José Müller", "a/b", "%%%"});
   Messages().clear();
   testing_support::Messages().SetAnswer(platform::MsgResult::No);
   ClassCollectionsCommand();
@@ -135,15 +126,15 @@ TEST_F(ClassCollectionsTest, AnUnstorableNameIsReportedAndTheRestPrintInTheListe
   Doc().CollectionPath = teacherFile.string();
   platform::SetCurrentPrinter(platform::kPdfPrinterName);
   platform::SetPdfPrinterFile(Folder() / "class.pdf");
-  struct Printing : Dialogs {
+  struct Printing : RecordingHost {
     std::vector<std::string> opened;
     void ShowFolderProgress(const std::string&, const std::string& file, double) override {
       if (file.rfind(SharedText("Opening"), 0) == 0) opened.push_back(file.substr(file.rfind(' ') + 1));
     }
   } dialogs;
-  dialogs.folder = Folder();
-  dialogs.print = true;
-  dialogs.names = {"bob", "\xE5\x90\x8D\xE5\x89\x8D", "Dave", "Ann", "carl", "Zo\xC3\xA9 \xE2\x82\xAC\xC5\x93"};
+  dialogs.classChoices =
+      Class(Folder(), {"bob", "\xE5\x90\x8D\xE5\x89\x8D", "Dave", "Ann", "carl", "Zo\xC3\xA9 \xE2\x82\xAC\xC5\x93"});
+  dialogs.print = FirstPages(5);
   ScopedDocumentHost installed(&dialogs);
   Messages().clear();
   ClassCollectionsCommand();
@@ -157,6 +148,9 @@ TEST_F(ClassCollectionsTest, AnUnstorableNameIsReportedAndTheRestPrintInTheListe
   EXPECT_NE(named.find(".col\r\n\"\xE5\x90\x8D\""), std::string::npos) << named;
   EXPECT_EQ(Messages()[1], SharedText("CollectionsNotWritten") + " 1");
   // The euro sign and the oe ligature are Windows-1252 characters: that name is written.
+  ASSERT_EQ(dialogs.printDialogs.size(), 1u);
+  EXPECT_EQ(dialogs.printDialogs[0].Path, target.string()) << "the print dialog lists the new folder";
+  EXPECT_EQ(dialogs.printDialogs[0].Files.size(), 5u);
   EXPECT_EQ(dialogs.opened,
             (std::vector<std::string>{"Ann.col", "bob.col", "carl.col", "Dave.col", "Zo\xC3\xA9.col"}));
 }
@@ -167,17 +161,14 @@ TEST_F(ClassCollectionsTest, AnExistingOrUnsafeTargetFolderWritesNothing) {
   ASSERT_TRUE(SaveCollection(teacherFile.string()));
   Doc().CollectionPath = teacherFile.string();
   fs::create_directory(Folder() / "Class 3B");
-  Dialogs dialogs;
-  dialogs.folder = Folder();
-  dialogs.names = {"Ann"};
-  ScopedDocumentHost installed(&dialogs);
+  host.classChoices = Class(Folder(), {"Ann"});
   Messages().clear();
   ClassCollectionsCommand();
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], SharedText("TargetFolderAlreadyExits") + "\r\n" + (Folder() / "Class 3B").string());
   EXPECT_TRUE(fs::is_empty(Folder() / "Class 3B"));
   for (const std::string bad : {"..", "a/../../b", ""}) {
-    dialogs.newFolder = bad;
+    host.classChoices = Class(Folder(), {"Ann"}, bad);
     ClassCollectionsCommand();
     EXPECT_EQ(Messages().size(), 1u);
   }

@@ -7,11 +7,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/collection.h"
 #include "document/document_host.h"
+#include "document/print_choices.h"
 #include "platform/clipboard.h"
 #include "platform/file_dialogs.h"
 
@@ -26,8 +28,25 @@ class RecordingHost : public DocumentHost {
   std::vector<int> SelectedProblems() override { return selection; }
   int ScrollPosition() override { return scroll; }
   void SetScrollPosition(int value) override { scroll = value; }
-  bool ShowWizard(std::vector<ArbolItem>& tree) override { return wizard ? wizard(tree) : false; }
+  std::optional<WizardAnswer> ShowWizard() override {
+    ++wizardsShown;
+    return wizard;
+  }
   bool ShowCollectionProperties() override { return properties ? properties() : false; }
+  // The print dialog answers `print` on the folder it was shown on.
+  std::optional<PrintChoices> ShowPrintDialog(const CollectionFolder& folder) override {
+    printDialogs.push_back(folder);
+    if (!print) return std::nullopt;
+    PrintChoices answer = *print;
+    answer.ColFolderPath = folder.Path;
+    answer.ColFolderFiles = folder.Files;
+    return answer;
+  }
+  std::optional<CollectionFolder> ShowFolderPicker() override {
+    ++folderPickersShown;
+    return pickedFolder;
+  }
+  std::optional<ClassCollectionsChoices> ShowClassCollectionsDialog() override { return classChoices; }
   void OpenInNewInstance(const std::string& path) override { newInstances.push_back(path); }
 
   std::vector<int> selection;
@@ -39,8 +58,15 @@ class RecordingHost : public DocumentHost {
   int scroll = 0;
   std::string caption;
   std::vector<std::string> newInstances;
-  std::function<bool(std::vector<ArbolItem>&)> wizard;
   std::function<bool()> properties;
+  // The dialogs' canned answers (nullopt: cancelled) and what they were shown on.
+  std::optional<WizardAnswer> wizard;
+  std::optional<PrintChoices> print;
+  std::optional<CollectionFolder> pickedFolder;
+  std::optional<ClassCollectionsChoices> classChoices;
+  int wizardsShown = 0;
+  int folderPickersShown = 0;
+  std::vector<CollectionFolder> printDialogs;
 };
 
 class DocumentTest : public ::testing::Test {

@@ -79,6 +79,85 @@ TEST_F(FileCommandsTest, SaveWithoutAFileRunsSaveAsAndNamesTheFileOnlyWhenWritte
   EXPECT_EQ(Doc().CollectionPath, (Folder() / "Test.COL").string());
 }
 
+// A write-protected file (here a folder of that name, which no one may write
+// over) is named in a message inviting another name, and Save As follows;
+// Save As may be cancelled, or refused again, and asks once more.
+TEST_F(FileCommandsTest, AWriteProtectedFileIsNamedAndSaveAsIsOffered) {
+  const std::string locked = (Folder() / "locked.col").string();
+  const std::string good = (Folder() / "good.col").string();
+  struct Case {
+    const char* name;
+    bool saveAs;  // Save As chosen (its dialog first answers the locked file) rather than Save
+    std::vector<std::string> answers;
+    size_t saveDialogs;
+    bool written;
+  } cases[] = {
+      {"Save, then another name", false, {good}, 1, true},
+      {"Save, then Save As cancelled", false, {""}, 1, false},
+      {"Save As twice", true, {locked, good}, 2, true},
+  };
+  const std::string message =
+      SharedText("ErrorWriteProtectFile") + "\r\n" + locked + "\r\n\r\n" + SharedText("SelectOtherFileName");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(good);
+    fs::create_directories(Folder() / "locked.col");
+    MakeCollection(2);
+    Doc().LastFolder = Folder().string();
+    Doc().CollectionPath = c.saveAs ? "" : locked;
+    Doc().CollectionModified = true;
+    dialogs.requests.clear();
+    dialogs.answers.assign(c.answers.begin(), c.answers.end());
+    Messages().clear();
+
+    if (c.saveAs) SaveAsCommand();
+    else SaveCommand();
+
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], message);
+    EXPECT_EQ(dialogs.requests.size(), c.saveDialogs);
+    for (const auto& r : dialogs.requests) EXPECT_TRUE(r.save);
+    EXPECT_EQ(platform::FileExists(good), c.written);
+    EXPECT_EQ(Doc().CollectionModified, !c.written);
+    EXPECT_EQ(Doc().CollectionPath, c.written ? good : (c.saveAs ? "" : locked));
+    EXPECT_TRUE(fs::is_directory(Folder() / "locked.col")) << "the protected target is left alone";
+  }
+}
+
+// New makes the collection from the wizard's answer: its header, and as many
+// problems as the ticked types add up to, whatever count the answer's header
+// still carries. A cancelled wizard, or one with nothing ticked, changes nothing.
+TEST_F(FileCommandsTest, NewTakesTheWizardsHeaderAndCountsOnlyTheTickedTypes) {
+  struct Case {
+    const char* name;
+    bool answered;
+    std::vector<ArbolItem> tree;
+    int problems;
+    std::string title;
+  } cases[] = {
+      {"ticked and unticked", true, {{true, 3, 1, "ANEU_MATE_NRP", 1}, {false, 5, 2, "ANEU_MATE_NRP", 1}}, 3, "New"},
+      {"nothing ticked", true, {{false, 5, 2, "ANEU_MATE_NRP", 1}}, 2, "Old"},
+      {"cancelled", false, {}, 2, "Old"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeCollection(2);
+    Doc().Header.TITULO = "Old";
+    Doc().CollectionModified = false;
+    host.wizard = std::nullopt;
+    if (c.answered) {
+      WizardAnswer answer{Doc().Header, c.tree};
+      answer.Header.TITULO = "New";
+      answer.Header.ProblemCount = 40;  // what the wizard started from: not the count chosen
+      host.wizard = answer;
+    }
+    NewCommand();
+    EXPECT_EQ(ProblemCount(), c.problems);
+    EXPECT_EQ(Doc().Header.TITULO, c.title);
+    for (int i = 1; i <= ProblemCount(); ++i) EXPECT_FALSE(Problem(i).Statement.empty()) << i;
+  }
+}
+
 TEST_F(FileCommandsTest, OpenAndRecentFiles) {
   const std::string a = (Folder() / "a.col").string(), b = (Folder() / "b.col").string();
   testing_support::WriteFile(a, col_samples::Sample().Build());

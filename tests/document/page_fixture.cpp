@@ -183,13 +183,10 @@ std::string BandsText(const std::vector<InkBand>& bands) {
 void PrintEveryPageToPdf(const std::filesystem::path& pdf) {
   platform::SetCurrentPrinter(platform::kPdfPrinterName);
   platform::SetPdfPrinterFile(pdf);
-  struct Dialog : RecordingHost {
-    void ShowPrintDialog() override {
-      PrintDialog().PrintConfirmed = true;
-      PrintDialog().PrintCopies = 1;
-      PrintDialog().PrintPages = AllPages(Doc().PageCount);
-    }
-  } dialog;
+  RecordingHost dialog;
+  PrintChoices answer;
+  answer.PrintPages = AllPages(Doc().PageCount);
+  dialog.print = answer;
   ScopedDocumentHost installed(&dialog);
   PrintCommand();
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "core/text/shared_texts.h"
@@ -11,6 +12,7 @@
 #include "document/measuring_canvas.h"
 #include "render/render_markup.h"
 #include "document/page_drawing.h"
+#include "document/undo.h"
 #include "platform/files.h"
 #include "platform/qt_canvas.h"
 #include "tests/document/page_fixture.h"
@@ -106,19 +108,63 @@ TEST_F(PrintingTest, ThePrintCommandReturnsToThePageShownBefore) {
   platform::SetCurrentPrinter(platform::kPdfPrinterName);
   const fs::path pdf = Folder() / "current.pdf";
   platform::SetPdfPrinterFile(pdf);
-  struct Dialog : RecordingHost {
-    void ShowPrintDialog() override {
-      PrintDialog().PrintConfirmed = true;
-      PrintDialog().PrintCopies = 1;
-      PrintDialog().PrintPages = {false, true};
-    }
-  } dialog;
-  ScopedDocumentHost installed(&dialog);
+  PrintChoices answer;
+  answer.PrintPages = {false, true};
+  host.print = answer;
   PrintCommand();
   EXPECT_EQ(PdfPageCount(pdf), 1);
   EXPECT_NE(PdfPageText(pdf, 1).find("more text"), std::string::npos);
   EXPECT_EQ(Doc().CurrentPage, 2);
   EXPECT_FALSE(Doc().AppBusy);
+}
+
+// A dialog that is cancelled (or a folder without collections) ends the
+// command: nothing is printed, the page shown, the collection and its undo
+// step stay, and the print dialog comes only after a folder with collections.
+TEST_F(PrintingTest, CancelledDialogsPrintNothingAndKeepTheCollection) {
+  struct Case {
+    const char* name;
+    bool folderCommand;
+    std::optional<CollectionFolder> picked;
+    size_t printDialogs;
+  };
+  const std::optional<CollectionFolder> none;
+  const Case cases[] = {
+      {"print dialog cancelled", false, none, 1},
+      {"folder picker cancelled", true, none, 0},
+      {"folder without collections", true, CollectionFolder{Folder().string(), {}}, 0},
+      {"folder picked, print dialog cancelled", true, CollectionFolder{Folder().string(), {"a.col"}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ThreePages();
+    Doc().CollectionModified = false;
+    SetUNDO("Delete");
+    Doc().CurrentPage = 2;
+    const std::string first = Problem(1).Statement;
+    const fs::path pdf = Folder() / "cancelled.pdf";
+    platform::SetCurrentPrinter(platform::kPdfPrinterName);
+    platform::SetPdfPrinterFile(pdf);
+    host.print = std::nullopt;
+    host.pickedFolder = c.picked;
+    host.printDialogs.clear();
+    host.folderPickersShown = 0;
+
+    if (c.folderCommand) PrintFolderCommand();
+    else PrintCommand();
+
+    EXPECT_EQ(host.folderPickersShown, c.folderCommand ? 1 : 0);
+    ASSERT_EQ(host.printDialogs.size(), c.printDialogs);
+    if (c.printDialogs == 1) {
+      EXPECT_EQ(host.printDialogs[0].Path, c.picked ? c.picked->Path : "");
+      EXPECT_EQ(host.printDialogs[0].Files.size(), c.picked ? c.picked->Files.size() : 0u);
+    }
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(Doc().CurrentPage, 2);
+    EXPECT_EQ(Problem(1).Statement, first);
+    EXPECT_TRUE(Doc().Undo.Available) << "a cancelled command keeps the undo step";
+    EXPECT_FALSE(Doc().AppBusy);
+  }
 }
 
 TEST_F(PrintingTest, ColcheckPrintsEveryProblemOfACollectionToPdf) {
@@ -283,26 +329,16 @@ TEST_F(FolderPrintingTest, UnreadableFilesAreSkippedAndReportedAfterTheJob) {
   platform::SetCurrentPrinter(platform::kPdfPrinterName);
   platform::SetPdfPrinterFile(pdf);
   struct Dialogs : RecordingHost {
-    fs::path folder;
     std::vector<std::string> progress;
-    void ShowFolderPicker() override {
-      PrintChoices& c = PrintDialog();
-      c.FolderPicked = true;
-      c.ColFolderPath = folder.string();
-      c.ColFolderFiles = {"a.col", "b.col", "broken.col", "c.col"};
-    }
-    void ShowPrintDialog() override {
-      PrintChoices& c = PrintDialog();
-      c.PrintConfirmed = true;
-      c.PrintCopies = 1;
-      c.PrintPages = {true};
-      c.ColFolderSelected = {true, false, true, true};
-    }
     void ShowFolderProgress(const std::string& counter, const std::string& file, double) override {
       progress.push_back(counter + "|" + file);
     }
   } dialogs;
-  dialogs.folder = Folder();
+  dialogs.pickedFolder = CollectionFolder{Folder().string(), {"a.col", "b.col", "broken.col", "c.col"}};
+  PrintChoices answer;
+  answer.PrintPages = {true};
+  answer.ColFolderSelected = {true, false, true, true};
+  dialogs.print = answer;
   ScopedDocumentHost installed(&dialogs);
   Messages().clear();
   PrintFolderCommand();
@@ -318,7 +354,9 @@ TEST_F(FolderPrintingTest, UnreadableFilesAreSkippedAndReportedAfterTheJob) {
   EXPECT_EQ(Doc().CollectionPath, (Folder() / "c.col").string());
   EXPECT_FALSE(Doc().Undo.Available);
   EXPECT_FALSE(Doc().AppBusy);
-  EXPECT_TRUE(PrintDialog().ColFolderFiles.empty());
+  ASSERT_EQ(dialogs.printDialogs.size(), 1u);
+  EXPECT_EQ(dialogs.printDialogs[0].Path, Folder().string()) << "the print dialog shows the folder picked";
+  EXPECT_EQ(dialogs.printDialogs[0].Files.size(), 4u);
 }
 
 

@@ -181,12 +181,9 @@ TEST_F(UndoEditTest, CancelledOrUnchangedPropertiesKeepTheEarlierUndoStep) {
 }
 
 TEST_F(UndoEditTest, UndoOfNewOnAnEmptyWindowLeadsToTheEmptyStateAndRedoBack) {
-  host.wizard = [](std::vector<ArbolItem>& tree) {
-    tree = {{true, 2, 1, "ANEU_MATE_NRP", 3}};
-    Doc().Header.ProblemCount = 2;
-    Doc().Header.TITULO = "New one";
-    return true;
-  };
+  WizardAnswer answer{Doc().Header, {{true, 2, 1, "ANEU_MATE_NRP", 3}}};
+  answer.Header.TITULO = "New one";
+  host.wizard = answer;
   NewCommand();
   ASSERT_EQ(ProblemCount(), 2);
   EXPECT_EQ(UndoMenuText(), "Undo New");
@@ -203,8 +200,9 @@ TEST_F(UndoEditTest, CancelledNewKeepsTheCollectionAndItsUndoStep) {
   host.selection = {1};
   DeleteCommand();
   Doc().CollectionModified = false;
-  host.wizard = [](std::vector<ArbolItem>&) { return false; };
+  host.wizard = std::nullopt;
   NewCommand();
+  EXPECT_EQ(host.wizardsShown, 1);
   EXPECT_EQ(Order(), "B");
   EXPECT_EQ(UndoMenuText(), "Undo Delete");
 }

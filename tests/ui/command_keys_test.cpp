@@ -8,8 +8,10 @@
 
 #include "core/text/shared_texts.h"
 #include "document/clipboard_commands.h"
+#include "document/clipboard_text.h"
 #include "document/collection.h"
 #include "document/collection_file.h"
+#include "document/collection_states.h"
 #include "document/undo.h"
 #include "generators/registry.h"
 #include "platform/file_dialogs.h"
@@ -37,17 +39,17 @@ class CommandsTest : public MainWindowTest {
   // command may reach only counts its calls.
   FormMain& OpenWithCollection(int n = 5) {
     Hooks().Print = [this] { ++calls["print"]; };
-    Hooks().ShowWizard = [this](std::vector<ArbolItem>&) {
+    window.reset();  // one window at a time: it is the document's host
+    Doc() = DocumentState{};
+    AnsweringWindow& w = Open();
+    w.wizard = [this] {
       ++calls["wizard"];
-      return false;
+      return std::nullopt;
     };
-    Hooks().CollectionProperties = [this] {
+    w.properties = [this] {
       ++calls["properties"];
       return false;
     };
-    window.reset();  // one window at a time: it is the document's host
-    Doc() = DocumentState{};
-    FormMain& w = Open();
     w.mnu_setup_zoom_Click(2);
     MakeCollection(n);
     Doc().CollectionModified = false;
@@ -376,8 +378,8 @@ TEST_F(CommandsTest, NewLayoutsShowThePageFromTheTopWithoutTheContextPanel) {
   const Case cases[] = {
       {"Ctrl+R", true, [](CommandsTest& t, FormMain&) { t.Press(QKeySequence("Ctrl+R")); }},
       {"new collection", true,
-       [](CommandsTest& t, FormMain&) {
-         Hooks().ShowWizard = [](std::vector<ArbolItem>& tree) {
+       [](CommandsTest& t, FormMain& w) {
+         static_cast<AnsweringWindow&>(w).wizard = [] {
            ArbolItem type;
            type.Selected = true;
            type.Count = 7;
@@ -385,9 +387,7 @@ TEST_F(CommandsTest, NewLayoutsShowThePageFromTheTopWithoutTheContextPanel) {
            type.ModuleName = "ANEU_MATE_NRP";
            type.ItemCount = 1;
            type.Level = 2;
-           tree = {type};
-           Doc().Header.ProblemCount = 7;
-           return true;
+           return WizardAnswer{Doc().Header, {type}};
          };
          t.Press(QKeySequence("Ctrl+N"));
          EXPECT_EQ(ProblemCount(), 7);

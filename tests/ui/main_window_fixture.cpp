@@ -1,4 +1,5 @@
 #include "document/collection_layout.h"
+#include "document/collection_states.h"
 #include "tests/ui/main_window_fixture.h"
 
 #include <QApplication>
@@ -61,8 +62,8 @@ void MainWindowTest::TearDown() {
   testing_support::ResetProgramState();
 }
 
-FormMain& MainWindowTest::Open(std::vector<std::string> arguments) {
-  window = std::make_unique<FormMain>(std::move(arguments));
+AnsweringWindow& MainWindowTest::Open(std::vector<std::string> arguments) {
+  window = std::make_unique<AnsweringWindow>(std::move(arguments));
   window->resize(1244, 747);
   window->show();
   window->Form_Activate();

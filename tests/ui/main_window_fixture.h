@@ -6,12 +6,29 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/clipboard.h"
 #include "ui/main/form_main.h"
+
+// The main window with the wizard and the collection-properties dialog
+// answered by the test (unset: cancelled), so that no test waits on them.
+class AnsweringWindow : public FormMain {
+ public:
+  using FormMain::FormMain;
+  std::optional<WizardAnswer> ShowWizard() override {
+    if (!wizard) return std::nullopt;
+    return wizard();
+  }
+  bool ShowCollectionProperties() override { return properties && properties(); }
+
+  std::function<std::optional<WizardAnswer>()> wizard;
+  std::function<bool()> properties;
+};
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -19,7 +36,7 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override;
 
   // A shown main window of 1244 x 747 pixels, activated once.
-  FormMain& Open(std::vector<std::string> arguments = {});
+  AnsweringWindow& Open(std::vector<std::string> arguments = {});
   // Closes and destroys the window (its closing question and unloading run).
   void Close();
   // A laid-out collection of n problems, three to a page.
@@ -31,7 +48,7 @@ class MainWindowTest : public ::testing::Test {
   void ClickCanvas(int y, Qt::MouseButton button = Qt::LeftButton);
   std::vector<std::string>& Messages();
 
-  std::unique_ptr<FormMain> window;
+  std::unique_ptr<AnsweringWindow> window;
   platform::MemoryClipboard clipboard;
   std::filesystem::path folder;
   int pagesShown = 0;

@@ -9,6 +9,7 @@
 #include "document/clipboard_commands.h"
 #include "document/clipboard_text.h"
 #include "document/collection.h"
+#include "document/collection_states.h"
 #include "document/undo.h"
 #include "platform/clipboard.h"
 #include "render/page_frame.h"

@@ -15,20 +15,28 @@ namespace {
 
 using SettingsMenus = MainWindowTest;
 
-TEST_F(SettingsMenus, DialogEntriesSayTheyAreNotBuiltYetUntilConnected) {
-  FormMain& w = Open();
+// The program settings say they are not available until their hook is set;
+// the collection's properties are the window's own dialog, asked every time.
+TEST_F(SettingsMenus, ProgramSettingsSayTheyAreNotBuiltYetUntilConnected) {
+  AnsweringWindow& w = Open();
   MakeCollection(7);
+  int properties = 0;
+  w.properties = [&properties] {
+    ++properties;
+    return false;
+  };
   w.Menus().mnu_setup_App->trigger();
   w.Menus().mnu_setup_Colecc->trigger();
-  ASSERT_EQ(Messages().size(), 2u);
+  ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].find("not available"), std::string::npos);
-  EXPECT_NE(Messages()[1].find("not available"), std::string::npos);
+  EXPECT_EQ(properties, 1);
   Messages().clear();
   Doc().AppBusy = true;
   w.Menus().mnu_setup_App->trigger();
   w.Menus().mnu_setup_Colecc->trigger();
   Doc().AppBusy = false;
   EXPECT_TRUE(Messages().empty()) << "nothing while busy";
+  EXPECT_EQ(properties, 1) << "nothing while busy";
 }
 
 TEST_F(SettingsMenus, ProgramSettingsLayTheCollectionOutAgainOnlyAfterOk) {

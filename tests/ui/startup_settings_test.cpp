@@ -223,10 +223,16 @@ TEST_F(StartUp, StartWindowAnswers) {
   EXPECT_EQ(shown, 1);
 }
 
-TEST_F(StartUp, NewWithoutTheWizardSaysItComesLaterAndStopsTheStartWindow) {
-  FormMain& w = Open();
+TEST_F(StartUp, NewWithTheWizardCancelledMakesNothingAndStopsTheStartWindow) {
+  AnsweringWindow& w = Open();
+  int wizards = 0;
+  w.wizard = [&wizards] {
+    ++wizards;
+    return std::nullopt;
+  };
   w.Menus().mnu_File_New->trigger();
-  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(wizards, 1);
+  EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(w.StartWindowHandled());
   EXPECT_EQ(ProblemCount(), 0);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "no hourglass left behind";

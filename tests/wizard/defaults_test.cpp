@@ -47,7 +47,7 @@ TEST_F(DefaultsTest, StoredValuesGiveTheStartingHeader) {
     for (const auto& [key, value] : c.stored) platform::SaveSetting("Wizard", key, value);
     Doc() = DocumentState{};
     FrmWizard& w = Open();
-    const CollectionHeader& h = Doc().Header;
+    const CollectionHeader& h = wizard_->Header();
     EXPECT_EQ(h.POSSOL, c.possol);
     EXPECT_TRUE(w.SolutionOption(c.possol)->isChecked());
     EXPECT_EQ(h.ORDENA, c.ordena);
@@ -76,7 +76,7 @@ TEST_F(DefaultsTest, PageCodesFourAndFiveShowTopOutsideAndInside) {
     EXPECT_EQ(w.Combo1()->currentIndex(), 0);
     EXPECT_EQ(w.Combo2()->currentText().toStdString(), c.second);
     EXPECT_FALSE(w.Image4(1)->isHidden());
-    EXPECT_EQ(Doc().Header.POSNUMPAG, std::stoi(c.first));
+    EXPECT_EQ(wizard_->Header().POSNUMPAG, std::stoi(c.first));
   }
 }
 
@@ -87,11 +87,11 @@ TEST_F(DefaultsTest, TitleDefaultsFillTheBoxesTrimmedIntoTheHeader) {
   platform::SaveSetting("Wizard", "Posti1", "kept in the store");
   FrmWizard& w = Open();
   EXPECT_EQ(w.TxtPRETIT()->text().toStdString(), "  Northfield School  ");
-  EXPECT_EQ(Doc().Header.PRETIT, "Northfield School");
+  EXPECT_EQ(wizard_->Header().PRETIT, "Northfield School");
   EXPECT_TRUE(w.ChkPRETIT()->isChecked());
   EXPECT_FALSE(w.ChkPOSTI1()->isChecked());
   EXPECT_TRUE(w.TxtPOSTI1()->text().isEmpty());
-  EXPECT_EQ(Doc().Header.POSTI1, "");
+  EXPECT_EQ(wizard_->Header().POSTI1, "");
   EXPECT_TRUE(w.ChkPOSTI2()->isChecked());
 }
 
@@ -126,16 +126,16 @@ TEST_F(DefaultsTest, FinishStoresTheDefaultsTheNextWizardReads) {
       {"Chkposti1", "N"},    {"Posti1", "older line"}, {"Chkposti2", "S"},   {"Posti2", "Name:"},
   };
   for (const auto& [key, value] : expected) EXPECT_EQ(platform::GetSetting("Wizard", key, "?"), value) << key;
-  EXPECT_EQ(Doc().Header.PRETIT, "School");
+  EXPECT_EQ(wizard_->Header().PRETIT, "School");
 
   Doc() = DocumentState{};
   FrmWizard& next = Open();
   EXPECT_EQ(next.WizardStep(), 1);
   EXPECT_TRUE(next.Check2()->isChecked());
-  EXPECT_EQ(Doc().Header.POSNUMPAG, 4);
-  EXPECT_EQ(Doc().Header.COLRESPRO, 12632319);
+  EXPECT_EQ(wizard_->Header().POSNUMPAG, 4);
+  EXPECT_EQ(wizard_->Header().COLRESPRO, 12632319);
   EXPECT_EQ(next.Shape2Left(), 42);
-  EXPECT_FALSE(Doc().Header.ORDENA);
+  EXPECT_FALSE(wizard_->Header().ORDENA);
   EXPECT_TRUE(next.TxtPOSTI1()->text().isEmpty());
 }
 

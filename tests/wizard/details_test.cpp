@@ -37,7 +37,7 @@ TEST_F(DetailsTest, ProblemsBoxKeepsOneToNinetyNine) {
     box->setText(c.typed);
     EXPECT_EQ(box->text().toStdString(), c.shown) << c.typed;
     EXPECT_EQ(Item("Sharing a cake").Count, c.amount) << c.typed;
-    EXPECT_EQ(Doc().Header.ProblemCount, c.amount) << c.typed;
+    EXPECT_EQ(wizard_->ChosenTotal(), c.amount) << c.typed;
   }
 }
 

@@ -20,13 +20,13 @@ namespace {
 class WizardHost : public DocumentHost {
  public:
   std::function<void(FrmWizard&)> script;
-  bool ShowWizard(std::vector<ArbolItem>& tree) override {
+  std::optional<WizardAnswer> ShowWizard() override {
     QTimer::singleShot(0, [this] {
       auto* w = qobject_cast<FrmWizard*>(QApplication::activeModalWidget());
       ASSERT_NE(w, nullptr);
       script(*w);
     });
-    return RunCollectionWizard(nullptr, tree);
+    return RunCollectionWizard(nullptr);
   }
 };
 
@@ -80,6 +80,52 @@ TEST_F(FullRunTest, NewCollectionHoldsTheTickedTypesAndAmounts) {
   EXPECT_EQ(Problem(1).ModuleName, "ANEU_MATE_GA2");
   EXPECT_EQ(Problem(3).GroupIndex, 3);
   EXPECT_EQ(Problem(4).TypeNumber, 4);
+}
+
+// The wizard works on its own header: the document stays as it was while it
+// is open, takes the header and the ticked problems once after Finish, and
+// nothing of them after Cancel.
+TEST_F(FullRunTest, TheDocumentTakesTheWizardsAnswerOnlyAfterFinish) {
+  for (const bool finish : {true, false}) {
+    SCOPED_TRACE(finish ? "Finish" : "Cancel");
+    Doc() = DocumentState{};
+    Doc().Header.TITULO = "Before";
+    Doc().Header.PROPRE = "Old ";
+    const CollectionHeader before = Doc().Header;
+    WizardHost host;
+    ScopedDocumentHost scoped(&host);
+    host.script = [finish, &before](FrmWizard& w) {
+      for (int guard = 0; guard < 4 && w.WizardStep() != 4; ++guard) w.CmdNextClick();
+      TreeCanvas* tree = w.Tree();
+      for (int i = 1; i <= tree->ArbolCount(); ++i)
+        if (tree->Item(i).IsTopic) tree->Item(i).Expanded = true;
+      tree->ActualizaTree();
+      for (int i = 1; i <= tree->ArbolCount(); ++i)
+        if (tree->Item(i).Title == "Adding fractions") {
+          tree->SetCurrentRow(i);
+          tree->Item(i).Selected = true;
+          w.AE_ItemEXProyect();
+        }
+      w.TxCan(0)->setText("2");
+      EXPECT_EQ(w.ChosenTotal(), 2);
+      for (int guard = 0; guard < 4 && w.WizardStep() != 7; ++guard) w.CmdNextClick();
+      EXPECT_EQ(w.WizardStep(), 7);
+      w.TxTITULO()->setText("After");
+      EXPECT_EQ(w.Header().TITULO, "After");
+      EXPECT_EQ(Doc().Header, before) << "the document is left alone while the wizard is open";
+      if (finish) w.CmdNextClick();
+      else w.CmdCancelClick();
+    };
+    NewCommand();
+    if (finish) {
+      EXPECT_EQ(ProblemCount(), 2);
+      EXPECT_EQ(Doc().Header.TITULO, "After");
+      EXPECT_NE(Doc().Header.PROPRE, "Old ") << "the wizard's numbering replaces the old one";
+    } else {
+      EXPECT_EQ(ProblemCount(), 0);
+      EXPECT_EQ(Doc().Header, before);
+    }
+  }
 }
 
 // Every key the wizard read on a walk through all its steps is in its text module.

@@ -19,7 +19,7 @@ class NavigationTest : public WizardTest {
   std::vector<int> WalkForward() {
     std::vector<int> steps = {wizard_->WizardStep()};
     while (wizard_->WizardStep() != 7) {
-      if (wizard_->WizardStep() == 4 && Doc().Header.ProblemCount == 0) {
+      if (wizard_->WizardStep() == 4 && wizard_->ChosenTotal() == 0) {
         ExpandAll();
         Tick("Sharing a cake");
       }
@@ -138,7 +138,7 @@ TEST_F(NavigationTest, ComingBackKeepsTheChoiceUnlessTheKindsChanged) {
   wizard_->CmdBackClick();
   wizard_->ChkTIP(1)->setChecked(false);
   wizard_->CmdNextClick();
-  EXPECT_EQ(Doc().Header.ProblemCount, 0);
+  EXPECT_EQ(wizard_->ChosenTotal(), 0);
   EXPECT_EQ(wizard_->TxTOT()->text(), "0");
   EXPECT_FALSE(wizard_->NextEnabled());
 }
@@ -164,7 +164,7 @@ TEST_F(NavigationTest, FiveHundredProblemsPassAndFiveHundredOneStay) {
   wizard_->RECUENTA();
   wizard_->CmdNextClick();
   EXPECT_EQ(wizard_->WizardStep(), 7);
-  EXPECT_EQ(Doc().Header.ProblemCount, 500);
+  EXPECT_EQ(wizard_->ChosenTotal(), 500);
 }
 
 // Cancel, Esc and the close box restore the header and save the defaults once,
@@ -188,7 +188,7 @@ TEST_F(NavigationTest, ClosingWithoutFinishRestoresTheHeaderAndSavesOnce) {
     Doc() = DocumentState{};
     const CollectionHeader before = Doc().Header;
     Open();
-    EXPECT_EQ(Doc().Header.PROPRE, "Nr. ");
+    EXPECT_EQ(wizard_->Header().PROPRE, "Nr. ");
     if (c.typedPrefix) wizard_->TxProPre()->setText(c.typedPrefix);
     switch (c.way) {
       case Way::CancelButton: emit wizard_->Label3(0)->clicked(); break;

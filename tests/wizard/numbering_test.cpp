@@ -35,16 +35,16 @@ TEST_F(NumberingTest, PositionAndAlignmentGiveThePageNumberCode) {
   for (const PageCodeCase& c : kPageCodes) {
     wizard_->Combo1()->setCurrentIndex(c.position);
     wizard_->Combo2()->setCurrentIndex(c.alignment);
-    EXPECT_EQ(Doc().Header.POSNUMPAG, c.code) << c.position << c.alignment;
+    EXPECT_EQ(wizard_->Header().POSNUMPAG, c.code) << c.position << c.alignment;
     EXPECT_EQ(!wizard_->Image4(1)->isHidden(), c.facingPage) << c.position << c.alignment;
   }
   wizard_->Check1()->setChecked(false);
-  EXPECT_EQ(Doc().Header.POSNUMPAG, 0);
+  EXPECT_EQ(wizard_->Header().POSNUMPAG, 0);
   EXPECT_TRUE(wizard_->Frame2_6()->isHidden());
   wizard_->Combo2()->setCurrentIndex(0);
-  EXPECT_EQ(Doc().Header.POSNUMPAG, 0);
+  EXPECT_EQ(wizard_->Header().POSNUMPAG, 0);
   wizard_->Check1()->setChecked(true);
-  EXPECT_EQ(Doc().Header.POSNUMPAG, 10);
+  EXPECT_EQ(wizard_->Header().POSNUMPAG, 10);
 }
 
 // The code comes from the chosen entries, not from their texts: a language
@@ -56,7 +56,7 @@ TEST_F(NumberingTest, PageNumberCodeFollowsTheEntriesWhateverTheirTexts) {
   for (const PageCodeCase& c : kPageCodes) {
     wizard_->Combo1()->setCurrentIndex(c.position);
     wizard_->Combo2()->setCurrentIndex(c.alignment);
-    EXPECT_EQ(Doc().Header.POSNUMPAG, c.code) << c.position << c.alignment;
+    EXPECT_EQ(wizard_->Header().POSNUMPAG, c.code) << c.position << c.alignment;
     EXPECT_EQ(!wizard_->Image4(1)->isHidden(), c.facingPage) << c.position << c.alignment;
     const PageListIndexes back = DecodePageCode(c.code);
     EXPECT_EQ(back.Position, c.position);
@@ -82,10 +82,10 @@ TEST_F(NumberingTest, FirstNumberBoxes) {
   for (const Case& c : cases) {
     wizard_->TxNumProbINI()->setText(c.typed);
     EXPECT_EQ(wizard_->TxNumProbINI()->text().toStdString(), c.problemShown) << c.typed;
-    EXPECT_EQ(Doc().Header.PROINI, c.proini) << c.typed;
+    EXPECT_EQ(wizard_->Header().PROINI, c.proini) << c.typed;
     wizard_->TxINIPAG()->setText(c.typed);
     EXPECT_EQ(wizard_->TxINIPAG()->text().toStdString(), c.pageShown) << c.typed;
-    EXPECT_EQ(Doc().Header.PAGINI, c.pagini) << c.typed;
+    EXPECT_EQ(wizard_->Header().PAGINI, c.pagini) << c.typed;
   }
   // Only digits can be typed into the first problem number.
   wizard_->TxNumProbINI()->setText("3");
@@ -99,23 +99,23 @@ TEST_F(NumberingTest, FirstNumberBoxes) {
 
 TEST_F(NumberingTest, ColourStripPicksTheCellUnderThePointer) {
   wizard_->Picture2MouseDown(439);
-  EXPECT_EQ(Doc().Header.COLRESPRO, 0xE0E0C0);  // 192, 224, 224
+  EXPECT_EQ(wizard_->Header().COLRESPRO, 0xE0E0C0);  // 192, 224, 224
   EXPECT_EQ(wizard_->Shape2Left(), 422);
   wizard_->Picture2MouseDown(440);
   EXPECT_EQ(wizard_->Shape2Left(), 422);
   wizard_->Picture2MouseDown(0);
-  EXPECT_EQ(Doc().Header.COLRESPRO, 16777215);
+  EXPECT_EQ(wizard_->Header().COLRESPRO, 16777215);
   EXPECT_EQ(wizard_->Shape2Left(), 2);
 }
 
 TEST_F(NumberingTest, PrefixKeepsBlanksAndTitlesAreStoredTrimmed) {
   wizard_->TxProPre()->setText(" Nr ");
-  EXPECT_EQ(Doc().Header.PROPRE, " Nr ");
+  EXPECT_EQ(wizard_->Header().PROPRE, " Nr ");
   wizard_->TxTITULO()->setText("  Fractions  ");
-  EXPECT_EQ(Doc().Header.TITULO, "Fractions");
+  EXPECT_EQ(wizard_->Header().TITULO, "Fractions");
   EXPECT_EQ(wizard_->TxTITULO()->text(), "  Fractions  ");
   wizard_->TxTITULO()->setText("   ");
-  EXPECT_EQ(Doc().Header.TITULO, "");
+  EXPECT_EQ(wizard_->Header().TITULO, "");
 }
 
 TEST_F(NumberingTest, SolutionPlacementDrawsItsPage) {
@@ -128,7 +128,7 @@ TEST_F(NumberingTest, SolutionPlacementDrawsItsPage) {
   const Case cases[] = {{1, 3, 3, 21}, {3, 5, 5, 6}, {0, 5, 0, -1}, {2, 3, 3, 54}};
   for (const Case& c : cases) {
     wizard_->SolutionOption(c.possol)->setChecked(true);
-    EXPECT_EQ(Doc().Header.POSSOL, c.possol);
+    EXPECT_EQ(wizard_->Header().POSSOL, c.possol);
     int problems = 0, solutions = 0;
     for (int i = 0; i < 5; ++i) {
       problems += wizard_->LblProb(i)->isHidden() ? 0 : 1;
@@ -141,7 +141,7 @@ TEST_F(NumberingTest, SolutionPlacementDrawsItsPage) {
     }
   }
   wizard_->Option12()->setChecked(true);
-  EXPECT_FALSE(Doc().Header.ORDENA);
+  EXPECT_FALSE(wizard_->Header().ORDENA);
 }
 
 }  // namespace

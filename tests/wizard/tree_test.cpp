@@ -92,7 +92,7 @@ TEST_F(TreeTest, AWholeSubjectFitsTheTree) {
   tree->Item(tree->CurrentRow()).Selected = true;
   w.AE_ItemEXProyect();
   w.TxCan(0)->setText("2");
-  EXPECT_EQ(Doc().Header.ProblemCount, 2);
+  EXPECT_EQ(wizard_->ChosenTotal(), 2);
   NextUntil(7);
   w.CmdNextClick();
   ASSERT_EQ(w.DialogAccepted(), -1);

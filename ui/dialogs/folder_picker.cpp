@@ -302,3 +302,8 @@ void ShowFolderPickerDialog(QWidget* parent, PrintChoices& choices) {
   FormBuscaCarpeta picker(parent, choices);
   picker.exec();
 }
+
+PrintChoices& PrintDialog() {
+  static PrintChoices choices;
+  return choices;
+}

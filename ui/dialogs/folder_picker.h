@@ -85,3 +85,8 @@ class FormBuscaCarpeta : public SkinDialog {
 
 // Shows the picker modally on the choices.
 void ShowFolderPickerDialog(QWidget* parent, PrintChoices& choices);
+
+// The folder picker's and the personalised-collections dialog's choices for
+// the run: the last folder accepted and the proposed new folder outlive the
+// windows, so the next opening starts from them.
+PrintChoices& PrintDialog();

@@ -119,15 +119,15 @@ class FormMain : public QMainWindow, public DocumentHost {
   std::vector<int> SelectedProblems() override;
   int ScrollPosition() override;
   void SetScrollPosition(int value) override;
-  bool ShowWizard(std::vector<ArbolItem>& tree) override;
+  std::optional<WizardAnswer> ShowWizard() override;
   bool ShowCollectionProperties() override;
   void SuppressStartWindow() override;
   void OpenInNewInstance(const std::string& path) override;
 
   // ---- the dialogs (main_dialogs.cpp)
-  void ShowPrintDialog() override;
-  void ShowFolderPicker() override;
-  void ShowClassCollectionsDialog() override;
+  std::optional<PrintChoices> ShowPrintDialog(const CollectionFolder& folder) override;
+  std::optional<CollectionFolder> ShowFolderPicker() override;
+  std::optional<ClassCollectionsChoices> ShowClassCollectionsDialog() override;
   void SetPrintTooltip(const std::string& text) override;
   void SetCommandsEnabled(bool enabled) override;
   void ShowFolderProgress(const std::string& counter, const std::string& file, double fraction) override;
@@ -135,6 +135,10 @@ class FormMain : public QMainWindow, public DocumentHost {
   // The start window: its answer; its check box becomes the start-window setting.
   std::string RunStartWindow();
   void ShowSplashWindow();
+  // The settings dialog over this window, on the collection's properties or
+  // (appMode) the program's settings; it shows and sets the editing buttons
+  // and the start-window option. True on OK.
+  bool RunSettings(bool appMode);
 
   // ---- program state by its historic names, readable by tests
   double PageZoom() const;

@@ -6,7 +6,6 @@
 
 #include "document/collection.h"
 #include "document/document_host.h"
-#include "document/print_choices.h"
 #include "ui/dialogs/class_collections_dialog.h"
 #include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/print_dialog.h"
@@ -17,16 +16,33 @@
 #include "ui/main/main_dialogs.h"
 #include "ui/common/picture_button.h"
 
-void FormMain::ShowPrintDialog() {
-  FrmImprimir dialog(this, PrintDialog(), Doc().CurrentPage);
+std::optional<PrintChoices> FormMain::ShowPrintDialog(const CollectionFolder& folder) {
+  PrintChoices choices;
+  choices.ColFolderPath = folder.Path;
+  choices.ColFolderFiles = folder.Files;
+  FrmImprimir dialog(this, choices, Doc().CurrentPage);
   dialog.exec();
+  if (!choices.PrintConfirmed) return std::nullopt;
+  return choices;
 }
 
-void FormMain::ShowFolderPicker() { ShowFolderPickerDialog(this, PrintDialog()); }
+std::optional<CollectionFolder> FormMain::ShowFolderPicker() {
+  PrintChoices& c = PrintDialog();
+  c.FolderPickMode = 0;
+  ShowFolderPickerDialog(this, c);
+  if (!c.FolderPicked) return std::nullopt;
+  CollectionFolder folder{c.ColFolderPath, std::move(c.ColFolderFiles)};
+  c.ColFolderFiles.clear();
+  return folder;
+}
 
-void FormMain::ShowClassCollectionsDialog() {
-  FormMultiColPer dialog(this, PrintDialog());
+std::optional<ClassCollectionsChoices> FormMain::ShowClassCollectionsDialog() {
+  PrintChoices& c = PrintDialog();
+  c.FolderPicked = false;
+  FormMultiColPer dialog(this, c);
   dialog.exec();
+  if (!c.FolderPicked) return std::nullopt;
+  return ClassCollectionsChoices{c.ColFolderPath, c.NewFolderName, c.StudentNames, c.ProblemsToRegenerate};
 }
 
 void FormMain::SetPrintTooltip(const std::string& text) {

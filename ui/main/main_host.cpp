@@ -1,16 +1,19 @@
 // The window's side of the document commands: showing a new layout, the
-// generating state, caption, pointer, scroll position and the dialogs.
+// generating state, caption, pointer, scroll position, the wizard and the
+// settings dialog.
 #include <QApplication>
 #include <QMenuBar>
 
 #include "document/collection.h"
+#include "platform/settings_store.h"
 #include "ui/common/mouse_wheel.h"
 #include "ui/main/context_panel.h"
 #include "ui/main/form_main.h"
 #include "ui/common/page_canvas.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/reversed_scroll_bar.h"
-#include "ui/main/window_hooks.h"
+#include "ui/settings/frm_setup.h"
+#include "ui/wizard/wizard_entry.h"
 
 // A new layout shows its page from the top, without the context panel of a
 // problem selected on the layout before.
@@ -45,23 +48,20 @@ void FormMain::SetBusyPointer(bool busy) {
 int FormMain::ScrollPosition() { return vScroll1_->Value(); }
 void FormMain::SetScrollPosition(int value) { vScroll1_->SetValue(value); }
 
-bool FormMain::ShowWizard(std::vector<ArbolItem>& tree) {
-  if (!Hooks().ShowWizard) {
-    SetBusyPointer(false);
-    CommandLater();
-    return false;
-  }
-  const bool finished = Hooks().ShowWizard(tree);
+std::optional<WizardAnswer> FormMain::ShowWizard() {
+  std::optional<WizardAnswer> answer = RunCollectionWizard(this);
   ActualizaMenusCheckeados();
   HookMouseWheel(this, [this](int keys, int rotation, int x, int y) { MouseWheel(keys, rotation, x, y); });
-  return finished;
+  return answer;
 }
 
-bool FormMain::ShowCollectionProperties() {
-  if (!Hooks().CollectionProperties) {
-    SetBusyPointer(false);
-    CommandLater();
-    return false;
-  }
-  return Hooks().CollectionProperties();
+bool FormMain::ShowCollectionProperties() { return RunSettings(false); }
+
+bool FormMain::RunSettings(bool appMode) {
+  MainWindowOptions options;
+  options.ShowEditButtons = ShowEditButtons();
+  options.ShowStartWindow = platform::GetSetting("INI_WIN", "SHOW", "1") != "0";
+  const bool accepted = RunSettingsDialog(this, appMode, &options);
+  if (accepted) SetShowEditButtons(options.ShowEditButtons);
+  return accepted;
 }

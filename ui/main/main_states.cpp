@@ -6,6 +6,7 @@
 #include "core/text/education_system.h"
 #include "core/text/text_util.h"
 #include "document/clipboard_commands.h"
+#include "document/clipboard_text.h"
 #include "document/collection.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"

@@ -1,15 +1,15 @@
 // What the main window calls of windows and page code that live elsewhere:
-// the page drawing (a seam for stand-in pages), the wizard, the start window,
-// the splash, the settings dialog and the other dialogs.
+// the page drawing (a seam for stand-in pages), the start window, the splash,
+// the program settings and the other dialogs. The document's requests (the
+// wizard, the collection properties, the print dialogs) are not hooks: the
+// window answers them itself as the document's host.
 // Each hook is set once at start by whoever provides it; an empty hook makes
 // its menu entry say that the command is not available yet.
 #pragma once
 
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "document/selection_tree.h"
 
 struct PageFrame;
 struct RenderTarget;
@@ -23,9 +23,6 @@ struct WindowHooks {
   std::function<void(const RenderTarget& target, PageFrame& frame)> DrawPage;
   std::function<int(long markId)> ProblemOfMark;
 
-  // The collection wizard: true when it was finished (it edits Doc().Header
-  // and fills the tree).
-  std::function<bool(std::vector<ArbolItem>& tree)> ShowWizard;
   // The start window: its answer ("", "WIZARD:", "OPEN?:", "OPEN:" + path).
   // Empty: no start window is shown.
   std::function<std::string()> ShowStartWindow;
@@ -33,8 +30,7 @@ struct WindowHooks {
   std::function<void()> ShowSplash;
   // Stands in for File > Print (tests). Empty: the print command runs.
   std::function<void()> Print;
-  // The settings dialog: collection properties (true on OK) and program settings.
-  std::function<bool()> CollectionProperties;
+  // The settings dialog on the program's settings: true on OK.
   std::function<bool()> ProgramSettings;
   // Help > About: the About window. Empty: the entry says it is not available yet.
   std::function<void()> ShowAbout;

@@ -23,7 +23,8 @@
 #include "ui/common/header_controls.h"
 #include "ui/common/skin_widgets.h"
 
-FrmWizard::FrmWizard(std::vector<ArbolItem>& tree, QWidget* parent) : QDialog(parent), tree_(tree) {
+FrmWizard::FrmWizard(std::vector<ArbolItem>& tree, QWidget* parent)
+    : QDialog(parent), tree_(tree), header_(Doc().Header) {
   setModal(true);
   BuildWindow();
   BuildWelcomeStep();
@@ -72,11 +73,11 @@ FrmWizard::FrmWizard(std::vector<ArbolItem>& tree, QWidget* parent) : QDialog(pa
   }
 
   // Numbering step.
-  connect(txProPre_, &QLineEdit::textChanged, this, [this](const QString& t) { Doc().Header.PROPRE = t.toStdString(); });
-  connect(txProSuf_, &QLineEdit::textChanged, this, [this](const QString& t) { Doc().Header.PROSUF = t.toStdString(); });
+  connect(txProPre_, &QLineEdit::textChanged, this, [this](const QString& t) { header_.PROPRE = t.toStdString(); });
+  connect(txProSuf_, &QLineEdit::textChanged, this, [this](const QString& t) { header_.PROSUF = t.toStdString(); });
   connect(txNumProbIni_, &QLineEdit::textChanged, this,
-          [this] { ::NumberBoxChange(txNumProbIni_, Doc().Header.PROINI, true); });
-  connect(txIniPag_, &QLineEdit::textChanged, this, [this] { ::NumberBoxChange(txIniPag_, Doc().Header.PAGINI, false); });
+          [this] { ::NumberBoxChange(txNumProbIni_, header_.PROINI, true); });
+  connect(txIniPag_, &QLineEdit::textChanged, this, [this] { ::NumberBoxChange(txIniPag_, header_.PAGINI, false); });
   txNumProbIni_->installEventFilter(this);
   picture2_->OnMouseDown = [this](int x) { Picture2MouseDown(x); };
   connect(check1_, &QCheckBox::toggled, this, [this] { Check1Click(); });
@@ -89,18 +90,18 @@ FrmWizard::FrmWizard(std::vector<ArbolItem>& tree, QWidget* parent) : QDialog(pa
     connect(placements[static_cast<size_t>(s)], &QRadioButton::toggled, this, [this, s](bool on) {
       if (on) SolutionClick(s);
     });
-  connect(option11_, &QRadioButton::toggled, this, [](bool on) {
-    if (on) Doc().Header.ORDENA = true;
+  connect(option11_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) header_.ORDENA = true;
   });
-  connect(option12_, &QRadioButton::toggled, this, [](bool on) {
-    if (on) Doc().Header.ORDENA = false;
+  connect(option12_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) header_.ORDENA = false;
   });
 
   // Titles step.
-  connect(txtPretit_, &QLineEdit::textChanged, this, [this] { TitleChange(txtPretit_, Doc().Header.PRETIT); });
-  connect(txTitulo_, &QLineEdit::textChanged, this, [this] { TitleChange(txTitulo_, Doc().Header.TITULO); });
-  connect(txtPosti1_, &QLineEdit::textChanged, this, [this] { TitleChange(txtPosti1_, Doc().Header.POSTI1); });
-  connect(txtPosti2_, &QLineEdit::textChanged, this, [this] { TitleChange(txtPosti2_, Doc().Header.POSTI2); });
+  connect(txtPretit_, &QLineEdit::textChanged, this, [this] { TitleChange(txtPretit_, header_.PRETIT); });
+  connect(txTitulo_, &QLineEdit::textChanged, this, [this] { TitleChange(txTitulo_, header_.TITULO); });
+  connect(txtPosti1_, &QLineEdit::textChanged, this, [this] { TitleChange(txtPosti1_, header_.POSTI1); });
+  connect(txtPosti2_, &QLineEdit::textChanged, this, [this] { TitleChange(txtPosti2_, header_.POSTI2); });
   for (QLineEdit* box : {txtPretit_, txTitulo_, txtPosti1_, txtPosti2_, txCan_[0], txCan_[1]}) box->installEventFilter(this);
 
   LoadDefaults();
@@ -151,11 +152,10 @@ void FrmWizard::DrawCaptionFrames() {
 }
 
 void FrmWizard::LoadDefaults() {
-  CollectionHeader& h = Doc().Header;
+  CollectionHeader& h = header_;
   cmdNext_->setEnabled(false);
   LoadIdioma("WIZ");
   SetLanguage();
-  headerSnapshot_ = h;
 
   txtPretit_->clear();
   txtPosti1_->clear();
@@ -176,7 +176,7 @@ void FrmWizard::LoadDefaults() {
   const WizardDefaults d = ReadWizardDefaults();
   ApplyWizardDefaults(d, h);
   (d.Ordena ? option11_ : option12_)->setChecked(true);
-  Doc().Header.ORDENA = d.Ordena;
+  header_.ORDENA = d.Ordena;
   chkPretit_->setChecked(d.Chkpretit);
   txtPretit_->setText(QString::fromStdString(d.Pretit));
   chkPosti1_->setChecked(d.Chkposti1);

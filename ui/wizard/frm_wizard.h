@@ -38,12 +38,17 @@ class FrmWizard : public QDialog {
   Q_OBJECT
 
  public:
-  // The wizard edits Doc().Header and fills `tree` (root first).
+  // The wizard edits its own copy of the collection header, starting from
+  // Doc().Header, and fills `tree` (root first); the document is left alone.
   FrmWizard(std::vector<ArbolItem>& tree, QWidget* parent = nullptr);
   ~FrmWizard() override;
 
   // -1 after Finish, 0 otherwise.
   int DialogAccepted() const { return dialogAccepted_; }
+  // The header as the steps have set it so far.
+  const CollectionHeader& Header() const { return header_; }
+  // The number of problems the ticked types add up to (RECUENTA).
+  int ChosenTotal() const { return chosenTotal_; }
 
   // Window texts of the wizard's module ("WIZ").
   std::string GetL_win(const std::string& key, bool removeAmpersand = false);
@@ -178,7 +183,8 @@ class FrmWizard : public QDialog {
   WindowTextStore texts_{"WIZ"};
   WindowTextStore mainTexts_{"MAI"};
   std::vector<std::string> keysRead_;
-  CollectionHeader headerSnapshot_;
+  CollectionHeader header_;
+  int chosenTotal_ = 0;
   int dialogAccepted_ = 0;
   bool defaultsSaved_ = false;
   bool ignoreControlEvents_ = false;

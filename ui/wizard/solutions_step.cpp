@@ -4,6 +4,6 @@
 #include "ui/wizard/frm_wizard.h"
 
 void FrmWizard::SolutionClick(int possol) {
-  Doc().Header.POSSOL = possol;
+  header_.POSSOL = possol;
   PlaceSolutionPreview(image2_, lblProb_, lblSol_, possol, img1h_, img2h_);
 }

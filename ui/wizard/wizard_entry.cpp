@@ -2,8 +2,11 @@
 
 #include "ui/wizard/frm_wizard.h"
 
-bool RunCollectionWizard(QWidget* parent, std::vector<ArbolItem>& tree) {
-  FrmWizard wizard(tree, parent);
+std::optional<WizardAnswer> RunCollectionWizard(QWidget* parent) {
+  WizardAnswer answer;
+  FrmWizard wizard(answer.Tree, parent);
   wizard.exec();
-  return wizard.DialogAccepted() == -1;
+  if (wizard.DialogAccepted() != -1) return std::nullopt;
+  answer.Header = wizard.Header();
+  return answer;
 }

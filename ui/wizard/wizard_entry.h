@@ -1,16 +1,15 @@
 // The entry of the collection wizard for the main window's New command.
 #pragma once
 
-#include <vector>
+#include <optional>
 
-#include "document/selection_tree.h"
+#include "document/document_host.h"
 
 class QWidget;
 
-// Shows the wizard modally. It edits Doc().Header in place and fills `tree`
-// with the chosen subject's topics and types (ticks, amounts, questions per
-// problem); Doc().Header.ProblemCount is the total chosen. True after Finish;
-// otherwise the header is as it was before. A main window's document host
-// answers ShowWizard with this call, and NewCommand then turns the tree into
-// the collection (Arbol_to_Var, CrearColeccion).
-bool RunCollectionWizard(QWidget* parent, std::vector<ArbolItem>& tree);
+// Shows the wizard modally, starting from the present collection header.
+// After Finish it answers with the header as the steps set it and the tree of
+// the chosen subject's topics and types (ticks, amounts, questions per
+// problem); nullopt when it was cancelled or closed. It changes nothing of
+// the document: NewCommand makes the collection from the answer.
+std::optional<WizardAnswer> RunCollectionWizard(QWidget* parent);

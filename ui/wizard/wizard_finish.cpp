@@ -18,7 +18,7 @@ void FrmWizard::Finish() {
 }
 
 void FrmWizard::GuardarAjustes() {
-  SaveWizardDefaults(Doc().Header, {ChosenSubject(), SysEdu().SysEduKey, check3_->isChecked(), check2_->isChecked()});
+  SaveWizardDefaults(header_, {ChosenSubject(), SysEdu().SysEduKey, check3_->isChecked(), check2_->isChecked()});
 }
 
 std::string FrmWizard::GetDefaultTitle() {

@@ -44,7 +44,7 @@ void FrmWizard::CmdNextClick() {
   if (!cmdNext_->isEnabled()) return;
   SetBlack();
   if (wizardStep_ == 4) {
-    if (Doc().Header.ProblemCount > kMaxProblems) {
+    if (chosenTotal_ > kMaxProblems) {
       platform::ShowMessage(GetL_win("More500Problems"), platform::MsgButtons::Ok, platform::MsgIcon::Warning);
       return;
     }
@@ -111,10 +111,9 @@ void FrmWizard::CmdBackClick() {
 
 void FrmWizard::CmdCancelClick() {
   // The defaults are saved once, from the header as the user left it; the
-  // close that follows does not save again from the restored header.
+  // close that follows does not save them again.
   GuardarAjustes();
   defaultsSaved_ = true;
-  Doc().Header = headerSnapshot_;
   dialogAccepted_ = 0;
   reject();
 }
@@ -126,7 +125,6 @@ void FrmWizard::done(int result) {
   if (dialogAccepted_ == 0) {
     if (!defaultsSaved_) GuardarAjustes();
     defaultsSaved_ = true;
-    Doc().Header = headerSnapshot_;
   }
   timer1_->stop();
   QDialog::done(result);
@@ -179,11 +177,8 @@ void FrmWizard::ChkTIPClick() {
 void FrmWizard::TxTOTChange() { cmdNext_->setEnabled(txt::Val(txTot_->text().toStdString()) != 0); }
 
 void FrmWizard::RECUENTA() {
-  long total = 0;
-  for (const ArbolItem& e : tree_)
-    if (e.Selected) total += e.Count;
-  txTot_->setText(QString::number(total));
-  Doc().Header.ProblemCount = static_cast<int>(total);
+  chosenTotal_ = ChosenProblemCount(tree_);
+  txTot_->setText(QString::number(chosenTotal_));
 }
 
 void FrmWizard::HookMouseWheel() { wheelHooked_ = true; }
