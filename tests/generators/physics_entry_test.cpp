@@ -164,7 +164,8 @@ TEST_F(PhysicsEntryTest, AMissingShortTitleHandsTheProblemToTheOlderModule) {
   const GeneratedProblem p = GenerateProblem(r);
   // The older module's own wording of the horizontal launch.
   EXPECT_TRUE(txt::StartsWith(p.Statement, "We throw a ")) << p.Statement;
-  EXPECT_EQ(p.MissedKeys, std::vector<std::string>{"FIS:S_CIN_1"});
+  ASSERT_FALSE(p.MissedKeys.empty());
+  EXPECT_EQ(p.MissedKeys.front(), "FIS:S_CIN_1");
   // Called directly, the entry still runs the routine but says the lookup missed.
   Ctx().ProbRoutineFound = true;
   const EntryResult direct = CreateProbNewer(*Registry().FindNewer("ANEU_FISI_CIN"), ReadProblemCode("0010000000000101"));

@@ -278,14 +278,14 @@ TEST_F(EditPanelTest, OpenedWithoutASelectionItOffersTheListsOnly) {
 
 TEST_F(EditPanelTest, ACandidateThatCannotBeGeneratedShowsWhy) {
   EditPanel& p = OpenPanel();
+  // The functions module leaves this type to its older twin, which fails here.
   testing_support::ScopedRoutines failing;
-  const auto divide = [] { throw GeneratorFailure(failure::kDivisionByZero, "Division by zero"); };
-  failing.Install("ANEU_MATE_NRP", 8, divide);
-  failing.InstallOlder("ATEM_MATE_NRP", 8, divide);
-  ChooseType(p, "Mathematics", "Fractions", "Fraction sums, unlike denominators");
+  failing.InstallOlder("ATEM_MATE_LFD", 7, [] { throw GeneratorFailure(failure::kDivisionByZero, "Division by zero"); });
+  ChooseType(p, "Mathematics", "Derivatives, tangent and normal lines", "Coefficients from conditions");
   const QImage blank = p.Preview()->Snapshot();
   p.ComboTipo_Click();
-  ASSERT_EQ(p.Candidate().TypeNumber, 8);
+  ASSERT_EQ(p.Candidate().ModuleName, "ANEU_MATE_LFD");
+  ASSERT_EQ(p.Candidate().TypeNumber, 7);
   EXPECT_EQ(p.Candidate().Statement.rfind("<ERROR>  Number=  11&LFError description= Division by zero &LF", 0), 0u)
       << p.Candidate().Statement;
   EXPECT_EQ(p.Candidate().Solution, "<ERROR>&LF");
