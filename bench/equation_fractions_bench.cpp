@@ -20,12 +20,10 @@ void BM_EquationFractionsProblem(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2024);
   std::vector<ProblemRecord> records = ListRecords("ANEU_MATE_ECU", {type}, 16, items);
-  std::vector<std::string> codes;
-  for (const ProblemRecord& r : records) codes.push_back(BuildProblemCode(r));
   size_t next = 0;
   for (auto _ : state) {
     ProblemRecord& r = records[next];
-    RecreateProblem(r, codes[next], r.Statement, r.Solution);
+    Regenerate(r);
     benchmark::DoNotOptimize(r.Statement);
     next = (next + 1) % records.size();
   }

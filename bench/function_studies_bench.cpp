@@ -9,7 +9,6 @@
 #include "bench/bench_application.h"
 #include "bench/recreate_records.h"
 #include "core/generation/problem_record.h"
-#include "core/generation/recreate.h"
 #include "platform/random.h"
 
 namespace {

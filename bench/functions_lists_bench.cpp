@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/generation/problem_record.h"
-#include "core/generation/recreate.h"
+#include "bench/recreate_records.h"
 #include "generators/registry.h"
 #include "platform/random.h"
 
@@ -18,19 +18,13 @@ void BM_FiveHundredFunctionsLists(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2025);
   std::vector<ProblemRecord> records(500);
-  std::vector<std::string> codes;
   for (size_t i = 0; i < records.size(); ++i) {
     records[i].ModuleName = "ANEU_MATE_LFD";
     records[i].TypeNumber = static_cast<int>(state.range(0));
     records[i].VariantNumber = static_cast<int>(i);
     records[i].ItemCount = 26;
-    codes.push_back(BuildProblemCode(records[i]));
   }
-  for (auto _ : state) {
-    for (size_t i = 0; i < records.size(); ++i)
-      RecreateProblem(records[i], codes[i], records[i].Statement, records[i].Solution);
-    benchmark::DoNotOptimize(records.back().Statement);
-  }
+  RecreateEveryIteration(state, records);
 }
 BENCHMARK(BM_FiveHundredFunctionsLists)
     ->ArgName("type")
@@ -50,7 +44,7 @@ void BM_PiecewiseFunctionWithFigure(benchmark::State& state) {
   for (auto _ : state) {
     record.TypeNumber = (i % 3 == 0) ? 59 : (i % 3 == 1) ? 62 : 64;
     record.VariantNumber = i++ % 14;
-    RecreateProblem(record, BuildProblemCode(record), record.Statement, record.Solution);
+    Regenerate(record);
     benchmark::DoNotOptimize(record.Solution);
   }
 }

@@ -41,7 +41,7 @@ void MakeCollection(int n) {
                                               121, 122, 125, 126, 129, 130, 131, 132, 133, 134, 141};
   platform::SeedRandom(2024);
   std::vector<ProblemRecord> records = ListRecords("ANEU_MATE_NRP", kListTypes, n, 4);
-  for (ProblemRecord& r : records) RecreateProblem(r, BuildProblemCode(r), r.Statement, r.Solution);
+  for (ProblemRecord& r : records) Regenerate(r);
   CollectionHeader& h = StartCollection("Numbers", 2);
   for (int i = 1; i <= n; ++i) Problem(i) = records[static_cast<size_t>(i - 1)];
   h.ProblemCount = n;

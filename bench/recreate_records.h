@@ -1,15 +1,15 @@
 // Re-creating a collection's problems, as the benchmarks of the generator
-// modules time it: the codes are built once, then every problem is re-created
-// on each iteration.
+// modules time it: every problem is re-created on each iteration.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/generation/problem_record.h"
-#include "core/generation/recreate.h"
+#include "core/generation/generate_problem.h"
 
 // `count` problems of a module, their types taken in turn from `types`, each
 // asking for `items` items, problem i with variant i.
@@ -27,12 +27,16 @@ inline std::vector<ProblemRecord> ListRecords(const std::string& module, const s
   return records;
 }
 
+// Generates the record's problem into its statement and solution.
+inline void Regenerate(ProblemRecord& record) {
+  GeneratedProblem made = GenerateProblem(record);
+  record.Statement = std::move(made.Statement);
+  record.Solution = std::move(made.Solution);
+}
+
 inline void RecreateEveryIteration(benchmark::State& state, std::vector<ProblemRecord>& records) {
-  std::vector<std::string> codes;
-  for (const ProblemRecord& r : records) codes.push_back(BuildProblemCode(r));
   for (auto _ : state) {
-    for (size_t i = 0; i < records.size(); ++i)
-      RecreateProblem(records[i], codes[i], records[i].Statement, records[i].Solution);
+    for (ProblemRecord& r : records) Regenerate(r);
     benchmark::DoNotOptimize(records.back().Statement);
   }
 }

@@ -14,12 +14,12 @@ int ProblemCount() { return Doc().Header.ProblemCount; }
 
 void ApplyProblemCode(ProblemRecord& r, const std::string& code) {
   const ProblemCodeFields f = ReadProblemCode(code);
-  r.TypeNumber = f.TypeNumber;
+  r.TypeNumber = f.Type;
   r.SerialNumber = f.Serial;
   r.VariantNumber = f.Variant;
   r.ItemCount = f.ItemCount;
-  r.GroupSize = static_cast<int>(f.GroupSize);
-  r.GroupIndex = static_cast<int>(f.GroupIndex);
+  r.GroupSize = f.GroupSize;
+  r.GroupIndex = f.GroupIndex;
 }
 
 void OpenGapAt(int p) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/generation/recreate.h"
+#include "core/generation/generate_problem.h"
 #include "core/text/text_util.h"
 #include "document/collection.h"
 #include "document/collection_layout.h"
@@ -15,12 +15,12 @@ namespace {
 
 int Draw(double range) { return static_cast<int>(platform::Rnd() * range); }
 
+// A problem that cannot be generated keeps the error markup that says why, in
+// its place in the collection.
 void Generate(ProblemRecord& record) {
-  const std::string code = BuildProblemCode(record);
-  std::string statement, solution;
-  RecreateProblem(record, code, statement, solution);
-  record.Statement = std::move(statement);
-  record.Solution = std::move(solution);
+  GeneratedProblem made = GenerateProblem(record);
+  record.Statement = std::move(made.Statement);
+  record.Solution = std::move(made.Solution);
 }
 
 void FinishGeneration(int idProb) {

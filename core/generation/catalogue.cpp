@@ -34,9 +34,9 @@ void AddModuleList(const std::string& list) {
 bool BuildOnce() {
   Catalogue().ProbCatalogCount = 0;
   for (NewerModule& m : Registry().Newer()) {
-    std::string list, statement, solution;
+    std::string list;
     try {
-      list = CreateProbNewer(m, "", statement, solution, true);
+      list = NewerCatalogueList(m);
     } catch (const SubjectDescriptionMissing&) {
       return false;
     } catch (...) {

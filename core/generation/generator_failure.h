@@ -1,5 +1,5 @@
 // A failure inside a generator (a division by zero, a value that is not finite,
-// an index out of range ...). Checked helpers throw it; RecreateProblem turns it
+// an index out of range ...). Checked helpers throw it; GenerateProblem turns it
 // into the program's error markup.
 #pragma once
 

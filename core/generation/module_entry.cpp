@@ -3,7 +3,6 @@
 #include <set>
 
 #include "core/generation/problem_context.h"
-#include "core/generation/problem_record.h"
 #include "core/generation/type_declaration.h"
 #include "core/text/education_system.h"
 #include "core/text/shared_texts.h"
@@ -22,23 +21,27 @@ class RunningScope {
   const NewerModule* previous_;
 };
 
-void ReadCodeIntoContext(const std::string& command) {
+void ReadCodeIntoContext(const ProblemCodeFields& code) {
   ProblemContext& ctx = Ctx();
-  const ProblemCodeFields f = ReadProblemCode(command);
-  ctx.ProbType = f.Type;
-  ctx.ProbSerial = f.Serial;
-  ctx.ProbVariant = f.Variant;
-  ctx.ProbItemCount = f.ItemCount;
-  ctx.ProbGroupSize = f.GroupSize;
-  ctx.ProbGroupIndex = f.GroupIndex;
+  ctx.ProbType = txt::ZeroPad(code.Type, 3);
+  ctx.ProbSerial = code.Serial;
+  ctx.ProbVariant = code.Variant;
+  ctx.ProbItemCount = code.ItemCount;
+  ctx.ProbGroupSize = code.GroupSize;
+  ctx.ProbGroupIndex = code.GroupIndex;
+  ctx.ProbStatement.clear();
+  ctx.ProbSolution.clear();
 }
-
-int TypeNumberOf(const std::string& probType) { return static_cast<int>(txt::RoundToLong(txt::Val(probType))); }
 
 void WriteNoRoutine(EntryKind entry, const std::string& moduleName) {
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = NoRoutineStatement(entry, moduleName, ctx.ProbType);
   ctx.ProbSolution = "&LF";
+}
+
+EntryResult Written() {
+  const ProblemContext& ctx = Ctx();
+  return {ctx.ProbStatement, ctx.ProbSolution, ctx.ProbRoutineFound};
 }
 
 std::string Digits3(const std::string& number) { return txt::Right("000" + txt::Trim(number), 3); }
@@ -55,39 +58,39 @@ std::string CatalogueList(NewerModule& m) {
   const std::string nameColon = m.Name + ":";
   std::string list;
   std::set<std::string> headers;
-  std::string description, shortTitle, entryNumber, topicNumber, topicTitle;
+  std::string description, shortTitle;
+  // Where the last description placed its type: a type whose description
+  // names no topic stays under the one before it.
+  DescriptionPlace place;
 
   auto emit = [&](int t) {
     ctx.ProbType = txt::ZeroPad(t, 3);
-    topicNumber = Digits3(topicNumber);
-    entryNumber = Digits3(entryNumber);
+    place.TopicNumber = Digits3(place.TopicNumber);
+    place.EntryNumber = Digits3(place.EntryNumber);
     ctx.ProbSubject = txt::FitWidth(ctx.ProbSubject, 65);
-    topicTitle = txt::FitWidth(topicTitle, 80);
+    place.TopicTitle = txt::FitWidth(place.TopicTitle, 80);
     shortTitle = txt::FitWidth(shortTitle, 80);
     description = txt::FitWidth(description, 160);
     ctx.ProbKind = txt::Left(txt::Trim(ctx.ProbKind) + "3", 1);
-    ctx.ProbMaxItems = Digits3(ctx.ProbMaxItems);
-    const std::string header = topicNumber + "000" + ctx.ProbSubject + topicTitle + std::string(80, ' ') + "5" +
-                               "000" + "000" + std::string(160, ' ') + "\r\n";
+    const std::string header = place.TopicNumber + "000" + ctx.ProbSubject + place.TopicTitle +
+                               std::string(80, ' ') + "5" + "000" + "000" + std::string(160, ' ') + "\r\n";
     if (headers.insert(txt::Upper(header)).second) list += header;
-    list += topicNumber + entryNumber + ctx.ProbSubject + topicTitle + shortTitle + ctx.ProbKind + ctx.ProbType +
-            ctx.ProbMaxItems + description + "\r\n";
+    list += place.TopicNumber + place.EntryNumber + ctx.ProbSubject + place.TopicTitle + shortTitle + ctx.ProbKind +
+            ctx.ProbType + txt::ZeroPad(ctx.ProbMaxItems, 3) + description + "\r\n";
   };
 
   for (int t = 1; t <= m.TypeCount; ++t) {
     ctx.ProbSubject = "";
     ctx.ProbRoutineFound = true;
     const std::string number = std::to_string(t);
-    description = m.Lookup("D_" + m.TopicCode + "_" + number, -1, entryNumber, topicNumber, topicTitle);
-    std::string a, b, c;
-    shortTitle = m.Lookup("S_" + m.TopicCode + "_" + number, -1, a, b, c);
+    description = m.Lookup("D_" + m.TopicCode + "_" + number, -1, &place);
+    shortTitle = m.Lookup("S_" + m.TopicCode + "_" + number, -1, nullptr);
     if (m.Routines[t]) m.Routines[t]();
     if (!edu.SysEduKey.empty()) {
-      if (ctx.ProbSubject.empty() || shortTitle.empty() || topicTitle.empty()) continue;
+      if (ctx.ProbSubject.empty() || shortTitle.empty() || place.TopicTitle.empty()) continue;
       for (int s : marked) {
-        GetProblemDescription(s, t, nameColon, ctx.ProbSubject, topicTitle, shortTitle, description, topicNumber,
-                              entryNumber);
-        if (!ctx.ProbSubject.empty() && !topicTitle.empty() && !shortTitle.empty()) emit(t);
+        GetProblemDescription(s, t, nameColon, ctx.ProbSubject, shortTitle, description, place);
+        if (!ctx.ProbSubject.empty() && !place.TopicTitle.empty() && !shortTitle.empty()) emit(t);
       }
     } else if (!ctx.ProbSubject.empty() && ctx.ProbRoutineFound) {
       emit(t);
@@ -107,52 +110,42 @@ std::string NoRoutineStatement(EntryKind entry, const std::string& moduleName, c
 
 const NewerModule* RunningNewerModule() { return g_running; }
 
-std::string CreateProbNewer(NewerModule& m, const std::string& command, std::string& statement,
-                            std::string& solution, bool catalogueFlag) {
+std::string NewerCatalogueList(NewerModule& m) {
+  RunningScope running(&m);
+  Ctx().ProbCatalogMode = true;
+  return CatalogueList(m);
+}
+
+EntryResult CreateProbNewer(NewerModule& m, const ProblemCodeFields& code) {
   RunningScope running(&m);
   ProblemContext& ctx = Ctx();
-  ctx.ProbCatalogMode = catalogueFlag;
-  if (catalogueFlag) return CatalogueList(m);
-
-  ReadCodeIntoContext(command);
-  ctx.ProbStatement.clear();
-  ctx.ProbSolution.clear();
-  const int t = TypeNumberOf(ctx.ProbType);
-  std::string a, b, c;
-  m.Lookup("S_" + m.TopicCode + "_" + std::to_string(t), -1, a, b, c);
+  ctx.ProbCatalogMode = false;
+  ReadCodeIntoContext(code);
+  const int t = code.Type;
+  // Only a type that the loaded texts give a short title is this module's to
+  // generate: the title's lookup, when it misses, clears ProbRoutineFound and
+  // the result then says the texts were not found.
+  m.Lookup("S_" + m.TopicCode + "_" + std::to_string(t), -1, nullptr);
   if (t >= 1 && t <= m.TypeCount && m.Routines[t]) m.Routines[t]();
   else WriteNoRoutine(EntryKind::Newer, m.Name);
-  statement = ctx.ProbStatement;
-  solution = ctx.ProbSolution;
-  return "";
+  return Written();
 }
 
-std::string CreateProbOlder(OlderModule& m, const std::string& command, std::string& statement,
-                            std::string& solution) {
+EntryResult CreateProbOlder(OlderModule& m, const ProblemCodeFields& code) {
   RunningScope running(nullptr);
-  ProblemContext& ctx = Ctx();
-  ReadCodeIntoContext(command);
-  ctx.ProbStatement.clear();
-  ctx.ProbSolution.clear();
-  const auto it = m.Routines.find(TypeNumberOf(ctx.ProbType));
+  ReadCodeIntoContext(code);
+  const auto it = m.Routines.find(code.Type);
   if (it != m.Routines.end() && it->second) it->second();
   else WriteNoRoutine(EntryKind::Older, m.Name);
-  statement = ctx.ProbStatement;
-  solution = ctx.ProbSolution;
-  return "";
+  return Written();
 }
 
-bool DeclareType(const std::string& kind, const std::string& maxItems) {
+bool DeclareType(const std::string& kind, std::optional<int> maxItems) {
   ProblemContext& ctx = Ctx();
   // The maximum holds in both modes: a list reads it back for its item count.
-  if (!maxItems.empty()) ctx.ProbMaxItems = maxItems;
+  if (maxItems) ctx.ProbMaxItems = *maxItems;
   if (!ctx.ProbCatalogMode) return false;
   ctx.ProbKind = kind;
-  if (const NewerModule* m = RunningNewerModule()) {
-    std::string a, b, c;
-    ctx.ProbSubject = m->Lookup("Asig", -1, a, b, c);
-  }
+  if (const NewerModule* m = RunningNewerModule()) ctx.ProbSubject = m->Lookup("Asig", -1, nullptr);
   return true;
 }
-
-bool DeclareType(const std::string& kind, int maxItems) { return DeclareType(kind, std::to_string(maxItems)); }

@@ -1,18 +1,30 @@
-// The entries of the generator modules. Every newer module answers through
-// CreateProbNewer (catalogue or generate mode), every older one through
-// CreateProbOlder (generate mode); the module's own data steers them.
+// The entries of the generator modules. Every newer module lists its types
+// through NewerCatalogueList and generates through CreateProbNewer, every older
+// one generates through CreateProbOlder; the module's own data steers them. A
+// type routine reads the problem code's fields from the problem context and
+// leaves its markup there; the entry hands it back as a value.
 #pragma once
 
 #include <string>
 
 #include "core/generation/module_registry.h"
+#include "core/generation/problem_record.h"
 
-// Catalogue mode returns the module name, ":" and its 400-character records;
-// generate mode writes statement and solution and returns "".
-std::string CreateProbNewer(NewerModule& module, const std::string& command, std::string& statement,
-                            std::string& solution, bool catalogueFlag);
-std::string CreateProbOlder(OlderModule& module, const std::string& command, std::string& statement,
-                            std::string& solution);
+// The module name, ":" and the module's 400-character catalogue records.
+std::string NewerCatalogueList(NewerModule& module);
+
+// What a module call generated. TextsFound is false when a generator text
+// lookup missed its key since re-creation last set ProbRoutineFound: for a
+// newer module the type's short title ("S_" key) or any wording its routine
+// looked up.
+struct EntryResult {
+  std::string Statement;
+  std::string Solution;
+  bool TextsFound = true;
+};
+
+EntryResult CreateProbNewer(NewerModule& module, const ProblemCodeFields& code);
+EntryResult CreateProbOlder(OlderModule& module, const ProblemCodeFields& code);
 
 // Which entry writes a statement: a newer module's names itself as its
 // catalogue list begins ("ANEU__MATE__LFD:. No routine ..."), an older

@@ -113,6 +113,6 @@ ModuleRegistry& Registry() {
   return registry;
 }
 
-TypeRoutine PlaceholderRoutine(const std::string& kind, const std::string& maxItems) {
-  return [kind, maxItems] { DeclareType(kind, maxItems); };
+TypeRoutine PlaceholderRoutine(const std::string& kind) {
+  return [kind] { DeclareType(kind); };
 }

@@ -59,4 +59,4 @@ ModuleRegistry& Registry();
 
 // The routine of a placeholder type: declares the type in catalogue mode and
 // writes nothing when generating, so that re-creation takes the older module.
-TypeRoutine PlaceholderRoutine(const std::string& kind, const std::string& maxItems = "");
+TypeRoutine PlaceholderRoutine(const std::string& kind);

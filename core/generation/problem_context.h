@@ -10,7 +10,7 @@ struct ProblemContext {
   std::string ProbType;      // generate mode: the code's first three characters, as they stand
   std::string ProbKind;      // "1" question, "2" exercise, "3" problem (declared in catalogue mode)
   std::string ProbSubject;   // catalogue mode: the subject text
-  std::string ProbMaxItems;  // the most lettered items a type writes (three digits in the catalogue)
+  int ProbMaxItems = 0;      // the most lettered items a type writes (three digits in the catalogue)
   std::string ProbStatement;
   std::string ProbSolution;
   double ProbGroupSize = 0;

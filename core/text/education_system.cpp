@@ -151,15 +151,13 @@ void ForgetEducationSystem() {
 }
 
 void GetProblemDescription(int subject, int type, const std::string& moduleNameColon, std::string& subjectText,
-                           std::string& topicTitle, std::string& shortTitle, std::string& description,
-                           std::string& topicNumber, std::string& entryNumber) {
+                           std::string& shortTitle, std::string& description, DescriptionPlace& place) {
   ProblemContext& ctx = Ctx();
   const bool remembered = ctx.ProbRoutineFound;
   ctx.ProbRoutineFound = true;
   const size_t n = txt::Len(moduleNameColon);
   const std::string code = n >= 4 ? txt::Mid(moduleNameColon, n - 3, 3) : "";
-  std::string a, b, c;
-  subjectText = GetTextBySubject("Asig", subject, -1, a, b, c);
+  subjectText = GetTextBySubject("Asig", subject);
   if (subjectText.empty() || !ctx.ProbRoutineFound) {
     ctx.ProbRoutineFound = remembered;
     platform::SaveSetting("SYSEDU", "cmbtext", "");
@@ -167,15 +165,13 @@ void GetProblemDescription(int subject, int type, const std::string& moduleNameC
     throw SubjectDescriptionMissing();
   }
   const std::string t = std::to_string(type);
-  description = GetTextBySubject("D_" + code + "_" + t, subject, -1, entryNumber, topicNumber, topicTitle);
+  description = GetTextBySubject("D_" + code + "_" + t, subject, -1, &place);
   if (!ctx.ProbRoutineFound) {
     description.clear();
-    entryNumber.clear();
-    topicNumber.clear();
-    topicTitle.clear();
+    place = DescriptionPlace{};
     return;
   }
-  shortTitle = GetTextBySubject("S_" + code + "_" + t, subject, -1, a, b, c);
+  shortTitle = GetTextBySubject("S_" + code + "_" + t, subject);
   ctx.ProbRoutineFound = remembered;
 }
 

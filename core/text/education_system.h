@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text/text_store.h"
+
 struct EducationSystemState {
   std::string SysEduKey;  // the chosen file, relative to the program folder; "" for none
   int SysEduSubjectCount = 0;
@@ -55,10 +57,10 @@ class SubjectDescriptionMissing : public std::runtime_error {
   SubjectDescriptionMissing() : std::runtime_error("subject description missing") {}
 };
 
-// The catalogue texts of a type in subject s's own text module.
+// The catalogue texts of a type in subject s's own text module; `place`
+// receives where its description puts it (emptied when there is none).
 void GetProblemDescription(int subject, int type, const std::string& moduleNameColon, std::string& subjectText,
-                           std::string& topicTitle, std::string& shortTitle, std::string& description,
-                           std::string& topicNumber, std::string& entryNumber);
+                           std::string& shortTitle, std::string& description, DescriptionPlace& place);
 
 // The choice list of education systems that every window shows: the none
 // item first, then the named systems of the program folder sorted without

@@ -53,7 +53,7 @@ std::string PickVariant(const std::string& text, int variant) {
 }
 
 std::string Lookup(TextStore& store, const char* moduleName, const std::string& key, int variant,
-                   std::string& entryNumber, std::string& topicNumber, std::string& topicTitle) {
+                   DescriptionPlace* place) {
   if (!store.Loaded) LoadLanguageModule(moduleName);
   const std::string normal = txt::Upper(txt::Trim(key));
   if (store.Loaded) {
@@ -61,7 +61,7 @@ std::string Lookup(TextStore& store, const char* moduleName, const std::string& 
       if (store.Keys[i] != normal) continue;
       std::string text = store.Values[i];
       if (txt::StartsWith(normal, "D_"))
-        ResolveDescription(store.Keys, store.Values, 0, i, text, entryNumber, topicNumber, topicTitle);
+        ResolveDescription(store.Keys, store.Values, 0, i, text, place);
       return PickVariant(text, variant);
     }
   }
@@ -98,31 +98,17 @@ void ForgetLanguageModules() {
   for (TextStore* store : {&stores.MatTexts, &stores.FisTexts, &stores.QuiTexts}) *store = TextStore{};
 }
 
-std::string GetTextMAT(const std::string& key, int variant, std::string& e, std::string& tn, std::string& tt) {
-  return Lookup(GenTexts().MatTexts, "MAT", key, variant, e, tn, tt);
+std::string GetTextMAT(const std::string& key, int variant, DescriptionPlace* place) {
+  return Lookup(GenTexts().MatTexts, "MAT", key, variant, place);
 }
-std::string GetTextFIS(const std::string& key, int variant, std::string& e, std::string& tn, std::string& tt) {
-  return Lookup(GenTexts().FisTexts, "FIS", key, variant, e, tn, tt);
+std::string GetTextFIS(const std::string& key, int variant, DescriptionPlace* place) {
+  return Lookup(GenTexts().FisTexts, "FIS", key, variant, place);
 }
-std::string GetTextQUI(const std::string& key, int variant, std::string& e, std::string& tn, std::string& tt) {
-  return Lookup(GenTexts().QuiTexts, "QUI", key, variant, e, tn, tt);
-}
-
-std::string GetTextMAT(const std::string& key, int variant) {
-  std::string a, b, c;
-  return GetTextMAT(key, variant, a, b, c);
-}
-std::string GetTextFIS(const std::string& key, int variant) {
-  std::string a, b, c;
-  return GetTextFIS(key, variant, a, b, c);
-}
-std::string GetTextQUI(const std::string& key, int variant) {
-  std::string a, b, c;
-  return GetTextQUI(key, variant, a, b, c);
+std::string GetTextQUI(const std::string& key, int variant, DescriptionPlace* place) {
+  return Lookup(GenTexts().QuiTexts, "QUI", key, variant, place);
 }
 
-std::string GetTextBySubject(const std::string& key, int subject, int variant, std::string& entryNumber,
-                             std::string& topicNumber, std::string& topicTitle) {
+std::string GetTextBySubject(const std::string& key, int subject, int variant, DescriptionPlace* place) {
   SubjectTextStore& st = GenTexts().Subjects;
   const std::string normal = txt::Upper(txt::Trim(key));
   const std::string store = "SUBJECT" + std::to_string(subject);
@@ -137,7 +123,7 @@ std::string GetTextBySubject(const std::string& key, int subject, int variant, s
     if (st.GenTextKeys[i] != normal) continue;
     std::string text = txt::Trim(st.GenTextValues[i]);
     if (txt::StartsWith(normal, "D_"))
-      ResolveDescription(st.GenTextKeys, st.GenTextValues, first, i, text, entryNumber, topicNumber, topicTitle);
+      ResolveDescription(st.GenTextKeys, st.GenTextValues, first, i, text, place);
     return text;
   }
   Ctx().ProbRoutineFound = false;

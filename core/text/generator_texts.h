@@ -30,24 +30,18 @@ void LoadLanguageModule(const std::string& name);
 // reads its module from the lang folder as it is then.
 void ForgetLanguageModules();
 
-// Lookups with a variant index (-1: a variant at random) and the out arguments
-// that "D_" lookups write (entry number, topic number, topic title).
-std::string GetTextMAT(const std::string& key, int variant, std::string& entryNumber, std::string& topicNumber,
-                       std::string& topicTitle);
-std::string GetTextFIS(const std::string& key, int variant, std::string& entryNumber, std::string& topicNumber,
-                       std::string& topicTitle);
-std::string GetTextQUI(const std::string& key, int variant, std::string& entryNumber, std::string& topicNumber,
-                       std::string& topicTitle);
-// The common short forms: scratch out arguments.
-std::string GetTextMAT(const std::string& key, int variant = -1);
-std::string GetTextFIS(const std::string& key, int variant = -1);
-std::string GetTextQUI(const std::string& key, int variant = -1);
+// Lookups with a variant index (-1: a variant at random). For a "D_" key a
+// given place receives where the description puts its type (entry number,
+// topic number and title).
+std::string GetTextMAT(const std::string& key, int variant = -1, DescriptionPlace* place = nullptr);
+std::string GetTextFIS(const std::string& key, int variant = -1, DescriptionPlace* place = nullptr);
+std::string GetTextQUI(const std::string& key, int variant = -1, DescriptionPlace* place = nullptr);
 
-std::string GetTextBySubject(const std::string& key, int subject, int variant, std::string& entryNumber,
-                             std::string& topicNumber, std::string& topicTitle);
+std::string GetTextBySubject(const std::string& key, int subject, int variant = -1,
+                             DescriptionPlace* place = nullptr);
 
 // The family lookups by their common signature (the entry engine picks one per module).
-using FamilyLookup = std::string (*)(const std::string&, int, std::string&, std::string&, std::string&);
+using FamilyLookup = std::string (*)(const std::string&, int, DescriptionPlace*);
 
 // Shows the syntax-error message of a text module, once per file and run.
 void ReportModuleSyntaxError(const std::string& path, const std::string& badLine);

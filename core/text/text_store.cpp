@@ -46,19 +46,19 @@ ParsedModule ParseGeneratorModule(const std::string& content, bool prefixTestOnR
 }
 
 void ResolveDescription(const std::vector<std::string>& keys, const std::vector<std::string>& values,
-                        size_t first, size_t index, std::string& text, std::string& entryNumber,
-                        std::string& topicNumber, std::string& topicTitle) {
+                        size_t first, size_t index, std::string& text, DescriptionPlace* place) {
   if (txt::Mid(text, 4, 1) == "#") {
-    entryNumber = txt::Left(text, 3);
+    if (place) place->EntryNumber = txt::Left(text, 3);
     text = txt::Mid(text, 5);
   }
+  if (!place) return;
   for (size_t k = index; k > first; --k) {
     const size_t j = k - 1;
     if (!txt::StartsWith(keys[j], "T_")) continue;
     const std::string& topic = values[j];
     if (txt::Mid(topic, 4, 1) == "#") {
-      topicNumber = txt::Left(topic, 3);
-      topicTitle = txt::Mid(topic, 5);
+      place->TopicNumber = txt::Left(topic, 3);
+      place->TopicTitle = txt::Mid(topic, 5);
     }
     return;
   }

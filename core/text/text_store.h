@@ -24,9 +24,16 @@ struct ParsedModule {
 // at the key as written, before trimming (the education-system modules do so).
 ParsedModule ParseGeneratorModule(const std::string& content, bool prefixTestOnRawKey = false);
 
-// The entry number, topic number and topic title of a "D_" text: strips the
-// "NNN#" prefix of the entry at `index` and scans back (not below `first`) to the
-// nearest "T_" key. Out values are written only when found, as the lookups do.
+// Where a "D_" text places its problem type in the catalogue.
+struct DescriptionPlace {
+  std::string EntryNumber;
+  std::string TopicNumber;
+  std::string TopicTitle;
+};
+
+// Strips the "NNN#" prefix of the "D_" entry at `index` from its text and, when
+// `place` is given, finds its entry number and, scanning back (not below
+// `first`) to the nearest "T_" key, its topic's number and title. A field is
+// written only when found, as the lookups do.
 void ResolveDescription(const std::vector<std::string>& keys, const std::vector<std::string>& values,
-                        size_t first, size_t index, std::string& text, std::string& entryNumber,
-                        std::string& topicNumber, std::string& topicTitle);
+                        size_t first, size_t index, std::string& text, DescriptionPlace* place);

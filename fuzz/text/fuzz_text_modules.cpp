@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ParsedModule parsed = ParseGeneratorModule(text, rawKeys);
     for (size_t i = 0; i < parsed.Keys.size(); ++i) {
       if (!txt::StartsWith(parsed.Keys[i], "D_")) continue;
-      std::string value = parsed.Values[i], entry, topic, title;
-      ResolveDescription(parsed.Keys, parsed.Values, 0, i, value, entry, topic, title);
+      std::string value = parsed.Values[i];
+      DescriptionPlace place;
+      ResolveDescription(parsed.Keys, parsed.Values, 0, i, value, &place);
     }
   }
   TextStore window;

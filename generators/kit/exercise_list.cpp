@@ -8,17 +8,14 @@
 #include "core/services/number_text.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
-#include "core/text/text_util.h"
 #include "platform/random.h"
 
 namespace kit {
 
 int ListItemCount() {
   const ProblemContext& ctx = Ctx();
-  int n = std::clamp<int>(ctx.ProbItemCount, 2, 26);
-  const long long maximum = txt::RoundToLong(txt::Val(ctx.ProbMaxItems));
-  if (maximum < n) n = static_cast<int>(std::max<long long>(maximum, 0));
-  return n;
+  const int n = std::clamp<int>(ctx.ProbItemCount, 2, 26);
+  return ctx.ProbMaxItems < n ? std::max(ctx.ProbMaxItems, 0) : n;
 }
 
 std::string ItemLetter(int i) {
@@ -27,10 +24,7 @@ std::string ItemLetter(int i) {
 }
 
 std::string ModuleText(const std::string& key) {
-  if (const NewerModule* m = RunningNewerModule()) {
-    std::string a, b, c;
-    return m->Lookup(key, -1, a, b, c);
-  }
+  if (const NewerModule* m = RunningNewerModule()) return m->Lookup(key, -1, nullptr);
   return GetTextMAT(key, -1);
 }
 

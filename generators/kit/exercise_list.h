@@ -18,7 +18,7 @@
 namespace kit {
 
 // How many items a list writes: the requested count clamped to 2..26, then
-// lowered to the type's declared maximum (ProbMaxItems) when that is smaller.
+// lowered to the most items the type declared (ProbMaxItems) when that is smaller.
 int ListItemCount();
 
 // The letter of item i (1..26): "a" to "z".

@@ -1,5 +1,7 @@
 #include "generators/kit/type_table.h"
 
+#include <optional>
+
 #include "core/generation/module_registry.h"
 #include "core/generation/type_declaration.h"
 
@@ -15,9 +17,9 @@ const char* KindCode(TypeKind kind) {
 }
 
 std::function<void()> TypeRoutineOf(const TypeEntry& entry) {
-  return [kind = entry.Kind, most = entry.MaxItems, run = entry.Routine] {
-    const bool catalogue = most == kNoMaximum ? DeclareType(KindCode(kind)) : DeclareType(KindCode(kind), most);
-    if (!catalogue && run) run();
+  const std::optional<int> most = entry.MaxItems == kNoMaximum ? std::nullopt : std::optional<int>(entry.MaxItems);
+  return [kind = entry.Kind, most, run = entry.Routine] {
+    if (!DeclareType(KindCode(kind), most) && run) run();
   };
 }
 

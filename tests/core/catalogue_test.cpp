@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/generation/catalogue.h"
 #include "core/generation/module_registry.h"
 #include "core/generation/problem_context.h"
@@ -14,7 +16,7 @@ using testing_support::CrLf;
 
 namespace {
 
-TypeRoutine Declares(const std::string& kind, const std::string& maxItems = "") {
+TypeRoutine Declares(const std::string& kind, std::optional<int> maxItems = std::nullopt) {
   return [=] {
     if (DeclareType(kind, maxItems)) return;
     Ctx().ProbStatement = "generated";
@@ -39,9 +41,9 @@ class CatalogueTest : public testing_support::ProgramFolderTest {
 };
 
 TEST_F(CatalogueTest, RecordLayoutWithNonAsciiTitle) {
-  routines_.Install("ANEU_MATE_GA2", 7, Declares("2", "8"));
-  routines_.Install("ANEU_MATE_GA2", 8, Declares("", ""));
-  routines_.Install("ANEU_MATE_GA2", 9, Declares("1", "027"));  // no "S_" key: not listed
+  routines_.Install("ANEU_MATE_GA2", 7, Declares("2", 8));
+  routines_.Install("ANEU_MATE_GA2", 8, Declares(""));
+  routines_.Install("ANEU_MATE_GA2", 9, Declares("1", 27));  // no "S_" key: not listed
   BuildProbCatalog();
   const auto elements = Elements();
   ASSERT_EQ(elements.size(), 3u);

@@ -143,15 +143,15 @@ TEST_F(EducationSystemTest, SubjectModulesAreSlicedPerSubject) {
   ASSERT_TRUE(st.GenTextLoaded);
   EXPECT_EQ(st.GenTextSubjectIndex, (std::vector<size_t>{0, 3, 8}));
 
-  std::string e, tn, tt;
+  DescriptionPlace place;
   Ctx().ProbRoutineFound = true;
-  EXPECT_EQ(GetTextBySubject("Asig", 2, -1, e, tn, tt), "Geometry");
-  EXPECT_EQ(GetTextBySubject("D_GDE_4", 2, -1, e, tn, tt), "Areas");
-  EXPECT_EQ(e, "001");
-  EXPECT_EQ(tn, "001");  // " T_2" had blanks before trimming: no prefix, so T_3 is the first topic
-  EXPECT_EQ(tt, "Shapes");
+  EXPECT_EQ(GetTextBySubject("Asig", 2), "Geometry");
+  EXPECT_EQ(GetTextBySubject("D_GDE_4", 2, -1, &place), "Areas");
+  EXPECT_EQ(place.EntryNumber, "001");
+  EXPECT_EQ(place.TopicNumber, "001");  // " T_2" had blanks before trimming: no prefix, so T_3 is the first topic
+  EXPECT_EQ(place.TopicTitle, "Shapes");
   EXPECT_TRUE(Ctx().ProbRoutineFound);
-  EXPECT_EQ(GetTextBySubject("Only_B", 1, -1, e, tn, tt), "");
+  EXPECT_EQ(GetTextBySubject("Only_B", 1, -1, &place), "");
   EXPECT_FALSE(Ctx().ProbRoutineFound);
 }
 
@@ -159,20 +159,23 @@ TEST_F(EducationSystemTest, ProblemDescriptionKeysAndMissingDescription) {
   Write("lang/a.lmo", CrLf({"[Asig]=Algebra", "[T_1]=Numbers", "[D_NRP_12]=Twelve", "[S_NRP_12]=Short 12"}));
   LoadSubjects(Block("<NOM>A</NOM><MODG>a.lmo</MODG><IMG>a</IMG><MODB><MAT></MODB>"));
   LoadSubjectModules();
-  std::string subject, title, shortTitle, description, topic, entry;
+  std::string subject, shortTitle, description;
+  DescriptionPlace place;
   Ctx().ProbRoutineFound = true;
-  GetProblemDescription(1, 12, "ANEU_MATE_NRP:", subject, title, shortTitle, description, topic, entry);
+  GetProblemDescription(1, 12, "ANEU_MATE_NRP:", subject, shortTitle, description, place);
   EXPECT_EQ(subject, "Algebra");
-  EXPECT_EQ(title, "Numbers");
+  EXPECT_EQ(place.TopicTitle, "Numbers");
   EXPECT_EQ(shortTitle, "Short 12");
   EXPECT_EQ(description, "Twelve");
-  EXPECT_EQ(topic, "001");
-  EXPECT_EQ(entry, "001");
+  EXPECT_EQ(place.TopicNumber, "001");
+  EXPECT_EQ(place.EntryNumber, "001");
   EXPECT_TRUE(Ctx().ProbRoutineFound);
 
-  GetProblemDescription(1, 13, "ANEU_MATE_NRP:", subject, title, shortTitle, description, topic, entry);
+  GetProblemDescription(1, 13, "ANEU_MATE_NRP:", subject, shortTitle, description, place);
   EXPECT_EQ(description, "");
-  EXPECT_EQ(title, "");
+  EXPECT_EQ(place.TopicTitle, "");
+  EXPECT_EQ(place.TopicNumber, "");
+  EXPECT_EQ(place.EntryNumber, "");
   EXPECT_FALSE(Ctx().ProbRoutineFound);
 }
 
@@ -181,8 +184,9 @@ TEST_F(EducationSystemTest, SubjectWithoutNameIsReportedAndForgotten) {
   LoadSubjects(Block("<NOM>A</NOM><MODG>a.lmo</MODG><IMG>a</IMG><MODB><MAT></MODB>"));
   LoadSubjectModules();
   platform::SaveSetting("SYSEDU", "cmbtext", "test.sed");
-  std::string s, t, st, d, tn, e;
-  EXPECT_THROW(GetProblemDescription(1, 1, "ANEU_MATE_NRP:", s, t, st, d, tn, e), SubjectDescriptionMissing);
+  std::string s, st, d;
+  DescriptionPlace place;
+  EXPECT_THROW(GetProblemDescription(1, 1, "ANEU_MATE_NRP:", s, st, d, place), SubjectDescriptionMissing);
   ASSERT_EQ(testing_support::Messages().messages.size(), 1u);
   EXPECT_EQ(testing_support::Messages().messages[0], "Error: Descripción de la Asignatura no encontrada");
   EXPECT_EQ(platform::GetSetting("sysedu", "CMBTEXT", "unset"), "");

@@ -89,21 +89,22 @@ TEST(ParseGeneratorModule, OnlyCrLfSplitsLines) {
 TEST_F(GeneratorTextsTest, LookupsVariantsAndDescriptions) {
   WriteModule("MAT", CrLf({"[Asig]=Mathematics", "[D_NRP_1]=before any topic", "[T_Frac]=Fractions",
                            "[D_NRP_3]=Adding fractions", "[D_NRP_4]=", "[Three]=one@@two@@three", "[Pair]=a@@"}));
-  std::string entry = "e", topic = "t", title = "x";
+  DescriptionPlace place{"e", "t", "x"};
   Ctx().ProbRoutineFound = true;
-  EXPECT_EQ(GetTextMAT("d_nrp_3", -1, entry, topic, title), "Adding fractions");
-  EXPECT_EQ(entry, "001");
-  EXPECT_EQ(topic, "001");
-  EXPECT_EQ(title, "Fractions");
+  EXPECT_EQ(GetTextMAT("d_nrp_3", -1, &place), "Adding fractions");
+  EXPECT_EQ(place.EntryNumber, "001");
+  EXPECT_EQ(place.TopicNumber, "001");
+  EXPECT_EQ(place.TopicTitle, "Fractions");
+  EXPECT_EQ(GetTextMAT("d_nrp_3"), "Adding fractions") << "without a place, the words alone";
 
-  entry = "e", topic = "t", title = "x";
-  EXPECT_EQ(GetTextMAT("D_NRP_1", -1, entry, topic, title), "before any topic");
-  EXPECT_EQ(entry, "001");
-  EXPECT_EQ(topic, "t");  // no topic above it: untouched
-  EXPECT_EQ(title, "x");
+  place = {"e", "t", "x"};
+  EXPECT_EQ(GetTextMAT("D_NRP_1", -1, &place), "before any topic");
+  EXPECT_EQ(place.EntryNumber, "001");
+  EXPECT_EQ(place.TopicNumber, "t");  // no topic above it: untouched
+  EXPECT_EQ(place.TopicTitle, "x");
 
-  EXPECT_EQ(GetTextMAT("D_NRP_4", -1, entry, topic, title), "");
-  EXPECT_EQ(entry, "002");
+  EXPECT_EQ(GetTextMAT("D_NRP_4", -1, &place), "");
+  EXPECT_EQ(place.EntryNumber, "002");
   EXPECT_EQ(GetTextMAT("T_Frac"), "001#Fractions");
   EXPECT_TRUE(Ctx().ProbRoutineFound);
 

@@ -37,7 +37,7 @@ class LinearAlgebraCatalogueTest : public ::testing::Test {
   void SetUp() override {
     testing_support::ResetProgramState();
     PrepareGenerators();
-    Ctx().ProbMaxItems = "";
+    Ctx().ProbMaxItems = 0;
   }
   void TearDown() override { testing_support::ResetProgramState(); }
 
@@ -97,11 +97,10 @@ TEST_F(LinearAlgebraCatalogueTest, AProblemGeneratedBeforeLeavesItsMaximumToTheK
 TEST_F(LinearAlgebraCatalogueTest, ATypeWithoutRoutineGetsTheNoRoutineStatement) {
   NewerModule& alg = *Registry().FindNewer("ANEU_MATE_ALG");
   for (const char* code : {"0250010000050101", "0000010000050101"}) {
-    std::string statement, solution;
-    EXPECT_EQ(CreateProbNewer(alg, code, statement, solution, false), "");
-    EXPECT_NE(statement.find("ANEU__MATE__ALG:"), std::string::npos) << statement;
-    EXPECT_NE(statement.find(std::string(code, 3) + ">&LF"), std::string::npos) << statement;
-    EXPECT_EQ(solution, "&LF");
+    const EntryResult made = CreateProbNewer(alg, ReadProblemCode(code));
+    EXPECT_NE(made.Statement.find("ANEU__MATE__ALG:"), std::string::npos) << made.Statement;
+    EXPECT_NE(made.Statement.find(std::string(code, 3) + ">&LF"), std::string::npos) << made.Statement;
+    EXPECT_EQ(made.Solution, "&LF");
   }
   // Through re-creation the missing short title sends it to the older module.
   for (int type : {25}) {

@@ -524,11 +524,10 @@ TEST_F(SharedListsTest, EveryCallerOverVariantsAndItemCounts) {
 
 TEST_F(SharedListsTest, CatalogueOnlyKinematicsTypesWriteNothing) {
   for (int type : {4, 6, 7, 28}) {
-    std::string statement = "old", solution = "old";
     const std::string code = (type < 10 ? "00" : "0") + std::to_string(type) + "0000000050101";
-    CreateProbNewer(*Registry().FindNewer(kCin), code, statement, solution, false);
-    EXPECT_EQ(statement, "") << type;
-    EXPECT_EQ(solution, "") << type;
+    const EntryResult made = CreateProbNewer(*Registry().FindNewer(kCin), ReadProblemCode(code));
+    EXPECT_EQ(made.Statement, "") << type;
+    EXPECT_EQ(made.Solution, "") << type;
   }
 }
 
@@ -605,7 +604,7 @@ class TrueFalseTest : public testing_support::ProgramFolderTest {
     ctx.ProbType = type;
     ctx.ProbVariant = variant;
     ctx.ProbItemCount = items;
-    ctx.ProbMaxItems = "017";
+    ctx.ProbMaxItems = 17;
     ctx.ProbStatement.clear();
     ctx.ProbSolution.clear();
     common::TrueFalseQuestions(module, tag);

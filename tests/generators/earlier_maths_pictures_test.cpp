@@ -37,9 +37,9 @@ TEST_F(EarlierMathsPicturesTest, EveryNamedPictureIsAGifOfItsBoxProportions) {
   // routine misses a text: straight from the older module here.
   for (int variant = 0; variant < 8; ++variant) {
     platform::SeedRandom(3);
-    std::string statement, solution;
-    CreateProbOlder(*Registry().FindOlder("ATEM_MATE_GDE"), "003000" + txt::ZeroPad(variant, 4) + "010101", statement,
-                    solution);
+    const std::string statement =
+        CreateProbOlder(*Registry().FindOlder("ATEM_MATE_GDE"), ReadProblemCode("003000" + txt::ZeroPad(variant, 4) + "010101"))
+            .Statement;
     for (auto it = std::sregex_iterator(statement.begin(), statement.end(), kPicture); it != std::sregex_iterator(); ++it)
       boxes[(*it)[1]] = {std::stod((*it)[2]), std::stod((*it)[3])};
   }

@@ -168,10 +168,8 @@ TEST_F(WithoutShortTitleTest, KinematicsTypesFallBackAfterAMissingShortTitle) {
 class EarlierEntryTest : public gen_test::GeneratorsTest {
  protected:
   std::pair<std::string, std::string> Run(const std::string& module, const std::string& code) {
-    std::string statement = "before", solution = "before";
-    const std::string result = CreateProbOlder(*Registry().FindOlder(module), code, statement, solution);
-    EXPECT_EQ(result, "");
-    return {statement, solution};
+    const EntryResult made = CreateProbOlder(*Registry().FindOlder(module), ReadProblemCode(code));
+    return {made.Statement, made.Solution};
   }
 };
 
@@ -188,7 +186,7 @@ TEST_F(EarlierEntryTest, NoRoutineStatementAndOddCodes) {
       {"ATEM_FISI_CIN", "0050010000010101", noRoutine("ATEM__FISI__CIN", "005")},
       {"ATEM_FISI_ELE", "0010010000010101", noRoutine("ATEM__FISI__ELE", "001")},  // no empty problem
       {"ATEM_FISI_ELE", "0020010000010101", noRoutine("ATEM__FISI__ELE", "002")},
-      {"ATEM_FISI_DIN", "abc0010000010101", noRoutine("ATEM__FISI__DIN", "abc")},
+      {"ATEM_FISI_DIN", "abc0010000010101", noRoutine("ATEM__FISI__DIN", "000")},  // a type without digits is 0
       {"ATEM_FISI_CIN", "4", ""},                   // short: variant and group fields read as 0
       {"ATEM_FISI_DIN", "1.50010000010101", ""},    // type 1.5 rounds to 2
   };
@@ -822,8 +820,10 @@ class EarlierOlderModuleTest : public gen_test::GeneratorsTest {
     platform::SeedRandom(seed);
     char code[17];
     std::snprintf(code, sizeof code, "%03d001%04d010101", type, variant);
+    const EntryResult made = CreateProbOlder(*Registry().FindOlder(module), ReadProblemCode(code));
     Problem p;
-    CreateProbOlder(*Registry().FindOlder(module), code, p.Statement, p.Solution);
+    p.Statement = made.Statement;
+    p.Solution = made.Solution;
     ExpectClean(p, Where(module, type, variant));
     return p;
   }

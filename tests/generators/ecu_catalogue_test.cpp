@@ -9,6 +9,7 @@
 #include "core/generation/catalogue.h"
 #include "core/generation/module_entry.h"
 #include "core/generation/module_registry.h"
+#include "core/generation/problem_context.h"
 #include "core/text/education_system.h"
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
@@ -129,11 +130,10 @@ class EquationsEntryTest : public gen_test::GeneratorsTest {
 };
 
 TEST_F(EquationsEntryTest, TypeFourteenHasNoRoutine) {
-  std::string statement = "old", solution = "old";
-  EXPECT_EQ(CreateProbNewer(Module(), "0140000000050101", statement, solution, false), "");
+  const EntryResult made = CreateProbNewer(Module(), ReadProblemCode("0140000000050101"));
   const SharedTextTable& t = SharedTexts();
-  EXPECT_EQ(statement, "<" + t.ErrInModuleText + " ANEU__MATE__ECU:. " + t.ErrNoRoutineText + "014>&LF");
-  EXPECT_EQ(solution, "&LF");
+  EXPECT_EQ(made.Statement, "<" + t.ErrInModuleText + " ANEU__MATE__ECU:. " + t.ErrNoRoutineText + "014>&LF");
+  EXPECT_EQ(made.Solution, "&LF");
   // Through re-creation (no S_ text for it) the older twin answers.
   const auto p = gen_test::Generate("ANEU_MATE_ECU", 14, 0, 5, 1);
   EXPECT_NE(p.Statement.find("ATEM__MATE__ECU. "), std::string::npos) << p.Statement;
@@ -141,11 +141,10 @@ TEST_F(EquationsEntryTest, TypeFourteenHasNoRoutine) {
 
 TEST_F(EquationsEntryTest, PlaceholdersWriteNothingAndFallBackToTheOlderModule) {
   for (int type : {15, 22, 23, 25, 26, 48, 49, 50, 59}) {
-    std::string statement = "old", solution = "old";
     const std::string code = txt::ZeroPad(type, 3) + "0000000050101";
-    CreateProbNewer(Module(), code, statement, solution, false);
-    EXPECT_EQ(statement, "") << type;
-    EXPECT_EQ(solution, "") << type;
+    const EntryResult made = CreateProbNewer(Module(), ReadProblemCode(code));
+    EXPECT_EQ(made.Statement, "") << type;
+    EXPECT_EQ(made.Solution, "") << type;
     // The older twin answers: the word problems it writes, the no-routine
     // statement for the rest.
     const bool written = type == 15 || type == 23 || type == 59;
@@ -155,12 +154,13 @@ TEST_F(EquationsEntryTest, PlaceholdersWriteNothingAndFallBackToTheOlderModule) 
 }
 
 TEST_F(EquationsEntryTest, CatalogueModeLeavesStatementAndSolutionAlone) {
-  std::string statement = "kept", solution = "kept";
-  const std::string list = CreateProbNewer(Module(), "", statement, solution, true);
+  Ctx().ProbStatement = "kept";
+  Ctx().ProbSolution = "kept";
+  const std::string list = NewerCatalogueList(Module());
   EXPECT_TRUE(txt::StartsWith(list, "ANEU_MATE_ECU:"));
   EXPECT_EQ((txt::Len(list) - txt::Len("ANEU_MATE_ECU:")) % 400, 0u);
-  EXPECT_EQ(statement, "kept");
-  EXPECT_EQ(solution, "kept");
+  EXPECT_EQ(Ctx().ProbStatement, "kept");
+  EXPECT_EQ(Ctx().ProbSolution, "kept");
 }
 
 }  // namespace

@@ -30,10 +30,10 @@ class ExerciseListTest : public ::testing::Test {
 TEST_F(ExerciseListTest, ItemCountClampsFirstThenTakesTheMaximum) {
   struct Case {
     int requested;
-    const char* maximum;
+    int maximum;
     int expected;
-  } cases[] = {{0, "027", 2}, {1, "027", 2}, {7, "027", 7}, {30, "027", 26},
-               {20, "012", 12}, {30, "003", 3}, {1, "003", 2}, {5, "", 0}};
+  } cases[] = {{0, 27, 2}, {1, 27, 2}, {7, 27, 7}, {30, 27, 26},
+               {20, 12, 12}, {30, 3, 3}, {1, 3, 2}, {5, 0, 0}};
   for (const Case& c : cases) {
     Ctx().ProbItemCount = c.requested;
     Ctx().ProbMaxItems = c.maximum;
@@ -43,9 +43,9 @@ TEST_F(ExerciseListTest, ItemCountClampsFirstThenTakesTheMaximum) {
 
 TEST_F(ExerciseListTest, DeclaredMaximumHoldsWhenGenerating) {
   Ctx().ProbCatalogMode = false;
-  Ctx().ProbMaxItems = "027";
-  EXPECT_FALSE(DeclareType("2", "012"));
-  EXPECT_EQ(Ctx().ProbMaxItems, "012");
+  Ctx().ProbMaxItems = 27;
+  EXPECT_FALSE(DeclareType("2", 12));
+  EXPECT_EQ(Ctx().ProbMaxItems, 12);
   EXPECT_TRUE(Ctx().ProbKind.empty());  // the kind is declared in catalogue mode only
 }
 

@@ -87,18 +87,16 @@ class PlaneGeometryEntryTest : public gen_test::GeneratorsTest {
 TEST_F(PlaneGeometryEntryTest, NumbersWithoutRoutineAndPlaceholders) {
   const SharedTextTable& t = SharedTexts();
   for (const std::string type : {"015", "000"}) {
-    std::string statement, solution;
-    EXPECT_EQ(CreateProbNewer(Module(), type + "0000000050101", statement, solution, false), "");
-    EXPECT_EQ(statement, "<" + t.ErrInModuleText + " ANEU__MATE__GA2:. " + t.ErrNoRoutineText + type + ">&LF");
-    EXPECT_EQ(solution, "&LF");
+    const EntryResult made = CreateProbNewer(Module(), ReadProblemCode(type + "0000000050101"));
+    EXPECT_EQ(made.Statement, "<" + t.ErrInModuleText + " ANEU__MATE__GA2:. " + t.ErrNoRoutineText + type + ">&LF");
+    EXPECT_EQ(made.Solution, "&LF");
     // Through re-creation (no S_ text for it) the older twin answers.
     const auto p = gen_test::Generate("ANEU_MATE_GA2", std::stoi(type), 0, 5, 1);
     EXPECT_NE(p.Statement.find("ATEM__MATE__GA2. "), std::string::npos) << p.Statement;
   }
   for (int type = 6; type <= 11; ++type) {
-    std::string statement = "old", solution = "old";
-    CreateProbNewer(Module(), txt::ZeroPad(type, 3) + "0000000050101", statement, solution, false);
-    EXPECT_EQ(statement, "") << type;
+    const EntryResult made = CreateProbNewer(Module(), ReadProblemCode(txt::ZeroPad(type, 3) + "0000000050101"));
+    EXPECT_EQ(made.Statement, "") << type;
   }
 }
 

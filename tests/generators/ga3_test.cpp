@@ -68,9 +68,8 @@ class SpaceGeometryTest : public gen_test::GeneratorsTest {
 TEST_F(SpaceGeometryTest, NumbersOutsideTheTableHaveNoRoutine) {
   const SharedTextTable& t = SharedTexts();
   for (const std::string type : {"009", "000"}) {
-    std::string statement, solution;
-    CreateProbNewer(*Registry().FindNewer("ANEU_MATE_GA3"), type + "0000000050101", statement, solution, false);
-    EXPECT_EQ(statement, "<" + t.ErrInModuleText + " ANEU__MATE__GA3:. " + t.ErrNoRoutineText + type + ">&LF");
+    const EntryResult made = CreateProbNewer(*Registry().FindNewer("ANEU_MATE_GA3"), ReadProblemCode(type + "0000000050101"));
+    EXPECT_EQ(made.Statement, "<" + t.ErrInModuleText + " ANEU__MATE__GA3:. " + t.ErrNoRoutineText + type + ">&LF");
   }
 }
 

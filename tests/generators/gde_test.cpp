@@ -54,14 +54,12 @@ class PlaneFiguresTest : public gen_test::GeneratorsTest {};
 TEST_F(PlaneFiguresTest, PlaceholdersWriteNothingAndFifteenHasNoRoutine) {
   NewerModule& module = *Registry().FindNewer("ANEU_MATE_GDE");
   for (int type : {2, 5, 6, 8, 9, 10, 11, 12, 13, 14}) {
-    std::string statement = "old", solution = "old";
-    CreateProbNewer(module, txt::ZeroPad(type, 3) + "0000000050101", statement, solution, false);
-    EXPECT_EQ(statement, "") << type;
+    const EntryResult made = CreateProbNewer(module, ReadProblemCode(txt::ZeroPad(type, 3) + "0000000050101"));
+    EXPECT_EQ(made.Statement, "") << type;
   }
-  std::string statement, solution;
-  CreateProbNewer(module, "0150000000050101", statement, solution, false);
+  const EntryResult made = CreateProbNewer(module, ReadProblemCode("0150000000050101"));
   const SharedTextTable& t = SharedTexts();
-  EXPECT_EQ(statement, "<" + t.ErrInModuleText + " ANEU__MATE__GDE:. " + t.ErrNoRoutineText + "015>&LF");
+  EXPECT_EQ(made.Statement, "<" + t.ErrInModuleText + " ANEU__MATE__GDE:. " + t.ErrNoRoutineText + "015>&LF");
 }
 
 TEST_F(PlaneFiguresTest, EveryTypeAndKindMakesACleanProblem) {

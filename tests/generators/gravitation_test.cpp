@@ -503,14 +503,14 @@ class GravitationDataTest : public GravitationTest {
     r.ItemCount = 1;
     r.GroupSize = r.GroupIndex = 1;
     platform::SeedRandom(seed);
-    std::string statement, solution;
+    EntryResult made;
     try {
-      CreateProbNewer(*Registry().FindNewer(kGra), BuildProblemCode(r), statement, solution, false);
+      made = CreateProbNewer(*Registry().FindNewer(kGra), CodeFieldsOf(r));
     } catch (const GeneratorFailure& f) {
-      EXPECT_TRUE(statement.empty());
+      EXPECT_TRUE(made.Statement.empty());
       return f.what();
     }
-    EXPECT_FALSE(statement.empty());
+    EXPECT_FALSE(made.Statement.empty());
     return "";
   }
   void UseData(const std::string& planets, const std::string& moon) {
@@ -545,9 +545,7 @@ TEST_F(GravitationTest, TypeFiveIsAPlaceholder) {
   ProblemRecord r;
   r.ModuleName = kGra;
   r.TypeNumber = 5;
-  std::string statement = "x", solution;
-  CreateProbNewer(*Registry().FindNewer(kGra), BuildProblemCode(r), statement, solution, false);
-  EXPECT_TRUE(statement.empty());
+  EXPECT_TRUE(CreateProbNewer(*Registry().FindNewer(kGra), CodeFieldsOf(r)).Statement.empty());
   EXPECT_TRUE(Registry().FindNewer(kGra)->IsPlaceholder(5));
 }
 

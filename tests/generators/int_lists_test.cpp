@@ -394,21 +394,19 @@ TEST_F(IntegralModuleTest, FixedItemsAtMostOnce) {
 TEST_F(IntegralModuleTest, TypesWithoutARoutineAndPlaceholders) {
   NewerModule& m = *Registry().FindNewer("ANEU_MATE_INT");
   for (const char* code : {"0320000000050101", "0000000000050101"}) {
-    std::string statement, solution;
-    EXPECT_EQ(CreateProbNewer(m, code, statement, solution, false), "");
-    EXPECT_EQ(statement, "<" + SharedTexts().ErrInModuleText + " ANEU__MATE__INT:. " + SharedTexts().ErrNoRoutineText +
+    const EntryResult made = CreateProbNewer(m, ReadProblemCode(code));
+    EXPECT_EQ(made.Statement, "<" + SharedTexts().ErrInModuleText + " ANEU__MATE__INT:. " + SharedTexts().ErrNoRoutineText +
                              std::string(code, 3) + ">&LF");
-    EXPECT_EQ(solution, "&LF");
+    EXPECT_EQ(made.Solution, "&LF");
   }
   // Without texts (a number out of range) re-creation takes the older module.
   for (int type : {32})
     EXPECT_TRUE(txt::Contains(gen_test::Generate("ANEU_MATE_INT", type, 0, 5, 1).Statement, "ATEM__MATE__INT. "))
         << type;
   for (int type : {10, 11, 12}) {
-    std::string statement = "old", solution = "old";
-    CreateProbNewer(m, txt::Right("00" + std::to_string(type), 3) + "0000000050101", statement, solution, false);
-    EXPECT_EQ(statement, "") << type;
-    EXPECT_EQ(solution, "") << type;
+    const EntryResult made = CreateProbNewer(m, ReadProblemCode(txt::Right("00" + std::to_string(type), 3) + "0000000050101"));
+    EXPECT_EQ(made.Statement, "") << type;
+    EXPECT_EQ(made.Solution, "") << type;
   }
 }
 

@@ -35,10 +35,10 @@ TEST_F(KitTest, TypeTableLineDeclaresInTheCatalogueAndRunsWhenGenerating) {
   ctx.ProbCatalogMode = true;
   list();
   EXPECT_EQ(ctx.ProbKind, "2");
-  EXPECT_EQ(ctx.ProbMaxItems, "12");  // three digits only in the catalogue record
+  EXPECT_EQ(ctx.ProbMaxItems, 12);  // three digits only in the catalogue record
   problem();
   EXPECT_EQ(ctx.ProbKind, "3");
-  EXPECT_EQ(ctx.ProbMaxItems, "12");  // a type without a maximum keeps the one before
+  EXPECT_EQ(ctx.ProbMaxItems, 12);  // a type without a maximum keeps the one before
   question();
   EXPECT_EQ(ctx.ProbKind, "1");
   EXPECT_EQ(runs, 0);
@@ -47,7 +47,7 @@ TEST_F(KitTest, TypeTableLineDeclaresInTheCatalogueAndRunsWhenGenerating) {
   ctx.ProbKind.clear();
   list();
   EXPECT_EQ(runs, 1);
-  EXPECT_EQ(ctx.ProbMaxItems, "12");  // the list reads its maximum back
+  EXPECT_EQ(ctx.ProbMaxItems, 12);  // the list reads its maximum back
   EXPECT_TRUE(ctx.ProbKind.empty());
 }
 

@@ -67,18 +67,17 @@ TEST_F(FunctionsCatalogueTest, ListsEveryBuiltTypeWithItsKindAndMostItems) {
 
 TEST_F(FunctionsCatalogueTest, PlaceholderUnbuiltAndUnknownTypes) {
   NewerModule& m = *Registry().FindNewer("ANEU_MATE_LFD");
-  std::string statement = "old", solution = "old";
   // Type 7 is left to the older module: nothing is written here, and
   // re-creation takes the older module's problem.
-  CreateProbNewer(m, "0070000000050101", statement, solution, false);
-  EXPECT_EQ(statement, "");
-  EXPECT_EQ(solution, "");
+  const EntryResult placeholder = CreateProbNewer(m, ReadProblemCode("0070000000050101"));
+  EXPECT_EQ(placeholder.Statement, "");
+  EXPECT_EQ(placeholder.Solution, "");
   EXPECT_EQ(gen_test::Generate("ANEU_MATE_LFD", 7, 0, 1, 1).Statement.find("Let the function  "), 0u);
   // A number the module lacks gives the module's no-routine statement.
   for (const char* code : {"0690000000050101", "0000000000050101"}) {
-    CreateProbNewer(m, code, statement, solution, false);
-    EXPECT_EQ(statement, NoRoutineStatement(EntryKind::Newer, "ANEU_MATE_LFD", std::string(code, 3))) << code;
-    EXPECT_EQ(solution, "&LF");
+    const EntryResult made = CreateProbNewer(m, ReadProblemCode(code));
+    EXPECT_EQ(made.Statement, NoRoutineStatement(EntryKind::Newer, "ANEU_MATE_LFD", std::string(code, 3))) << code;
+    EXPECT_EQ(made.Solution, "&LF");
   }
 }
 

@@ -33,9 +33,9 @@ std::vector<std::string> Texts(int n) {
 TEST_F(ListFrameTest, ItemCountIsClampedToTwoAndTwentySixThenToTheMaximum) {
   struct Case {
     int asked;
-    const char* maximum;
+    int maximum;
     int expected;
-  } cases[] = {{0, "020", 2}, {1, "020", 2}, {26, "020", 20}, {26, "010", 10}, {30, "027", 26}, {7, "021", 7}};
+  } cases[] = {{0, 20, 2}, {1, 20, 2}, {26, 20, 20}, {26, 10, 10}, {30, 27, 26}, {7, 21, 7}};
   for (const Case& c : cases) {
     Ctx().ProbItemCount = c.asked;
     Ctx().ProbMaxItems = c.maximum;

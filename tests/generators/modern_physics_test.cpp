@@ -572,9 +572,8 @@ TEST_F(ModernPhysicsTest, EnergyPlaceholderTypesWriteNothing) {
     ProblemRecord r;
     r.ModuleName = kTep;
     r.TypeNumber = type;
-    std::string statement, solution;
-    CreateProbNewer(*Registry().FindNewer(kTep), BuildProblemCode(r), statement, solution, false);
-    EXPECT_TRUE(statement.empty());
+    const EntryResult made = CreateProbNewer(*Registry().FindNewer(kTep), CodeFieldsOf(r));
+    EXPECT_TRUE(made.Statement.empty());
   }
 }
 

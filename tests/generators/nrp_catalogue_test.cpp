@@ -83,7 +83,7 @@ TEST_F(NumbersCatalogueTest, ListsEveryBuiltTypeWithTheKindAndMostItemsOfItsTabl
 
 TEST_F(NumbersCatalogueTest, PlaceholdersAreProblemsThatKeepThePreviousMaximum) {
   testing_support::ScopedRoutines routines;
-  routines.Install("ANEU_MATE_NRP", 43, [] { DeclareType("2", "008"); });
+  routines.Install("ANEU_MATE_NRP", 43, [] { DeclareType("2", 8); });
   Write("lang/ENG_MGE_MAT.lmo",
         CrLf({"[Asig]=Mathematics", "[T_P]=Powers", "[D_NRP_43]=Products as powers", "[S_NRP_43]=Products",
               "[D_NRP_44]=Kept in the catalogue", "[S_NRP_44]=Kept", "[D_NRP_60]=Powers as products",

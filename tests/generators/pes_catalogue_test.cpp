@@ -59,20 +59,18 @@ class StatisticsEntryTest : public gen_test::GeneratorsTest {
 
 TEST_F(StatisticsEntryTest, TypeThirtyTwoGivesTheNoRoutineStatement) {
   const SharedTextTable& t = SharedTexts();
-  std::string statement = "old", solution = "old";
-  EXPECT_EQ(CreateProbNewer(Module(), "0320000000050101", statement, solution, false), "");
-  EXPECT_EQ(statement, "<" + t.ErrInModuleText + " ANEU__MATE__PES:. " + t.ErrNoRoutineText + "032>&LF");
-  EXPECT_EQ(solution, "&LF");
+  const EntryResult made = CreateProbNewer(Module(), ReadProblemCode("0320000000050101"));
+  EXPECT_EQ(made.Statement, "<" + t.ErrInModuleText + " ANEU__MATE__PES:. " + t.ErrNoRoutineText + "032>&LF");
+  EXPECT_EQ(made.Solution, "&LF");
   const auto p = gen_test::Generate("ANEU_MATE_PES", 32, 0, 5, 1);
   EXPECT_NE(p.Statement.find("ATEM__MATE__PES. "), std::string::npos) << p.Statement;
 }
 
 TEST_F(StatisticsEntryTest, PlaceholdersWriteNothing) {
   for (int type : {4, 5, 15, 24}) {
-    std::string statement = "old", solution = "old";
-    CreateProbNewer(Module(), txt::ZeroPad(type, 3) + "0000000050101", statement, solution, false);
-    EXPECT_EQ(statement, "") << type;
-    EXPECT_EQ(solution, "") << type;
+    const EntryResult made = CreateProbNewer(Module(), ReadProblemCode(txt::ZeroPad(type, 3) + "0000000050101"));
+    EXPECT_EQ(made.Statement, "") << type;
+    EXPECT_EQ(made.Solution, "") << type;
   }
 }
 

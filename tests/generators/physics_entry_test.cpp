@@ -11,7 +11,7 @@
 #include "core/generation/module_registry.h"
 #include "core/generation/problem_context.h"
 #include "core/generation/problem_record.h"
-#include "core/generation/recreate.h"
+#include "core/generation/generate_problem.h"
 #include "core/generation/type_declaration.h"
 #include "core/text/education_system.h"
 #include "core/text/shared_texts.h"
@@ -96,8 +96,7 @@ TEST_F(PhysicsEntryTest, WithoutAnEducationSystemEveryDeclaredTypeIsListedOnce) 
       }
   }
   // The entry's own text: the module name, its colon, whole records.
-  std::string statement, solution;
-  const std::string text = CreateProbNewer(*Registry().FindNewer("ANEU_FISI_CIN"), "", statement, solution, true);
+  const std::string text = NewerCatalogueList(*Registry().FindNewer("ANEU_FISI_CIN"));
   ASSERT_TRUE(txt::StartsWith(text, "ANEU_FISI_CIN:"));
   EXPECT_EQ((txt::Len(text) - 14) % 400, 0u);
 }
@@ -144,19 +143,17 @@ TEST_F(PhysicsEntryTest, ATypeWithoutARoutineGeneratesTheNoRoutineStatement) {
       {"ANEU_FISI_TEP", "0020000000000101", "ANEU__FISI__TEP:. " + t.ErrNoRoutineText + "002>&LF"},
   };
   for (const Case& c : cases) {
-    std::string statement = "old", solution = "old";
-    EXPECT_EQ(CreateProbNewer(*Registry().FindNewer(c.module), c.code, statement, solution, false), "");
-    EXPECT_EQ(statement, "<" + t.ErrInModuleText + " " + c.statement) << c.code;
-    EXPECT_EQ(solution, "&LF");
+    const EntryResult made = CreateProbNewer(*Registry().FindNewer(c.module), ReadProblemCode(c.code));
+    EXPECT_EQ(made.Statement, "<" + t.ErrInModuleText + " " + c.statement) << c.code;
+    EXPECT_EQ(made.Solution, "&LF");
   }
   // Through re-creation there is no S_CIN_9 text, so the older module answers with its own.
   ProblemRecord r;
   r.ModuleName = "ANEU_FISI_CIN";
   r.TypeNumber = 9;
-  std::string statement, solution;
-  RecreateProblem(r, BuildProblemCode(r), statement, solution);
-  EXPECT_EQ(statement, "<" + t.ErrInModuleText + " ATEM__FISI__CIN. " + t.ErrNoRoutineText + "009>&LF");
-  EXPECT_EQ(solution, "&LF");
+  const GeneratedProblem p = GenerateProblem(r);
+  EXPECT_EQ(p.Statement, "<" + t.ErrInModuleText + " ATEM__FISI__CIN. " + t.ErrNoRoutineText + "009>&LF");
+  EXPECT_EQ(p.Solution, "&LF");
 }
 
 TEST_F(PhysicsEntryTest, AMissingShortTitleHandsTheProblemToTheOlderModule) {
@@ -164,20 +161,19 @@ TEST_F(PhysicsEntryTest, AMissingShortTitleHandsTheProblemToTheOlderModule) {
   ProblemRecord r;
   r.ModuleName = "ANEU_FISI_CIN";
   r.TypeNumber = 1;
-  std::string statement, solution;
-  RecreateProblem(r, BuildProblemCode(r), statement, solution);
+  const GeneratedProblem p = GenerateProblem(r);
   // The older module's own wording of the horizontal launch.
-  EXPECT_TRUE(txt::StartsWith(statement, "We throw a ")) << statement;
-  // Called directly, the entry still runs the routine but leaves the lookup's miss behind.
+  EXPECT_TRUE(txt::StartsWith(p.Statement, "We throw a ")) << p.Statement;
+  ASSERT_FALSE(p.MissedKeys.empty());
+  EXPECT_EQ(p.MissedKeys.front(), "FIS:S_CIN_1");
+  // Called directly, the entry still runs the routine but says the lookup missed.
   Ctx().ProbRoutineFound = true;
-  std::string direct, directSolution;
-  CreateProbNewer(*Registry().FindNewer("ANEU_FISI_CIN"), "0010000000000101", direct, directSolution, false);
-  EXPECT_TRUE(txt::StartsWith(directSolution, "&SP=10:")) << directSolution;
+  const EntryResult direct = CreateProbNewer(*Registry().FindNewer("ANEU_FISI_CIN"), ReadProblemCode("0010000000000101"));
+  EXPECT_TRUE(txt::StartsWith(direct.Solution, "&SP=10:")) << direct.Solution;
+  EXPECT_FALSE(direct.TextsFound);
   EXPECT_FALSE(Ctx().ProbRoutineFound);
   // A placeholder generates nothing, so the older module is asked too.
-  std::string s = "old", sol = "old";
-  CreateProbNewer(*Registry().FindNewer("ANEU_FISI_CIN"), "0040000000000101", s, sol, false);
-  EXPECT_EQ(s, "");
+  EXPECT_EQ(CreateProbNewer(*Registry().FindNewer("ANEU_FISI_CIN"), ReadProblemCode("0040000000000101")).Statement, "");
 }
 
 TEST_F(PhysicsEntryTest, WithoutTheSubjectTextAModuleListsNothing) {

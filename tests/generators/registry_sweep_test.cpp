@@ -27,12 +27,12 @@ using gen_test::Entries;
 using gen_test::Generate;
 
 // A built type and what it declares: its kind ("1", "2", "3") and its most
-// items ("" when it declares none).
+// items (0 when it declares none).
 struct BuiltType {
   std::string Module;
   int Type = 0;
   std::string Kind;
-  std::string MaxItems;
+  int MaxItems = 0;
   std::string Name() const { return Module + " type " + std::to_string(Type); }
 };
 
@@ -46,7 +46,7 @@ std::vector<BuiltType> BuiltTypes() {
       if (!m.Routines[t] || m.IsPlaceholder(t)) continue;
       ctx.ProbCatalogMode = true;
       ctx.ProbKind.clear();
-      ctx.ProbMaxItems.clear();
+      ctx.ProbMaxItems = 0;
       m.Routines[t]();
       out.push_back({m.Name, t, ctx.ProbKind, ctx.ProbMaxItems});
       ctx.ProbCatalogMode = false;
@@ -58,8 +58,7 @@ std::vector<BuiltType> BuiltTypes() {
 // The lettered items a list asked for `items` writes: the request clamped to
 // 2..26, then to the declared maximum.
 size_t ExpectedItems(const BuiltType& t, int items) {
-  const long long most = txt::RoundToLong(txt::Val(t.MaxItems));
-  return static_cast<size_t>(std::min<long long>(std::clamp(items, 2, 26), most));
+  return static_cast<size_t>(std::min(std::clamp(items, 2, 26), t.MaxItems));
 }
 
 class RegistrySweepTest : public ::testing::Test {
@@ -172,10 +171,9 @@ TEST_F(RegistrySweepTest, EveryTypeAnOlderModuleWritesHasItsRoutine) {
 }
 
 TEST_F(RegistrySweepTest, PlaceholderTypesLeaveTheStatementEmpty) {
-  std::string statement = "old", solution = "old";
-  CreateProbNewer(*Registry().FindNewer("ANEU_MATE_NRP"), "0940000000050101", statement, solution, false);
-  EXPECT_EQ(statement, "");
-  EXPECT_EQ(solution, "");
+  const EntryResult made = CreateProbNewer(*Registry().FindNewer("ANEU_MATE_NRP"), ReadProblemCode("0940000000050101"));
+  EXPECT_EQ(made.Statement, "");
+  EXPECT_EQ(made.Solution, "");
   // Re-creation then takes the older module, which has no routine for it either.
   const auto p = Generate("ANEU_MATE_NRP", 94, 0, 5, 1);
   EXPECT_NE(p.Statement.find("ATEM__MATE__NRP. "), std::string::npos) << p.Statement;

@@ -2,10 +2,10 @@
 // missing key would leave a problem or a window with an empty text.
 #include <gtest/gtest.h>
 
+#include "core/generation/generate_problem.h"
 #include "core/generation/module_registry.h"
 #include "core/generation/problem_context.h"
 #include "core/generation/problem_record.h"
-#include "core/generation/recreate.h"
 #include "core/text/missed_keys.h"
 #include "core/text/shared_texts.h"
 #include "generators/registry.h"
@@ -51,9 +51,7 @@ TEST_F(ShippedTextsTest, BuiltTypeRoutinesReadNoMissingKey) {
           r.TypeNumber = t;
           r.VariantNumber = variant;
           r.ItemCount = items;
-          MissedKeys().Start();
-          RecreateProblem(r, BuildProblemCode(r), r.Statement, r.Solution);
-          EXPECT_EQ(MissedKeys().Missed, std::vector<std::string>{}) << m.Name << " type " << t;
+          EXPECT_EQ(GenerateProblem(r).MissedKeys, std::vector<std::string>{}) << m.Name << " type " << t;
           ++generated;
         }
       }

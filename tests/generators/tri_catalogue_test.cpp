@@ -98,10 +98,9 @@ class TrigonometryEntryTest : public gen_test::GeneratorsTest {
 TEST_F(TrigonometryEntryTest, NumbersOutsideTheTableGiveTheNoRoutineStatement) {
   const SharedTextTable& t = SharedTexts();
   for (const std::string type : {"011", "000"}) {
-    std::string statement = "old", solution = "old";
-    EXPECT_EQ(CreateProbNewer(Module(), type + "0000000050101", statement, solution, false), "");
-    EXPECT_EQ(statement, "<" + t.ErrInModuleText + " ANEU__MATE__TRI:. " + t.ErrNoRoutineText + type + ">&LF");
-    EXPECT_EQ(solution, "&LF");
+    const EntryResult made = CreateProbNewer(Module(), ReadProblemCode(type + "0000000050101"));
+    EXPECT_EQ(made.Statement, "<" + t.ErrInModuleText + " ANEU__MATE__TRI:. " + t.ErrNoRoutineText + type + ">&LF");
+    EXPECT_EQ(made.Solution, "&LF");
     // Through re-creation (no S_ text for it) the older twin answers.
     const auto p = gen_test::Generate("ANEU_MATE_TRI", std::stoi(type), 0, 5, 1);
     EXPECT_NE(p.Statement.find("ATEM__MATE__TRI. "), std::string::npos) << p.Statement;
@@ -110,10 +109,9 @@ TEST_F(TrigonometryEntryTest, NumbersOutsideTheTableGiveTheNoRoutineStatement) {
 
 TEST_F(TrigonometryEntryTest, PlaceholdersWriteNothingAndFallBackToTheOlderModule) {
   for (int type : {5, 6, 7, 8}) {
-    std::string statement = "old", solution = "old";
-    CreateProbNewer(Module(), txt::ZeroPad(type, 3) + "0000000050101", statement, solution, false);
-    EXPECT_EQ(statement, "") << type;
-    EXPECT_EQ(solution, "") << type;
+    const EntryResult made = CreateProbNewer(Module(), ReadProblemCode(txt::ZeroPad(type, 3) + "0000000050101"));
+    EXPECT_EQ(made.Statement, "") << type;
+    EXPECT_EQ(made.Solution, "") << type;
     // The older module writes 5 and 6 and has no routine for 7 and 8.
     const auto p = gen_test::Generate("ANEU_MATE_TRI", type, 0, 5, 1);
     EXPECT_EQ(p.Statement.find("ATEM__MATE__TRI. ") != std::string::npos, type >= 7) << type << ": " << p.Statement;

@@ -37,11 +37,11 @@ TEST(HangingFigures, TheLineAfterAListOfFiguresStartsBelowIt) {
   const struct {
     void (*routine)();
     int count;
-    const char* most;
+    int most;
     bool solution;
-  } lists[] = {{nrp::MixedNumberFromFigures, 3, "012", false},
-               {nrp::MixedNumberFromFigures, 12, "012", false},
-               {nrp::RealsOnNumberLine, 11, "011", true}};
+  } lists[] = {{nrp::MixedNumberFromFigures, 3, 12, false},
+               {nrp::MixedNumberFromFigures, 12, 12, false},
+               {nrp::RealsOnNumberLine, 11, 11, true}};
   for (const auto& list : lists) {
     const int count = list.count;
     testing_support::ResetProgramState();

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "core/generation/catalogue.h"
+#include "core/generation/generator_failure.h"
 #include "document/collection.h"
 #include "document/undo.h"
 #include "generators/registry.h"
@@ -36,6 +37,18 @@ class EditPanelTest : public MainWindowTest {
     FormMain& w = Open();
     w.PreviewLoadDialog();
     return *Child<EditPanel>(&w, "PicEdiPro");
+  }
+  // Chooses a type through the panel's three lists, as a teacher does.
+  static void ChooseType(EditPanel& p, const char* subject, const char* topic, const char* type) {
+    const auto pick = [&p](const char* list, const char* item) {
+      QComboBox* combo = Child<QComboBox>(&p, list);
+      combo->setCurrentIndex(combo->findText(item));
+    };
+    pick("ComboAsig", subject);
+    p.ComboAsig_Click();
+    pick("ComboTema", topic);
+    p.ComboTema_Click();
+    pick("ComboTipo", type);
   }
   // A click in the middle of problem p's region of the page (page at 100 %).
   void SelectProblem(int p) {
@@ -250,15 +263,7 @@ TEST_F(EditPanelTest, OpenedWithoutASelectionItOffersTheListsOnly) {
   EXPECT_EQ(Child<QComboBox>(&p, "ComboTipo")->currentIndex(), -1);
   EXPECT_TRUE(p.Candidate().ModuleName.empty());
   // Choosing subject, topic and type previews a candidate at once.
-  const auto pick = [&p](const char* list, const char* item) {
-    QComboBox* combo = Child<QComboBox>(&p, list);
-    combo->setCurrentIndex(combo->findText(item));
-  };
-  pick("ComboAsig", "Mathematics");
-  p.ComboAsig_Click();
-  pick("ComboTema", "Fractions");
-  p.ComboTema_Click();
-  pick("ComboTipo", "Fraction sums, unlike denominators");
+  ChooseType(p, "Mathematics", "Fractions", "Fraction sums, unlike denominators");
   const QImage blank = p.Preview()->Snapshot();
   p.ComboTipo_Click();
   EXPECT_EQ(p.Candidate().ModuleName, "ANEU_MATE_NRP");
@@ -269,6 +274,22 @@ TEST_F(EditPanelTest, OpenedWithoutASelectionItOffersTheListsOnly) {
   EXPECT_TRUE(Child<QScrollBar>(&p, "VScroll3")->isVisibleTo(&p));
   EXPECT_EQ(Child<QLineEdit>(&p, "TxCan")->text(), "6");
   EXPECT_EQ(p.Candidate().ItemCount, 6);
+}
+
+TEST_F(EditPanelTest, ACandidateThatCannotBeGeneratedShowsWhy) {
+  EditPanel& p = OpenPanel();
+  // The functions module leaves this type to its older twin, which fails here.
+  testing_support::ScopedRoutines failing;
+  failing.InstallOlder("ATEM_MATE_LFD", 7, [] { throw GeneratorFailure(failure::kDivisionByZero, "Division by zero"); });
+  ChooseType(p, "Mathematics", "Derivatives, tangent and normal lines", "Coefficients from conditions");
+  const QImage blank = p.Preview()->Snapshot();
+  p.ComboTipo_Click();
+  ASSERT_EQ(p.Candidate().ModuleName, "ANEU_MATE_LFD");
+  ASSERT_EQ(p.Candidate().TypeNumber, 7);
+  EXPECT_EQ(p.Candidate().Statement.rfind("<ERROR>  Number=  11&LFError description= Division by zero &LF", 0), 0u)
+      << p.Candidate().Statement;
+  EXPECT_EQ(p.Candidate().Solution, "<ERROR>&LF");
+  EXPECT_NE(p.Preview()->Snapshot(), blank) << "the error is drawn where the problem would be";
 }
 
 TEST_F(EditPanelTest, FiveQuickSpinnerChangesRegenerateOnce) {

@@ -54,7 +54,7 @@ TEST_F(TreeTest, ATopicListedByTwoModulesIsOneElement) {
   Write("lang/ENG_MGE_MAT.lmo", CrLf({"[Asig]=Mathematics", "[T_A]=Lines", "[D_GA2_1]=a", "[S_GA2_1]=Distance",
                                       "[D_GA3_1]=b", "[S_GA3_1]=Planes", "[D_GA2_2]=c", "[S_GA2_2]=Midpoint"}));
   ResetGeneratorTexts();
-  routines_.Install("ANEU_MATE_GA3", 1, FakeType("3", "", "planes"));
+  routines_.Install("ANEU_MATE_GA3", 1, FakeType("3", std::nullopt, "planes"));
   LoadSelectionTree("Mathematics", {false, true, true, true, false}, lines_, tree_);
   EXPECT_EQ(Shape(tree_), (std::vector<std::string>{"Mathematics:6:0", "Lines:5:1", "Distance:1:2", "Planes:3:2",
                                                      "Midpoint:2:2"}));
@@ -74,7 +74,7 @@ TEST_F(TreeTest, AWholeSubjectFitsTheTree) {
       if (t % 4 == 1) text += "[T_" + code + std::to_string(t) + "]=" + code + " topic " + std::to_string(t) + "\r\n";
       text += "[D_" + code + "_" + std::to_string(t) + "]=d\r\n[S_" + code + "_" + std::to_string(t) + "]=" + code +
               " type " + std::to_string(t) + "\r\n";
-      routines_.Install("ANEU_MATE_" + code, t, FakeType("3", "", code + std::to_string(t)));
+      routines_.Install("ANEU_MATE_" + code, t, FakeType("3", std::nullopt, code + std::to_string(t)));
       ++types;
     }
   }

@@ -15,7 +15,7 @@
 namespace fs = std::filesystem;
 using testing_support::CrLf;
 
-TypeRoutine FakeType(const std::string& kind, const std::string& maxItems, const std::string& name) {
+TypeRoutine FakeType(const std::string& kind, std::optional<int> maxItems, const std::string& name) {
   return [=] {
     if (DeclareType(kind, maxItems)) return;
     Ctx().ProbStatement = name + " items " + std::to_string(Ctx().ProbItemCount);
@@ -39,12 +39,12 @@ void WizardTest::SetUp() {
               "[D_GA2_5]=Theory of powers.", "[S_GA2_5]=About powers"}));
   Write("lang/ENG_MGE_FIS.lmo", CrLf({"[Asig]=Physics", "[T_A]=Motion", "[D_CIN_1]=Speed from distance and time.",
                                       "[S_CIN_1]=Average speed"}));
-  routines_.Install("ANEU_MATE_GA2", 1, FakeType("1", "4", "fractions-add"));
-  routines_.Install("ANEU_MATE_GA2", 2, FakeType("2", "20", "fractions-simplify"));
-  routines_.Install("ANEU_MATE_GA2", 3, FakeType("3", "", "fractions-share"));
-  routines_.Install("ANEU_MATE_GA2", 4, FakeType("2", "8", "powers-rules"));
-  routines_.Install("ANEU_MATE_GA2", 5, FakeType("4", "", "powers-theory"));
-  routines_.Install("ANEU_FISI_CIN", 1, FakeType("3", "", "speed"));
+  routines_.Install("ANEU_MATE_GA2", 1, FakeType("1", 4, "fractions-add"));
+  routines_.Install("ANEU_MATE_GA2", 2, FakeType("2", 20, "fractions-simplify"));
+  routines_.Install("ANEU_MATE_GA2", 3, FakeType("3", std::nullopt, "fractions-share"));
+  routines_.Install("ANEU_MATE_GA2", 4, FakeType("2", 8, "powers-rules"));
+  routines_.Install("ANEU_MATE_GA2", 5, FakeType("4", std::nullopt, "powers-theory"));
+  routines_.Install("ANEU_FISI_CIN", 1, FakeType("3", std::nullopt, "speed"));
   platform::SetSettingsFile(folder_ / "settings.ini");
   Doc() = DocumentState{};
 }

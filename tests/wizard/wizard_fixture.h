@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tests/test_support.h"
@@ -34,4 +35,4 @@ class WizardTest : public testing_support::ProgramFolderTest {
 
 // A type routine that declares its kind and, when generating, writes
 // "<module> <type>" as its statement.
-TypeRoutine FakeType(const std::string& kind, const std::string& maxItems, const std::string& name);
+TypeRoutine FakeType(const std::string& kind, std::optional<int> maxItems, const std::string& name);

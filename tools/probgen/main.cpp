@@ -13,12 +13,9 @@
 #include <vector>
 
 #include "core/generation/catalogue.h"
+#include "core/generation/generate_problem.h"
 #include "core/generation/module_registry.h"
-#include "core/generation/problem_context.h"
-#include "core/generation/recreate.h"
-#include "core/pictures/picture_files.h"
 #include "core/text/education_system.h"
-#include "core/text/missed_keys.h"
 #include "generators/registry.h"
 #include "platform/program_env.h"
 #include "platform/random.h"
@@ -77,26 +74,18 @@ bool IsProblemCode(const std::string& code) {
 int Generate(const std::string& module, const std::string& code) {
   if (!Registry().FindNewer(MapModuleAlias(module))) return Refuse("unknown module " + module);
   if (!IsProblemCode(code)) return Refuse("the problem code must be 16 digits: \"" + code + "\"");
-  ProblemRecord record;
-  record.ModuleName = module;
-  MissedKeys().Start();
-  RecreateProblem(record, code, record.Statement, record.Solution);
-  MissedKeys().Enabled = false;
+  const GeneratedProblem made = GenerateProblem(module, ReadProblemCode(code));
   std::vector<std::string> pictures;
-  for (const std::string& markup : {record.Statement, record.Solution})
-    for (const std::string& name : MarkupPictureNames(markup)) {
-      const auto path = FindPictureFile(name);
-      pictures.push_back(path.empty() ? name : path.string());
-    }
+  for (const ProblemPicture& p : made.Pictures) pictures.push_back(p.File.empty() ? p.Name : p.File.string());
   // Figures made for this problem stay on disk for the caller that reads their
   // paths; stock pictures live in the program folder and need nothing kept.
   const fs::path temp = platform::TempFolder();
-  for (const std::string& p : pictures)
-    if (fs::path(p).parent_path().parent_path() == temp) platform::KeepTempFolder();
+  for (const ProblemPicture& p : made.Pictures)
+    if (!p.File.empty() && p.File.parent_path().parent_path() == temp) platform::KeepTempFolder();
   std::cout << "{\"module\":" << JsonString(module) << ",\"code\":" << JsonString(code)
-            << ",\"statement\":" << JsonString(record.Statement) << ",\"solution\":" << JsonString(record.Solution)
-            << ",\"routine_found\":" << (Ctx().ProbRoutineFound ? "true" : "false")
-            << ",\"missed_keys\":" << JsonStringArray(MissedKeys().Missed)
+            << ",\"statement\":" << JsonString(made.Statement) << ",\"solution\":" << JsonString(made.Solution)
+            << ",\"routine_found\":" << (made.RoutineFound ? "true" : "false")
+            << ",\"missed_keys\":" << JsonStringArray(made.MissedKeys)
             << ",\"pictures\":" << JsonStringArray(pictures) << "}\n";
   return 0;
 }

@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "document/collection_layout.h"
-#include "core/generation/recreate.h"
+#include "core/generation/generate_problem.h"
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "document/collection.h"
@@ -286,14 +286,10 @@ void EditPanel::PreviewCreateProb() {
   c.GroupSize = 1;
   c.GroupIndex = 1;
   ++regenerations_;
-  try {
-    std::string statement, solution;
-    RecreateProblem(c, BuildProblemCode(c), statement, solution);
-    c.Statement = statement;
-    c.Solution = solution;
-  } catch (...) {
-    // The candidate keeps its texts.
-  }
+  // A candidate that cannot be generated shows the error markup that says why.
+  GeneratedProblem made = GenerateProblem(c);
+  c.Statement = std::move(made.Statement);
+  c.Solution = std::move(made.Solution);
 }
 
 // Drawn into the preview's own frame: the page's marks and selection are

@@ -4,10 +4,8 @@
 #include <regex>
 #include <sstream>
 
-#include "core/generation/problem_context.h"
+#include "core/generation/generate_problem.h"
 #include "core/generation/problem_record.h"
-#include "core/generation/recreate.h"
-#include "core/text/missed_keys.h"
 #include "core/text/text_util.h"
 #include "generators/registry.h"
 #include "platform/random.h"
@@ -37,12 +35,8 @@ Problem Generate(const std::string& module, int type, int variant, int items, st
   r.ItemCount = items;
   r.GroupSize = groupSize;
   r.GroupIndex = groupIndex;
-  MissedKeys().Start();
-  Problem p;
-  RecreateProblem(r, BuildProblemCode(r), p.Statement, p.Solution);
-  p.RoutineFound = Ctx().ProbRoutineFound;
-  p.MissedKeys = MissedKeys().Missed;
-  return p;
+  GeneratedProblem made = GenerateProblem(r);
+  return {std::move(made.Statement), std::move(made.Solution), made.RoutineFound, std::move(made.MissedKeys)};
 }
 
 std::vector<Entry> Entries(const std::string& list) {
