@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bench/bench_application.h"
+#include "bench/recreate_records.h"
 #include "core/generation/catalogue.h"
 #include "core/generation/problem_record.h"
-#include "core/generation/recreate.h"
 #include "core/text/text_util.h"
 #include "document/collection.h"
 #include "platform/random.h"
@@ -56,7 +56,7 @@ inline void MakeMixedCollection(int n) {
       r.SerialNumber = static_cast<int>(platform::Rnd() * 900);
       r.VariantNumber = static_cast<int>(platform::Rnd() * 9000);
       r.ItemCount = t.kind == 3 ? 0 : (t.maxItems >= 1 ? std::min(6, t.maxItems) : 6);
-      RecreateProblem(r, BuildProblemCode(r), r.Statement, r.Solution);
+      Regenerate(r);
     }
     return records;
   }();
