@@ -7,6 +7,7 @@
 #include "generators/common/modern_physics_problems.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/numbers.h"
 
 namespace common {
 
@@ -150,7 +151,7 @@ void BindingEnergyProblem() {
                           .Set("N", NumberMarkup(n.A - n.Z) + neutrons)
                           .SetNumber("A", n.A)
                           .SetNumber("Z", n.Z)
-                          .Set("M", SignificantMarkup(nucleus, 9))
+                          .Set("M", kit::Figures(nucleus, 9))
                           .Set("S", n.Symbol)
                           .Apply(head);
   ctx.ProbStatement += Question('a', "DefectoMasa_u") + Question('b', "EnergiaEnlace_MeV") +
@@ -160,9 +161,9 @@ void BindingEnergyProblem() {
                        ":&+I m_n&-I = 1&.008_ 664_ 916 u&LF";
   ctx.ProbStatement += "&SP=10:1 eV = 1&.602_ 176_ 621&E-19 J,   1 u = 1&.660_ 539_ 04&E-27 kg,   &+Ic&-I = 299_ 792_ 458 m/s&LF";
   ctx.ProbSolution = kit::AnswerLine(kit::LabelForm::FixedSpace, "")
-                         .Next(SignificantMarkup(defect, 7) + " u    ")
-                         .Next(SignificantMarkup(energy, 6) + " MeV      ")
-                         .Next(SignificantMarkup(perNucleon, 6) + " MeV/" + GetTextQUI("nucleon"))
+                         .Next(kit::Figures(defect, 7) + " u    ")
+                         .Next(kit::Figures(energy, 6) + " MeV      ")
+                         .Next(kit::Figures(perNucleon, 6) + " MeV/" + GetTextQUI("nucleon"))
                          .Close("&LF");
 }
 

@@ -19,6 +19,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/numbers.h"
 
 namespace common {
 
@@ -208,7 +209,6 @@ std::optional<ParallelAtOneValue> DrawParallelAtOneValue() {
   return s;
 }
 
-std::string Number(Int v) { return NumberMarkup(static_cast<double>(v)); }
 
 // A row as written: reduced, "= d" for the system, "... = 0" for the plane and line.
 std::string Equation(const Row& r, PlaneLineWording wording) {

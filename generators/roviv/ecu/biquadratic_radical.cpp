@@ -15,6 +15,7 @@
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
 #include "generators/roviv/ecu/ecu_routines.h"
+#include "generators/kit/numbers.h"
 
 namespace ecu {
 
@@ -120,8 +121,8 @@ void Biquadratic(RootKind kind) {
       const double sign = DrawAbove(0.7) ? -1 : 1;
       accepted.Given = PolynomialMarkup(sign * D(a4), 0, sign * D(a2), 0, sign * D(a0), v) + " = 0";
       if (kind == RootKind::Irrational) {
-        accepted.Answer = v + " = ± " + s4 + " &aprox ± " + SignificantMarkup(v4, 8) + "...";
-        if (twoPairs) accepted.Answer += ",    " + v + " = ± " + s5 + " &aprox ± " + SignificantMarkup(v5, 8) + "...";
+        accepted.Answer = v + " = ± " + s4 + " &aprox ± " + Figures(v4, 8) + "...";
+        if (twoPairs) accepted.Answer += ",    " + v + " = ± " + s5 + " &aprox ± " + Figures(v5, 8) + "...";
       } else {
         accepted.Answer = v + " = ± " + s4;
         if (twoPairs) accepted.Answer += ";    " + v + " = ± " + s5;

@@ -9,6 +9,7 @@
 #include "core/services/random_values.h"
 #include "generators/kit/markup.h"
 #include "platform/random.h"
+#include "generators/kit/numbers.h"
 
 namespace ecu {
 
@@ -94,6 +95,6 @@ SurdRoots ReducedSurdRoots(I64 num, I64 den, I64 disc) {
   return r;
 }
 
-std::string Approximately(double value) { return " &aprox " + SignificantMarkup(value, 8) + "..."; }
+std::string Approximately(double value) { return " &aprox " + Figures(value, 8) + "..."; }
 
 }  // namespace ecu

@@ -17,6 +17,7 @@
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/numbers.h"
 
 namespace ecu {
 
@@ -69,7 +70,7 @@ ListItem GivenLogItem(I64 base, I64 e, I64 k, double given) {
   ListItem item;
   item.Key = Whole(base) + "^" + Whole(e) + "*10^" + Whole(k);
   item.Given = "log_ " + Stacked(numerator, denominator);
-  item.Answer = SignificantMarkup(m, std::fabs(m) >= 1 ? 5 : 4);
+  item.Answer = Figures(m, std::fabs(m) >= 1 ? 5 : 4);
   return item;
 }
 

@@ -18,6 +18,7 @@
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga3/ga3_routines.h"
+#include "generators/kit/numbers.h"
 
 namespace ga3 {
 
@@ -72,11 +73,10 @@ void SignsOfThree(V3& u, V3& v, V3& w) {
   Positive(u.y, 0.5), Positive(v.y, 0.5), Positive(w.y, 0.5);
 }
 
-std::string N(double x) { return NumberMarkup(x); }
 std::string F(double p, double q) { return FractionMarkup(p, q, false); }
 
 std::string Written(const std::string& name, V3 v) {
-  return name + "(" + N(v.x) + ",& & " + N(v.y) + ",& & " + N(v.z) + ")";
+  return name + "(" + Number(v.x) + ",& & " + Number(v.y) + ",& & " + Number(v.z) + ")";
 }
 std::string Bracketed(const std::string& a, const std::string& b, const std::string& c) {
   return "#NES(()" + a + ",& & " + b + ",& & " + c + "#NES)";
@@ -132,7 +132,7 @@ void Vectors() {
       U = Written(names[0], u), V = Written(names[1], v);
       if (k == 0) {
         statement = GetTextMAT("Vec2_U_V_mod_pesc_angu") + ".&LF";
-        solution = "&SP=10:&+Ba)&-B  " + N(lu) + ";  " + N(lv) + "      &+Bb)&-B  " + N(Dot(u, v)) +
+        solution = "&SP=10:&+Ba)&-B  " + Number(lu) + ";  " + Number(lv) + "      &+Bb)&-B  " + Number(Dot(u, v)) +
                    "      &+Bc)&-B  " + Angle(u, v) + "&LF";
       } else {
         W = Bracketed(F(u.x, lu), F(u.y, lu), F(u.z, lu));
@@ -175,7 +175,7 @@ void Vectors() {
       const V3 s = {c1 * u.x + c2 * v.x + c3 * w.x, c1 * u.y + c2 * v.y + c3 * w.y, c1 * u.z + c2 * v.z + c3 * w.z};
       U = Written(names[0], u), V = Written(names[1], v), W = Written(names[2], w), X = Written(names[3], s);
       statement = GetTextMAT("Vec3_comb_lin") + ".&LF";
-      solution = "&SP=10: &+Ix = " + N(c1) + ",    y = " + N(c2) + ",    z = " + N(c3) + "&-I.&LF";
+      solution = "&SP=10: &+Ix = " + Number(c1) + ",    y = " + Number(c2) + ",    z = " + Number(c3) + "&-I.&LF";
       break;
     }
     case 4: {
@@ -183,11 +183,11 @@ void Vectors() {
       double m = 0;
       V3 v = WholeLength(50, m);
       Negate(v.y, 0.6), Negate(v.z, 0.6);
-      U = names[0] + "(" + N(ux) + ",& & " + N(uy) + ",& & " + P1 + ")";
-      V = names[1] + "(_ " + P2 + ",& & " + N(v.y) + ",& & " + N(v.z) + ")";
+      U = names[0] + "(" + Number(ux) + ",& & " + Number(uy) + ",& & " + P1 + ")";
+      V = names[1] + "(_ " + P2 + ",& & " + Number(v.y) + ",& & " + Number(v.z) + ")";
       statement = GetTextMAT("Vec2_2param_mod_perp") + ".&LF";
       extra.SetNumber("L", m);
-      solution = "&SP=10: " + P1 + " = " + F(-ux * v.x - v.y * uy, v.z) + ";      " + P2 + " = " + N(v.x) + "&LF";
+      solution = "&SP=10: " + P1 + " = " + F(-ux * v.x - v.y * uy, v.z) + ";      " + P2 + " = " + Number(v.x) + "&LF";
       break;
     }
     case 5: {
@@ -211,11 +211,11 @@ void Vectors() {
       Negate(u.x, 0.8), Negate(u.z, 0.6);
       const double t = R(2, 5);
       const V3 v = {t * u.x, R(-9, 15), t * u.z};
-      U = names[0] + "(" + N(u.x) + ",& & " + P1 + ",& & " + N(u.z) + ")";
-      V = names[1] + "( " + N(v.x) + ",& & " + N(v.y) + ",& & " + N(v.z) + ")";
+      U = names[0] + "(" + Number(u.x) + ",& & " + P1 + ",& & " + Number(u.z) + ")";
+      V = names[1] + "( " + Number(v.x) + ",& & " + Number(v.y) + ",& & " + Number(v.z) + ")";
       statement = GetTextMAT("Vec2_param_mod_pall_perp") + ".&LF";
       extra.SetNumber("K", K);
-      solution = "&SP=10:&+Ba)&-B  " + P1 + " = &pm " + N(u.y) + "     &+Bb)&-B  " + P1 + " = " + F(v.y, t) +
+      solution = "&SP=10:&+Ba)&-B  " + P1 + " = &pm " + Number(u.y) + "     &+Bb)&-B  " + P1 + " = " + F(v.y, t) +
                  "      &+Bc)&-B  " + P1 + " = " + F(-v.x * u.x - v.z * u.z, v.y) + ".&LF";
       break;
     }
@@ -230,7 +230,7 @@ void Vectors() {
       });
       const double e = v.x * u.y * w.z + v.z * w.y * u.x - v.y * u.x * w.z - v.x * w.y * u.z;
       U = Written(names[0], u), V = Written(names[1], v);
-      W = names[2] + "(_ " + P1 + ",& & " + N(w.y) + ",& & " + N(w.z) + ")";
+      W = names[2] + "(_ " + P1 + ",& & " + Number(w.y) + ",& & " + Number(w.z) + ")";
       statement = GetTextMAT("Vec3_param_LI") + ".&LF";
       solution = "&SP=10: " + P1 + "_ &!=_ " + F(e, d) + ".&LF";
       break;
@@ -246,8 +246,8 @@ void Vectors() {
       U = Written(names[2], u2), V = Written(names[3], v2);
       const std::string b = U + " × " + V;
       statement = GetTextMAT("Vec3_prodVect") + ":&LF  &+Ba)&-B&  " + a + "     &+Bb)&-B&  " + b + "&LF";
-      solution = "&SP=10:&+Ba)&-B  (" + N(n.x) + ",& & " + N(n.y) + ",& & " + N(n.z) + ")      &+Bb)&-B  (" +
-                 N(n2.x) + ",& & " + N(n2.y) + ",& & " + N(n2.z) + ")&LF";
+      solution = "&SP=10:&+Ba)&-B  (" + Number(n.x) + ",& & " + Number(n.y) + ",& & " + Number(n.z) + ")      &+Bb)&-B  (" +
+                 Number(n2.x) + ",& & " + Number(n2.y) + ",& & " + Number(n2.z) + ")&LF";
       break;
     }
     case 9:
@@ -264,7 +264,7 @@ void Vectors() {
       const double m = Norm(n);
       U = Written(names[0], u), V = Written(names[1], v);
       statement = GetTextMAT(k == 9 ? "Vec3_Area_Paralelogramo" : "Vec3_Area_Triangulo") + ".&LF";
-      solution = "&SP=10: " + N(k == 9 ? m : m / 2) + " u^2.&LF";
+      solution = "&SP=10: " + Number(k == 9 ? m : m / 2) + " u^2.&LF";
       break;
     }
     default: {
@@ -278,7 +278,7 @@ void Vectors() {
       });
       U = Written(names[0], u), V = Written(names[1], v), W = Written(names[2], w);
       statement = GetTextMAT("Vec3_Volum_Paralelep") + ".&LF";
-      solution = "&SP=10: " + N(vol) + " u^3.&LF";
+      solution = "&SP=10: " + Number(vol) + " u^3.&LF";
       break;
     }
   }

@@ -13,6 +13,7 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/roviv/gde/gde_routines.h"
+#include "generators/kit/numbers.h"
 
 namespace gde {
 
@@ -28,8 +29,8 @@ struct Answer {
 
 Answer Length(double v) { return {NumberMarkup(v), false}; }
 Answer Area(double v) { return {NumberMarkup(v), true}; }
-Answer RoundedLength(double v) { return {SignificantMarkup(v, 5), false}; }
-Answer RoundedArea(double v) { return {SignificantMarkup(v, 5), true}; }
+Answer RoundedLength(double v) { return {Figures(v, 5), false}; }
+Answer RoundedArea(double v) { return {Figures(v, 5), true}; }
 
 const char* Unit(const Answer& a) { return a.Area ? " cm^2" : " cm"; }
 
@@ -107,7 +108,7 @@ void PolygonAreas() {
                    Solution({RoundedArea((b2 + b1) * A / 2), Length(b2 + b1 + A + C)}));
     case 6: {
       const double root = std::sqrt(2.0) - 1;
-      fill.Set("A", Cm(A)).Set("AP", SignificantMarkup(A / 2 / root, 5) + "& cm");
+      fill.Set("A", Cm(A)).Set("AP", Figures(A / 2 / root, 5) + "& cm");
       return Write("2DRec1_Oct_Lad_Apo_Are_Per", fill, Solution({Length(8 * A), RoundedArea(2 * A * A / root)}));
     }
     default:

@@ -19,6 +19,7 @@
 #include "generators/kit/redraw.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
+#include "generators/kit/numbers.h"
 
 namespace lfd {
 
@@ -26,7 +27,6 @@ using namespace kit;
 
 namespace {
 
-std::string N(double v) { return NumberMarkup(v); }
 
 const std::string kX1 = "  &+Ix&-I";
 
@@ -61,15 +61,15 @@ bool SettleQuotientFamily(TwoParameterNumbers& v) {
 ProblemTexts ContinuityTwoParametersTexts(const TwoParameterNumbers& v) {
   const auto [P1, P2] = Letters(v.Pair);
   const double x1 = v.x1, x2 = v.x1 + v.w;
-  const std::string X = kX, a1 = N(x1), a2 = N(x2);
-  std::string left, middle, right, leftCondition, middleCondition, rightCondition, V1 = N(v.P1), V2 = N(v.P2);
+  const std::string X = kX, a1 = Number(x1), a2 = Number(x2);
+  std::string left, middle, right, leftCondition, middleCondition, rightCondition, V1 = Number(v.P1), V2 = Number(v.P2);
   switch (v.Family) {
     case 1:
       left = X + "^2 + " + P1 + "_ " + X;
       leftCondition = kX1 + " < " + a1;
       middle = Linear(v.m, v.n);
       middleCondition = "  " + a1 + " &<= &+Ix&-I &<= " + a2;
-      right = markup::Fraction(X + " + " + P2, X + "^2 + " + N(v.a));
+      right = markup::Fraction(X + " + " + P2, X + "^2 + " + Number(v.a));
       rightCondition = kX1 + " > " + a2;
       V1 = FractionMarkup(x1 * v.m + v.n - x1 * x1, x1, false);
       break;
@@ -86,7 +86,7 @@ ProblemTexts ContinuityTwoParametersTexts(const TwoParameterNumbers& v) {
       leftCondition = kX1 + " &< " + a1;
       middle = markup::Fraction(X + " + " + P1, X + "^2 + " + P2);
       middleCondition = "  " + a1 + " &<= &+Ix&-I < " + a2;
-      right = N(v.D) + " + " + markup::Exp("_ " + Linear(1, -x2));
+      right = Number(v.D) + " + " + markup::Exp("_ " + Linear(1, -x2));
       rightCondition = kX1 + " &>= " + a2;
       break;
     case 4:
@@ -94,7 +94,7 @@ ProblemTexts ContinuityTwoParametersTexts(const TwoParameterNumbers& v) {
       leftCondition = kX1 + " &<= " + a1;
       middle = markup::SquareRoot(P1 + X + " + " + P2);
       middleCondition = "  " + a1 + " < &+Ix&-I < " + a2;
-      right = (v.D != 0 ? N(v.D) + " + " : "") + N(v.e) + "_ " + markup::Exp("_ " + Linear(1, -x2));
+      right = (v.D != 0 ? Number(v.D) + " + " : "") + Number(v.e) + "_ " + markup::Exp("_ " + Linear(1, -x2));
       rightCondition = kX1 + " &>= " + a2;
       break;
     default:
@@ -189,7 +189,7 @@ void ContinuityTwoParameters() {
 
 ProblemTexts DifferentiabilityParametersTexts(const DifferentiabilityNumbers& v) {
   const auto [P1, P2] = Letters(v.Pair);
-  const std::string X = kX, a0 = N(v.x0);
+  const std::string X = kX, a0 = Number(v.x0);
   std::string left, right, leftCondition = kX1 + " < " + a0, rightCondition = kX1 + " &>= " + a0;
   std::string stop = "&SP=17:";
   switch (v.Family) {
@@ -198,9 +198,9 @@ ProblemTexts DifferentiabilityParametersTexts(const DifferentiabilityNumbers& v)
       right = Linear(v.m, v.n);
       break;
     case 2:
-      left = N(v.h) + " - " + P1 + "_ " + X + "^2";
+      left = Number(v.h) + " - " + P1 + "_ " + X + "^2";
       leftCondition = kX1 + " &<= " + a0;
-      right = "   " + markup::Fraction(N(v.k), P1 + "_ " + X);
+      right = "   " + markup::Fraction(Number(v.k), P1 + "_ " + X);
       rightCondition = kX1 + " > " + a0;
       stop = "&SP=15:";
       break;
@@ -223,8 +223,8 @@ ProblemTexts DifferentiabilityParametersTexts(const DifferentiabilityNumbers& v)
   texts.Statement = (v.Family == 2 ? Heading("FxDerivabilidadParametro", P1, P2)
                                    : Heading("FxDerivabilidad2Parametros", P1, P2)) +
                     PiecewiseBlock({Row(left, stop, leftCondition), "  ", Row(right, stop, rightCondition)}) + "&LF";
-  texts.Solution = v.Family == 2 ? "&SP=10: " + P1 + " = " + N(v.P1) + "&LF"
-                                 : "&SP=10: " + P1 + " = " + N(v.P1) + ",  " + P2 + " = " + N(v.P2) + "&LF";
+  texts.Solution = v.Family == 2 ? "&SP=10: " + P1 + " = " + Number(v.P1) + "&LF"
+                                 : "&SP=10: " + P1 + " = " + Number(v.P1) + ",  " + P2 + " = " + Number(v.P2) + "&LF";
   return texts;
 }
 

@@ -16,6 +16,7 @@
 #include "generators/kit/markup.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 #include "generators/roviv/nrp/whole_numbers.h"
+#include "generators/kit/numbers.h"
 
 namespace nrp {
 
@@ -58,7 +59,7 @@ void DecimalProducts() {
     MaybeShift(v);
     ListItem item;
     item.Given = NumberMarkup(u) + " &· " + NumberMarkup(v);
-    item.Answer = NumberMarkup(RoundAtExponent(u * v, -8));
+    item.Answer = Decimals(u * v, 7);
     return item;
   });
   WriteList(ListHeading("HallarSiguienteOperaciones"), items, ItalicColumns({5, 29, 53, 76}).Closing("&LF"),

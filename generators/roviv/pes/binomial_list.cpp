@@ -9,6 +9,7 @@
 #include "generators/kit/redraw.h"
 #include "generators/roviv/pes/distributions.h"
 #include "generators/roviv/pes/pes_routines.h"
+#include "generators/kit/numbers.h"
 
 namespace pes {
 
@@ -74,7 +75,7 @@ void BinomialProbabilities() {
     if (answer > 0.992) return std::nullopt;
     ListItem item;
     item.Given = text;
-    item.Answer = SignificantMarkup(answer, 4);
+    item.Answer = Figures(answer, 4);
     return item;
   });
   WriteList(heading, items, Columns({5, 38, 71}), Columns({10, 40, 70}).AfterItalics());

@@ -16,6 +16,7 @@
 #include "generators/roviv/pes/frequency_chart.h"
 #include "generators/roviv/pes/pes_routines.h"
 #include "platform/figure_canvas.h"
+#include "generators/kit/numbers.h"
 
 namespace pes {
 
@@ -28,7 +29,6 @@ std::string Spaces(int count) { return std::string(static_cast<size_t>(std::max(
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
 
 // Rounded to three decimals and written as a number.
-std::string ThreeDecimals(double x) { return NumberMarkup(RoundAtExponent(x, -4)); }
 
 }  // namespace
 
@@ -110,11 +110,11 @@ void UngroupedStatistics(MeasureSet measures) {
     }
   }
 
-  std::string line = "&SP=10: #SED(&+Ix&-I#SED) = " + ThreeDecimals(mean) + "    &+IMe&-I = " + NumberMarkup(median) +
+  std::string line = "&SP=10: #SED(&+Ix&-I#SED) = " + Decimals(mean, 3) + "    &+IMe&-I = " + NumberMarkup(median) +
                      "    &+IMo&-I = " + NumberMarkup(mode);
   if (measures == MeasureSet::MD)
-    line += "    &+I&DT&-I = " + ThreeDecimals(deviation) + "    &+IDM&-I = " + ThreeDecimals(meanDeviation) +
-            "    &+ICV&-I = " + ThreeDecimals(deviation / mean);
+    line += "    &+I&DT&-I = " + Decimals(deviation, 3) + "    &+IDM&-I = " + Decimals(meanDeviation, 3) +
+            "    &+ICV&-I = " + Decimals(deviation / mean, 3);
 
   // A bar 3 mm wide in the middle of each value's 6.5 mm, all in one colour.
   FrequencyChart chart{maxf, 6.5 * n, {}, {}};
@@ -188,26 +188,26 @@ void GroupedStatistics(MeasureSet measures) {
   if (measures == MeasureSet::MDQ && s == 1) {
     statement = txt::ReplaceAll(ModuleText("Estad_1var_Agrup") + ":&LF", "%Q%", label);
   } else if (measures == MeasureSet::MDQ) {
-    statement = txt::ReplaceAll(ModuleText("Estad_1var_Agrup_PctgDebajo") + ":&LF", "%V%", ThreeDecimals(position));
+    statement = txt::ReplaceAll(ModuleText("Estad_1var_Agrup_PctgDebajo") + ":&LF", "%V%", Decimals(position, 3));
   } else {
     statement = ModuleText(measures == MeasureSet::MD ? "Estad_1var_AgrupMD" : "Estad_1var_AgrupM") + ":&LF";
   }
   ctx.ProbStatement = statement + table;
 
-  std::string line = "&SP=10: #SED(&+Ix&-I#SED) = " + ThreeDecimals(mean);
+  std::string line = "&SP=10: #SED(&+Ix&-I#SED) = " + Decimals(mean, 3);
   if (measures == MeasureSet::MDQ) {
-    line += "      &+IMe&-I = " + ThreeDecimals(median) + "      &+IMo&-I = " + ThreeDecimals(mode) +
-            "      &+I&DT&-I = " + ThreeDecimals(deviation) + "      ";
+    line += "      &+IMe&-I = " + Decimals(median, 3) + "      &+IMo&-I = " + Decimals(mode, 3) +
+            "      &+I&DT&-I = " + Decimals(deviation, 3) + "      ";
     if (s == 1) {
       const std::string t = std::to_string(p);
       std::string subscript;
       for (char digit : t) subscript += std::string("_") + digit;
-      line += (divisor == 100 ? "&+IP&-I" : "&+IQ&-I") + subscript + " = " + ThreeDecimals(position);
+      line += (divisor == 100 ? "&+IP&-I" : "&+IQ&-I") + subscript + " = " + Decimals(position, 3);
     } else {
       line += NumberMarkup(p) + "& %";
     }
   } else if (measures == MeasureSet::MD) {
-    line += "      &+I&DT&-I = " + ThreeDecimals(deviation);
+    line += "      &+I&DT&-I = " + Decimals(deviation, 3);
   }
   line += "&LF";
 

@@ -18,6 +18,7 @@
 #include "generators/kit/sub_kind.h"
 #include "generators/roviv/pes/pes_routines.h"
 #include "platform/figure_canvas.h"
+#include "generators/kit/numbers.h"
 
 namespace pes {
 
@@ -32,7 +33,6 @@ std::string Cell(int v) {
   return Spaces(6 - 2 * static_cast<int>(text.size())) + text;
 }
 
-std::string ThreeDecimals(double x) { return NumberMarkup(RoundAtExponent(x, -4)); }
 
 // The grid step of an axis from the spread of its values.
 double GridStep(double spread) {
@@ -153,11 +153,11 @@ void TwoVariableStatistics() {
   if (intercept != 0) line += (intercept > 0 ? "  +  " : "  -  ") + NumberMarkup(std::fabs(intercept));
 
   const std::string figure = ScatterFigure(x, y, slope, intercept);
-  ctx.ProbSolution = "&SP=10:&+Ba)&-B  #SED(&+Ix&-I#SED) = " + ThreeDecimals(meanX) + "      #SED(&+Iy&-I#SED) = " +
-                     ThreeDecimals(meanY) + "      &+I&DT_x&-I = " + ThreeDecimals(devX) + "      &+I&DT_y&-I = " +
-                     ThreeDecimals(devY) + "      &+I&DT_x_y&-I = " + ThreeDecimals(covariance) + "&LF";
-  ctx.ProbSolution += "&SP=10:&+Bb)&-B  &+Ir&-I = " + NumberMarkup(RoundAtExponent(r, -5)) + "      " + line +
-                      ";      &+Bc)&-B  #AND(&+Iy&-I#AND) = " + ThreeDecimals(estimate) + s.Unit + "&LF";
+  ctx.ProbSolution = "&SP=10:&+Ba)&-B  #SED(&+Ix&-I#SED) = " + Decimals(meanX, 3) + "      #SED(&+Iy&-I#SED) = " +
+                     Decimals(meanY, 3) + "      &+I&DT_x&-I = " + Decimals(devX, 3) + "      &+I&DT_y&-I = " +
+                     Decimals(devY, 3) + "      &+I&DT_x_y&-I = " + Decimals(covariance, 3) + "&LF";
+  ctx.ProbSolution += "&SP=10:&+Bb)&-B  &+Ir&-I = " + Decimals(r, 4) + "      " + line +
+                      ";      &+Bc)&-B  #AND(&+Iy&-I#AND) = " + Decimals(estimate, 3) + s.Unit + "&LF";
   ctx.ProbSolution += "&SP=10:&+Bd)&-B  " + figure + "&LF";
 }
 

@@ -11,6 +11,7 @@
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/tri/tri_routines.h"
+#include "generators/kit/numbers.h"
 
 namespace tri {
 
@@ -32,7 +33,7 @@ struct Labels {
 };
 
 std::string Value(const std::string& label, int angle, double value) {
-  return label + NumberMarkup(angle) + "° = " + SignificantMarkup(value, 4);
+  return label + NumberMarkup(angle) + "° = " + Figures(value, 4);
 }
 
 std::string Angle(int degrees) { return NumberMarkup(degrees) + "°"; }

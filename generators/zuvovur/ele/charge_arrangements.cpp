@@ -13,6 +13,7 @@
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
+#include "generators/kit/numbers.h"
 
 namespace ele {
 
@@ -139,7 +140,7 @@ void ChargeArrangements() {
                           .SetNumber("Q4", q4, charge.Text)
                           .Apply(GetTextFIS(key) + picture);
   const bool field = subKind == 0 || subKind == 2 || subKind == 4;
-  std::string answer = SignificantMarkup(value, 4) + (field ? " N/C" : " N");
+  std::string answer = Figures(value, 4) + (field ? " N/C" : " N");
   if (subKind <= 1) answer += ",  " + direction;
   ctx.ProbSolution = "&SP=10:" + answer + ".&LF";
 }

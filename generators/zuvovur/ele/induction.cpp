@@ -14,6 +14,7 @@
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
+#include "generators/kit/numbers.h"
 
 namespace ele {
 
@@ -31,7 +32,7 @@ void ElectromagneticInduction() {
       b = Draw(2, 90) / 10;
       l = Draw(20, 90, 5);
       v = Draw(2, 100);
-      answer = SignificantMarkup(l * b / 100 * v, 4) + " V";
+      answer = Figures(l * b / 100 * v, 4) + " V";
       break;
     }
     case 1: {
@@ -43,7 +44,7 @@ void ElectromagneticInduction() {
       d = Draw(3, 18);
       n = 10 * Draw(3, 100);
       t = Draw(5, 90);  // ms
-      answer = SignificantMarkup(-n * coilArea() * (b1 - b0) / (t / 1000), 4) + " V";
+      answer = Figures(-n * coilArea() * (b1 - b0) / (t / 1000), 4) + " V";
       break;
     }
     case 2: {
@@ -67,7 +68,7 @@ void ElectromagneticInduction() {
         i1 = -n * coilArea() * (2 * k2 * t1 + b) / resistance;
         return std::fabs(i0) <= 25 && std::fabs(i1) <= 25;
       });
-      answer = SignificantMarkup(i0, 4) + " A,   " + SignificantMarkup(i1, 4) + " A";
+      answer = Figures(i0, 4) + " A,   " + Figures(i1, 4) + " A";
       break;
     }
     default: {
@@ -79,14 +80,14 @@ void ElectromagneticInduction() {
       b = Draw(2, 90) / 10;
       s = Draw(30, 200, 10);
       const double emf = b * n * s / 10000 * 2 * pi * f;
-      law = emf < 10000 ? NumberMarkup(std::floor(emf + 0.5)) + " V" : SignificantMarkup(emf / 1000, 3) + " kV";
+      law = emf < 10000 ? NumberMarkup(std::floor(emf + 0.5)) + " V" : Figures(emf / 1000, 3) + " kV";
       answer = law;
       break;
     }
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
-                          .Set("RES", SignificantMarkup(resistance, 4) + "& &Omega")
+                          .Set("RES", Figures(resistance, 4) + "& &Omega")
                           .SetNumber("SUP_CM2", s, "& cm^2")
                           .SetNumber("F", f, "& Hz")
                           .SetNumber("T0", t0, "& s")
@@ -95,14 +96,14 @@ void ElectromagneticInduction() {
                           .SetNumber("DCM", d, "& cm")
                           .SetNumberWithArticle("UAAN_DCM", d, true, "& cm")
                           .SetNumber("TMS", t, "& ms")
-                          .Set("B", SignificantMarkup(b, 4) + "& T")
+                          .Set("B", Figures(b, 4) + "& T")
                           .Set("B(T)", law)
-                          .Set("B0", SignificantMarkup(b0, 4) + "& T")
-                          .Set("B1", SignificantMarkup(b1, 4) + "& T")
-                          .SetTextWithArticle("AAN_B", b, false, SignificantMarkup(b, 4) + "& T")
+                          .Set("B0", Figures(b0, 4) + "& T")
+                          .Set("B1", Figures(b1, 4) + "& T")
+                          .SetTextWithArticle("AAN_B", b, false, Figures(b, 4) + "& T")
                           .SetNumberWithArticle("UAAN_N", n, true)
                           .SetNumber("N", n)
-                          .Set("VEL", SignificantMarkup(v, 4) + "& m/s")
+                          .Set("VEL", Figures(v, 4) + "& m/s")
                           .Apply(GetTextFIS(key));
   ctx.ProbSolution = "&SP=10:" + answer + "&LF";
 }

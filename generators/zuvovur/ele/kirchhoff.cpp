@@ -11,6 +11,7 @@
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
+#include "generators/kit/numbers.h"
 
 namespace ele {
 
@@ -148,7 +149,7 @@ std::string EmfList(const Circuit& c) {
 }
 
 std::string Current(int k, double i) {
-  return "&+II&-I_" + std::to_string(k) + " = " + SignificantMarkup(i, 4) + " A";
+  return "&+II&-I_" + std::to_string(k) + " = " + Figures(i, 4) + " A";
 }
 
 // The circuit of the mode, its statement and its solution; `type` is 8, 13 or 14.
@@ -160,7 +161,7 @@ void Kirchhoff(int type, int mode) {
   const double p1 = v1 * v1 / c.R[1];
   std::string solution;
   if (type == 8) {
-    solution = "&SP=10: &+Ba)&-B &+II&-I = " + SignificantMarkup(c.I[0], 4) + " A&LF";
+    solution = "&SP=10: &+Ba)&-B &+II&-I = " + Figures(c.I[0], 4) + " A&LF";
   } else {
     solution = "&SP=10: &+Ba)&-B " + Current(1, c.I[1]) + ",    " + Current(2, c.I[2]) + ",    " + Current(3, c.I[3]) +
                "&LF";
@@ -168,8 +169,8 @@ void Kirchhoff(int type, int mode) {
       solution += "&SP=10:     " + Current(4, c.I[4]) + ",    " + Current(5, c.I[5]) + ",    " + Current(6, c.I[6]) +
                   "&LF";
   }
-  solution += "&SP=10: &+Bb)&-B " + SignificantMarkup(std::fabs(v1), 4) + " V,    &+Bc)&-B " +
-              SignificantMarkup(std::fabs(v2), 4) + " V,    &+Bd)&-B " + SignificantMarkup(p1, 4) + " W&LF";
+  solution += "&SP=10: &+Bb)&-B " + Figures(std::fabs(v1), 4) + " V,    &+Bc)&-B " +
+              Figures(std::fabs(v2), 4) + " V,    &+Bd)&-B " + Figures(p1, 4) + " W&LF";
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
                           .Set("LRES", ResistorList(c))

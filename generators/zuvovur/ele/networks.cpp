@@ -11,6 +11,7 @@
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
+#include "generators/kit/numbers.h"
 
 namespace ele {
 
@@ -97,9 +98,9 @@ void ResistorNetwork() {
   ctx.ProbStatement = Statement("Para_Circuito_fig_Resist_son", "Hallar_Req_I2_V2", "LRES",
                                 ValueList(c, "R", "& &Omega"), PictureArgument("F_res_", network), v);
   ctx.ProbSolution = Answers()
-                         .Next(SignificantMarkup(req, 4) + " &Omega")
-                         .Next(SignificantMarkup(i2, 4) + " A")
-                         .Next(SignificantMarkup(v2, 4) + " V")
+                         .Next(Figures(req, 4) + " &Omega")
+                         .Next(Figures(i2, 4) + " A")
+                         .Next(Figures(v2, 4) + " V")
                          .Close();
 }
 
@@ -124,9 +125,9 @@ void CapacitorNetwork() {
   ctx.ProbStatement = Statement("Para_Circuito_fig_Capac_son", "Hallar_CAPACeq_Q2_V2", "LCON",
                                 ValueList(c, "C", "& µF"), PictureArgument("F_CON_", network), v);
   ctx.ProbSolution = Answers()
-                         .Next(SignificantMarkup(ceq, 4) + " µF")
-                         .Next(SignificantMarkup(q2, 4) + " µC")
-                         .Next(SignificantMarkup(v2, 4) + " V")
+                         .Next(Figures(ceq, 4) + " µF")
+                         .Next(Figures(q2, 4) + " µC")
+                         .Next(Figures(v2, 4) + " V")
                          .Close();
 }
 

@@ -15,6 +15,7 @@
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
+#include "generators/kit/numbers.h"
 
 namespace ele {
 
@@ -50,7 +51,7 @@ void PotentialDifference() {
       z = ion.Value;
       key = "Ele_vw_QdV>dEc";
       dv = DrawPotentialDifference();
-      answer = SignificantMarkup(z * kElementaryCharge * dv, 3) + " J = " + SignificantMarkup(z * dv, 3) + " eV";
+      answer = Figures(z * kElementaryCharge * dv, 3) + " J = " + Figures(z * dv, 3) + " eV";
       break;
     }
     case 1:
@@ -59,20 +60,20 @@ void PotentialDifference() {
       dv = DrawPotentialDifference();
       w = dv * q * unit.Factor;
       // The work is printed to three figures: the potential difference is worked from it.
-      answer = SignificantMarkup(SignificantValue(w, 3) / (q * unit.Factor), 3) + " V";
+      answer = Figures(SignificantValue(w, 3) / (q * unit.Factor), 3) + " V";
       break;
     case 2:
       key = "Ele_vw_QdEc>dV";
       dv = DrawPotentialDifference();
       w = dv * kElementaryCharge;
-      answer = SignificantMarkup(SignificantValue(w, 3) / kElementaryCharge, 3) + " V";  // from the printed energy
+      answer = Figures(SignificantValue(w, 3) / kElementaryCharge, 3) + " V";  // from the printed energy
       break;
     case 3:
       key = "Ele_vw_QMaD>dV";
       d = Draw(5, 200, 5) / 100;
       a = Draw(11, 99) * 1e13 / 2;
       dv = a * kElectronMass * d / kElementaryCharge;
-      answer = SignificantMarkup(dv, 3) + " V";
+      answer = Figures(dv, 3) + " V";
       break;
     case 4: {
       const bool alpha = Draw(1, 9) >= 7;
@@ -81,7 +82,7 @@ void PotentialDifference() {
       d = Draw(5, 200, 5) / 100;
       dv = DrawPotentialDifference();
       f = dv * charge / d;
-      answer = SignificantMarkup(f, 3) + " N";
+      answer = Figures(f, 3) + " N";
       break;
     }
     default: {
@@ -96,7 +97,7 @@ void PotentialDifference() {
         v = std::sqrt(2 * charge * dv / mass);
         return v < 3e7;
       });
-      answer = SignificantMarkup(v, 3) + " m/s";
+      answer = Figures(v, 3) + " m/s";
       break;
     }
   }
@@ -104,10 +105,10 @@ void PotentialDifference() {
   ctx.ProbStatement = PlaceholderFiller()
                           .Set("NATOM", atom)
                           .Set("ZE", "+" + NumberMarkup(z) + "&+Ie&-I")
-                          .Set("DV", SignificantMarkup(dv, 3) + "& V")
-                          .Set("A", SignificantMarkup(a, 3) + "& m/s^2")
-                          .Set("W", SignificantMarkup(w, 3) + "& J")
-                          .Set("DIS_M", SignificantMarkup(d, 3) + "& m")
+                          .Set("DV", Figures(dv, 3) + "& V")
+                          .Set("A", Figures(a, 3) + "& m/s^2")
+                          .Set("W", Figures(w, 3) + "& J")
+                          .Set("DIS_M", Figures(d, 3) + "& m")
                           .SetNumber("Q", q, unit.Text)
                           .SetNumberWithArticle("AAN_Q", q, false, unit.Text)
                           .Apply(GetTextFIS(key));

@@ -17,6 +17,7 @@
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/gra/gra_routines.h"
+#include "generators/kit/numbers.h"
 
 namespace gra {
 
@@ -124,8 +125,8 @@ void PointMassForces() {
                           .SetNumber("M3", m3, massUnit)
                           .SetNumber("M4", m4, massUnit)
                           .Apply(GetTextFIS(key) + figure);
-  ctx.ProbSolution = direction.empty() ? "&SP=10:" + SignificantMarkup(x, 4) + " N.&LF"
-                                       : "&SP=10:" + SignificantMarkup(x, 4) + unit + direction + ".&LF";
+  ctx.ProbSolution = direction.empty() ? "&SP=10:" + Figures(x, 4) + " N.&LF"
+                                       : "&SP=10:" + Figures(x, 4) + unit + direction + ".&LF";
 }
 
 }  // namespace gra
