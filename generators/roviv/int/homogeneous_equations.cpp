@@ -10,6 +10,7 @@
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
@@ -22,9 +23,6 @@ const std::string kY = "&+Iy&-I", kDx = "&+Idx&-I", kDy = "&+Idy&-I";
 
 std::string Mono(double c, const std::string& v) { return PolynomialMarkup(0, 0, 0, c, 0, v); }
 std::string Square(double c, const std::string& v) { return PolynomialMarkup(0, 0, c, 0, 0, v); }
-std::string Fraction(const std::string& top, const std::string& bottom) {
-  return "#COC(" + top + "#N)(" + bottom + "#COC)";
-}
 std::string WithLn(const std::string& text) { return txt::ReplaceAll(text, "LNX", "_ ln_ " + X()); }
 
 }  // namespace
@@ -48,8 +46,8 @@ IntegralItem HomogeneousItem(int family, double a, double b, double k) {
                   LinearBinomialMarkup(1, a / g, 0, (b * k - 2 * b) / g, "&+Ix&-I^2", -1, false)};
     }
     case 1:
-      return {y + "_ ' = " + Fraction(NumberMarkup(2 * a) + x + y + " - &+Iy&-I^2", Square(a, x)),
-              y + " = " + Fraction(Square(a, x), x + " + &+IC&-I")};
+      return {y + "_ ' = " + markup::Fraction(NumberMarkup(2 * a) + x + y + " - &+Iy&-I^2", Square(a, x)),
+              y + " = " + markup::Fraction(Square(a, x), x + " + &+IC&-I")};
     case 2: {
       const double g = RealGcd(a, b);
       const std::string head = y + " = " + LinearBinomialMarkup(1, b / g, 0, a / g, "$", 1, false);
@@ -67,7 +65,7 @@ IntegralItem HomogeneousItem(int family, double a, double b, double k) {
     case 4: {
       const std::string r = WithLn(x + "(&+IC&-I + " + Mono(a, "LNX") + ")");
       return {"(" + Mono(a, x) + " + " + Mono(b, y) + ")_ " + kDx + " - " + Mono(b, x) + "_ " + kDy + " = 0",
-              y + " = " + (b == 1 ? r : Fraction(r, NumberMarkup(b)))};
+              y + " = " + (b == 1 ? r : markup::Fraction(r, NumberMarkup(b)))};
     }
     default: {
       const double g = RealGcd(a, b);
