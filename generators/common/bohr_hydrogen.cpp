@@ -7,8 +7,9 @@
 #include "generators/common/modern_physics_problems.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
-#include "generators/kit/placeholder_filler.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/placeholder_filler.h"
 
 namespace common {
 
@@ -47,8 +48,9 @@ void BohrHydrogenProblem() {
     statement = GetTextQUI("Th_Serie_Espectro") + ". " + GetTextQUI("Th_Bohr_EspectroH") + ". " +
                 GetTextQUI("Ener_L_frec_n_linea_espec") + ".&LF";
   }
-  statement += "&+I" + GetTextQUI("Datos") + ": &+Ih&-I = " + kit::Figures(kPlanck, 5) +
-               "& J·s,   &+Ic&-I = 3&E8& m/s,   1 eV = " + kit::Figures(kCharge, 5) + "& J.&LF";
+  statement += "&+I" + GetTextQUI("Datos") + ": " + kit::markup::Italic("h") + " = " + kit::Figures(kPlanck, 5) +
+               "& J·s,   " + kit::markup::Italic("c") + " = 3&E8& m/s,   1 eV = " + kit::Figures(kCharge, 5) +
+               "& J.&LF";
 
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = kit::PlaceholderFiller()

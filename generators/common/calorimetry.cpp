@@ -10,9 +10,9 @@
 #include "core/services/wording.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
-#include "generators/kit/numbers.h"
 
 namespace common {
 

@@ -8,8 +8,9 @@
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
-#include "generators/kit/placeholder_filler.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/placeholder_filler.h"
 
 namespace common {
 
@@ -69,7 +70,8 @@ Photo DrawPhoto(const Metal& metal) {
 // The number forms of the statement and the solution.
 
 std::string DataLine(const std::string& word) {
-  return "&+I" + word + ": &+Ih&-I = " + kit::Figures(kPlanck, 5) + "& J·s,   &+Ic&-I = 3&E8& m/s,   &+Im_e&-I = " +
+  return "&+I" + word + ": " + kit::markup::Italic("h") + " = " + kit::Figures(kPlanck, 5) + "& J·s,   " +
+         kit::markup::Italic("c") + " = 3&E8& m/s,   " + kit::markup::Italic("m_e") + " = " +
          kit::Figures(kElectronMass, 4) + "& kg,   1 eV = " + kit::Figures(kCharge, 5) + "& J.&LF";
 }
 

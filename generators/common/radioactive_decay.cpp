@@ -10,8 +10,8 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
-#include "generators/kit/placeholder_filler.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/placeholder_filler.h"
 
 namespace common {
 
