@@ -11,9 +11,9 @@
 #include "core/services/number_markup.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/alg/alg_matrices.h"
 #include "generators/roviv/alg/alg_problems.h"
-#include "generators/kit/numbers.h"
 
 namespace alg {
 

@@ -11,13 +11,14 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/roviv/alg/alg_matrices.h"
 #include "generators/roviv/alg/alg_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace alg {
 
@@ -79,8 +80,9 @@ void InverseMatrices() {
     const std::string factor = divides ? "" : FractionMarkup(1, static_cast<double>(det), false);
     const Grid<std::string> none(o, o);
     ListItem item;
-    item.Given = "&+IA =&-I " + MatrixMarkup(AsDoubles(a, o, o), none, none, o, o, "()");
-    item.Answer = "&+IA&-I^-^1 = " + factor + " " + MatrixMarkup(AsDoubles(b, o, o), none, none, o, o, "()");
+    item.Given = markup::Italic("A =") + " " + MatrixMarkup(AsDoubles(a, o, o), none, none, o, o, "()");
+    item.Answer =
+        markup::Italic("A") + "^-^1 = " + factor + " " + MatrixMarkup(AsDoubles(b, o, o), none, none, o, o, "()");
     return item;
   });
   WriteList(heading, items, Columns({2, 32, 62}), Columns({10, 50}).AfterItalics());
@@ -139,13 +141,13 @@ void InverseWithParameter() {
         }
         inverseRows.push_back(text + " ");
       }
-      const std::string inverse = "&+IA&-I^ ^-^1 = " + FractionMarkup(1, static_cast<double>(D), false) + " " +
-                                  Brackets(Rows("C", inverseRows));
-      statement = "&+Ba)&-B& " + ModuleText("Param_No_MatInv") + "& &+Bb)&-B& " + ModuleText("Inv_Param_valorDado") +
-                  "&LF";
+      const std::string inverse = markup::Italic("A") + "^ ^-^1 = " + FractionMarkup(1, static_cast<double>(D), false) +
+                                  " " + Brackets(Rows("C", inverseRows));
+      statement = AnswerLabel('a', LabelForm::FixedSpace) + ModuleText("Param_No_MatInv") + "& " +
+                  AnswerLabel('b', LabelForm::FixedSpace) + ModuleText("Inv_Param_valorDado") + "&LF";
       statement += "  " + Italic("A") + " = " + M + "&LF";
-      solution = "&SP=10:&+Ba)&-B " + P + "_1 = " + Number(x1) + ",    " + P + "_2 = " + Number(x2) + "    &+Bb)&-B  " +
-                 inverse + "&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + P + "_1 = " + Number(x1) + ",    " + P +
+                 "_2 = " + Number(x2) + "    " + AnswerLabel('b', LabelForm::Space) + " " + inverse + "&LF";
     } else {
       statement = ModuleText("Param_MatINV") + "&LF" + "  " + Italic("A") + " = " + M + "&LF";
       solution = "&SP=10:" + P + " &!= " + Number(x1) + "   &and   " + P + " &!= " + Number(x2) + "&LF";

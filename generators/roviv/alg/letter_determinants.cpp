@@ -13,11 +13,11 @@
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/roviv/alg/alg_matrices.h"
 #include "generators/roviv/alg/alg_problems.h"
 #include "generators/roviv/alg/alg_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace alg {
 
@@ -122,8 +122,8 @@ void SquareMinusMultipleEquation() {
   });
   const std::string matrix =
       HandMadeMatrix("L", {" " + SignedCell(a) + "     " + SignedCell(b), " " + SignedCell(c) + "     " + SignedCell(d)});
-  statement = ModuleText("ResolverEcuacion") + ": " + "|&+IA^2& -& x·A&-I|& =& 0" + "&LF" + ModuleText("Siendo") +
-              "  " + Italic("A") + " = " + matrix + "&LF";
+  statement = ModuleText("ResolverEcuacion") + ": " + "|" + markup::Italic("A^2& -& x·A") + "|& =& 0" + "&LF" +
+              ModuleText("Siendo") + "  " + Italic("A") + " = " + matrix + "&LF";
   const auto root = [&](std::int64_t num) {
     return FractionMarkup(static_cast<double>(num), static_cast<double>(2 * E), false);
   };
@@ -182,9 +182,12 @@ void WriteDeterminantFromGivenOne(std::int64_t k1, std::int64_t k2, std::int64_t
     for (int j = 0; j < 3; ++j) given.back().push_back({std::string(1, row[j]), Italic(std::string(1, row[j]))});
   }
   std::vector<std::string> rows = {
-      "  " + Number(k1) + "&+Ia&-I       " + Number(k1) + "&+Ib&-I       " + Number(k1) + "&+Ic&-I",
-      " &+Ia-" + Number(k2) + "x&-I   " + "&+Ib-" + Number(k2) + "y&-I   " + "&+Ic-" + Number(k2) + "z&-I",
-      "  " + Number(k3) + "&+Ip&-I       " + Number(k3) + "&+Iq&-I       " + Number(k3) + "&+Ir&-I",
+      "  " + Number(k1) + markup::Italic("a") + "       " + Number(k1) + markup::Italic("b") + "       " + Number(k1) +
+          markup::Italic("c"),
+      " " + markup::Italic("a-" + Number(k2) + "x") + "   " + markup::Italic("b-" + Number(k2) + "y") + "   " +
+          markup::Italic("c-" + Number(k2) + "z"),
+      "  " + Number(k3) + markup::Italic("p") + "       " + Number(k3) + markup::Italic("q") + "       " + Number(k3) +
+          markup::Italic("r"),
   };
   // Row 1 times k1, row 3 times k3, row 2 the first row less k2 times the second.
   std::int64_t answer = -k1 * k2 * k3 * value;

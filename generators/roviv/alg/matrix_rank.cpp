@@ -13,10 +13,10 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/alg/alg_matrices.h"
 #include "generators/roviv/alg/alg_routines.h"
 #include "generators/roviv/alg/parameter_rank.h"
-#include "generators/kit/numbers.h"
 
 namespace alg {
 
@@ -160,7 +160,7 @@ void RankWithParameter() {
       }
     }
     ListItem item;
-    item.Given = "&+IA =&-I " + MatrixMarkup(AsDoubles(a, m, n), measure, shown, m, n, "()");
+    item.Given = markup::Italic("A =") + " " + MatrixMarkup(AsDoubles(a, m, n), measure, shown, m, n, "()");
     item.Answer = answer;
     return item;
   });
