@@ -14,8 +14,8 @@
 #include "core/services/polynomial_markup.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
-#include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/kit/numbers.h"
+#include "generators/roviv/ecu/ecu_routines.h"
 
 namespace ecu {
 
@@ -30,7 +30,7 @@ namespace {
 
 std::string Linear(I64 k, I64 m) { return PolynomialMarkup(0, 0, 0, D(k), D(m), ""); }
 
-const std::string kX = "&+Ix = &-I";
+const std::string kX = markup::Italic("x = ");
 
 }  // namespace
 

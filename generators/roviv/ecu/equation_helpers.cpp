@@ -8,8 +8,8 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/markup.h"
-#include "platform/random.h"
 #include "generators/kit/numbers.h"
+#include "platform/random.h"
 
 namespace ecu {
 

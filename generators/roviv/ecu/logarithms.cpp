@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/generation/generator_failure.h"
 #include "core/generation/problem_context.h"
 #include "core/services/checked_math.h"
 #include "core/services/exact_integers.h"
@@ -13,11 +14,10 @@
 #include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/random_values.h"
-#include "core/generation/generator_failure.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
-#include "generators/kit/placeholder_filler.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/placeholder_filler.h"
 
 namespace ecu {
 
