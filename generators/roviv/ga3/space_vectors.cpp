@@ -14,11 +14,13 @@
 #include "core/services/random_values.h"
 #include "core/services/random_vectors.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga3/ga3_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace ga3 {
 
@@ -79,7 +81,7 @@ std::string Written(const std::string& name, V3 v) {
   return name + "(" + Number(v.x) + ",& & " + Number(v.y) + ",& & " + Number(v.z) + ")";
 }
 std::string Bracketed(const std::string& a, const std::string& b, const std::string& c) {
-  return "#NES(()" + a + ",& & " + b + ",& & " + c + "#NES)";
+  return markup::Brackets(a + ",& & " + b + ",& & " + c);
 }
 // Parallel vectors make exactly 0 or 180 degrees, whatever the rounded cosine says.
 std::string Angle(V3 u, V3 v) {
@@ -95,7 +97,7 @@ double Norm(V3 v) { return static_cast<double>(IntegerSqrt(static_cast<std::int6
 
 std::string Letter() {
   const std::string alphabet = "dghkpqt";
-  return "&+I" + alphabet.substr(static_cast<std::size_t>(R(1, 7)) - 1, 1) + "&-I";
+  return markup::Italic(alphabet.substr(static_cast<std::size_t>(R(1, 7)) - 1, 1));
 }
 
 // The kind 0 and 2 vectors: a whole length up to 40, signs turned at random.
@@ -115,10 +117,11 @@ void Vectors() {
     P2 = Letter();
     return P2 != P1;
   });
-  std::string names[4] = {"#VED(&+Iu&-I#VED)", "#VED(&+Iv&-I#VED)", "#VED(&+Iw&-I#VED)", "#VED(&+Ia&-I#VED)"};
+  std::string names[4] = {markup::LowVectorArrow(markup::Italic("u")), markup::LowVectorArrow(markup::Italic("v")),
+                          markup::LowVectorArrow(markup::Italic("w")), markup::LowVectorArrow(markup::Italic("a"))};
   if (DrawAbove(0.5))
-    names[0] = "#VED(&+Ia&-I#VED)", names[1] = "#VEC(&+Ib&-I#VEC)", names[2] = "#VED(&+Ic&-I#VED)",
-    names[3] = "#VEC(&+Id&-I#VEC)";
+    names[0] = markup::LowVectorArrow(markup::Italic("a")), names[1] = markup::VectorArrow(markup::Italic("b")),
+    names[2] = markup::LowVectorArrow(markup::Italic("c")), names[3] = markup::VectorArrow(markup::Italic("d"));
   const int k = static_cast<int>(ctx.ProbVariant % 12);
   std::string statement, solution, U, V, W, X;
   PlaceholderFiller extra;
@@ -132,13 +135,16 @@ void Vectors() {
       U = Written(names[0], u), V = Written(names[1], v);
       if (k == 0) {
         statement = GetTextMAT("Vec2_U_V_mod_pesc_angu") + ".&LF";
-        solution = "&SP=10:&+Ba)&-B  " + Number(lu) + ";  " + Number(lv) + "      &+Bb)&-B  " + Number(Dot(u, v)) +
-                   "      &+Bc)&-B  " + Angle(u, v) + "&LF";
+        solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + Number(lu) + ";  " + Number(lv) + "      " +
+                   AnswerLabel('b', LabelForm::Space) + " " + Number(Dot(u, v)) + "      " +
+                   AnswerLabel('c', LabelForm::Space) + " " + Angle(u, v) + "&LF";
       } else {
         W = Bracketed(F(u.x, lu), F(u.y, lu), F(u.z, lu));
         X = Bracketed(F(v.x, lv), F(v.y, lv), F(v.z, lv));
-        statement = GetTextMAT("Vec2_unitario") + ":&LF  &+Ba)&-B&  " + U + "     &+Bb)&-B&  " + V + "&LF";
-        solution = "&SP=10:&+Ba)&-B  " + W + "      &+Bb)&-B  " + X + "&LF";
+        statement = GetTextMAT("Vec2_unitario") + ":&LF  " + AnswerLabel('a', LabelForm::FixedSpace) + " " + U +
+                    "     " + AnswerLabel('b', LabelForm::FixedSpace) + " " + V + "&LF";
+        solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + W + "      " +
+                   AnswerLabel('b', LabelForm::Space) + " " + X + "&LF";
       }
       break;
     }
@@ -158,9 +164,10 @@ void Vectors() {
         W = Written(names[2], w), X = Written(names[3], s), A2 = Angle(w, s);
         return A1 != A2;
       });
-      statement = GetTextMAT("Vec2_angulos") + ":&LF  &+Ba)&-B&  " + U + "  &and  " + V + "     &+Bb)&-B&  " + W +
-                  "  &and  " + X + "&LF";
-      solution = "&SP=10:&+Ba)&-B  " + A1 + "      &+Bb)&-B  " + A2 + "&LF";
+      statement = GetTextMAT("Vec2_angulos") + ":&LF  " + AnswerLabel('a', LabelForm::FixedSpace) + " " + U +
+                  "  &and  " + V + "     " + AnswerLabel('b', LabelForm::FixedSpace) + " " + W + "  &and  " + X + "&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + A1 + "      " +
+                 AnswerLabel('b', LabelForm::Space) + " " + A2 + "&LF";
       break;
     }
     case 3: {
@@ -175,7 +182,9 @@ void Vectors() {
       const V3 s = {c1 * u.x + c2 * v.x + c3 * w.x, c1 * u.y + c2 * v.y + c3 * w.y, c1 * u.z + c2 * v.z + c3 * w.z};
       U = Written(names[0], u), V = Written(names[1], v), W = Written(names[2], w), X = Written(names[3], s);
       statement = GetTextMAT("Vec3_comb_lin") + ".&LF";
-      solution = "&SP=10: &+Ix = " + Number(c1) + ",    y = " + Number(c2) + ",    z = " + Number(c3) + "&-I.&LF";
+      solution =
+          "&SP=10: " + markup::Italic("x = " + Number(c1) + ",    y = " + Number(c2) + ",    z = " + Number(c3)) +
+          ".&LF";
       break;
     }
     case 4: {
@@ -215,8 +224,9 @@ void Vectors() {
       V = names[1] + "( " + Number(v.x) + ",& & " + Number(v.y) + ",& & " + Number(v.z) + ")";
       statement = GetTextMAT("Vec2_param_mod_pall_perp") + ".&LF";
       extra.SetNumber("K", K);
-      solution = "&SP=10:&+Ba)&-B  " + P1 + " = &pm " + Number(u.y) + "     &+Bb)&-B  " + P1 + " = " + F(v.y, t) +
-                 "      &+Bc)&-B  " + P1 + " = " + F(-v.x * u.x - v.z * u.z, v.y) + ".&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + P1 + " = &pm " + Number(u.y) + "     " +
+                 AnswerLabel('b', LabelForm::Space) + " " + P1 + " = " + F(v.y, t) + "      " +
+                 AnswerLabel('c', LabelForm::Space) + " " + P1 + " = " + F(-v.x * u.x - v.z * u.z, v.y) + ".&LF";
       break;
     }
     case 7: {
@@ -245,9 +255,11 @@ void Vectors() {
       const V3 n2 = Cross(u2, v2);
       U = Written(names[2], u2), V = Written(names[3], v2);
       const std::string b = U + " × " + V;
-      statement = GetTextMAT("Vec3_prodVect") + ":&LF  &+Ba)&-B&  " + a + "     &+Bb)&-B&  " + b + "&LF";
-      solution = "&SP=10:&+Ba)&-B  (" + Number(n.x) + ",& & " + Number(n.y) + ",& & " + Number(n.z) + ")      &+Bb)&-B  (" +
-                 Number(n2.x) + ",& & " + Number(n2.y) + ",& & " + Number(n2.z) + ")&LF";
+      statement = GetTextMAT("Vec3_prodVect") + ":&LF  " + AnswerLabel('a', LabelForm::FixedSpace) + " " + a + "     " +
+                  AnswerLabel('b', LabelForm::FixedSpace) + " " + b + "&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " (" + Number(n.x) + ",& & " + Number(n.y) + ",& & " +
+                 Number(n.z) + ")      " + AnswerLabel('b', LabelForm::Space) + " (" + Number(n2.x) + ",& & " +
+                 Number(n2.y) + ",& & " + Number(n2.z) + ")&LF";
       break;
     }
     case 9:
