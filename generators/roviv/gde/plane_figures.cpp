@@ -11,9 +11,11 @@
 #include "core/services/random_values.h"
 #include "core/services/random_vectors.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/roviv/gde/gde_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace gde {
 
@@ -37,10 +39,10 @@ const char* Unit(const Answer& a) { return a.Area ? " cm^2" : " cm"; }
 // The lettered answers joined, or a single answer after its lead-in.
 std::string Solution(const std::vector<Answer>& answers, const std::string& leadIn = "&SP=10: ") {
   if (answers.size() == 1) return leadIn + answers[0].Text + Unit(answers[0]) + ".&LF";
-  static const char* const kLabels[] = {"a", "b", "c"};
-  std::string s = "&SP=10: &+Ba)&-B  " + answers[0].Text;
+  std::string s = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + " " + answers[0].Text;
   for (size_t i = 1; i < answers.size(); ++i)
-    s += std::string(Unit(answers[i - 1])) + ";    &+B" + kLabels[i] + ")&-B  " + answers[i].Text;
+    s += std::string(Unit(answers[i - 1])) + ";    " + AnswerLabel(static_cast<char>('a' + i), LabelForm::Space) + " " +
+         answers[i].Text;
   return s + Unit(answers.back()) + ".&LF";
 }
 
