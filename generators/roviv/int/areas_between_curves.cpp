@@ -17,12 +17,13 @@
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/int/area_figure.h"
 #include "generators/roviv/int/int_items.h"
 #include "generators/roviv/int/int_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace intg {
 
@@ -30,7 +31,7 @@ using namespace kit;
 
 namespace {
 
-const std::string kDx = "_ &+Idx&-I", kNamed = "&SP=10:&+IA&-I = ";
+const std::string kDx = "_ " + markup::Italic("dx"), kNamed = "&SP=10:" + markup::Italic("A") + " = ";
 
 std::string Frac(double p, double q) { return FractionMarkup(p, q, false); }
 std::string Poly(double c3, double c2, double c1, double c0) { return PolynomialMarkup(0, c3, c2, c1, c0, ""); }
@@ -42,7 +43,7 @@ std::string Bracket(const std::string& upper, const std::string& lower) {
 }
 std::string Simplified(const std::string& polynomial) { return "(_ " + polynomial + "_ )" + kDx; }
 std::string Stretched(const std::string& upper, const std::string& lower) {
-  return "#NES(()_ " + upper + " - " + lower + "#NES)" + kDx;
+  return markup::Brackets("_ " + upper + " - " + lower) + kDx;
 }
 std::string Point(double x, double y) { return "(" + Number(x) + ", " + Number(y) + ")"; }
 
@@ -134,7 +135,7 @@ BetweenCurvesProblem BetweenCurves(const BetweenCurvesNumbers& v) {
       p.YMax = top + 0.7;
       const double m = (k / (x2 - h) - k) / (x2 - x1), n = k - x1 * m;
       const double I = k * std::log(x2 - h) - (x2 * x2 - x1 * x1) * m / 2 - (x2 - x1) * n;
-      p.First = "#COC(" + Number(k) + "#N)(" + Poly(0, 0, 1, -h) + "#COC)";
+      p.First = markup::Fraction(Number(k), Poly(0, 0, 1, -h));
       p.A = x1, p.B = x2;
       // The secant in whole numbers: (s x + t)/q.
       double s = k * (1 - x2 + h), q = (x2 - h) * (x2 - x1), t = k * q - x1 * s;
@@ -142,11 +143,11 @@ BetweenCurvesProblem BetweenCurves(const BetweenCurvesNumbers& v) {
       s /= g, q /= g, t /= g;
       if (q < 0) s = -s, q = -q, t = -t;
       std::string line = Poly(0, 0, s, t);
-      if (q != 1) line = "#COC(" + line + "#N)(" + Number(q) + "#COC)";
+      if (q != 1) line = markup::Fraction(line, Number(q));
       p.Secant = line;
       p.Curves = QuadraticPairCurves(AreaCurves::Rational, 0, 0, k, 0, 1, -h, 0, 0, m, n);
       p.XFrom = x1, p.XTo = x2;
-      p.Points = " " + Point(x1, k) + ",  #NES(()" + Number(x2) + ", " + Frac(k, x2 - h) + "#NES).";
+      p.Points = " " + Point(x1, k) + ",  " + markup::Brackets(Number(x2) + ", " + Frac(k, x2 - h)) + ".";
       p.SetUp = kNamed + DefiniteIntegralMarkup(Stretched(line, p.First), Number(x1), Number(x2)) + "&LF";
       p.AreaLine = kNamed + Frac(k * d * (d + 2), 2 * (d + 1)) + " - " +
                    PolynomialMarkup(0, 0, 0, k, 0, " ln " + Number(d + 1)) + " u^2 " + " &aprox " +
@@ -192,8 +193,8 @@ BetweenCurvesProblem BetweenCurves(const BetweenCurvesNumbers& v) {
     case 5: {
       p.Key = "Hallar_Area_FX_REC";
       const double b = v.B;
-      p.First = PolynomialMarkup(0, 0, 0, a, 0, "#SQR(&+Ix&-I#SQR)");
-      p.Second = a == b ? "&+Ix&-I" : Frac(a, b) + "&+Ix&-I";
+      p.First = PolynomialMarkup(0, 0, 0, a, 0, markup::SquareRoot(markup::Italic("x")));
+      p.Second = a == b ? markup::Italic("x") : Frac(a, b) + markup::Italic("x");
       p.Curves = QuadraticPairCurves(AreaCurves::Root, 0, 0, a, 0, 1, 0, 0, 0, a / b, 0);
       p.A = a, p.B = b;
       p.XMin = -2, p.XMax = b * b + 2, p.YMin = -1, p.YMax = a * b + 1;
@@ -223,7 +224,7 @@ BetweenCurvesProblem BetweenCurves(const BetweenCurvesNumbers& v) {
       p.Key = "Hallar_Area_FX_REC";
       const double m = v.M, k = -m * r1 * r2, n = -m * (r1 + r2);
       const double area = (r2 * r2 - r1 * r1) * (-m) / 2 + m * r1 * r2 * std::log(r2 / r1);
-      p.First = "#COC(" + Number(k) + "#N)(&+Ix&-I#COC)";
+      p.First = markup::Fraction(Number(k), markup::Italic("x"));
       p.Second = Poly(0, 0, m, n);
       p.Curves = QuadraticPairCurves(AreaCurves::Rational, 0, 0, k, 0, 1, 0, 0, 0, m, n);
       p.A = area, p.B = m;
@@ -392,7 +393,7 @@ void AreaBetweenCurves(bool withGraph) {
   std::string solution;
   if (withGraph) {
     solution = "&SP=10:" + ModuleText("PuntosCorte") + p.Points;
-    if (!p.Secant.empty()) solution += "  " + ModuleText("RectaSecante") + " &+Iy&-I = " + p.Secant;
+    if (!p.Secant.empty()) solution += "  " + ModuleText("RectaSecante") + " " + markup::Italic("y") + " = " + p.Secant;
     solution += "&LF&SP=10:" + AreaFigure(p.Curves, p.XFrom, p.XTo, p.XMin, p.XMax, p.YMin, p.YMax) + "&LF" + p.SetUp;
   }
   ctx.ProbSolution = solution + p.AreaLine;

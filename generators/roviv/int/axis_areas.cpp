@@ -15,13 +15,14 @@
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/int/area_figure.h"
 #include "generators/roviv/int/int_items.h"
 #include "generators/roviv/int/int_routines.h"
 #include "platform/random.h"
-#include "generators/kit/numbers.h"
 
 namespace intg {
 
@@ -29,7 +30,7 @@ using namespace kit;
 
 namespace {
 
-const std::string kDx = "_ &+Idx&-I";
+const std::string kDx = "_ " + markup::Italic("dx");
 
 std::string Poly(double a2, double a1, double a0) { return PolynomialMarkup(0, 0, a2, a1, a0, ""); }
 double Sgn(double v) { return v < 0 ? -1 : 1; }
@@ -40,7 +41,9 @@ double SixTimesIntegral(const AxisAreaNumbers& v, double lo, double hi) {
 }
 double Any(double lo, double hi) { return RandomInRange(lo, hi, 1, false); }
 // e to a whole power as markup: 1, e, or the power.
-std::string EPower(double v) { return v == 0 ? "1" : v == 1 ? "&+Ie&-I" : "#EXP(_ " + Number(v) + " #EXP)"; }
+std::string EPower(double v) {
+  return v == 0 ? "1" : v == 1 ? markup::Italic("e") : markup::Exp("_ " + Number(v) + " ");
+}
 
 // The plot window of a drawn kind (only the parabolas and kind 6 have a
 // condition on it).
@@ -183,7 +186,7 @@ AxisAreaProblem ElementaryAxisArea(const AxisAreaNumbers& v) {
     }
     case 2: {
       const double D = 4 / (x2 - x1), g = RealGcd(std::fabs(k), D);
-      p.Function = "#COC(" + Number(k) + "#N)(1 + &+Ix&-I^2#COC)";
+      p.Function = markup::Fraction(Number(k), "1 + " + markup::Italic("x") + "^2");
       p.Exact = LinearBinomialMarkup(1, std::fabs(k) / g, 0, D / g, "&pi", -1, false);
       p.Curves = QuadraticPairCurves(AreaCurves::Rational, 0, 0, k, 1, 0, 1);
       integrals = (k < 0 ? "-_ " : "") + DefiniteIntegralMarkup(p.Function + kDx, Number(x1), Number(x2));
@@ -205,7 +208,7 @@ AxisAreaProblem ElementaryAxisArea(const AxisAreaNumbers& v) {
     }
     case 4: {
       const double c = v.Cpole, d = (x2 - c) / (x1 - c);
-      p.Function = "#COC(" + Number(k) + (k < 0 ? "  " : "") + "#N)(" + PolynomialMarkup(0, 0, 0, 1, -c, "") + "#COC)";
+      p.Function = markup::Fraction(Number(k) + (k < 0 ? "  " : ""), PolynomialMarkup(0, 0, 0, 1, -c, ""));
       p.Exact = (std::fabs(k) != 1 ? Number(std::fabs(k)) + "_ " : "") + "ln " + Number(d);
       p.Approx = Number(RoundAtExponent(std::fabs(k) * std::log(d), -5));
       p.Curves = QuadraticPairCurves(AreaCurves::Rational, 0, 0, k, 0, 1, -c);
@@ -225,20 +228,20 @@ AxisAreaProblem ElementaryAxisArea(const AxisAreaNumbers& v) {
     }
     default: {
       const double m = v.M, n = v.Nexp, e1 = std::exp(m * x1 + n), e2 = std::exp(m * x2 + n);
-      p.Function = "#EXP(_ " + PolynomialMarkup(0, 0, 0, m, n, "") + " #EXP)";
+      p.Function = markup::Exp("_ " + PolynomialMarkup(0, 0, 0, m, n, "") + " ");
       std::string text = m > 0 ? EPower(m * x2 + n) + " - " + EPower(m * x1 + n)
                                : EPower(m * x1 + n) + " - " + EPower(m * x2 + n);
-      if (std::fabs(m) != 1) text = "#COC(" + text + "#N)(" + Number(std::fabs(m)) + "#COC)";
+      if (std::fabs(m) != 1) text = markup::Fraction(text, Number(std::fabs(m)));
       p.Exact = text;
       p.Approx = Number(RoundAtExponent(e2 / m - e1 / m, -5));
       p.Curves = QuadraticPairCurves(AreaCurves::Exp, 0, 0, 1, 0, m, n);
-      integrals = DefiniteIntegralMarkup(p.Function + " &+Idx&-I", Number(x1), Number(x2));
+      integrals = DefiniteIntegralMarkup(p.Function + " " + markup::Italic("dx"), Number(x1), Number(x2));
       break;
     }
   }
   p.XFrom = x1, p.XTo = x2, p.XMin = v.XMin, p.XMax = v.XMax, p.YMin = v.YMin, p.YMax = v.YMax;
-  p.IntegralLine = "&SP=10:&+IA&-I = " + integrals + "&LF";
-  p.AnswerLine = std::string("&SP=10:") + (p.NamedAnswer ? "&+IA&-I = " : "") + p.Exact +
+  p.IntegralLine = "&SP=10:" + markup::Italic("A") + " = " + integrals + "&LF";
+  p.AnswerLine = std::string("&SP=10:") + (p.NamedAnswer ? markup::Italic("A") + " = " : "") + p.Exact +
                  (p.Approx.empty() ? "" : "  &aprox  " + p.Approx) + " u^2.&LF";
   return p;
 }

@@ -15,12 +15,13 @@
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/int/area_figure.h"
 #include "generators/roviv/int/int_items.h"
 #include "generators/roviv/int/int_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace intg {
 
@@ -31,7 +32,7 @@ namespace {
 std::string Linear(double a, double b) { return PolynomialMarkup(0, 0, 0, a, b, ""); }
 double Any(double lo, double hi) { return RandomInRange(lo, hi, 1, false); }
 // e to a whole power t ≠ 0: e itself for 1.
-std::string EPower(double t) { return t == 1 ? "&+Ie&-I" : "#EXP(" + Number(t) + "#EXP)"; }
+std::string EPower(double t) { return t == 1 ? markup::Italic("e") : markup::Exp(Number(t)); }
 
 // The pieces each kind works out besides the problem's texts.
 double KindOneValue(const AdvancedAxisNumbers& v, double x) { return (v.A * x + v.B) / (x - v.C); }
@@ -146,26 +147,28 @@ AdvancedAxisNumbers DrawAdvancedKind(int kind) {
 AxisAreaProblem AdvancedAxisArea(const AdvancedAxisNumbers& v) {
   AxisAreaProblem p;
   const double a = v.A, b = v.B, c = v.C, x1 = v.X1, x2 = v.X2;
-  const std::string dx = "_ &+Idx&-I";
+  const std::string dx = "_ " + markup::Italic("dx");
   std::string prefix, integrand;
   p.XFrom = x1, p.XTo = x2, p.XMin = x1 - 1, p.XMax = x2 + 1;
   switch (v.Kind) {
     case 1: {
       const double d = v.D, L = a * c + b;
-      p.Function = "#COC(" + Linear(a, b) + "#N)(" + Linear(1, -c) + "#COC)";
+      p.Function = markup::Fraction(Linear(a, b), Linear(1, -c));
       p.Exact = Number(a * v.W * (d - 1)) + " + " + (L != 1 ? Number(L) + "_ " : "") + "ln " + Number(d);
       p.Approx = Decimals(a * v.W * (d - 1) + L * std::log(d), 4);
       p.Curves = QuadraticPairCurves(AreaCurves::Rational, 0, a, b, 0, 1, -c);
       p.YMin = -1, p.YMax = KindOneValue(v, x1) + 2;
       p.CrossingKey = "CorteOX";
-      p.CrossingPoints = " #NES(()" + FractionMarkup(-b, a, false) + ", 0#NES)";
+      p.CrossingPoints = " " + markup::Brackets(FractionMarkup(-b, a, false) + ", 0");
       integrand = p.Function + dx;
       break;
     }
     case 2: {
-      std::string factor = (a != 1 ? Number(a) : "") + "&+Ix&-I";
+      std::string factor = (a != 1 ? Number(a) : "") + markup::Italic("x");
       if (b != 0) factor = "(" + factor + (b > 0 ? "& +& " : "& -& ") + Number(std::fabs(b)) + ")";
-      p.Function = factor + "& #EXP(_ &+Ix&-I" + (c != 0 ? (c > 0 ? " - " : " + ") + Number(std::fabs(c)) : "") + "#EXP)";
+      p.Function =
+          factor + "& " +
+          markup::Exp("_ " + markup::Italic("x") + (c != 0 ? (c > 0 ? " - " : " + ") + Number(std::fabs(c)) : ""));
       const double K1 = a * x1 + b - a, K2 = a * x2 + b - a;
       std::string exact = (K2 != 1 ? Number(K2) : "") + EPower(x2 - c);
       if (K1 != 0) exact += (K1 > 0 ? " - " : " + ") + (std::fabs(K1) != 1 ? Number(std::fabs(K1)) : "") + EPower(x1 - c);
@@ -174,8 +177,8 @@ AxisAreaProblem AdvancedAxisArea(const AdvancedAxisNumbers& v) {
       p.Curves = QuadraticPairCurves(AreaCurves::Exp, 0, a, b, 0, 1, -c);
       p.YMin = -1, p.YMax = KindTwoValue(v, x2) + 1;
       p.CrossingKey = "CorteOX";
-      p.CrossingPoints = " #NES(()" + FractionMarkup(-b, a, false) + ", 0#NES)";
-      integrand = p.Function + " &+Idx&-I";
+      p.CrossingPoints = " " + markup::Brackets(FractionMarkup(-b, a, false) + ", 0");
+      integrand = p.Function + " " + markup::Italic("dx");
       break;
     }
     case 3: {
@@ -192,7 +195,7 @@ AxisAreaProblem AdvancedAxisArea(const AdvancedAxisNumbers& v) {
       p.XMin = c, p.XMax = x2 + 2, p.YMin = -2, p.YMax = KindThreeValue(v, x2) + 1;
       p.CrossingKey = "CorteOX";
       p.CrossingPoints = " (" + Number(c + 1) + ", 0)";
-      integrand = p.Function + " &+Idx&-I";
+      integrand = p.Function + " " + markup::Italic("dx");
       break;
     }
     case 4: {
@@ -213,7 +216,7 @@ AxisAreaProblem AdvancedAxisArea(const AdvancedAxisNumbers& v) {
     }
     case 5: {
       const double k = v.K, m = v.M, D = 4 * m * m / (x2 - x1), g = RealGcd(std::fabs(k), D);
-      p.Function = "#COC(" + Number(k) + "#N)(" + PolynomialMarkup(0, 0, 1, 0, m * m, "") + "#COC)";
+      p.Function = markup::Fraction(Number(k), PolynomialMarkup(0, 0, 1, 0, m * m, ""));
       p.Exact = LinearBinomialMarkup(1, std::fabs(k) / g, 0, D / g, "&pi", -1, false);
       p.Curves = QuadraticPairCurves(AreaCurves::Rational, 0, 0, k, 1, 0, m * m);
       p.YMin = k > 0 ? -1 : k / (m * m) - 1;
@@ -232,13 +235,16 @@ AxisAreaProblem AdvancedAxisArea(const AdvancedAxisNumbers& v) {
       p.CrossingPoints = " (" + Number(-m) + ", 0),  (0, 0),  (" + Number(m) + ", 0)";
       prefix = "2_ ";
       integrand = "(_ " + PolynomialMarkup(0, -A, 0, A * m * m, 0, "") + ")" + dx;
-      p.IntegralLine = "&SP=10:&+IA&-I = " + prefix + DefiniteIntegralMarkup(integrand, "0", Number(m)) + "&LF";
+      p.IntegralLine =
+          "&SP=10:" + markup::Italic("A") + " = " + prefix + DefiniteIntegralMarkup(integrand, "0", Number(m)) + "&LF";
       break;
     }
   }
   if (p.IntegralLine.empty())
-    p.IntegralLine = "&SP=10:&+IA&-I = " + prefix + DefiniteIntegralMarkup(integrand, Number(x1), Number(x2)) + "&LF";
-  p.AnswerLine = "&SP=10:&+IA&-I = " + p.Exact + (p.Approx.empty() ? "" : "  &aprox  " + p.Approx) + " u^2.&LF";
+    p.IntegralLine = "&SP=10:" + markup::Italic("A") + " = " + prefix +
+                     DefiniteIntegralMarkup(integrand, Number(x1), Number(x2)) + "&LF";
+  p.AnswerLine = "&SP=10:" + markup::Italic("A") + " = " + p.Exact + (p.Approx.empty() ? "" : "  &aprox  " + p.Approx) +
+                 " u^2.&LF";
   return p;
 }
 

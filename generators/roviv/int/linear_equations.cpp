@@ -22,7 +22,7 @@ using namespace kit;
 
 namespace {
 
-const std::string kY = "&+Iy&-I", kC = "&+IC&-I";
+const std::string kY = markup::Italic("y"), kC = markup::Italic("C");
 
 std::string Mono(double c, const std::string& v) { return PolynomialMarkup(0, 0, 0, c, 0, v); }
 // k a/d v, the variable term first, a fraction only when d does not reduce to 1.
@@ -31,7 +31,7 @@ std::string Binomial(double a, double b, double d, const std::string& v) {
 }
 // " + |b| y" or " - |b| y".
 std::string PlusY(double b) { return (b < 0 ? " - " : " + ") + Mono(std::fabs(b), kY); }
-std::string Exponential(double b) { return "#EXP(_ " + Mono(b, X()) + "#EXP)"; }
+std::string Exponential(double b) { return markup::Exp("_ " + Mono(b, X())); }
 
 // A whole number from lo to hi, negative with the chance 0.3.
 double Signed(double lo, double hi) {
@@ -41,8 +41,8 @@ double Signed(double lo, double hi) {
 
 }  // namespace
 
-const std::string kPrimeNotation = "&+Iy&-I_ '";
-const std::string kLeibnizNotation = "#COC(&+Idy&-I#N)(&+Idx&-I#COC)";
+const std::string kPrimeNotation = markup::Italic("y") + "_ '";
+const std::string kLeibnizNotation = markup::Fraction(markup::Italic("dy"), markup::Italic("dx"));
 
 int LinearFamilyFor(int variant, int item) { return (variant + item) % 10; }
 
@@ -61,7 +61,7 @@ IntegralItem LinearItem(int family, const LinearNumbers& v, const std::string& d
     case 1: {
       const double g = RealGcd(k, 3);
       equation = d + " = " + Mono(k, x) + " - " + markup::Fraction(y, x);
-      solution = Binomial(k / g, 0, 3 / g, "&+Ix&-I^2") + " + " + markup::Fraction(kC, x);
+      solution = Binomial(k / g, 0, 3 / g, markup::Italic("x") + "^2") + " + " + markup::Fraction(kC, x);
       break;
     }
     case 2:
@@ -72,7 +72,7 @@ IntegralItem LinearItem(int family, const LinearNumbers& v, const std::string& d
       if (family == 2) {
         equation = d + " = " + sine + PlusY(b);
         solution = Binomial(-b / g1, 0, s / g1, "SEN") + " - " + Binomial(a / g2, 0, s / g2, "COS") + " + " + kC +
-                   "·#EXP(_ " + Binomial(b, 0, 1, x) + "#EXP)";
+                   "·" + markup::Exp("_ " + Binomial(b, 0, 1, x));
       } else {
         equation = d + " = " + cosine + PlusY(b);
         solution = Binomial(-b / g1, 0, s / g1, "COS") + " + " + Binomial(a / g2, 0, s / g2, "SEN") + " + " + kC +
@@ -82,7 +82,7 @@ IntegralItem LinearItem(int family, const LinearNumbers& v, const std::string& d
     }
     case 4:
       equation = d + " = " + Mono(k, x) + " + " + markup::Fraction(y, x);
-      solution = Mono(k, "&+Ix&-I^2") + " + " + kC + "·" + x;
+      solution = Mono(k, markup::Italic("x") + "^2") + " + " + kC + "·" + x;
       break;
     case 5: {
       sine = "&sen_ " + x;

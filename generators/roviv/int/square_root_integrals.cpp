@@ -8,8 +8,8 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
-#include "generators/roviv/int/integral_notation.h"
 #include "generators/kit/numbers.h"
+#include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
 
