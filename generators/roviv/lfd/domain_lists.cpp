@@ -9,9 +9,9 @@
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace lfd {
 
@@ -38,7 +38,7 @@ struct DomainPolynomials {
 std::string Open(const std::string& from, const std::string& to) { return "&( " + from + " ,  " + to + " &)"; }
 const std::string kUnion = " &union ";
 const std::string kReals = "&real";
-const std::string kFunctionOfX = "&+If&-I (&+Ix&-I) = ";
+const std::string kFunctionOfX = markup::Italic("f") + " (" + markup::Italic("x") + ") = ";
 
 ListItem DomainEntry(const std::string& function, const std::string& domain) {
   ListItem item;
@@ -92,14 +92,16 @@ ListItem TranscendentalDomainItem(int kind, const DomainNumbers& v) {
     case 2: return DomainEntry("log (" + p.W + ")", Open("-&oo", Number(-m)) + kUnion + Open(Number(m), "+&oo"));
     case 3: return DomainEntry("log (" + p.V + ")", kReals);
     case 4:
-      return DomainEntry(Fraction(p.S, "&-Icos &+Ix&-I"),
-                         kReals + " - { (&+I2k&-I + 1) &pi/2 },  &+Ik&-I &perte&+I Z&-I");
+      return DomainEntry(Fraction(p.S, "&-Icos &+Ix&-I"), kReals + " - { (" + markup::Italic("2k") +
+                                                              " + 1) &pi/2 },  " + markup::Italic("k") + " &perte" +
+                                                              markup::Italic(" Z"));
     case 5: return DomainEntry(markup::Exp(" " + p.S), kReals);
     case 6:
       return DomainEntry(Fraction(p.S, "&-Ilog (" + p.L + ")"),
                          Open(Number(-e), Number(1 - e)) + kUnion + Open(Number(1 - e), "+&oo"));
     default:
-      return DomainEntry(Fraction(p.S, "&-I&sen &+Ix&-I"), kReals + " - { &+Ik&-I &pi },  &+Ik&-I &perte&+I Z&-I");
+      return DomainEntry(Fraction(p.S, "&-I&sen &+Ix&-I"), kReals + " - { " + markup::Italic("k") + " &pi },  " +
+                                                               markup::Italic("k") + " &perte" + markup::Italic(" Z"));
   }
 }
 

@@ -17,10 +17,10 @@
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace lfd {
 
@@ -96,8 +96,9 @@ ListItem ElementaryDerivativeItem(int kind, const ElementaryNumbers& v) {
       dy = LogAnswer(a, d);
       break;
     case 4:
-      y = "#EXP( " + Number(A) + X + " #EXP)cos_ " + Number(B) + X;
-      dy = "#EXP( " + Number(A) + X + " #EXP)(" + Number(A) + "_ cos_ " + Number(B) + X + " - " + Number(B) + "_ &sen_ " + Number(B) + X + ")";
+      y = markup::Exp(" " + Number(A) + X + " ") + "cos_ " + Number(B) + X;
+      dy = markup::Exp(" " + Number(A) + X + " ") + "(" + Number(A) + "_ cos_ " + Number(B) + X + " - " + Number(B) +
+           "_ &sen_ " + Number(B) + X + ")";
       break;
     case 5:
       y = markup::Fraction("1", F);
@@ -115,7 +116,7 @@ ListItem ElementaryDerivativeItem(int kind, const ElementaryNumbers& v) {
       break;
     }
     case 8:
-      y = "#EXP( " + F + "#EXP)";
+      y = markup::Exp(" " + F);
       dy = DG + "_ " + y;
       break;
     case 9:
@@ -127,9 +128,9 @@ ListItem ElementaryDerivativeItem(int kind, const ElementaryNumbers& v) {
       dy = markup::Fraction(Number(-v.alpha * v.gamma * n) + "  ", "(" + L + ")_ ^" + Number(n + 1));
       break;
     case 11:
-      y = Number(A) + "_ " + X + "^" + Number(n) + "_ " + "#EXP( " + Number(B) + X + "#EXP)";
-      dy = "#EXP( " + Number(B) + X + "#EXP)_ (" + Number(A * B) + "_ " + X + "^" + Number(n) + "_ " + " + " + Number(n * A) + "_ " + X +
-           "^" + Number(n - 1) + "_ " + ")";
+      y = Number(A) + "_ " + X + "^" + Number(n) + "_ " + markup::Exp(" " + Number(B) + X);
+      dy = markup::Exp(" " + Number(B) + X) + "_ (" + Number(A * B) + "_ " + X + "^" + Number(n) + "_  + " +
+           Number(n * A) + "_ " + X + "^" + Number(n - 1) + "_ " + ")";
       break;
     case 12:
       y = "ln cos_ (" + L + ")";
@@ -155,8 +156,9 @@ ListItem ElementaryDerivativeItem(int kind, const ElementaryNumbers& v) {
       dy = DG + "_ ·_ " + y + "_ ·_ ln_ " + Number(v.b);
       break;
     case 17:
-      y = "#EXP( " + Number(A) + X + " #EXP)&sen_ " + Number(B) + X;
-      dy = "#EXP( " + Number(A) + X + " #EXP)(" + Number(A) + "_ &sen_ " + Number(B) + X + " + " + Number(B) + "_ cos_ " + Number(B) + X + ")";
+      y = markup::Exp(" " + Number(A) + X + " ") + "&sen_ " + Number(B) + X;
+      dy = markup::Exp(" " + Number(A) + X + " ") + "(" + Number(A) + "_ &sen_ " + Number(B) + X + " + " + Number(B) +
+           "_ cos_ " + Number(B) + X + ")";
       break;
     case 18: {
       // The whole polynomial stays under the root: taking x^2 out as x would

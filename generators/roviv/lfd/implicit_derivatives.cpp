@@ -9,9 +9,9 @@
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace lfd {
 
@@ -19,7 +19,7 @@ using namespace kit;
 
 namespace {
 
-const std::string Y = "&+Iy&-I", G = "_ ";
+const std::string Y = markup::Italic("y"), G = "_ ";
 
 double R(double lo, double hi) { return RandomInRange(lo, hi, 1, true); }
 // The coefficient, left out when it is 1.
@@ -138,7 +138,7 @@ void ImplicitDerivativeList() {
     }
     return ImplicitDerivativeItem(v);
   });
-  WriteList(heading, items, Columns({5, 50}), Columns({10, 55}).Separator(" &+Iy&-I_ ' = "));
+  WriteList(heading, items, Columns({5, 50}), Columns({10, 55}).Separator(" " + markup::Italic("y") + "_ ' = "));
 }
 
 }  // namespace lfd

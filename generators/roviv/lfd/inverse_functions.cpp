@@ -11,9 +11,9 @@
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace lfd {
 
@@ -96,8 +96,9 @@ void InverseFunctionList() {
     }
     return InverseFunctionItem(kind, a, b, u, w);
   });
-  WriteList(heading, items, Columns({10, 50}).Separator("  &+If_ (x) =&-I ").ItemClose("&-I").Tall(),
-            Columns({10, 50}).Separator("  &+If_ ^-^1(x)&-I = ").Tall());
+  WriteList(heading, items,
+            Columns({10, 50}).Separator("  " + markup::Italic("f_ (x) =") + " ").ItemClose("&-I").Tall(),
+            Columns({10, 50}).Separator("  " + markup::Italic("f_ ^-^1(x)") + " = ").Tall());
 }
 
 }  // namespace lfd

@@ -13,10 +13,11 @@
 #include "core/services/number_markup.h"
 #include "generators/common/piecewise_graph.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace lfd {
 
@@ -68,15 +69,16 @@ LinePiecewise BuildLinePiecewise(const LinePiecewiseNumbers& v) {
   }
   // End kinds of pieces 1, 2, 3 (left, right) by the break points' kinds.
   int ends[3][2] = {{0, 0}, {0, 0}, {0, 0}};
-  std::string middle = Number(x0) + " &<= &+Ix&-I &<= " + Number(x1);
-  std::string domain = ModuleText("Dominio") + " &+If&-I = &real", continuity = ModuleText("FXContinua");
+  std::string middle = Number(x0) + " &<= " + markup::Italic("x") + " &<= " + Number(x1);
+  std::string domain = ModuleText("Dominio") + " " + markup::Italic("f") + " = &real",
+              continuity = ModuleText("FXContinua");
   const std::string removable = ModuleText("FXDiscontEvitable") + ": " + kX + " = ";
   const std::string jump = ModuleText("FXDiscontSaltoFINITO") + ": " + kX + " = ";
   switch (sk) {
     case 2:
     case 7:
       ends[0][1] = 2, ends[1][0] = 2;
-      middle = Number(x0) + " &< &+Ix&-I &<= " + Number(x1);
+      middle = Number(x0) + " &< " + markup::Italic("x") + " &<= " + Number(x1);
       domain += " - {" + Number(x0) + "}";
       continuity = removable + Number(x0);
       break;
@@ -85,14 +87,14 @@ LinePiecewise BuildLinePiecewise(const LinePiecewiseNumbers& v) {
     case 4:
     case 9:
       ends[1][1] = 2, ends[2][0] = 2;
-      middle = Number(x0) + " &<= &+Ix&-I &< " + Number(x1);
+      middle = Number(x0) + " &<= " + markup::Italic("x") + " &< " + Number(x1);
       if (sk == 3 || sk == 8) domain += " - {" + Number(x1) + "}";
       continuity = removable + Number(x1);
       break;
     case 5:
     case 10:
       ends[0][1] = 2, ends[1][0] = 2, ends[1][1] = 2, ends[2][0] = 2;
-      middle = Number(x0) + " &< &+Ix&-I &< " + Number(x1);
+      middle = Number(x0) + " &< " + markup::Italic("x") + " &< " + Number(x1);
       domain += " - {" + Number(x0) + "&, " + Number(x1) + "}";
       continuity = removable + Number(x0) + "&,  " + kX + " = " + Number(x1);
       break;

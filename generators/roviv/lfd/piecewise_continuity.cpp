@@ -18,10 +18,10 @@
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace lfd {
 
@@ -35,7 +35,7 @@ std::string Sign(double b) { return b > 0 ? " + " : " - "; }
 double R(double lo, double hi) { return WholeOrZero(lo, hi); }
 double RNonZero(double lo, double hi) { return WholeInRange(lo, hi); }
 
-const std::string kCondition = "  &+Ix&-I";
+const std::string kCondition = "  " + markup::Italic("x");
 
 }  // namespace
 
@@ -44,7 +44,7 @@ std::string PieceRow(const std::string& piece, const std::string& stop, const st
 }
 
 std::string PiecewiseFormula(const std::vector<std::string>& rows) {
-  return "&+If (x) = &-I" + markup::Brackets(markup::Rows("L", rows), "{X");
+  return markup::Italic("f (x) = ") + markup::Brackets(markup::Rows("L", rows), "{X");
 }
 
 std::string PiecewiseBlock(const std::vector<std::string>& rows) { return "    " + PiecewiseFormula(rows); }
@@ -215,27 +215,29 @@ ProblemTexts ContinuityDifferentiabilityTexts(const SmoothnessNumbers& v) {
                            ModuleText("puntosAngulosos") + ").&LF";
           break;
         case 6:
-          formula = "|_ " + L(1, -v.a) + "_ | - " + Number(v.g) + "&+Ix&-I ";
+          formula = "|_ " + L(1, -v.a) + "_ | - " + Number(v.g) + markup::Italic("x") + " ";
           texts.Solution = onePoint("puntoAnguloso");
           break;
         case 8:
-          formula = markup::SquareRoot("|_ " + L(1, -v.a) + "_ |") + " + " + Number(v.g) + "&+Ix&-I";
+          formula = markup::SquareRoot("|_ " + L(1, -v.a) + "_ |") + " + " + Number(v.g) + markup::Italic("x");
           texts.Solution = onePoint("tangenteVertical");
           break;
         case 10:
-          formula = markup::Fraction("&+Ix&-I^" + Number(v.n) + " - " + Number(std::pow(v.a, v.n)), L(1, -v.a));
+          formula = markup::Fraction(markup::Italic("x") + "^" + Number(v.n) + " - " + Number(std::pow(v.a, v.n)),
+                                     L(1, -v.a));
           // Mid-sentence, in brackets, as the corner points and vertical tangents are.
           texts.Solution = "&SP=10:" + continuous + " &real - {" + Number(v.a) + "} (" +
                            ModuleText("discontinuidadEvitable") + ").  " + differentiable + " &real - {" + Number(v.a) +
                            "}&LF";
           break;
         default:
-          texts.Statement = ModuleText("EStudiarContDerivReal") + ":&LF&SP=5:&+If (x) = x_ &-I|_ " + L(1, -v.a) +
-                            "_ | + " + Number(v.b) + "&LF";
+          texts.Statement = ModuleText("EStudiarContDerivReal") + ":&LF&SP=5:" + markup::Italic("f (x) = x_ ") + "|_ " +
+                            L(1, -v.a) + "_ | + " + Number(v.b) + "&LF";
           texts.Solution = onePoint("puntoAnguloso");
           return texts;
       }
-      texts.Statement = ModuleText("EStudiarContDerivReal") + ":&LF&SP=5:&+If (x) = &-I" + formula + "&LF";
+      texts.Statement =
+          ModuleText("EStudiarContDerivReal") + ":&LF&SP=5:" + markup::Italic("f (x) = ") + formula + "&LF";
       return texts;
     }
   }
@@ -348,7 +350,7 @@ void ContinuityDifferentiability() {
 
 ProblemTexts ContinuityParameterTexts(const ParameterNumbers& v) {
   const std::string letter = std::string(1, "ahkmnpqrw"[(v.Letter - 1) % 9]);
-  const std::string P = "&+I" + letter + "&-I", X = kX, x0 = Number(v.x0);
+  const std::string P = markup::Italic(letter), X = kX, x0 = Number(v.x0);
   const std::string sb = Sign(v.b) + Number(std::fabs(v.b));
   std::string left, right, stop = "&SP=16:", value;
   std::string leftCondition = kCondition + " < " + x0, rightCondition = kCondition + " &>= " + x0;

@@ -16,10 +16,10 @@
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace lfd {
 
@@ -28,13 +28,13 @@ using namespace kit;
 namespace {
 
 
-const std::string kX1 = "  &+Ix&-I";
+const std::string kX1 = "  " + markup::Italic("x");
 
 // The italic letters of pair r (1-6).
 std::pair<std::string, std::string> Letters(int pair) {
   static const char* const kPairs[6][2] = {{"a", "b"}, {"h", "k"}, {"p", "r"}, {"m", "p"}, {"u", "v"}, {"p", "q"}};
   const int r = (pair - 1) % 6;
-  return {"&+I" + std::string(kPairs[r][0]) + "&-I", "&+I" + std::string(kPairs[r][1]) + "&-I"};
+  return {markup::Italic(std::string(kPairs[r][0])), markup::Italic(std::string(kPairs[r][1]))};
 }
 
 std::string Heading(const std::string& key, const std::string& P1, const std::string& P2) {
@@ -68,7 +68,7 @@ ProblemTexts ContinuityTwoParametersTexts(const TwoParameterNumbers& v) {
       left = X + "^2 + " + P1 + "_ " + X;
       leftCondition = kX1 + " < " + a1;
       middle = Linear(v.m, v.n);
-      middleCondition = "  " + a1 + " &<= &+Ix&-I &<= " + a2;
+      middleCondition = "  " + a1 + " &<= " + markup::Italic("x") + " &<= " + a2;
       right = markup::Fraction(X + " + " + P2, X + "^2 + " + Number(v.a));
       rightCondition = kX1 + " > " + a2;
       V1 = FractionMarkup(x1 * v.m + v.n - x1 * x1, x1, false);
@@ -77,7 +77,7 @@ ProblemTexts ContinuityTwoParametersTexts(const TwoParameterNumbers& v) {
       left = Quadratic(v.c, 0, v.A);
       leftCondition = kX1 + " &<= " + a1;
       middle = P1 + X + " + " + P2;
-      middleCondition = "  " + a1 + " < &+Ix&-I < " + a2;
+      middleCondition = "  " + a1 + " < " + markup::Italic("x") + " < " + a2;
       right = markup::Fraction(Linear(1, v.B), Quadratic(1, 0, v.k));
       rightCondition = kX1 + " &>= " + a2;
       break;
@@ -85,7 +85,7 @@ ProblemTexts ContinuityTwoParametersTexts(const TwoParameterNumbers& v) {
       left = Quadratic(v.c, 0, v.n);
       leftCondition = kX1 + " &< " + a1;
       middle = markup::Fraction(X + " + " + P1, X + "^2 + " + P2);
-      middleCondition = "  " + a1 + " &<= &+Ix&-I < " + a2;
+      middleCondition = "  " + a1 + " &<= " + markup::Italic("x") + " < " + a2;
       right = Number(v.D) + " + " + markup::Exp("_ " + Linear(1, -x2));
       rightCondition = kX1 + " &>= " + a2;
       break;
@@ -93,7 +93,7 @@ ProblemTexts ContinuityTwoParametersTexts(const TwoParameterNumbers& v) {
       left = Quadratic(v.c, 0, v.A);
       leftCondition = kX1 + " &<= " + a1;
       middle = markup::SquareRoot(P1 + X + " + " + P2);
-      middleCondition = "  " + a1 + " < &+Ix&-I < " + a2;
+      middleCondition = "  " + a1 + " < " + markup::Italic("x") + " < " + a2;
       right = (v.D != 0 ? Number(v.D) + " + " : "") + Number(v.e) + "_ " + markup::Exp("_ " + Linear(1, -x2));
       rightCondition = kX1 + " &>= " + a2;
       break;
@@ -101,7 +101,7 @@ ProblemTexts ContinuityTwoParametersTexts(const TwoParameterNumbers& v) {
       left = X + "^2 + " + P1 + " + " + markup::Exp("_ " + Linear(1, -x1));
       leftCondition = kX1 + " < " + a1;
       middle = Quadratic(v.a, v.b, v.c);
-      middleCondition = "  " + a1 + " &<= &+Ix&-I &<= " + a2;
+      middleCondition = "  " + a1 + " &<= " + markup::Italic("x") + " &<= " + a2;
       right = markup::Fraction(Linear(1, v.B), X + "^2 + " + P2);
       rightCondition = kX1 + " > " + a2;
       break;

@@ -13,9 +13,9 @@
 #include "core/services/number_theory.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace lfd {
 
