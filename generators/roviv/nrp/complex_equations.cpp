@@ -15,10 +15,10 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 #include "platform/figure_canvas.h"
 #include "platform/random.h"
-#include "generators/kit/numbers.h"
 
 namespace nrp {
 

@@ -14,9 +14,9 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 #include "generators/roviv/nrp/whole_numbers.h"
-#include "generators/kit/numbers.h"
 
 namespace nrp {
 

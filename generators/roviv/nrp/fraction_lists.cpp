@@ -10,8 +10,8 @@
 #include "core/services/number_markup.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
-#include "generators/roviv/nrp/nrp_routines.h"
 #include "generators/kit/numbers.h"
+#include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
 

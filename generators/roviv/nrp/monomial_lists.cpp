@@ -15,8 +15,8 @@
 #include "generators/kit/kind_draw.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
-#include "generators/roviv/nrp/nrp_routines.h"
 #include "generators/kit/numbers.h"
+#include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
 
@@ -99,7 +99,7 @@ ListItem MonomialQuotientItem(int a1, int d1, const Shape& A, int a2, int d2, co
       Term(F(static_cast<long long>(a1) * a2, static_cast<long long>(d1) * d2), Sum(A, B), Reorder(), l);
   const std::string divisor = Term(F(a1, d1), A, Reorder(), l);
   ListItem item;
-  item.Given = divisionSign ? markup::Brackets(dividend) + " &+B&:&-B " + markup::Brackets(divisor)
+  item.Given = divisionSign ? markup::Brackets(dividend) + " " + markup::Bold("&:") + " " + markup::Brackets(divisor)
                             : markup::Fraction(dividend, divisor);
   item.Answer = Term(F(a2, d2), B, false, l);
   return item;

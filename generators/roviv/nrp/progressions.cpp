@@ -11,9 +11,9 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/roviv/nrp/nrp_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace nrp {
 

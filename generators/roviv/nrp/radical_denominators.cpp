@@ -15,8 +15,8 @@
 #include "generators/kit/kind_draw.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
-#include "generators/roviv/nrp/nrp_routines.h"
 #include "generators/kit/numbers.h"
+#include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
 

@@ -12,8 +12,8 @@
 #include "core/services/random_values.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
-#include "generators/roviv/nrp/nrp_routines.h"
 #include "generators/kit/numbers.h"
+#include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
 
@@ -28,8 +28,8 @@ constexpr std::array<int, 7> kPrimes = {2, 3, 5, 7, 11, 13, 17};
 }  // namespace
 
 ListItem MissingFactorItem(int form, int F1, int F2) {
-  const std::string a = Number(F1), b = Number(F2), p = Number(F1 * F2), box = "#REC(    #REC)";
-  const auto boxed = [](const std::string& t) { return "#REC( " + t + " #REC)"; };
+  const std::string a = Number(F1), b = Number(F2), p = Number(F1 * F2), box = markup::Boxed("    ");
+  const auto boxed = [](const std::string& t) { return markup::Boxed(" " + t + " "); };
   ListItem item;
   switch (form) {
     case 1:
