@@ -5,11 +5,12 @@
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/pes/distributions.h"
 #include "generators/roviv/pes/pes_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace pes {
 
@@ -18,9 +19,10 @@ using namespace kit;
 void BinomialProbabilities() {
   const std::string key = ModuleText("HallarProbabilDistrBin") + ":&LF";
   const double n = WholeInRange(5, 10), p = WholeInRange(15, 90) / 100;
-  const std::string heading =
-      PlaceholderFiller().Set("D", "&+IB&-I(" + NumberMarkup(n) + "&, " + NumberMarkup(p) + ")").Apply(key);
-  const std::string P = "&+IP&-I(", x = "&+Ix&-I";
+  const std::string heading = PlaceholderFiller()
+                                  .Set("D", markup::Italic("B") + "(" + NumberMarkup(n) + "&, " + NumberMarkup(p) + ")")
+                                  .Apply(key);
+  const std::string P = markup::Italic("P") + "(", x = markup::Italic("x");
   const auto B = [&](double k) { return BinomialProbability(n, p, k); };
   const auto C = [&](double k) { return BinomialCumulative(n, p, k); };
   const auto U = [&](double k) { return BinomialUpperTail(n, p, k); };
