@@ -8,10 +8,10 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/tri/tri_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace tri {
 
