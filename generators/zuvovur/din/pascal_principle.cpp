@@ -9,10 +9,10 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/din/din_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace din {
 
