@@ -11,11 +11,11 @@
 #include "core/text/text_util.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/kit/unit_prefix.h"
 #include "generators/zuvovur/ele/ele_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace ele {
 

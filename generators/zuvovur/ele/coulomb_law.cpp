@@ -9,11 +9,12 @@
 #include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace ele {
 
@@ -154,7 +155,7 @@ void CoulombLaw() {
                           .SetNumberWithArticle("AAN_Q1", q1, false, unit.Text)
                           .SetNumberWithArticle("AAN_Q2", q2, false, unit.Text)
                           .Apply(statement);
-  ctx.ProbSolution = "&SP=10:" + answer + ".&LF";
+  ctx.ProbSolution = AnswerLine().Unlabelled(answer).Close();
 }
 
 }  // namespace ele

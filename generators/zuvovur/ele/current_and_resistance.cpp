@@ -7,14 +7,16 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/data_entry.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/kit/unit_prefix.h"
 #include "generators/zuvovur/ele/ele_routines.h"
 #include "platform/random.h"
-#include "generators/kit/numbers.h"
 
 namespace ele {
 
@@ -71,8 +73,8 @@ void CurrentAndResistance() {
         key = "Elec_FEM_I_R>RI_V";
         // The current is printed to four figures: the terminal voltage is worked from it.
         currentText = CurrentText(i, 4);
-        answer = "&+Ba)&-B " + NumberMarkup(ri) + " &Omega,     &+Bb)&-B " +
-                 Figures(r * SignificantValue(i, 4), 4) + " V";
+        answer = AnswerLabel('a', LabelForm::Space) + NumberMarkup(ri) + " &Omega,     " +
+                 AnswerLabel('b', LabelForm::Space) + Figures(r * SignificantValue(i, 4), 4) + " V";
       }
       break;
     case 4:
@@ -171,7 +173,7 @@ void CurrentAndResistance() {
                           .SetWordWithArticle("AAN_MAT", material.Name, false)
                           .Set("MAT", material.Name)
                           .Apply(GetTextFIS(key));
-  ctx.ProbSolution = "&SP=10: " + answer + ".&LF";
+  ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(answer).Close();
 }
 
 }  // namespace ele

@@ -8,12 +8,14 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace ele {
 
@@ -127,7 +129,8 @@ void EnergyPowerResistors() {
       v = std::sqrt(r * p);
       i = p / v;
       currentText = CurrentText(i, 4);
-      answer = "&+Ba)&-B " + Figures(v, 4) + " V,    &+Bb)&-B " + currentText;
+      answer = AnswerLabel('a', LabelForm::Space) + Figures(v, 4) + " V,    " + AnswerLabel('b', LabelForm::Space) +
+               currentText;
       break;
     case 8:
       key = "EnerRes_3Rserie_V>Vi_Pi";
@@ -136,8 +139,8 @@ void EnergyPowerResistors() {
       r3 = Draw(4, 15) + r2;
       v = Draw(3, 45);
       i = v / (r2 + r1 + r3);
-      answer = "&+Ba)&-B " + Figures(i * r1, 3) + " V,  " + Figures(r2 * i, 3) + " V,  " +
-               Figures(r3 * i, 3) + " V,     &+Bb)&-B " + Figures(i * i * r1, 3) + " W,  " +
+      answer = AnswerLabel('a', LabelForm::Space) + Figures(i * r1, 3) + " V,  " + Figures(r2 * i, 3) + " V,  " +
+               Figures(r3 * i, 3) + " V,     " + AnswerLabel('b', LabelForm::Space) + Figures(i * i * r1, 3) + " W,  " +
                Figures(i * i * r2, 3) + " W,  " + Figures(i * i * r3, 3) + " W";
       break;
     default: {
@@ -151,8 +154,8 @@ void EnergyPowerResistors() {
       currentText = Figures(i1, 3) + "& A";
       // The supply's voltage as the printed current through the first resistor gives it.
       const double printedV = SignificantValue(i1, 3) * r1;
-      answer = "&+Ba)&-B " + Figures(printedV / r2, 3) + " A,     &+Bb)&-B " +
-               Figures(printedV * printedV / r, 3) + " W";
+      answer = AnswerLabel('a', LabelForm::Space) + Figures(printedV / r2, 3) + " A,     " +
+               AnswerLabel('b', LabelForm::Space) + Figures(printedV * printedV / r, 3) + " W";
       break;
     }
   }
@@ -176,7 +179,7 @@ void EnergyPowerResistors() {
                           .SetNumber("PKW", p, "& kW")
                           .SetNumberWithArticle("AAN_P", p, false, "& W")
                           .Apply(GetTextFIS(key));
-  ctx.ProbSolution = "&SP=10: " + answer + ".&LF";
+  ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(answer).Close();
 }
 
 }  // namespace ele

@@ -9,12 +9,14 @@
 #include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace ele {
 
@@ -57,7 +59,7 @@ void ElectromagneticInduction() {
           k2 = -k2;
           b = -b;
         }
-        law = "&+IB(t)&-I& =& " + PolynomialMarkup(0, 0, k2, b, 0, "&+It&-I");
+        law = markup::Italic("B(t)") + "& =& " + PolynomialMarkup(0, 0, k2, b, 0, markup::Italic("t"));
         d = Draw(3, 18);
         n = 10 * Draw(3, 100);
         resistance = Draw(3, 60) / 10;
@@ -105,7 +107,7 @@ void ElectromagneticInduction() {
                           .SetNumber("N", n)
                           .Set("VEL", Figures(v, 4) + "& m/s")
                           .Apply(GetTextFIS(key));
-  ctx.ProbSolution = "&SP=10:" + answer + "&LF";
+  ctx.ProbSolution = AnswerLine().Unlabelled(answer).Close("&LF");
 }
 
 }  // namespace ele

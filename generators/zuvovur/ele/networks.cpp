@@ -8,10 +8,11 @@
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace ele {
 
@@ -51,7 +52,7 @@ Components DrawComponents(int network) {
 // "&+IR_1&-I& =& 12& &Omega,  &+IR_2&-I& =& 7& &Omega &and ..." up to the first missing component.
 std::string ValueList(const Components& c, const std::string& letter, const std::string& unit) {
   const auto value = [&](int k) {
-    return "&+I" + letter + "_" + std::to_string(k) + "&-I& =& " + NumberMarkup(c.X[k]) + unit;
+    return markup::Italic(letter + "_" + std::to_string(k)) + "& =& " + NumberMarkup(c.X[k]) + unit;
   };
   std::string list = value(1);
   for (int k = 2; k <= 5 && c.X[k] != 0; ++k)

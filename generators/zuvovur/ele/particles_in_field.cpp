@@ -8,13 +8,14 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/kit/unit_prefix.h"
 #include "generators/zuvovur/ele/ele_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace ele {
 
@@ -120,7 +121,7 @@ void ChargedParticleInField() {
                           .SetTextWithArticle("AAN_B", b, false, Figures(b, 4) + "& T")
                           .Set("VEL", Figures(v, 3) + "& m/s")
                           .Apply(statement);
-  ctx.ProbSolution = "&SP=10:" + answer + "&LF";
+  ctx.ProbSolution = AnswerLine().Unlabelled(answer).Close("&LF");
 }
 
 }  // namespace ele

@@ -9,13 +9,15 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/data_entry.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace ele {
 
@@ -104,7 +106,7 @@ void PotentialDifference() {
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
                           .Set("NATOM", atom)
-                          .Set("ZE", "+" + NumberMarkup(z) + "&+Ie&-I")
+                          .Set("ZE", "+" + NumberMarkup(z) + markup::Italic("e"))
                           .Set("DV", Figures(dv, 3) + "& V")
                           .Set("A", Figures(a, 3) + "& m/s^2")
                           .Set("W", Figures(w, 3) + "& J")
@@ -112,7 +114,7 @@ void PotentialDifference() {
                           .SetNumber("Q", q, unit.Text)
                           .SetNumberWithArticle("AAN_Q", q, false, unit.Text)
                           .Apply(GetTextFIS(key));
-  ctx.ProbSolution = "&SP=10: " + answer + ".&LF";
+  ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(answer).Close();
 }
 
 }  // namespace ele

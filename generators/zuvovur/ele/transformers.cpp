@@ -6,11 +6,13 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace ele {
 
@@ -61,7 +63,7 @@ void Transformers() {
       np = ns * k;
       vs = vp / k;
       is = k * ip;
-      answer = "&+Ba)&-B " + NumberMarkup(ns) + " " + GetTextFIS("NEspiras_vueltas") + ",    " +
+      answer = AnswerLabel('a', LabelForm::Space) + NumberMarkup(ns) + " " + GetTextFIS("NEspiras_vueltas") + ",    " +
                Figures(ip, 4) + " A";
       break;
     default:
@@ -84,7 +86,7 @@ void Transformers() {
                           .Set("IP", Figures(ip, 4) + "& A")
                           .Set("IS", Figures(is, 4) + "& A")
                           .Apply(GetTextFIS(key));
-  ctx.ProbSolution = "&SP=10:" + answer + "&LF";
+  ctx.ProbSolution = AnswerLine().Unlabelled(answer).Close("&LF");
 }
 
 }  // namespace ele
