@@ -9,11 +9,11 @@
 #include "core/services/random_values.h"
 #include "core/services/wording.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/gra/astronomy_data.h"
 #include "generators/zuvovur/gra/gra_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace gra {
 

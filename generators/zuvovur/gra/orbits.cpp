@@ -12,12 +12,12 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/gra/astronomy_data.h"
 #include "generators/zuvovur/gra/gra_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace gra {
 

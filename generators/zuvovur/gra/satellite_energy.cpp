@@ -8,9 +8,11 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/gra/gra_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace gra {
 
@@ -63,11 +65,15 @@ void SatelliteEnergy() {
   std::string statement, solution;
   switch (s) {
     case 0:
-      statement = "A satellite of " + Number(m) + " kg orbits the Earth at a height of " + Figures(h / 1000, 4) + "& km. " +
-                  "Calculate: &+Ba)&-B& Its linear speed. &+Bb)&-B& Its period of revolution. &+Bc)&-B& Its "
+      statement = "A satellite of " + Number(m) + " kg orbits the Earth at a height of " + Figures(h / 1000, 4) +
+                  "& km. " + "Calculate: " + AnswerLabel('a', LabelForm::FixedSpace) + "Its linear speed. " +
+                  AnswerLabel('b', LabelForm::FixedSpace) + "Its period of revolution. " +
+                  AnswerLabel('c', LabelForm::FixedSpace) +
+                  "Its "
                   "kinetic, potential and mechanical (total) energies.&LF" +
                   kEarthData;
-      solution = "&SP=10:&+Ba)&-B& " + Figures(v, 4) + "& m/s,    &+Bb)&-B& " + Figures(T / 60, 4) + "& min,    ";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    " +
+                 AnswerLabel('b', LabelForm::FixedSpace) + Figures(T / 60, 4) + "& min,    ";
       break;
     case 1: {
       // The period is printed in minutes to four figures: the orbit, the
@@ -76,13 +82,15 @@ void SatelliteEnergy() {
       r = std::cbrt(period * period * G * kEarthMass / 4 / pi / pi);
       v = std::sqrt(G * kEarthMass / r);
       energies(kEarthMass);
-      statement = "We have a satellite of " + Number(m) + " kg that goes round the Earth once every " + Figures(T / 60, 4) +
-                  "& minutes. " +
-                  "Determine: &+Ba)&-B& Its orbital speed. &+Bb)&-B& The height of its orbit. &+Bc)&-B& Its "
+      statement = "We have a satellite of " + Number(m) + " kg that goes round the Earth once every " +
+                  Figures(T / 60, 4) + "& minutes. " + "Determine: " + AnswerLabel('a', LabelForm::FixedSpace) +
+                  "Its orbital speed. " + AnswerLabel('b', LabelForm::FixedSpace) + "The height of its orbit. " +
+                  AnswerLabel('c', LabelForm::FixedSpace) +
+                  "Its "
                   "kinetic, potential and mechanical (total) energies.&LF" +
                   kEarthData;
-      solution = "&SP=10:&+Ba)&-B& " + Figures(v, 4) + "& m/s,    &+Bb)&-B& " + Figures((r - kEarthRadius) / 1000, 4) +
-                 "& km,    ";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    " +
+                 AnswerLabel('b', LabelForm::FixedSpace) + Figures((r - kEarthRadius) / 1000, 4) + "& km,    ";
       break;
     }
     case 2: {
@@ -90,11 +98,15 @@ void SatelliteEnergy() {
       r = std::cbrt((86400 / n) * (86400 / n) * G * kEarthMass / 4 / pi / pi);
       v = std::sqrt(G * kEarthMass / r);
       energies(kEarthMass);
-      statement = "A satellite with a mass of " + Number(m) + "& kg goes round the Earth " + Number(n) + " times a day. " +
-                  "Find: &+Ba)&-B& The radius of its orbit. &+Bb)&-B& Its orbital speed. &+Bc)&-B& Its kinetic, "
+      statement = "A satellite with a mass of " + Number(m) + "& kg goes round the Earth " + Number(n) +
+                  " times a day. " + "Find: " + AnswerLabel('a', LabelForm::FixedSpace) + "The radius of its orbit. " +
+                  AnswerLabel('b', LabelForm::FixedSpace) + "Its orbital speed. " +
+                  AnswerLabel('c', LabelForm::FixedSpace) +
+                  "Its kinetic, "
                   "potential and mechanical (total) energies.&LF" +
                   "&+IData:  &+IM_T&-I = 5&.98&E24 kg,    &+IG&-I = 6&.674&E-11& N·m^2/kg^2&LF";
-      solution = "&SP=10:&+Ba)&-B& " + Figures(r / 1000, 4) + "& km,    &+Bb)&-B& " + Figures(v, 4) + "& m/s,    ";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::FixedSpace) + Figures(r / 1000, 4) + "& km,    " +
+                 AnswerLabel('b', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    ";
       break;
     }
     case 3: {
@@ -111,10 +123,13 @@ void SatelliteEnergy() {
       energies(planet);
       statement = "A satellite of " + Number(m) + " kg orbits a planet in an orbit of radius " + Figures(r / 1000, 4) +
                   "& km with a period of " + Figures(T / 60, 4) + "& minutes. " +
-                  "Calculate: &+Ba)&-B& The mass of the planet. " + "&+Bb)&-B& The speed of the satellite. " +
-                  "&+Bc)&-B& The kinetic, potential and mechanical (total) energies of the satellite.&LF" +
-                  "&+IData:  G&-I = 6&.674&E-11 N·m^2/kg^2&LF";
-      solution = "&SP=10:&+Ba)&-B& " + Figures(planet, 3) + "& kg,    &+Bb)&-B& " + Figures(v, 4) + "& m/s,    ";
+                  "Calculate: " + AnswerLabel('a', LabelForm::FixedSpace) + "The mass of the planet. " +
+                  AnswerLabel('b', LabelForm::FixedSpace) + "The speed of the satellite. " +
+                  AnswerLabel('c', LabelForm::FixedSpace) +
+                  "The kinetic, potential and mechanical (total) energies of the satellite.&LF" +
+                  markup::Italic("Data:  G") + " = 6&.674&E-11 N·m^2/kg^2&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::FixedSpace) + Figures(planet, 3) + "& kg,    " +
+                 AnswerLabel('b', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    ";
       break;
     }
     default: {
@@ -137,7 +152,8 @@ void SatelliteEnergy() {
     }
   }
   ctx.ProbStatement = statement;
-  ctx.ProbSolution = solution + "&+Bc)&-B& " + Figures(ec, 4) + " J,    " + Figures(ep, 4) + " J,    " + Figures(em, 4) + " J.&LF";
+  ctx.ProbSolution = solution + AnswerLabel('c', LabelForm::FixedSpace) + Figures(ec, 4) + " J,    " + Figures(ep, 4) +
+                     " J,    " + Figures(em, 4) + " J.&LF";
 }
 
 }  // namespace gra
