@@ -8,10 +8,11 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/mod/mod_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace mod {
 
@@ -48,7 +49,7 @@ void Relativity() {
   // The speed asked from a length or a mass, as a fraction of c and in m/s:
   // β = √(1 - k²) from the printed ratio k.
   const auto speedAnswer = [](double fraction) {
-    return Figures(fraction, 3) + "_ &+Ic&-I = " + Figures(fraction * kLight, 3) + "& m/s";
+    return Figures(fraction, 3) + "_ " + markup::Italic("c") + " = " + Figures(fraction * kLight, 3) + "& m/s";
   };
   std::string statement;
   AnswerLine line(LabelForm::FixedSpace, ",    ");
@@ -81,7 +82,7 @@ void Relativity() {
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
                           .Set("DT0", Figures(dt0, 3) + "& s")
-                          .Set("VFC", Figures(beta, 3) + "_ &+Ic&-I")
+                          .Set("VFC", Figures(beta, 3) + "_ " + markup::Italic("c"))
                           .Set("VMS", Figures(beta * kLight, 3) + "& m/s")
                           .Set("L0", Figures(l0, 3) + "& m")
                           .Set("L", Figures(l, 3) + "& m")
