@@ -15,11 +15,11 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/opt/opt_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace opt {
 
@@ -199,10 +199,10 @@ void Lenses() {
           .Next(cm(s * objectSign));
       break;
     case LensKind::ObjectAtFocus:
-      solution = "&SP=10:" + GetTextFIS("Img_Lente_en_infinito") + ".&LF";
+      solution = AnswerLine().Unlabelled(GetTextFIS("Img_Lente_en_infinito")).Close();
       break;
     case LensKind::LensesInContact:
-      solution = "&SP=10:" + Figures(power * focusSign, 3) + dioptres + ".&LF";
+      solution = AnswerLine().Unlabelled(Figures(power * focusSign, 3) + dioptres).Close();
       break;
   }
 

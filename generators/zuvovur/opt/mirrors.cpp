@@ -14,11 +14,11 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/opt/opt_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace opt {
 
@@ -142,8 +142,9 @@ void Mirrors() {
                           .SetNumber("ABSR", std::abs(r), "& cm")
                           .SetNumber("Y", y, "& mm")
                           .Apply(statement);
-  ctx.ProbSolution = kind == MirrorKind::ObjectAtFocus ? "&SP=10:" + GetTextFIS("Img_Espej_en_infinito") + ".&LF"
-                                                       : line.Close(".&LF");
+  ctx.ProbSolution = kind == MirrorKind::ObjectAtFocus
+                         ? AnswerLine().Unlabelled(GetTextFIS("Img_Espej_en_infinito")).Close()
+                         : line.Close(".&LF");
 }
 
 }  // namespace opt

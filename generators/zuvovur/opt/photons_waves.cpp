@@ -8,10 +8,10 @@
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/opt/opt_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace opt {
 

@@ -12,11 +12,11 @@
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/opt/opt_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace opt {
 
@@ -75,7 +75,7 @@ void Refraction() {
       });
       if (n2 > n1) std::swap(n1, n2);
       i = ArcSine(n2 / n1);  // the limit angle
-      solution = "&SP=10:" + (limitGiven ? NumberMarkup(n2) : Figures(i, 4) + "°") + ".&LF";
+      solution = AnswerLine().Unlabelled(limitGiven ? NumberMarkup(n2) : Figures(i, 4) + "°").Close();
       break;
     }
     case RefractionKind::Prism: {
@@ -145,7 +145,7 @@ void Refraction() {
       n1 = Index(120, 300);
       n2 = 1;
       i = ArcSine(1 / n1);
-      solution = "&SP=10:" + NumberMarkup(n1) + ".&LF";
+      solution = AnswerLine().Unlabelled(NumberMarkup(n1)).Close();
       break;
   }
 
