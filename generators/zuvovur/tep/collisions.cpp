@@ -11,11 +11,13 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/tep/tep_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace tep {
 
@@ -121,8 +123,8 @@ void Collisions() {
       v1d = -Draw(8, 20, 1);
       dt = Draw(12, 41, 1) / 100;
       const double force = (v1 - v1d) * (m1 / 1000) / dt;
-      Ctx().ProbSolution = "&SP=10: &+Ba)&-B " + Figures(force * dt, 3) + " N·s     &+Bb)&-B " +
-                           Figures(force, 3) + " N.&LF";
+      Ctx().ProbSolution = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + Figures(force * dt, 3) + " N·s     " +
+                           AnswerLabel('b', LabelForm::Space) + Figures(force, 3) + " N.&LF";
       break;
     }
     case CollisionKind::RockExplodes:
@@ -143,15 +145,15 @@ void Collisions() {
         v = (m1 * v1 - m2 * v2) / (m2 + m1);
         return v >= 0;
       });
-      Ctx().ProbSolution = "&SP=10: &+Ba)&-B " + Figures(m1 * v1, 4) + " kg·m/s,  " +
-                           Figures(-m2 * v2, 4) + " kg·m/s     &+Bb)&-B " +
-                           Figures(m1 * v1 - m2 * v2, 4) + " kg·m/s     &+Bc)&-B " +
+      Ctx().ProbSolution = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + Figures(m1 * v1, 4) + " kg·m/s,  " +
+                           Figures(-m2 * v2, 4) + " kg·m/s     " + AnswerLabel('b', LabelForm::Space) +
+                           Figures(m1 * v1 - m2 * v2, 4) + " kg·m/s     " + AnswerLabel('c', LabelForm::Space) +
                            Figures(v, 3) + " m/s.&LF";
       break;
     }
   }
   ProblemContext& ctx = Ctx();
-  if (!solution.empty()) ctx.ProbSolution = "&SP=10:" + solution + ".&LF";
+  if (!solution.empty()) ctx.ProbSolution = AnswerLine().Unlabelled(solution).Close();
   ctx.ProbStatement = PlaceholderFiller()
                           .SetNumber("V1", v1, "& m/s")
                           .SetNumber("V2", v2, "& m/s")

@@ -9,12 +9,14 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/tep/tep_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace tep {
 
@@ -65,14 +67,15 @@ void Springs() {
         h = (x / 100) * (x / 100) * (0.5 * k) / m / g;
         return h > 1.5;
       });
-      solution = "&SP=10:&+Ba)&-B " + Figures((x / 100) * (x / 100) * (0.5 * k), 3) + " J     &+Bb)&-B& " + Figures(h, 3) + " m.&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + Figures((x / 100) * (x / 100) * (0.5 * k), 3) +
+                 " J     " + AnswerLabel('b', LabelForm::FixedSpace) + Figures(h, 3) + " m.&LF";
       break;
     }
     case SpringKind::ForceAndEnergyOfStretch:
       k = StiffOrSoft();
       x = Draw(10, 60, 1);
-      solution = "&SP=10:&+Ba)&-B " + Figures(x * k / 100, 3) + " N    &+Bb)&-B& " + Figures((x / 100) * (x / 100) * (0.5 * k), 3) +
-                 " J.&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + Figures(x * k / 100, 3) + " N    " +
+                 AnswerLabel('b', LabelForm::FixedSpace) + Figures((x / 100) * (x / 100) * (0.5 * k), 3) + " J.&LF";
       break;
     case SpringKind::SpeedBetweenCompressions:
       RedrawUntil([&] {
@@ -126,7 +129,8 @@ void Springs() {
         m = x * k / 100 / g;
         return k > 10 && k < 2000 && m > 0.5;
       });
-      solution = "&SP=10:&+Ba)&-B " + Figures(k, 3) + " N/m    &+Bb)&-B& " + Figures(m, 3) + " kg.&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + Figures(k, 3) + " N/m    " +
+                 AnswerLabel('b', LabelForm::FixedSpace) + Figures(m, 3) + " kg.&LF";
       break;
     case SpringKind::CompressionFromEnergy:
       RedrawUntil([&] {
