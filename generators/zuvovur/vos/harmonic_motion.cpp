@@ -10,11 +10,12 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/vos/vos_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace vos {
 
@@ -75,7 +76,7 @@ struct Oscillation {
   }
   void WriteLaw(const std::string& phaseTerm) {
     lawPhase = phaseTerm;
-    law = "&+Ix(t)&-I& =& " + Figures(A, 4) + "& &sen(" + wText + "&+It&-I" + phaseTerm + ")";
+    law = markup::Italic("x(t)") + "& =& " + Figures(A, 4) + "& &sen(" + wText + markup::Italic("t") + phaseTerm + ")";
   }
   void TakePoint() {
     x = Draw(20, 80, 1) / 100 * A;
@@ -187,7 +188,8 @@ void HarmonicKinematics() {
       key = "Vt>A_f_Xt_amax";
       phase = Draw(10, 50, 1) / 10;
       o.WriteLaw("& +& " + Figures(phase, 4));
-      velocityLaw = "&+Iv(t)&-I& =& " + Figures(vmax, 3) + "& cos(" + o.wText + "&+It&-I& +& " + Figures(phase, 4) + ")";
+      velocityLaw = markup::Italic("v(t)") + "& =& " + Figures(vmax, 3) + "& cos(" + o.wText + markup::Italic("t") +
+                    "& +& " + Figures(phase, 4) + ")";
       const double speed = SignificantValue(vmax, 3), angular = Printed(o.w);
       const Oscillation r = o.AsWorked(speed / angular, angular);
       line.Next(Figures(r.f, 4) + " Hz,").Also(Figures(r.A, 4) + " m,").Next(r.law + ",").Next(Figures(angular * speed, 4) + " m/s^2");

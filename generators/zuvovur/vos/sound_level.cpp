@@ -12,10 +12,11 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/vos/vos_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace vos {
 
@@ -102,12 +103,13 @@ void SoundLevel() {
     case 2:
       drawChanges();
       ia = i3 / std::pow(10.0, la / 10);
-      answer = "&+Ba)&-B " + Figures(Printed(i3) / std::pow(10.0, la / 10), 3) + " W/m^2      &+Bb)&-B " +
-               Figures(std::pow(10.0, lb / 10) * Printed(i4), 3) + " W/m^2";
+      answer = AnswerLabel('a', LabelForm::Space) + Figures(Printed(i3) / std::pow(10.0, la / 10), 3) + " W/m^2      " +
+               AnswerLabel('b', LabelForm::Space) + Figures(std::pow(10.0, lb / 10) * Printed(i4), 3) + " W/m^2";
       break;
     case 13:
       drawChanges();
-      answer = "&+Ba)&-B " + Figures(l4 + lb, 3) + " dB      &+Bb)&-B " + Figures(l3 - la, 3) + " dB";
+      answer = AnswerLabel('a', LabelForm::Space) + Figures(l4 + lb, 3) + " dB      " +
+               AnswerLabel('b', LabelForm::Space) + Figures(l3 - la, 3) + " dB";
       break;
     case 3:
     case 9:
@@ -172,7 +174,7 @@ void SoundLevel() {
                           .Set("I4", Figures(i4, 3) + "& W/m^2")
                           .Set("A", Figures(areaFactor * area, 3) + areaUnit)
                           .Apply(statement);
-  ctx.ProbSolution = "&SP=10: " + answer + ".&LF";
+  ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(answer).Close();
 }
 
 }  // namespace vos

@@ -13,11 +13,12 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/vos/vos_routines.h"
-#include "generators/kit/numbers.h"
 
 namespace vos {
 
@@ -27,7 +28,7 @@ namespace {
 
 int DrawWhole(int from, int to, int step) { return static_cast<int>(RandomInRange(from, to, step, true)); }
 
-const std::string kX = "&+Ix&-I";
+const std::string kX = markup::Italic("x");
 
 }  // namespace
 
@@ -74,8 +75,8 @@ void WaveEquation() {
   const double vmax = 2 * amplitude * Ctx().Pi * f, period = 1 / f;
   // The equation with the term k·x written as `kx`.
   const auto equation = [&](const std::string& kx) {
-    return "&+Iy(x,& t)&-I& =& " + NumberMarkup(amplitude) + "& &sen& (" + NumberMarkup(2 * f) + "& &pi& &+It&-I& -& " +
-           kx + ")";
+    return markup::Italic("y(x,& t)") + "& =& " + NumberMarkup(amplitude) + "& &sen& (" + NumberMarkup(2 * f) +
+           "& &pi& " + markup::Italic("t") + "& -& " + kx + ")";
   };
   const std::string wave = equation(waveNumber);
 
