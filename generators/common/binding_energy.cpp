@@ -6,6 +6,8 @@
 #include "core/text/generator_texts.h"
 #include "generators/common/modern_physics_problems.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 
 namespace common {
@@ -150,19 +152,20 @@ void BindingEnergyProblem() {
                           .Set("N", NumberMarkup(n.A - n.Z) + neutrons)
                           .SetNumber("A", n.A)
                           .SetNumber("Z", n.Z)
-                          .Set("M", SignificantMarkup(nucleus, 9))
+                          .Set("M", kit::Figures(nucleus, 9))
                           .Set("S", n.Symbol)
                           .Apply(head);
   ctx.ProbStatement += Question('a', "DefectoMasa_u") + Question('b', "EnergiaEnlace_MeV") +
                        Question('c', "EnergiaPorNucleon_MeV");
-  ctx.ProbStatement += "  &+I" + GetTextQUI("Datos") + ":&-I&SP=10:" + GetTextQUI("Masa_proton") +
-                       ":&+I m_p&-I = 1&.007_ 276_ 467 u.  " + GetTextQUI("Masa_neutron") +
-                       ":&+I m_n&-I = 1&.008_ 664_ 916 u&LF";
-  ctx.ProbStatement += "&SP=10:1 eV = 1&.602_ 176_ 621&E-19 J,   1 u = 1&.660_ 539_ 04&E-27 kg,   &+Ic&-I = 299_ 792_ 458 m/s&LF";
+  ctx.ProbStatement += "  " + kit::markup::Italic(GetTextQUI("Datos") + ":") + "&SP=10:" + GetTextQUI("Masa_proton") +
+                       ":" + kit::markup::Italic(" m_p") + " = 1&.007_ 276_ 467 u.  " + GetTextQUI("Masa_neutron") +
+                       ":" + kit::markup::Italic(" m_n") + " = 1&.008_ 664_ 916 u&LF";
+  ctx.ProbStatement += "&SP=10:1 eV = 1&.602_ 176_ 621&E-19 J,   1 u = 1&.660_ 539_ 04&E-27 kg,   " +
+                       kit::markup::Italic("c") + " = 299_ 792_ 458 m/s&LF";
   ctx.ProbSolution = kit::AnswerLine(kit::LabelForm::FixedSpace, "")
-                         .Next(SignificantMarkup(defect, 7) + " u    ")
-                         .Next(SignificantMarkup(energy, 6) + " MeV      ")
-                         .Next(SignificantMarkup(perNucleon, 6) + " MeV/" + GetTextQUI("nucleon"))
+                         .Next(kit::Figures(defect, 7) + " u    ")
+                         .Next(kit::Figures(energy, 6) + " MeV      ")
+                         .Next(kit::Figures(perNucleon, 6) + " MeV/" + GetTextQUI("nucleon"))
                          .Close("&LF");
 }
 

@@ -7,6 +7,8 @@
 #include "generators/common/modern_physics_problems.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 
 namespace common {
@@ -23,7 +25,6 @@ const char* const kSeries[] = {"", "Lyman", "Balmer", "Paschen", "Brackett", "Pf
 
 double Level(double n) { return -kGroundEnergy / (n * n); }
 
-std::string S4(double x) { return SignificantMarkup(x, 4); }
 
 }  // namespace
 
@@ -47,8 +48,9 @@ void BohrHydrogenProblem() {
     statement = GetTextQUI("Th_Serie_Espectro") + ". " + GetTextQUI("Th_Bohr_EspectroH") + ". " +
                 GetTextQUI("Ener_L_frec_n_linea_espec") + ".&LF";
   }
-  statement += "&+I" + GetTextQUI("Datos") + ": &+Ih&-I = " + SignificantMarkup(kPlanck, 5) +
-               "& J·s,   &+Ic&-I = 3&E8& m/s,   1 eV = " + SignificantMarkup(kCharge, 5) + "& J.&LF";
+  statement += "&+I" + GetTextQUI("Datos") + ": " + kit::markup::Italic("h") + " = " + kit::Figures(kPlanck, 5) +
+               "& J·s,   " + kit::markup::Italic("c") + " = 3&E8& m/s,   1 eV = " + kit::Figures(kCharge, 5) +
+               "& J.&LF";
 
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = kit::PlaceholderFiller()
@@ -59,15 +61,15 @@ void BohrHydrogenProblem() {
                           .Apply(statement);
   if (s == 0) {
     ctx.ProbSolution = kit::AnswerLine(kit::LabelForm::FixedSpace, ",   ")
-                           .Next(S4(kGroundEnergy / kCharge) + "& eV")
-                           .Next(S4(Level(nf)) + "& J = " + S4(Level(nf) / kCharge) + "& eV")
-                           .Next(S4(wavelength * 1e9) + "& nm")
+                           .Next(kit::Figures(kGroundEnergy / kCharge, 4) + "& eV")
+                           .Next(kit::Figures(Level(nf), 4) + "& J = " + kit::Figures(Level(nf) / kCharge, 4) + "& eV")
+                           .Next(kit::Figures(wavelength * 1e9, 4) + "& nm")
                            .Close(".&LF");
   } else {
     ctx.ProbSolution = kit::AnswerLine(kit::LabelForm::FixedSpace, ",   ", kit::LineOpening::Spaced)
-                           .Unlabelled(S4(photon / kCharge) + "& eV")
-                           .Unlabelled(S4(frequency) + "& Hz")
-                           .Unlabelled(S4(wavelength * 1e9) + "& nm")
+                           .Unlabelled(kit::Figures(photon / kCharge, 4) + "& eV")
+                           .Unlabelled(kit::Figures(frequency, 4) + "& Hz")
+                           .Unlabelled(kit::Figures(wavelength * 1e9, 4) + "& nm")
                            .Close(".&LF");
   }
 }

@@ -10,6 +10,7 @@
 #include "core/services/wording.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 
@@ -91,7 +92,7 @@ Heating DrawHeating() {
 
 // The heat in J, or in kJ from 1000 J, to four figures.
 std::string HeatText(double q) {
-  return q >= 1000 ? SignificantMarkup(q / 1000, 4) + "& kJ" : SignificantMarkup(q, 4) + "& J";
+  return q >= 1000 ? kit::Figures(q / 1000, 4) + "& kJ" : kit::Figures(q, 4) + "& J";
 }
 
 // The specific-heat unit differs between the twins in mode 3's answer only.
@@ -102,8 +103,8 @@ std::string CalorimetrySolution(const Heating& h, const std::string& heatUnit) {
     case 5:
     case 7: line.Unlabelled(HeatText(h.Q)); break;
     case 2: line.Unlabelled(NumberMarkup(h.TF) + " °C"); break;
-    case 3: line.Unlabelled(SignificantMarkup(h.C, 4) + heatUnit); break;
-    case 4: line.Unlabelled(SignificantMarkup(h.Tf, 4) + "& °C").Unlabelled(HeatText(h.Q)); break;
+    case 3: line.Unlabelled(kit::Figures(h.C, 4) + heatUnit); break;
+    case 4: line.Unlabelled(kit::Figures(h.Tf, 4) + "& °C").Unlabelled(HeatText(h.Q)); break;
     default: line.Unlabelled(NumberMarkup(h.TF) + "& °C"); break;
   }
   return line.Close(".&LF");
@@ -150,7 +151,7 @@ void CalorimetryProblem() {
       .SetNumber("M2", h.M2, "& g")
       .SetNumber("T01", phaseChange ? h.T0 : h.T01, "& °C")
       .SetNumber("T02", phaseChange ? h.TF : h.T02, "& °C")
-      .Set("CE", SignificantMarkup(h.C, 4) + "& J/(kg·K)")
+      .Set("CE", kit::Figures(h.C, 4) + "& J/(kg·K)")
       .Set("Q", HeatText(h.Q))
       .SetNumberWithArticle("AAN_M", h.M, true, "-g")
       .SetNumberWithArticle("LAAN_M", h.M, false, "-g")
@@ -164,8 +165,7 @@ void CalorimetryProblem() {
 void CalorimetryProblemEnglish() {
   const Heating h = DrawHeating();
   const std::string name = kMetals[h.Metal].Name;
-  const auto N = [](double x) { return NumberMarkup(x); };
-  const std::string c = SignificantMarkup(h.C, 4) + kPerKelvin;
+  const std::string c = kit::Figures(h.C, 4) + kPerKelvin;
   const std::string water = std::string("4180") + kPerKelvin;
   const std::string fusion = std::string("The latent heat of fusion of ice is 334& kJ/kg, the specific heat of ice is 2050") +
                              kPerKelvin + ", and the specific heat of water is " + water + ". ";
@@ -174,42 +174,42 @@ void CalorimetryProblemEnglish() {
   std::string s;
   switch (h.Mode) {
     case 1:
-      s = "We want to heat " + ArticleForNumber(h.M, false) + N(h.M) + "-g block of " + name + " from " + N(h.T0) +
-          "& °C to " + N(h.TF) + "& °C. If the specific heat of " + name + " is " + c +
+      s = "We want to heat " + ArticleForNumber(h.M, false) + kit::Number(h.M) + "-g block of " + name + " from " + kit::Number(h.T0) +
+          "& °C to " + kit::Number(h.TF) + "& °C. If the specific heat of " + name + " is " + c +
           ", calculate the heat we have to add.&LF";
       break;
     case 2:
-      s = ArticleForNumber(h.M, true) + N(h.M) + "-g piece of " + name + " is at " + N(h.T0) + "& °C. If " +
+      s = ArticleForNumber(h.M, true) + kit::Number(h.M) + "-g piece of " + name + " is at " + kit::Number(h.T0) + "& °C. If " +
           HeatText(h.Q) + " of energy is added to it by heat and the specific heat of " + name + " is " + c +
           ", determine its final temperature.&LF";
       break;
     case 3:
-      s = "The temperature of " + ArticleForNumber(h.M, false) + N(h.M) + "-g sample of metal rises by " +
-          N(h.TF - h.T0) + "& °C when it absorbs " + HeatText(h.Q) +
+      s = "The temperature of " + ArticleForNumber(h.M, false) + kit::Number(h.M) + "-g sample of metal rises by " +
+          kit::Number(h.TF - h.T0) + "& °C when it absorbs " + HeatText(h.Q) +
           " of energy by heat. Find the specific heat of the metal.&LF";
       break;
     case 4:
-      s = ArticleForNumber(h.M2, true) + N(h.M2) + "-g piece of " + name + " initially at " + N(h.T02) +
-          "& °C is dropped into a bucket containing " + N(h.M1) + "& g of water at " + N(h.T01) +
+      s = ArticleForNumber(h.M2, true) + kit::Number(h.M2) + "-g piece of " + name + " initially at " + kit::Number(h.T02) +
+          "& °C is dropped into a bucket containing " + kit::Number(h.M1) + "& g of water at " + kit::Number(h.T01) +
           "& °C. The specific heat of " + name + " is " + c + " and the specific heat of water is " + water +
           ". Calculate the final temperature of the system and the energy transfer to the water from the metal.&LF";
       break;
     case 5:
-      s = ArticleForNumber(h.M, true) + N(h.M) + "-g bar of ice is initially at " + N(h.T0) + "& °C. " + fusion +
-          "Determine how much energy is required if the final temperature of the system is to reach " + N(h.TF) +
+      s = ArticleForNumber(h.M, true) + kit::Number(h.M) + "-g bar of ice is initially at " + kit::Number(h.T0) + "& °C. " + fusion +
+          "Determine how much energy is required if the final temperature of the system is to reach " + kit::Number(h.TF) +
           "& °C.&LF";
       break;
     case 6:
-      s = "We have " + N(h.M) + "& g of ice at " + N(h.T0) + "& °C. " + fusion +
+      s = "We have " + kit::Number(h.M) + "& g of ice at " + kit::Number(h.T0) + "& °C. " + fusion +
           "Find the final temperature of the system if " + HeatText(h.Q) + " of energy is added by heat.&LF";
       break;
     case 7:
-      s = "A system of " + N(h.M) + "& g of water is initially at " + N(h.T0) + "& °C. " + vaporization +
-          "Calculate how much energy is required if the final temperature of the system is to reach " + N(h.TF) +
+      s = "A system of " + kit::Number(h.M) + "& g of water is initially at " + kit::Number(h.T0) + "& °C. " + vaporization +
+          "Calculate how much energy is required if the final temperature of the system is to reach " + kit::Number(h.TF) +
           "& °C.&LF";
       break;
     default:
-      s = "We have " + N(h.M) + "& g of water at " + N(h.T0) + "& °C. " + vaporization +
+      s = "We have " + kit::Number(h.M) + "& g of water at " + kit::Number(h.T0) + "& °C. " + vaporization +
           "Find the final temperature of the system if " + HeatText(h.Q) + " of energy is added by heat.&LF";
       break;
   }

@@ -8,6 +8,8 @@
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 
 namespace common {
@@ -66,27 +68,25 @@ Photo DrawPhoto(const Metal& metal) {
 }
 
 // The number forms of the statement and the solution.
-std::string Whole(double x) { return NumberMarkup(Int(x + 0.5)); }
-std::string TwoDecimals(double x) { return NumberMarkup(Int(x * 100 + 0.5) / 100); }
-std::string Three(double x) { return SignificantMarkup(x, 3); }
 
 std::string DataLine(const std::string& word) {
-  return "&+I" + word + ": &+Ih&-I = " + SignificantMarkup(kPlanck, 5) + "& J·s,   &+Ic&-I = 3&E8& m/s,   &+Im_e&-I = " +
-         SignificantMarkup(kElectronMass, 4) + "& kg,   1 eV = " + SignificantMarkup(kCharge, 5) + "& J.&LF";
+  return "&+I" + word + ": " + kit::markup::Italic("h") + " = " + kit::Figures(kPlanck, 5) + "& J·s,   " +
+         kit::markup::Italic("c") + " = 3&E8& m/s,   " + kit::markup::Italic("m_e") + " = " +
+         kit::Figures(kElectronMass, 4) + "& kg,   1 eV = " + kit::Figures(kCharge, 5) + "& J.&LF";
 }
 
 std::string PhotoSolution(const Photo& p) {
-  const std::string l0 = Whole(p.Lambda0) + "& nm", l = Whole(p.Lambda) + "& nm";
-  const std::string ek = TwoDecimals(p.Ek) + "& eV", f0 = Three(p.F0) + "& Hz", v = Three(p.V) + "& m/s";
-  const std::string db = SignificantMarkup(p.LambdaDB, 4) + "& nm";
+  const std::string l0 = kit::BinaryDecimals(p.Lambda0, 0) + "& nm", l = kit::BinaryDecimals(p.Lambda, 0) + "& nm";
+  const std::string ek = kit::BinaryDecimals(p.Ek, 2) + "& eV", f0 = kit::Figures(p.F0, 3) + "& Hz", v = kit::Figures(p.V, 3) + "& m/s";
+  const std::string db = kit::Figures(p.LambdaDB, 4) + "& nm";
   kit::AnswerLine line(kit::LabelForm::FixedSpace, ",   ");
   switch (p.SubKind) {
     case 0: line.Next(l0).Next(ek).Next(v); break;
-    case 1: line.Next(l).Next(TwoDecimals(p.F * kPlanck / kCharge) + "& eV").Next(NumberMarkup(p.W0) + "& eV"); break;
+    case 1: line.Next(l).Next(kit::BinaryDecimals(p.F * kPlanck / kCharge, 2) + "& eV").Next(NumberMarkup(p.W0) + "& eV"); break;
     case 2: line.Next(l0).Next(l).Next(db); break;
     case 3: line.Next(f0).Next(v).Next(db); break;
     case 4: line.Next(l0).Next(f0).Next(l); break;
-    default: line.Next(l0).Next(Three(p.W0 * kCharge) + "& J").Next(db); break;
+    default: line.Next(l0).Next(kit::Figures(p.W0 * kCharge, 3) + "& J").Next(db); break;
   }
   return line.Close(".&LF");
 }
@@ -116,12 +116,12 @@ void PhotoelectricProblem() {
   ctx.ProbStatement = kit::PlaceholderFiller()
                           .Set("EL", name)
                           .Set("W0EV", NumberMarkup(p.W0) + "& eV")
-                          .Set("W0J", Three(p.W0 * kCharge) + "& J")
-                          .Set("L", Whole(p.Lambda) + "& nm")
-                          .Set("ECEV", TwoDecimals(p.Ek) + "& eV")
-                          .Set("L0", Whole(p.Lambda0) + "& nm")
-                          .Set("DDPF", TwoDecimals(p.Ek) + "& V")
-                          .Set("VEL", Three(p.V) + "& m/s")
+                          .Set("W0J", kit::Figures(p.W0 * kCharge, 3) + "& J")
+                          .Set("L", kit::BinaryDecimals(p.Lambda, 0) + "& nm")
+                          .Set("ECEV", kit::BinaryDecimals(p.Ek, 2) + "& eV")
+                          .Set("L0", kit::BinaryDecimals(p.Lambda0, 0) + "& nm")
+                          .Set("DDPF", kit::BinaryDecimals(p.Ek, 2) + "& V")
+                          .Set("VEL", kit::Figures(p.V, 3) + "& m/s")
                           .EndQuestions()
                           .Apply(statement);
   ctx.ProbSolution = PhotoSolution(p);
@@ -131,8 +131,8 @@ void PhotoelectricProblemEnglish() {
   const Metal& metal = SlotMetal();
   const Photo p = DrawPhoto(metal);
   const std::string m = metal.Name;
-  const std::string w0 = NumberMarkup(p.W0) + "& eV", l = Whole(p.Lambda) + "& nm", l0 = Whole(p.Lambda0) + "& nm";
-  const std::string ek = TwoDecimals(p.Ek) + "& eV";
+  const std::string w0 = NumberMarkup(p.W0) + "& eV", l = kit::BinaryDecimals(p.Lambda, 0) + "& nm", l0 = kit::BinaryDecimals(p.Lambda0, 0) + "& nm";
+  const std::string ek = kit::BinaryDecimals(p.Ek, 2) + "& eV";
   const auto q = [](char c, const std::string& text) {
     return "   " + kit::AnswerLabel(c, kit::LabelForm::FixedSpace) + text + ".&LF";
   };
@@ -152,7 +152,7 @@ void PhotoelectricProblemEnglish() {
           q('c', "Work function (in eV) of the " + m);
       break;
     case 2:
-      s = "The work function of " + m + " is " + Three(p.W0 * kCharge) + "& J. When " + m +
+      s = "The work function of " + m + " is " + kit::Figures(p.W0 * kCharge, 3) + "& J. When " + m +
           " is exposed to electromagnetic radiation the emitted electrons have a maximum kinetic energy of " + ek +
           ". Find out:&LF" + q('a', "Maximum threshold wavelength (in nm) of " + m) +
           q('b', "Wavelength (in nm) of the incident photons") +
@@ -166,7 +166,7 @@ void PhotoelectricProblemEnglish() {
       break;
     case 4:
       s = "A sample of " + m + " is exposed to an electromagnetic radiation and the emitted electrons have a maximum speed of " +
-          Three(p.V) + "& m/s. If the work function of " + m + " is " + w0 + ", determine:&LF" +
+          kit::Figures(p.V, 3) + "& m/s. If the work function of " + m + " is " + w0 + ", determine:&LF" +
           q('a', "Maximum threshold wavelength in nm") + q('b', "Minimum threshold frequency in Hz") +
           q('c', "Wavelength (in nm) of the incident photons");
       break;

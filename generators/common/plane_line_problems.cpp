@@ -18,6 +18,7 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 
 namespace common {
@@ -208,7 +209,6 @@ std::optional<ParallelAtOneValue> DrawParallelAtOneValue() {
   return s;
 }
 
-std::string Number(Int v) { return NumberMarkup(static_cast<double>(v)); }
 
 // A row as written: reduced, "= d" for the system, "... = 0" for the plane and line.
 std::string Equation(const Row& r, PlaneLineWording wording) {
@@ -246,8 +246,8 @@ void PlaneLineProblem(PlaneLineWording wording) {
       const Point& p = s.solution;
       solution = system ? "&SP=10:&-I" + GetTextMAT("SCD") + ".  &+I x = " + Number(p.x) + ",   y = " + Number(p.y) +
                               ",   z = &-I" + Number(p.z) + "&LF"
-                        : "&SP=10:&-I" + GetTextMAT("Plano_recta_secantesPto") + "  &+IP&-I (" + Number(p.x) +
-                              ",  " + Number(p.y) + ",  " + Number(p.z) + ")&LF";
+                        : "&SP=10:&-I" + GetTextMAT("Plano_recta_secantesPto") + "  " + markup::Italic("P") + " (" +
+                              Number(p.x) + ",  " + Number(p.y) + ",  " + Number(p.z) + ")&LF";
       break;
     }
     case 1:
@@ -344,7 +344,7 @@ void PlaneLineParamProblem(PlaneLineWording wording) {
     const std::string cuts = GetTextMAT("Plano_recta_secantesPto");
     ctx.ProbSolution = "&SP=10:&-I" + P + " = " + Kc + " &ars " + GetTextMAT("Plano_recta_paralela") + ".  " + P +
                        " &!= " + Kc + " &ars " + cuts + ".&LF" + "&SP=10:" + P + " = " + K1 + " &ars " + cuts +
-                       "  &+IP&-I (" + at[0] + ",  " + at[1] + ",  " + at[2] + ")&LF";
+                       "  " + markup::Italic("P") + " (" + at[0] + ",  " + at[1] + ",  " + at[2] + ")&LF";
   } else if (system) {
     ctx.ProbSolution = "&SP=10:" + P + " = " + K1 + ": " + GetTextMAT("SCI") + ". &+Ix = " + at[0] + ",  y = " +
                        at[1] + ",  z = " + at[2] + ",  &lambda &-I&perte &real.&LF" + "&SP=10:" + P + " &!= " + K1 +
@@ -353,7 +353,7 @@ void PlaneLineParamProblem(PlaneLineWording wording) {
   } else {
     ctx.ProbSolution = "&SP=10:&-I" + P + " = " + K1 + " &ars " + GetTextMAT("Plano_recta_coincidente") + ".&LF" +
                        "&SP=10:&-I" + P + " &!= " + K1 + " &ars " + GetTextMAT("Plano_recta_secantesPto") +
-                       "  &+IP&-I (" + other[0] + ",  " + other[1] + ",  " + other[2] + ").&LF";
+                       "  " + markup::Italic("P") + " (" + other[0] + ",  " + other[1] + ",  " + other[2] + ").&LF";
   }
 }
 

@@ -14,6 +14,7 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/redraw.h"
 #include "platform/figure_canvas.h"
 #include "platform/random.h"
@@ -168,9 +169,12 @@ void PlotOnGrid(GridMode mode) {
     const Item& it = items[static_cast<std::size_t>(i - 1)];
     const std::string letter(1, static_cast<char>('a' + i - 1));
     list += kStops[i % 4];
-    if (points) list += "&+I" + std::string(1, static_cast<char>('A' + i - 1)) + "&-I";
-    else if (vectors) list += i % 2 == 1 ? "#VED(&+I" + letter + "&-I#VED)" : "#VEC(&+I" + letter + "&-I#VEC)";
-    else list += "&+I" + letter + "&-I";
+    if (points)
+      list += markup::Italic(std::string(1, static_cast<char>('A' + i - 1)));
+    else if (vectors)
+      list += i % 2 == 1 ? markup::LowVectorArrow(markup::Italic(letter)) : markup::VectorArrow(markup::Italic(letter));
+    else
+      list += markup::Italic(letter);
     if (complex) list += " = " + WriteComplex(it.x, it.y);
     else list += "_ (" + NumberMarkup(it.x) + ", " + NumberMarkup(it.y) + ")";
     if (i == 4 || i == 8) list += "&LF";

@@ -10,6 +10,7 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 
 namespace common {
@@ -84,20 +85,19 @@ Decay DrawDecay(const Isotope& row, const std::string& name, const std::string& 
 
 const Isotope& Row() { return kIsotopes[Ctx().ProbVariant % 27]; }
 
-std::string S4(double x) { return SignificantMarkup(x, 4); }
 
 std::string DecaySolution(const Decay& d) {
-  const std::string rate = S4(d.K) + d.UnitSuffix + "^–^1      ";
-  const auto time = [&d](double t) { return S4(t) + d.UnitSuffix + "      "; };
-  const std::string lastTime = S4(d.Time) + d.UnitSuffix + "&LF";
+  const std::string rate = kit::Figures(d.K, 4) + d.UnitSuffix + "^–^1      ";
+  const auto time = [&d](double t) { return kit::Figures(t, 4) + d.UnitSuffix + "      "; };
+  const std::string lastTime = kit::Figures(d.Time, 4) + d.UnitSuffix + "&LF";
   kit::AnswerLine line(kit::LabelForm::FixedSpace, "");
   const int s = d.SubKind;
   if (s % 2 == 0) {
-    line.Next(rate).Next(time(d.Tau)).Next(S4(d.MR) + " g&LF");
+    line.Next(rate).Next(time(d.Tau)).Next(kit::Figures(d.MR, 4) + " g&LF");
   } else if (s == 1) {
     line.Next(rate).Next(time(d.Tau)).Next(lastTime);
   } else if (s == 3 || s == 7 || s == 11) {
-    line.Next(rate).Next(time(d.Tau)).Next(S4(d.T) + d.UnitSuffix + "&LF");
+    line.Next(rate).Next(time(d.Tau)).Next(kit::Figures(d.T, 4) + d.UnitSuffix + "&LF");
   } else if (s == 5) {
     line.Next(time(d.T)).Next(rate).Next(lastTime);
   } else {
@@ -138,14 +138,14 @@ void RadioactiveDecayProblem() {
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = kit::PlaceholderFiller()
                           .Set("ISOT", d.IsotopeText)
-                          .Set("T12", S4(d.T))
-                          .Set("TAU", S4(d.Tau))
-                          .Set("KK", S4(d.K))
-                          .Set("T", S4(d.Time))
+                          .Set("T12", kit::Figures(d.T, 4))
+                          .Set("TAU", kit::Figures(d.Tau, 4))
+                          .Set("KK", kit::Figures(d.K, 4))
+                          .Set("T", kit::Figures(d.Time, 4))
                           .Set("UT", d.UnitSuffix)
-                          .Set("M0", S4(d.M0) + "& g")
-                          .Set("MD", S4(d.MD) + " g")
-                          .Set("MR", S4(d.MR) + "& g")
+                          .Set("M0", kit::Figures(d.M0, 4) + "& g")
+                          .Set("MD", kit::Figures(d.MD, 4) + " g")
+                          .Set("MR", kit::Figures(d.MR, 4) + "& g")
                           .EndQuestions()
                           .Apply(statement);
   ctx.ProbSolution = DecaySolution(d);
@@ -161,25 +161,25 @@ void RadioactiveDecayProblemEnglish() {
   const int s = d.SubKind;
   std::string text;
   if (s % 2 == 0) {
-    text = "The half-life of " + iso + " is " + S4(d.T) + unit + "." + label('a') + "Find out its decay-constant." +
-           label('b') + "Calculate the mean-life." + label('c') + "If we start with " + S4(d.M0) + "& g of " + iso +
-           ", how many grams will remain after " + S4(d.Time) + unit + "?&LF";
+    text = "The half-life of " + iso + " is " + kit::Figures(d.T, 4) + unit + "." + label('a') + "Find out its decay-constant." +
+           label('b') + "Calculate the mean-life." + label('c') + "If we start with " + kit::Figures(d.M0, 4) + "& g of " + iso +
+           ", how many grams will remain after " + kit::Figures(d.Time, 4) + unit + "?&LF";
   } else if (s == 1) {
-    text = "The isotope " + iso + " has a half-life of " + S4(d.T) + unit + "." + label('a') +
+    text = "The isotope " + iso + " has a half-life of " + kit::Figures(d.T, 4) + unit + "." + label('a') +
            "Calculate the decay-constant." + label('b') + "Find out the mean-life." + label('c') + "How long will it take " +
-           S4(d.M0) + "& grams of the isotope to disintegrate to " + S4(d.MR) + "& grams?&LF";
+           kit::Figures(d.M0, 4) + "& grams of the isotope to disintegrate to " + kit::Figures(d.MR, 4) + "& grams?&LF";
   } else if (s == 3 || s == 7 || s == 11) {
-    text = "Assume we started with " + S4(d.M0) + "& grams of " + iso + ". After " + S4(d.Time) + unit + " there are " +
-           S4(d.MR) + "& grams of isotope remaining" + kVerbs[Ctx().ProbVariant % 3] + label('a') + "Decay-constant." +
+    text = "Assume we started with " + kit::Figures(d.M0, 4) + "& grams of " + iso + ". After " + kit::Figures(d.Time, 4) + unit + " there are " +
+           kit::Figures(d.MR, 4) + "& grams of isotope remaining" + kVerbs[Ctx().ProbVariant % 3] + label('a') + "Decay-constant." +
            label('b') + "Mean-life." + label('c') + "Half-life.&LF";
   } else if (s == 5) {
-    text = "The mean-life of " + iso + " is " + S4(d.Tau) + unit + "." + label('a') + "Determine its half-life." +
-           label('b') + "Calculate the decay-constant." + label('c') + "If we have " + S4(d.M0) +
-           "& grams of isotope, how much time will pass before the amount is reduced to " + S4(d.MR) + "& grams?&LF";
+    text = "The mean-life of " + iso + " is " + kit::Figures(d.Tau, 4) + unit + "." + label('a') + "Determine its half-life." +
+           label('b') + "Calculate the decay-constant." + label('c') + "If we have " + kit::Figures(d.M0, 4) +
+           "& grams of isotope, how much time will pass before the amount is reduced to " + kit::Figures(d.MR, 4) + "& grams?&LF";
   } else {
-    text = "The decay-constant of " + iso + " is " + S4(d.K) + unit + "^–^1." + label('a') + "Find out its half-life." +
-           label('b') + "Calculate the mean-life." + label('c') + "How long will it take " + S4(d.M0) +
-           "& grams of the isotope to disintegrate to " + S4(d.MR) + "& grams?&LF";
+    text = "The decay-constant of " + iso + " is " + kit::Figures(d.K, 4) + unit + "^–^1." + label('a') + "Find out its half-life." +
+           label('b') + "Calculate the mean-life." + label('c') + "How long will it take " + kit::Figures(d.M0, 4) +
+           "& grams of the isotope to disintegrate to " + kit::Figures(d.MR, 4) + "& grams?&LF";
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = text;

@@ -8,6 +8,7 @@
 #include "core/services/number_markup.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 
 namespace common {
 
@@ -97,8 +98,11 @@ void DrawPoint(Field& f) {
 
 // "v(x, y, z) = ..." or "f(x, y, z) = ..." with the written terms, then the point.
 std::string FieldText(const Field& f, bool vector) {
-  static const char* const kUnits[] = {"_ &+B#VED(i#VED)&-B", "_ &+B#VED(j#VED)&-B", "_ &+B#VEC(k#VEC)&-B"};
-  std::string text = vector ? "&+I#VED(v#VED)_ (x, y, z)&-I = " : "&+If_ (x, y, z)&-I = ";
+  static const std::string kUnits[] = {"_ " + markup::Bold(markup::LowVectorArrow("i")),
+                                       "_ " + markup::Bold(markup::LowVectorArrow("j")),
+                                       "_ " + markup::Bold(markup::VectorArrow("k"))};
+  std::string text = vector ? markup::Italic(markup::LowVectorArrow("v") + "_ (x, y, z)") + " = "
+                            : markup::Italic("f_ (x, y, z)") + " = ";
   bool written = false;
   for (int i = 0; i < 3; ++i) {
     const Monomial& m = f.Terms[static_cast<size_t>(i)];
@@ -109,8 +113,8 @@ std::string FieldText(const Field& f, bool vector) {
     if (vector) text += kUnits[i];
     written = true;
   }
-  return text + ",     &+IP&-I(" + NumberMarkup(f.X0) + "&, " + NumberMarkup(f.Y0) + "&, " + NumberMarkup(f.Z0) +
-         ")";
+  return text + ",     " + markup::Italic("P") + "(" + NumberMarkup(f.X0) + "&, " + NumberMarkup(f.Y0) + "&, " +
+         NumberMarkup(f.Z0) + ")";
 }
 
 bool TooLarge(std::initializer_list<double> values) {
@@ -141,7 +145,8 @@ std::string MonomialMarkup(double c, int ex, int ey, int ez, const std::string& 
   const double size = std::abs(m.Coefficient);
   if (size != 1) text += NumberMarkup(size);
   else if (m.Ex == 0 && m.Ey == 0 && m.Ez == 0) text += "1";
-  const std::pair<const char*, int> factors[] = {{"&+Ix&-I", m.Ex}, {"&+Iy&-I", m.Ey}, {"&+Iz&-I", m.Ez}};
+  const std::pair<std::string, int> factors[] = {
+      {markup::Italic("x"), m.Ex}, {markup::Italic("y"), m.Ey}, {markup::Italic("z"), m.Ez}};
   for (const auto& [name, exponent] : factors) {
     if (exponent <= 0) continue;
     text += name;

@@ -8,6 +8,7 @@
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 
 namespace common {
@@ -31,7 +32,7 @@ WellEcho DrawWellEcho() {
 // The answer is the drawn depth, not one worked back from the rounded time.
 std::string WellEchoSolution(const WellEcho& w) {
   return kit::AnswerLine(kit::LabelForm::FixedSpace, "", kit::LineOpening::Spaced)
-      .Unlabelled(SignificantMarkup(w.Depth, 4) + " m")
+      .Unlabelled(kit::Figures(w.Depth, 4) + " m")
       .Close(".&LF");
 }
 
@@ -41,8 +42,8 @@ void WellEchoProblem() {
   const WellEcho w = DrawWellEcho();
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = kit::PlaceholderFiller()
-                          .Set("T", SignificantMarkup(w.Time, 4))
-                          .Set("VS", SignificantMarkup(w.SoundSpeed, 4) + "& m/s")
+                          .Set("T", kit::Figures(w.Time, 4))
+                          .Set("VS", kit::Figures(w.SoundSpeed, 4) + "& m/s")
                           .Apply(GetTextFIS("Cin_piedra_pozo_eco"));
   ctx.ProbSolution = WellEchoSolution(w);
 }
@@ -51,9 +52,9 @@ void WellEchoProblemEnglish() {
   const WellEcho w = DrawWellEcho();
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = "A rock is dropped from rest into a well and the sound of the splash reaches us in " +
-                      SignificantMarkup(w.Time, 4) + "& seconds. " +
+                      kit::Figures(w.Time, 4) + "& seconds. " +
                       "How far below the top of the well is the surface of the water? The speed of sound in air is " +
-                      SignificantMarkup(w.SoundSpeed, 4) + "& m/s and the gravitational acceleration is 9&.8& m/s^2.&LF";
+                      kit::Figures(w.SoundSpeed, 4) + "& m/s and the gravitational acceleration is 9&.8& m/s^2.&LF";
   ctx.ProbSolution = WellEchoSolution(w);
 }
 

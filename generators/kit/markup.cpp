@@ -69,6 +69,14 @@ std::string Rows(const std::string& align, const std::vector<std::string>& rows)
 std::string DivisionCorner(const std::string& divisor) { return "#CDE(" + divisor + "#CDE)"; }
 std::string DivisionBracket(const std::string& dividend) { return "#CDI(" + dividend + "#CDI)"; }
 
+std::string VectorArrow(const std::string& text) { return "#VEC(" + text + "#VEC)"; }
+std::string LowVectorArrow(const std::string& text) { return "#VED(" + text + "#VED)"; }
+std::string Bar(const std::string& text) { return "#SED(" + text + "#SED)"; }
+std::string Segment(const std::string& text) { return "#SEG(" + text + "#SEG)"; }
+std::string Ruled(const std::string& text) { return "#UDL(" + text + "#UDL)"; }
+std::string Hat(const std::string& text) { return "#AND(" + text + "#AND)"; }
+std::string Boxed(const std::string& text) { return "#REC(" + text + "#REC)"; }
+
 std::string Picture(const std::string& name, double widthMm, double heightMm) {
   return PictureMarkup(name, widthMm, heightMm);
 }

@@ -58,6 +58,22 @@ std::string Rows(const std::string& align, const std::vector<std::string>& rows)
 std::string DivisionCorner(const std::string& divisor);
 std::string DivisionBracket(const std::string& dividend);
 
+// Decorations over, under or around a text:
+//   VectorArrow     "#VEC(" text "#VEC)"  an arrow over a tall text (A, AB, a capital F, nabla)
+//   LowVectorArrow  "#VED(" text "#VED)"  an arrow drawn lower, over a short letter (v, u, a)
+//   Bar             "#SED(" text "#SED)"  a bar drawn low, over a short letter (the mean x bar)
+//   Segment         "#SEG(" text "#SEG)"  a rule over the whole text (a segment AB, a table's closing rule)
+//   Ruled           "#UDL(" text "#UDL)"  rules over and under the text (a table's heading row)
+//   Hat             "#AND(" text "#AND)"  a wide hat (an estimated value)
+//   Boxed           "#REC(" text "#REC)"  a box around the text (a blank to fill in)
+std::string VectorArrow(const std::string& text);
+std::string LowVectorArrow(const std::string& text);
+std::string Bar(const std::string& text);
+std::string Segment(const std::string& text);
+std::string Ruled(const std::string& text);
+std::string Hat(const std::string& text);
+std::string Boxed(const std::string& text);
+
 // A picture at its size in millimetres (a negative height hangs it below the line).
 std::string Picture(const std::string& name, double widthMm, double heightMm);
 

@@ -144,6 +144,13 @@ TEST(MarkupVocabulary, EveryCallIsBalanced) {
       {DivisionCorner(" 7 "), "#CDE( 7 #CDE)"},
       {DivisionBracket(" 84 "), "#CDI( 84 #CDI)"},
       {Picture("a.gif", 18, -18), "#IMG('a.gif'DXmm=18:DYmm=-18:#IMG)"},
+      {VectorArrow(Italic("AB")), "#VEC(&+IAB&-I#VEC)"},
+      {LowVectorArrow(Bold(Italic("v"))), "#VED(&+B&+Iv&-I&-B#VED)"},
+      {Bar(Italic("x")), "#SED(&+Ix&-I#SED)"},
+      {Segment("  x  "), "#SEG(  x  #SEG)"},
+      {Ruled(" x "), "#UDL( x #UDL)"},
+      {Hat(Italic("y")), "#AND(&+Iy&-I#AND)"},
+      {Boxed("    "), "#REC(    #REC)"},
       {Fraction(SquareRoot(Italic("x")), Brackets(Root("3", "2"))),
        "#COC(#SQR(&+Ix&-I#SQR)#N)(#NES(()#RAD(#RI(3#RI)2#RAD)#NES)#COC)"},
   };

@@ -136,7 +136,6 @@ std::string ParameterLetter() {
   return std::string(1, kLetters[std::clamp(n, 1, 9) - 1]);
 }
 
-std::string N(std::int64_t v) { return NumberMarkup(static_cast<double>(v)); }
 
 std::int64_t Whole(double minimum, double maximum, bool nonZero) {
   return static_cast<std::int64_t>(RandomInRange(minimum, maximum, 1, nonZero));

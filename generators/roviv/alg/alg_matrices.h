@@ -59,7 +59,6 @@ double Uniform();
 std::int64_t UniformWhole(int n);
 
 // A whole number as markup, and a whole number drawn in [minimum, maximum].
-std::string N(std::int64_t v);
 std::int64_t Whole(double minimum, double maximum, bool nonZero);
 
 // The parameter letter: one of "kkpphknpq" (k and p three times as likely),

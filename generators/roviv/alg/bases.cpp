@@ -7,6 +7,7 @@
 #include "core/generation/problem_context.h"
 #include "core/services/exact_integers.h"
 #include "core/services/random_values.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
@@ -103,10 +104,10 @@ void CoordinatesInBasis(int dimension) {
     return Determinant(basis, dimension) != 0;
   });
   PlaceholderFiller fill;
-  fill.Set("V", "&+Bw&-B =" + GridMarkup(w, dimension, 1))
-      .Set("B", "&+BB&-B& =& " + BasisMarkup(basis, dimension));
+  fill.Set("V", markup::Bold("w") + " =" + GridMarkup(w, dimension, 1))
+      .Set("B", markup::Bold("B") + "& =& " + BasisMarkup(basis, dimension));
   ctx.ProbStatement = fill.Apply(statement);
-  ctx.ProbSolution = "&SP=10: &+Bw_B&-B = " + GridMarkup(c, dimension, 1) + "&LF";
+  ctx.ProbSolution = "&SP=10: " + markup::Bold("w_B") + " = " + GridMarkup(c, dimension, 1) + "&LF";
 }
 
 void ChangeOfBasisMatrix(int dimension, BasisVector vector) {
@@ -150,17 +151,18 @@ void ChangeOfBasisMatrix(int dimension, BasisVector vector) {
   PlaceholderFiller fill;
   fill.Set("B1", BasisMarkup(P, n))
       .Set("B2", BasisMarkup(M, n))
-      .Set("NB1", "&+BB&-B")
-      .Set("NB2", "&+BC&-B")
+      .Set("NB1", markup::Bold("B"))
+      .Set("NB2", markup::Bold("C"))
       .Set("RN", "&real^" + std::to_string(n))
-      .Set("V", "&+Bv&-B&")
-      .Set("VB", "&+Bv_B&-B& =& " + GridMarkup(u, n, 1));
+      .Set("V", markup::Bold("v") + "&")
+      .Set("VB", markup::Bold("v_B") + "& =& " + GridMarkup(u, n, 1));
   ctx.ProbStatement = fill.Apply(statement);
-  const std::string change = "P&+B_B_C&-B = " + matrixQ;
+  const std::string change = "P" + markup::Bold("_B_C") + " = " + matrixQ;
   if (withVector)
-    ctx.ProbSolution = "&SP=10:&+Ba)&-B  " + change + ",    &+Bb)&-B  " + "&+Bv&-B& =& " + GridMarkup(x, n, 1) +
-                       ",   &+Bv_C&-B& = P&+B_B_C&-B·&+Bv_B&-B   &ars   " + "&+Bv_C&-B& =& " + GridMarkup(y, n, 1) +
-                       ".&LF";
+    ctx.ProbSolution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + change + ",    " +
+                       AnswerLabel('b', LabelForm::Space) + " " + markup::Bold("v") + "& =& " + GridMarkup(x, n, 1) +
+                       ",   " + markup::Bold("v_C") + "& = P" + markup::Bold("_B_C") + "·" + markup::Bold("v_B") +
+                       "   &ars   " + markup::Bold("v_C") + "& =& " + GridMarkup(y, n, 1) + ".&LF";
   else
     ctx.ProbSolution = "&SP=10:" + change + ".&LF";
 }

@@ -11,6 +11,7 @@
 #include "core/services/number_markup.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/alg/alg_matrices.h"
 #include "generators/roviv/alg/alg_problems.h"
 
@@ -65,11 +66,11 @@ void WriteProblem(EigenAsk ask, const std::string& opening, const IntMatrix& a, 
   ctx.ProbStatement = opening + "&SP=15: " + Italic("A") + " = " + GridMarkup(a, n, n) + "&LF";
   std::string solution = "&SP=10: ";
   for (size_t k = 0; k < n; ++k)
-    solution += (k > 0 ? ",    " : "") + std::string("&lambda_ _") + N(static_cast<std::int64_t>(k) + 1) + " = " +
-                N(eigen.Values[k]);
+    solution += (k > 0 ? ",    " : "") + std::string("&lambda_ _") + Number(static_cast<std::int64_t>(k) + 1) + " = " +
+                Number(eigen.Values[k]);
   if (ask != EigenAsk::Values)
     for (size_t k = 0; k < n; ++k)
-      solution += std::string(k > 0 ? ",   " : ",    ") + Bold("v") + "_" + N(static_cast<std::int64_t>(k) + 1) +
+      solution += std::string(k > 0 ? ",   " : ",    ") + Bold("v") + "_" + Number(static_cast<std::int64_t>(k) + 1) +
                   " = " + ColumnMarkup(eigen.Vectors[k]);
   ctx.ProbSolution = solution + "&LF";
 }

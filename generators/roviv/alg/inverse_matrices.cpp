@@ -11,9 +11,11 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/roviv/alg/alg_matrices.h"
 #include "generators/roviv/alg/alg_routines.h"
@@ -78,8 +80,9 @@ void InverseMatrices() {
     const std::string factor = divides ? "" : FractionMarkup(1, static_cast<double>(det), false);
     const Grid<std::string> none(o, o);
     ListItem item;
-    item.Given = "&+IA =&-I " + MatrixMarkup(AsDoubles(a, o, o), none, none, o, o, "()");
-    item.Answer = "&+IA&-I^-^1 = " + factor + " " + MatrixMarkup(AsDoubles(b, o, o), none, none, o, o, "()");
+    item.Given = markup::Italic("A =") + " " + MatrixMarkup(AsDoubles(a, o, o), none, none, o, o, "()");
+    item.Answer =
+        markup::Italic("A") + "^-^1 = " + factor + " " + MatrixMarkup(AsDoubles(b, o, o), none, none, o, o, "()");
     return item;
   });
   WriteList(heading, items, Columns({2, 32, 62}), Columns({10, 50}).AfterItalics());
@@ -109,9 +112,9 @@ void InverseWithParameter() {
       return std::llabs(g) < 10;
     });
     std::vector<std::string> rows = {
-        "   ^ " + N(1) + "     " + Pad(a) + N(a) + "     " + Pad(b) + N(b),
-        " " + Pad(d) + N(d) + "       ^ " + P + "     " + Pad(w) + N(w),
-        " " + Pad(e) + N(e) + "     " + Pad(g) + N(g) + "       " + P,
+        "   ^ " + Number(1) + "     " + Pad(a) + Number(a) + "     " + Pad(b) + Number(b),
+        " " + Pad(d) + Number(d) + "       ^ " + P + "     " + Pad(w) + Number(w),
+        " " + Pad(e) + Number(e) + "     " + Pad(g) + Number(g) + "       " + P,
     };
     if (V == 2) {
       if (DrawAbove(0.8)) std::swap(rows[0], rows[1]);
@@ -133,21 +136,21 @@ void InverseWithParameter() {
       for (const auto& row : adj) {
         std::string text;
         for (std::int64_t cell : row) {
-          const size_t len = 2 * txt::Len(N(cell));
-          text += std::string(cell >= 0 ? "^ " : "") + std::string(len < 8 ? 8 - len : 0, ' ') + N(cell) + " ";
+          const size_t len = 2 * txt::Len(Number(cell));
+          text += std::string(cell >= 0 ? "^ " : "") + std::string(len < 8 ? 8 - len : 0, ' ') + Number(cell) + " ";
         }
         inverseRows.push_back(text + " ");
       }
-      const std::string inverse = "&+IA&-I^ ^-^1 = " + FractionMarkup(1, static_cast<double>(D), false) + " " +
-                                  Brackets(Rows("C", inverseRows));
-      statement = "&+Ba)&-B& " + ModuleText("Param_No_MatInv") + "& &+Bb)&-B& " + ModuleText("Inv_Param_valorDado") +
-                  "&LF";
+      const std::string inverse = markup::Italic("A") + "^ ^-^1 = " + FractionMarkup(1, static_cast<double>(D), false) +
+                                  " " + Brackets(Rows("C", inverseRows));
+      statement = AnswerLabel('a', LabelForm::FixedSpace) + ModuleText("Param_No_MatInv") + "& " +
+                  AnswerLabel('b', LabelForm::FixedSpace) + ModuleText("Inv_Param_valorDado") + "&LF";
       statement += "  " + Italic("A") + " = " + M + "&LF";
-      solution = "&SP=10:&+Ba)&-B " + P + "_1 = " + N(x1) + ",    " + P + "_2 = " + N(x2) + "    &+Bb)&-B  " +
-                 inverse + "&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + P + "_1 = " + Number(x1) + ",    " + P +
+                 "_2 = " + Number(x2) + "    " + AnswerLabel('b', LabelForm::Space) + " " + inverse + "&LF";
     } else {
       statement = ModuleText("Param_MatINV") + "&LF" + "  " + Italic("A") + " = " + M + "&LF";
-      solution = "&SP=10:" + P + " &!= " + N(x1) + "   &and   " + P + " &!= " + N(x2) + "&LF";
+      solution = "&SP=10:" + P + " &!= " + Number(x1) + "   &and   " + P + " &!= " + Number(x2) + "&LF";
     }
   } else {
     std::int64_t a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0, l = 0, num = 0, den = 0;
@@ -172,7 +175,7 @@ void InverseWithParameter() {
                "&LF";
   }
   PlaceholderFiller fill;
-  fill.Set("A", Italic(V == 3 ? "A·B" : "A")).Set("P", P).Set("V", N(v));
+  fill.Set("A", Italic(V == 3 ? "A·B" : "A")).Set("P", P).Set("V", Number(v));
   ctx.ProbStatement = fill.Apply(statement);
   ctx.ProbSolution = solution;
 }

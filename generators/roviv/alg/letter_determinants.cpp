@@ -13,6 +13,7 @@
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/roviv/alg/alg_matrices.h"
 #include "generators/roviv/alg/alg_problems.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr int kDrawBound = 1000000;
 
 // A number in a hand-made row: a blank and a phantom sign before a number that is not negative.
-std::string SignedCell(std::int64_t v) { return v >= 0 ? "  ^ " + N(v) : N(v); }
+std::string SignedCell(std::int64_t v) { return v >= 0 ? "  ^ " + Number(v) : Number(v); }
 
 // Rows of hand-made cells as a matrix between the delimiters.
 std::string HandMadeMatrix(const std::string& align, const std::vector<std::string>& rows,
@@ -91,7 +92,7 @@ void ParameterMakesDeterminantZero(const std::string& letter) {
   });
   const std::string L = Italic(letter);
   std::vector<std::string> rows = {
-      "   ^ " + N(1) + "     " + SignedCell(a) + "     " + SignedCell(b),
+      "   ^ " + Number(1) + "     " + SignedCell(a) + "     " + SignedCell(b),
       " " + SignedCell(d) + "       ^ " + L + "     " + SignedCell(c),
       " " + SignedCell(e) + "     " + SignedCell(p) + "       " + L,
   };
@@ -99,7 +100,7 @@ void ParameterMakesDeterminantZero(const std::string& letter) {
   if (DrawAbove(0.8)) std::swap(rows[0], rows[2]);
   if (DrawAbove(0.8)) std::swap(rows[1], rows[2]);
   statement = ModuleText("ParamDeterNulo") + "&LF" + "  " + Italic("A") + " = " + HandMadeMatrix("L", rows) + "&LF";
-  solution = "&SP=10:" + L + "_1 = " + N(t) + ",     " + L + "_2 = " + N(u) + "&LF";
+  solution = "&SP=10:" + L + "_1 = " + Number(t) + ",     " + L + "_2 = " + Number(u) + "&LF";
 }
 
 void SquareMinusMultipleEquation() {
@@ -121,8 +122,8 @@ void SquareMinusMultipleEquation() {
   });
   const std::string matrix =
       HandMadeMatrix("L", {" " + SignedCell(a) + "     " + SignedCell(b), " " + SignedCell(c) + "     " + SignedCell(d)});
-  statement = ModuleText("ResolverEcuacion") + ": " + "|&+IA^2& -& x·A&-I|& =& 0" + "&LF" + ModuleText("Siendo") +
-              "  " + Italic("A") + " = " + matrix + "&LF";
+  statement = ModuleText("ResolverEcuacion") + ": " + "|" + markup::Italic("A^2& -& x·A") + "|& =& 0" + "&LF" +
+              ModuleText("Siendo") + "  " + Italic("A") + " = " + matrix + "&LF";
   const auto root = [&](std::int64_t num) {
     return FractionMarkup(static_cast<double>(num), static_cast<double>(2 * E), false);
   };
@@ -146,13 +147,13 @@ void CubicDeterminantEquation() {
   std::string& solution = Ctx().ProbSolution;
   const std::int64_t w = Whole(2, 9, true), v = Whole(1, 3, true);
   std::vector<std::vector<TextCell>> rows = {
-      {{"x-3", Italic("x-" + N(w))}, {"4-2x", N(v * v) + "-" + N(w) + Italic("x")}},
+      {{"x-3", Italic("x-" + Number(w))}, {"4-2x", Number(v * v) + "-" + Number(w) + Italic("x")}},
       {{"x", Italic("x")}, {"x.", Italic("x") + "^2"}},
   };
   ShuffleRows(rows);
   statement = ModuleText("ResolverEcuacion") + ": " + TextDeterminant(rows) + "& =& 0" + "&LF";
   const std::string x = Italic("x");
-  solution = "&SP=10:" + x + "_1 = " + N(-v) + ";    " + x + "_2 = 0;    " + x + "_3 = " + N(v) + "&LF";
+  solution = "&SP=10:" + x + "_1 = " + Number(-v) + ";    " + x + "_2 = 0;    " + x + "_3 = " + Number(v) + "&LF";
 }
 
 void LinearDeterminantEquation() {
@@ -163,12 +164,12 @@ void LinearDeterminantEquation() {
   std::int64_t right = (c1 + c2 + c3 + c4) * s + c1 * c4 - c2 * c3;
   const std::string x = Italic("x");
   std::vector<std::vector<TextCell>> rows = {
-      {{"2+x", N(c1) + "+" + x}, {"3-x", N(c2) + "-" + x}},
-      {{"4+x", N(c3) + "-" + x}, {"5-x", N(c4) + "+" + x}},
+      {{"2+x", Number(c1) + "+" + x}, {"3-x", Number(c2) + "-" + x}},
+      {{"4+x", Number(c3) + "-" + x}, {"5-x", Number(c4) + "+" + x}},
   };
   if (ShuffleRows(rows) % 2 == 1) right = -right;
-  statement = ModuleText("ResolverEcuacion") + ": " + TextDeterminant(rows) + "& =& " + N(right) + "&LF";
-  solution = "&SP=10:" + x + " = " + N(s) + "&LF";
+  statement = ModuleText("ResolverEcuacion") + ": " + TextDeterminant(rows) + "& =& " + Number(right) + "&LF";
+  solution = "&SP=10:" + x + " = " + Number(s) + "&LF";
 }
 
 }  // namespace
@@ -181,9 +182,12 @@ void WriteDeterminantFromGivenOne(std::int64_t k1, std::int64_t k2, std::int64_t
     for (int j = 0; j < 3; ++j) given.back().push_back({std::string(1, row[j]), Italic(std::string(1, row[j]))});
   }
   std::vector<std::string> rows = {
-      "  " + N(k1) + "&+Ia&-I       " + N(k1) + "&+Ib&-I       " + N(k1) + "&+Ic&-I",
-      " &+Ia-" + N(k2) + "x&-I   " + "&+Ib-" + N(k2) + "y&-I   " + "&+Ic-" + N(k2) + "z&-I",
-      "  " + N(k3) + "&+Ip&-I       " + N(k3) + "&+Iq&-I       " + N(k3) + "&+Ir&-I",
+      "  " + Number(k1) + markup::Italic("a") + "       " + Number(k1) + markup::Italic("b") + "       " + Number(k1) +
+          markup::Italic("c"),
+      " " + markup::Italic("a-" + Number(k2) + "x") + "   " + markup::Italic("b-" + Number(k2) + "y") + "   " +
+          markup::Italic("c-" + Number(k2) + "z"),
+      "  " + Number(k3) + markup::Italic("p") + "       " + Number(k3) + markup::Italic("q") + "       " + Number(k3) +
+          markup::Italic("r"),
   };
   // Row 1 times k1, row 3 times k3, row 2 the first row less k2 times the second.
   std::int64_t answer = -k1 * k2 * k3 * value;
@@ -193,9 +197,9 @@ void WriteDeterminantFromGivenOne(std::int64_t k1, std::int64_t k2, std::int64_t
     answer = -answer;
   }
   PlaceholderFiller fill;
-  fill.Set("DET1", TextDeterminant(given)).Set("VDET", N(value)).Set("DET2", HandMadeMatrix("C", rows, "||"));
+  fill.Set("DET1", TextDeterminant(given)).Set("VDET", Number(value)).Set("DET2", HandMadeMatrix("C", rows, "||"));
   Ctx().ProbStatement = fill.Apply(ModuleText("Deter_letras_dado_det") + "&LF");
-  Ctx().ProbSolution = "&SP=10:" + N(answer) + "&LF";
+  Ctx().ProbSolution = "&SP=10:" + Number(answer) + "&LF";
 }
 
 void LetterDeterminants() {

@@ -13,6 +13,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/alg/alg_matrices.h"
 #include "generators/roviv/alg/alg_routines.h"
 #include "generators/roviv/alg/parameter_rank.h"
@@ -87,7 +88,7 @@ void MatrixRank() {
     const Grid<std::string> none(m, n);
     ListItem item;
     item.Given = MatrixMarkup(AsDoubles(a, m, n), none, none, m, n, "()");
-    item.Answer = " " + N(r);
+    item.Answer = " " + Number(r);
     return item;
   });
   WriteList(heading, items, Columns({5, 50}), Columns(kAnswerStops).AfterItalics().Separator(" "));
@@ -134,19 +135,19 @@ void RankWithParameter() {
     for (const auto& [row, column] : cells) measure(row, column) = letter, shown(row, column) = P;
     if (X == 3) {
       const std::int64_t d = a(3, 2) - a(4, 3);
-      measure(3, 2) = letter + (d > 0 ? ".+" + N(d) : d < 0 ? ".-" + N(-d) : "");
+      measure(3, 2) = letter + (d > 0 ? ".+" + Number(d) : d < 0 ? ".-" + Number(-d) : "");
       shown(3, 2) = std::string(d != 0 ? kNoBreakSpace : "") + kNoBreakSpace +
                     PolynomialMarkup(0, 0, 0, 1, static_cast<double>(d), P);
     }
-    const std::string s = N(critical[0].Value);
+    const std::string s = Number(critical[0].Value);
     std::string answer;
     if (X == 4) {
-      const std::string t = N(critical[1].Value);
+      const std::string t = Number(critical[1].Value);
       answer = P + " = " + s + " &ars " + rank + "3.   " + P + " = " + t + " &ars " + rank + "3.   " + P + " &!= " +
                s + " &!= " + t + " &ars " + rank + "4";
     } else {
-      answer = P + " = " + s + " &ars " + rank + N(critical[0].Rank) + ".   " + P + " &!= " + s + " &ars " + rank +
-               N(otherRank);
+      answer = P + " = " + s + " &ars " + rank + Number(critical[0].Rank) + ".   " + P + " &!= " + s + " &ars " + rank +
+               Number(otherRank);
     }
 
     // The first column stays; the others change places.
@@ -159,7 +160,7 @@ void RankWithParameter() {
       }
     }
     ListItem item;
-    item.Given = "&+IA =&-I " + MatrixMarkup(AsDoubles(a, m, n), measure, shown, m, n, "()");
+    item.Given = markup::Italic("A =") + " " + MatrixMarkup(AsDoubles(a, m, n), measure, shown, m, n, "()");
     item.Answer = answer;
     return item;
   });

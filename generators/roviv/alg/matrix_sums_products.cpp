@@ -5,7 +5,9 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/alg/alg_matrices.h"
 #include "generators/roviv/alg/alg_routines.h"
 
@@ -60,7 +62,8 @@ void MatrixSums() {
       CombineMatrices(a, 1, b, 1, r1, 2, 2);
       CombineMatrices(a, k, b, -1, r2, 2, 2);
       CombineMatrices(Transposed(a, 2, 2), 1, b, 1, r3, 2, 2);
-      WriteProblem("&+Ba)&-B  A + B,    &+Bb)&-B  " + K + "A - B,    &+Bc)&-B  A^t + B.&LF",
+      WriteProblem(AnswerLabel('a', LabelForm::Space) + " A + B,    " + AnswerLabel('b', LabelForm::Space) + " " + K +
+                       "A - B,    " + AnswerLabel('c', LabelForm::Space) + " A^t + B.&LF",
                    TwoMatricesData({&a, 2, 2}, {&b, 2, 2}), {{&r1, 2, 2}, {&r2, 2, 2}, {&r3, 2, 2}});
       break;
     }
@@ -69,8 +72,9 @@ void MatrixSums() {
       Fill(b, 3, 2, -7, 9, 0.3);
       CombineMatrices(Transposed(a, 2, 3), 1, b, 1, r1, 3, 2);
       CombineMatrices(a, k, Transposed(b, 3, 2), -1, r2, 2, 3);
-      WriteProblem("&+Ba)&-B  A^t + B,    &+Bb)&-B  " + K + "A - B^t.&LF", TwoMatricesData({&a, 2, 3}, {&b, 3, 2}),
-                   {{&r1, 3, 2}, {&r2, 2, 3}});
+      WriteProblem(AnswerLabel('a', LabelForm::Space) + " A^t + B,    " + AnswerLabel('b', LabelForm::Space) + " " + K +
+                       "A - B^t.&LF",
+                   TwoMatricesData({&a, 2, 3}, {&b, 3, 2}), {{&r1, 3, 2}, {&r2, 2, 3}});
       break;
     }
     default: {
@@ -79,7 +83,8 @@ void MatrixSums() {
       CombineMatrices(a, 1, b, -1, r1, 3, 3);
       CombineMatrices(a, k, b, 1, r2, 3, 3);
       CombineMatrices(a, 1, Transposed(b, 3, 3), 1, r3, 3, 3);
-      WriteProblem("&+Ba)&-B  A - B,    &+Bb)&-B  " + K + "A + B,    &+Bc)&-B  A + B^t.&LF",
+      WriteProblem(AnswerLabel('a', LabelForm::Space) + " A - B,    " + AnswerLabel('b', LabelForm::Space) + " " + K +
+                       "A + B,    " + AnswerLabel('c', LabelForm::Space) + " A + B^t.&LF",
                    TwoMatricesData({&a, 3, 3}, {&b, 3, 3}), {{&r1, 3, 3}, {&r2, 3, 3}, {&r3, 3, 3}});
       break;
     }
@@ -94,10 +99,11 @@ void MatrixProducts() {
       MultiplyMatrices(a, b, r1, 2, 2, 2);
       MultiplyMatrices(a, a, r2, 2, 2, 2);
       MultiplyMatrices(r1, c, r3, 2, 2, 2);
-      WriteProblem("&+Ba)&-B  A·B,    &+Bb)&-B  A^2,    &+Bc)&-B  A·B·C.&LF",
-                   "A=" + GridMarkup(a, 2, 2) + ",   B=" + GridMarkup(b, 2, 2) + "  &and  C=" + GridMarkup(c, 2, 2) +
-                       "&LF",
-                   {{&r1, 2, 2}, {&r2, 2, 2}, {&r3, 2, 2}});
+      WriteProblem(
+          AnswerLabel('a', LabelForm::Space) + " A·B,    " + AnswerLabel('b', LabelForm::Space) + " A^2,    " +
+              AnswerLabel('c', LabelForm::Space) + " A·B·C.&LF",
+          "A=" + GridMarkup(a, 2, 2) + ",   B=" + GridMarkup(b, 2, 2) + "  &and  C=" + GridMarkup(c, 2, 2) + "&LF",
+          {{&r1, 2, 2}, {&r2, 2, 2}, {&r3, 2, 2}});
       break;
     }
     case 2: {
@@ -105,8 +111,8 @@ void MatrixProducts() {
       Fill(b, 2, 3, -8, 9, 0.3);
       MultiplyMatrices(a, b, r1, 3, 2, 3);
       MultiplyMatrices(b, a, r2, 2, 3, 2);
-      WriteProblem("&+Ba)&-B  A·B,    &+Bb)&-B  B·A.&LF", TwoMatricesData({&a, 3, 2}, {&b, 2, 3}),
-                   {{&r1, 3, 3}, {&r2, 2, 2}});
+      WriteProblem(AnswerLabel('a', LabelForm::Space) + " A·B,    " + AnswerLabel('b', LabelForm::Space) + " B·A.&LF",
+                   TwoMatricesData({&a, 3, 2}, {&b, 2, 3}), {{&r1, 3, 3}, {&r2, 2, 2}});
       break;
     }
     default: {
@@ -114,8 +120,8 @@ void MatrixProducts() {
       Fill(b, 3, 3, -8, 9, 0.3);
       MultiplyMatrices(b, a, r1, 3, 3, 3);
       MultiplyMatrices(b, b, r2, 3, 3, 3);
-      WriteProblem("&+Ba)&-B  B·A,    &+Bb)&-B  B^2.&LF", TwoMatricesData({&a, 3, 3}, {&b, 3, 3}),
-                   {{&r1, 3, 3}, {&r2, 3, 3}});
+      WriteProblem(AnswerLabel('a', LabelForm::Space) + " B·A,    " + AnswerLabel('b', LabelForm::Space) + " B^2.&LF",
+                   TwoMatricesData({&a, 3, 3}, {&b, 3, 3}), {{&r1, 3, 3}, {&r2, 3, 3}});
       break;
     }
   }

@@ -14,6 +14,7 @@
 #include "core/services/polynomial_markup.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/ecu/ecu_routines.h"
 
 namespace ecu {
@@ -29,7 +30,7 @@ namespace {
 
 std::string Linear(I64 k, I64 m) { return PolynomialMarkup(0, 0, 0, D(k), D(m), ""); }
 
-const std::string kX = "&+Ix = &-I";
+const std::string kX = markup::Italic("x = ");
 
 }  // namespace
 
@@ -120,8 +121,8 @@ void Biquadratic(RootKind kind) {
       const double sign = DrawAbove(0.7) ? -1 : 1;
       accepted.Given = PolynomialMarkup(sign * D(a4), 0, sign * D(a2), 0, sign * D(a0), v) + " = 0";
       if (kind == RootKind::Irrational) {
-        accepted.Answer = v + " = ± " + s4 + " &aprox ± " + SignificantMarkup(v4, 8) + "...";
-        if (twoPairs) accepted.Answer += ",    " + v + " = ± " + s5 + " &aprox ± " + SignificantMarkup(v5, 8) + "...";
+        accepted.Answer = v + " = ± " + s4 + " &aprox ± " + Figures(v4, 8) + "...";
+        if (twoPairs) accepted.Answer += ",    " + v + " = ± " + s5 + " &aprox ± " + Figures(v5, 8) + "...";
       } else {
         accepted.Answer = v + " = ± " + s4;
         if (twoPairs) accepted.Answer += ";    " + v + " = ± " + s5;

@@ -8,6 +8,7 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "platform/random.h"
 
 namespace ecu {
@@ -94,6 +95,6 @@ SurdRoots ReducedSurdRoots(I64 num, I64 den, I64 disc) {
   return r;
 }
 
-std::string Approximately(double value) { return " &aprox " + SignificantMarkup(value, 8) + "..."; }
+std::string Approximately(double value) { return " &aprox " + Figures(value, 8) + "..."; }
 
 }  // namespace ecu

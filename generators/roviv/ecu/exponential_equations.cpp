@@ -23,7 +23,7 @@ namespace {
 const char* const kTimes = "_ ·_ ";
 
 // b to the power x.
-std::string PowerX(I64 b) { return Whole(b) + "&+I^ ^x&-I"; }
+std::string PowerX(I64 b) { return Whole(b) + markup::Italic("^ ^x"); }
 
 // b to a built exponent.
 std::string BuiltPower(const std::string& base, const std::string& exponent) {
@@ -34,7 +34,7 @@ std::string TwoSolutions(I64 x1, I64 x2) {
   return "&+Ix_1 = " + Whole(x1) + ",   &+Ix_2 = " + Whole(x2) + "&-I";
 }
 
-std::string OneSolution(const std::string& value) { return "&+Ix = " + value + "&-I"; }
+std::string OneSolution(const std::string& value) { return markup::Italic("x = " + value); }
 
 ListItem Item(const std::string& given, const std::string& answer) {
   ListItem item;
@@ -97,7 +97,7 @@ std::optional<ListItem> ExponentialForm5(I64 a, I64 p, I64 q) {
   const I64 R = PowerOf(a, p) + PowerOf(a, q);
   if (R > 99 || p == q) return std::nullopt;
   const std::string given =
-      PowerX(a) + " + " + BuiltPower(Whole(a), Whole(p + q) + " - &+Ix&-I") + " = " + Whole(R);
+      PowerX(a) + " + " + BuiltPower(Whole(a), Whole(p + q) + " - " + markup::Italic("x")) + " = " + Whole(R);
   return Item(given, TwoSolutions(std::min(p, q), std::max(p, q)));
 }
 

@@ -98,7 +98,7 @@ CheckedEquation CheckEquation(const CheckNumbers& n) {
     const I64 a = (form == 4 || form == 11) ? 0 : n.A;
     const std::string poly = Poly(a, n.B, n.C);
     out.Text = n.K == 1 ? poly : Whole(n.K) + "(" + poly + ")";
-    if (n.M != 1) out.Text = "#COC(" + out.Text + "#N)(" + Whole(n.M) + "#COC)";
+    if (n.M != 1) out.Text = markup::Fraction(out.Text, Whole(n.M));
     right = n.K * (a * n.W1 * n.W1 + n.B * n.W1 + n.C);
     denominator = n.M;
   }
@@ -158,11 +158,11 @@ void CheckGivenValues() {
     ListItem item;
     item.Key = std::to_string(i);
     item.Given = equation.Text + "&SP=45:";
-    for (int j = 0; j < 3; ++j) item.Given += "&+Ix&-I = " + Whole(w[j]) + (j < 2 ? ",   " : "");
+    for (int j = 0; j < 3; ++j) item.Given += markup::Italic("x") + " = " + Whole(w[j]) + (j < 2 ? ",   " : "");
     switch (equation.Answer) {
       case Satisfied::None: item.Answer = markup::Italic(ModuleText("Ninguno")); break;
       case Satisfied::All: item.Answer = markup::Italic(ModuleText("Todos")); break;
-      default: item.Answer = "&+Ix&-I = " + Whole(n.W1); break;
+      default: item.Answer = markup::Italic("x") + " = " + Whole(n.W1); break;
     }
     return item;
   });

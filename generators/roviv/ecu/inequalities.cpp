@@ -9,6 +9,7 @@
 #include "core/generation/problem_context.h"
 #include "core/services/polynomial_markup.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/ecu/ecu_routines.h"
 #include "platform/random.h"
 
@@ -37,7 +38,7 @@ std::string Fraction(const Rational& v) { return Stacked(v.Num(), v.Den()); }
 std::string Linear(I64 a, I64 b) { return PolynomialMarkup(0, 0, 0, D(a), D(b), ""); }
 
 // The solution's "x ∈ " before an interval answer.
-std::string Membership(const std::string& spaceBefore) { return spaceBefore + "&+Ix&-I &perte "; }
+std::string Membership(const std::string& spaceBefore) { return spaceBefore + markup::Italic("x") + " &perte "; }
 
 }  // namespace
 
@@ -88,10 +89,11 @@ std::string InequalitySystemAnswer(int caseNumber, const std::string& firstSign,
   const bool firstEquals = !IsStrict(firstSign), secondEquals = !IsStrict(secondSign);
   switch (caseNumber) {
     case 1:
-      return Whole(p) + (firstEquals ? " &<=" : " <") + " &+Ix&-I " + (secondEquals ? "&<= " : "< ") + Whole(q);
-    case 2: return std::string("&+Ix&-I ") + (secondEquals ? "&>= " : "> ") + Whole(q);
-    case 3: return std::string("&+Ix&-I ") + (firstEquals ? "&<= " : "< ") + Whole(p);
-    case 4: return "&+Ix&-I = " + Whole(p);
+      return Whole(p) + (firstEquals ? " &<=" : " <") + " " + markup::Italic("x") + " " +
+             (secondEquals ? "&<= " : "< ") + Whole(q);
+    case 2: return std::string(markup::Italic("x") + " ") + (secondEquals ? "&>= " : "> ") + Whole(q);
+    case 3: return std::string(markup::Italic("x") + " ") + (firstEquals ? "&<= " : "< ") + Whole(p);
+    case 4: return markup::Italic("x") + " = " + Whole(p);
     default: return ModuleText("SinSolucion");
   }
 }
@@ -147,7 +149,7 @@ void RationalInequalities() {
     static const char* const kSigns[4] = {">", "&<=", "<", "&>="};
     const std::string sign = kSigns[(t + i) % 4];
     ListItem item;
-    item.Given = "#COC(" + Linear(A, C) + "#N)(" + Linear(B, E) + "#COC) " + sign + " " + Whole(Dv);
+    item.Given = markup::Fraction(Linear(A, C), Linear(B, E)) + " " + sign + " " + Whole(Dv);
     item.Answer = Membership("") + RationalInequalityAnswer(A, B, C, E, Dv, sign);
     return item;
   });

@@ -77,7 +77,7 @@ ListItem BracketsItem(const BracketsNumbers& n, const std::string& relation) {
 
   ListItem item;
   item.Given = text;
-  item.Answer = Solution("&+I x &-I", AnswerRelation(relation, left, right), root);
+  item.Answer = Solution(markup::Italic(" x "), AnswerRelation(relation, left, right), root);
   return item;
 }
 

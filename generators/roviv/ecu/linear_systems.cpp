@@ -7,6 +7,7 @@
 #include "core/generation/problem_context.h"
 #include "core/services/line_plane_markup.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/ecu/ecu_routines.h"
 #include "generators/roviv/ecu/equation_helpers.h"
 #include "platform/random.h"
@@ -40,7 +41,7 @@ void LinearSystems2x2(Solutions solutions) {
     ListItem item;
     item.Key = ItemKey({D(a1), D(b1), D(a2), D(b2)});
     item.Given = BracedSystem({LinearRow2(a1, b1, c1), LinearRow2(a2, b2, c2)}, "R");
-    item.Answer = "&+I  x = &-I" + Stacked(xn, xd) + ",   &+Iy = &-I" + Stacked(yn, yd);
+    item.Answer = markup::Italic("  x = ") + Stacked(xn, xd) + ",   " + markup::Italic("y = ") + Stacked(yn, yd);
     return item;
   });
   WriteList(ListHeading("ResolverSistema"), items, ItalicColumns({5, 35, 65}).Tall(),
@@ -83,8 +84,8 @@ void LinearSystems3x3(Solutions solutions) {
     std::vector<std::string> rows;
     for (const auto& row : k) rows.push_back(LinearRow3(row[0], row[1], row[2], row[3]));
     item.Given = BracedSystem(rows, "R", " ");
-    item.Answer = "&+I  x = &-I" + Stacked(n[0], d[0]) + ",  &+I y =&-I " + Stacked(n[1], d[1]) +
-                  ",  &+I z = &-I" + Stacked(n[2], d[2]);
+    item.Answer = markup::Italic("  x = ") + Stacked(n[0], d[0]) + ",  " + markup::Italic(" y =") + " " +
+                  Stacked(n[1], d[1]) + ",  " + markup::Italic(" z = ") + Stacked(n[2], d[2]);
     return item;
   });
   WriteList(ListHeading("ResolverSistema"), items, ColumnSet({5, 35, 65}).Separator("&+I  ").ItemClose("&-I").Tall(),

@@ -9,6 +9,7 @@
 #include "core/services/polynomial_markup.h"
 #include "core/text/text_util.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/ecu/ecu_routines.h"
 
 namespace ecu {
@@ -17,7 +18,7 @@ using namespace kit;
 
 namespace {
 
-const std::string kX = "&+Ix&-I", kY = "&+Iy&-I";
+const std::string kX = markup::Italic("x"), kY = markup::Italic("y");
 
 // d x + e y + f.
 std::string Q(I64 d, I64 e, I64 f) { return QuadraticXYMarkup(0, 0, 0, D(d), D(e), D(f)); }
@@ -38,7 +39,7 @@ ListItem SystemItem(std::string row1, std::string row2, const std::string& tx, c
   if (DrawAbove(0.6)) std::swap(row1, row2);
   ListItem item;
   item.Given = BracedSystem({row1, row2}, "L");
-  item.Answer = "&+I  x = " + tx + ",   y = &-I" + ty;
+  item.Answer = markup::Italic("  x = " + tx + ",   y = ") + ty;
   return item;
 }
 

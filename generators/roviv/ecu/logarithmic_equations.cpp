@@ -30,7 +30,8 @@ std::string Frac(const Rational& r) { return Stacked(r.Num(), r.Den()); }
 ListItem Item(const std::string& given, const std::string& x1, const std::string& x2 = "") {
   ListItem item;
   item.Given = given;
-  item.Answer = x2.empty() ? "&+Ix =&-I " + x1 : "&+Ix_1 =&-I " + x1 + "    &+Ix_2 =&-I " + x2;
+  item.Answer = x2.empty() ? markup::Italic("x =") + " " + x1
+                           : markup::Italic("x_1 =") + " " + x1 + "    " + markup::Italic("x_2 =") + " " + x2;
   return item;
 }
 
@@ -77,7 +78,7 @@ std::optional<ListItem> Form2() {
   if (k > 0) argument = num > 0 ? P + "_ ·_ " + root : markup::Fraction(P, root);
   else if (k == 0) argument = num > 0 ? root : markup::Fraction("1", root);
   else argument = num > 0 ? markup::Fraction(root, P) : markup::Fraction("1", P + "_ ·_ " + root);
-  return Item("&+Ix&-I = log_ _" + Whole(b) + " " + markup::Brackets(argument), Stacked(d * k + num, d));
+  return Item(markup::Italic("x") + " = log_ _" + Whole(b) + " " + markup::Brackets(argument), Stacked(d * k + num, d));
 }
 
 std::optional<ListItem> Form5() {
@@ -113,7 +114,7 @@ std::optional<ListItem> Form8() {
 }  // namespace
 
 ListItem LogarithmicForm3(I64 b, I64 e) {
-  return Item("log_ &+I_x&-I " + Whole(PowerOf(b, e)) + " = " + Whole(e), Whole(b));
+  return Item("log_ " + markup::Italic("_x") + " " + Whole(PowerOf(b, e)) + " = " + Whole(e), Whole(b));
 }
 
 std::optional<ListItem> LogarithmicForm4(I64 p, I64 q, I64 c) {
@@ -133,12 +134,12 @@ std::optional<ListItem> LogarithmicForm4(I64 p, I64 q, I64 c) {
 }
 
 ListItem LogarithmicForm6(I64 r1, I64 r2) {
-  return Item("2_ log_ &+Ix&-I = log_ (" + Poly(0, r1 + r2, -r1 * r2) + ")", Whole(r1), Whole(r2));
+  return Item("2_ log_ " + markup::Italic("x") + " = log_ (" + Poly(0, r1 + r2, -r1 * r2) + ")", Whole(r1), Whole(r2));
 }
 
 ListItem LogarithmicForm7(I64 a, I64 M, I64 c) {
-  return Item(Whole(a + 2) + "_ log_ &+Ix&-I = " + Whole(a) + "_ log_ &+Ix&-I + log_ " + Whole(M * M) + " + " +
-                  Whole(2 * c),
+  return Item(Whole(a + 2) + "_ log_ " + markup::Italic("x") + " = " + Whole(a) + "_ log_ " + markup::Italic("x") +
+                  " + log_ " + Whole(M * M) + " + " + Whole(2 * c),
               Whole(M * PowerOf(10, c)));
 }
 

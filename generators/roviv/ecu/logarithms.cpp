@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/generation/generator_failure.h"
 #include "core/generation/problem_context.h"
 #include "core/services/checked_math.h"
 #include "core/services/exact_integers.h"
@@ -13,9 +14,9 @@
 #include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/random_values.h"
-#include "core/generation/generator_failure.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 
 namespace ecu {
@@ -69,7 +70,7 @@ ListItem GivenLogItem(I64 base, I64 e, I64 k, double given) {
   ListItem item;
   item.Key = Whole(base) + "^" + Whole(e) + "*10^" + Whole(k);
   item.Given = "log_ " + Stacked(numerator, denominator);
-  item.Answer = SignificantMarkup(m, std::fabs(m) >= 1 ? 5 : 4);
+  item.Answer = Figures(m, std::fabs(m) >= 1 ? 5 : 4);
   return item;
 }
 

@@ -9,6 +9,7 @@
 #include "core/services/line_plane_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/ecu/ecu_routines.h"
 
 namespace ecu {
@@ -17,7 +18,7 @@ using namespace kit;
 
 namespace {
 
-const std::string kX = "&+Ix&-I", kY = "&+Iy&-I";
+const std::string kX = markup::Italic("x"), kY = markup::Italic("y");
 
 // u·var + w in x ("") or y.
 std::string L(I64 u, I64 w, const std::string& var) { return PolynomialMarkup(0, 0, 0, D(u), D(w), var); }
@@ -54,7 +55,7 @@ std::optional<ListItem> RootSystem(int kind) {
     if (!(OtherRoot(a, 2 * a * h + b, y0) + h < Rational(0))) return std::nullopt;
     linear = LinearRow(a, b, c);
     const I64 pick = DrawWhole(1, 9);
-    const std::string radical = "#SQR(" + L(1, k, "") + "#SQR)";
+    const std::string radical = markup::SquareRoot(L(1, k, ""));
     if (pick <= 3) root = radical + " = " + L(1, h, kY);
     else if (pick <= 6) root = RootRowSolvedForY(k, h);
     else root = radical + " - " + kY + " = " + Whole(h);
@@ -63,7 +64,7 @@ std::optional<ListItem> RootSystem(int kind) {
     const I64 m = DrawWhole(2, 8);
     const I64 H = m - x0, R = P * x0 + Q * y0, K = m * m - A * x0 - y0;
     if (!(OtherRoot(Q, 2 * H * Q - A * Q + P, x0) + H < Rational(0))) return std::nullopt;
-    const std::string S = "#SQR(" + L(A, K, "") + " + " + kY + "#SQR)";
+    const std::string S = markup::SquareRoot(L(A, K, "") + " + " + kY);
     const I64 pick = DrawWhole(1, 10);
     if (pick <= 4) root = S + " = " + L(1, H, "");
     else if (pick <= 7) root = S + " - " + kX + " = " + Whole(H);
@@ -73,7 +74,7 @@ std::optional<ListItem> RootSystem(int kind) {
   if (DrawAbove(0.6)) std::swap(linear, root);
   ListItem item;
   item.Given = BracedSystem({linear, root}, "L");
-  item.Answer = "&+I  x = &-I" + Whole(x0) + ",   &+Iy = &-I" + Whole(y0);
+  item.Answer = markup::Italic("  x = ") + Whole(x0) + ",   " + markup::Italic("y = ") + Whole(y0);
   return item;
 }
 
@@ -144,7 +145,7 @@ std::string ConicAnswer(const Rational& x1, const Rational& y1, const Rational& 
          "_2 = " + Fr(y2);
 }
 
-std::string RootRowSolvedForY(I64 k, I64 h) { return kY + " = #SQR(" + L(1, k, "") + "#SQR)" + Shift(h); }
+std::string RootRowSolvedForY(I64 k, I64 h) { return kY + " = " + markup::SquareRoot(L(1, k, "")) + Shift(h); }
 
 void RootSystems() {
   const int variant = Ctx().ProbVariant;

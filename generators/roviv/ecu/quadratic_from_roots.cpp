@@ -154,7 +154,7 @@ void QuadraticFromRoots(Completeness completeness, RootKind kind) {
       if (kind != RootKind::Irrational) {
         accepted.Answer = RationalRootsAnswer(v, r1, d1, r2, d2);
       } else if (!real) {
-        accepted.Answer = "&+I " + ModuleText("SinSolucionReal") + ".&-I";
+        accepted.Answer = markup::Italic(" " + ModuleText("SinSolucionReal") + ".");
       } else {
         const SurdRoots roots = ReducedSurdRoots(r1, d1, S);
         std::string lower = roots.LowerText, upper = roots.UpperText;

@@ -18,6 +18,7 @@
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/ecu/ecu_routines.h"
 
 namespace ecu {
@@ -34,7 +35,7 @@ constexpr std::int32_t kFirstColour = platform::Rgb(255, 0, 64), kSecondColour =
 // probability of a few per cent at least).
 constexpr int kSystemDrawBound = 200000;
 
-const std::string kY = "&+Iy&-I";
+const std::string kY = markup::Italic("y");
 
 // d·var + e in x ("") or y.
 std::string P(I64 d, I64 e, const std::string& var) { return PolynomialMarkup(0, 0, 0, D(d), D(e), var); }

@@ -12,7 +12,9 @@
 #include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga2/ga2_markup.h"
@@ -74,7 +76,7 @@ Figure DrawFigure(int kind) {
 
 std::string Radius(double rsq) {
   if (IsSquare(rsq)) return NumberMarkup(static_cast<double>(IntegerSqrt(static_cast<std::int64_t>(rsq))));
-  return "#SQR(" + NumberMarkup(rsq) + "#SQR)";
+  return markup::SquareRoot(NumberMarkup(rsq));
 }
 
 std::string Circle(double rsq, Pt centre, bool expanded) {
@@ -97,7 +99,7 @@ void Circles() {
   const std::string secant = ReducedLine(f.b, -f.a, -f.b * f.A.x + f.a * f.A.y);
   const std::string exterior = ReducedLine(f.m.x, f.m.y, f.e);
   const std::string centreAndCircle =
-      "&SP=10: " + Point(f.O1) + ";   &+Ir&-I = " + radius + ";   " + R1 + ";   " + E1 + "&LF";
+      "&SP=10: " + Point(f.O1) + ";   " + markup::Italic("r") + " = " + radius + ";   " + R1 + ";   " + E1 + "&LF";
   PlaceholderFiller fill;
   std::string statement, solution;
 
@@ -107,7 +109,7 @@ void Circles() {
         statement = GetTextMAT("Hallar_cir_Cen00_Rad");
       } else {
         statement = GetTextMAT("Hallar_cir_CenAB_Rad");
-        fill.Set("CEN", "&+IC&-I" + Point(f.O1));
+        fill.Set("CEN", markup::Italic("C") + Point(f.O1));
       }
       fill.Set("RR", radius);
       solution = "&SP=10: " + R1 + ";      " + E1 + "&LF";
@@ -115,7 +117,7 @@ void Circles() {
     case 2:
       statement = GetTextMAT("Hallar_Cen_Rad_Cir_EC");
       fill.Set("CIR", E1);
-      solution = "&SP=10: " + Point(f.O1) + ";   &+Ir&-I = " + radius + "&LF";
+      solution = "&SP=10: " + Point(f.O1) + ";   " + markup::Italic("r") + " = " + radius + "&LF";
       break;
     case 3: {
       statement = GetTextMAT("Posic2D_Cir_REC") + ".&LF";
@@ -127,9 +129,11 @@ void Circles() {
                                       GetTextMAT("Recta_EXT_CIR")};
       static const int kOrders[3][3] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}};
       const int* order = kOrders[j - 1];
-      statement += "    &+Ba)&-B  " + lines[order[0]] + "        &+Bb)&-B  " + lines[order[1]] +
-                   "        &+Bc)&-B  " + lines[order[2]];
-      solution = "&SP=10: &+Ba)&-B " + answers[order[0]] + ";   &+Bb)&-B " + answers[order[1]] + ";   &+Bc)&-B " +
+      statement += "    " + AnswerLabel('a', LabelForm::Space) + " " + lines[order[0]] + "        " +
+                   AnswerLabel('b', LabelForm::Space) + " " + lines[order[1]] + "        " +
+                   AnswerLabel('c', LabelForm::Space) + " " + lines[order[2]];
+      solution = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + answers[order[0]] + ";   " +
+                 AnswerLabel('b', LabelForm::Space) + answers[order[1]] + ";   " + AnswerLabel('c', LabelForm::Space) +
                  answers[order[2]] + "&LF ";
       break;
     }
@@ -144,18 +148,20 @@ void Circles() {
     }
     case 5:
       statement = GetTextMAT("Hallar_cir_3P");
-      fill.Set("PA", "&+IA&-I" + Point(f.A)).Set("PB", "&+IB&-I" + Point(f.B)).Set("PC", "&+IC&-I" + Point(f.T));
+      fill.Set("PA", markup::Italic("A") + Point(f.A))
+          .Set("PB", markup::Italic("B") + Point(f.B))
+          .Set("PC", markup::Italic("C") + Point(f.T));
       solution = centreAndCircle;
       break;
     case 6:
       statement = GetTextMAT("Hallar_Cir_DiametAB");
-      fill.Set("PA", "&+IA&-I" + Point(f.A)).Set("PB", "&+IB&-I" + Point(f.D));
+      fill.Set("PA", markup::Italic("A") + Point(f.A)).Set("PB", markup::Italic("B") + Point(f.D));
       solution = centreAndCircle;
       break;
     case 7: {
       const bool expanded = !DrawAbove(0.5);
-      statement = GetTextMAT("Hallar_PtoCorte_2Cir") + ":&LF     &+IC_1:  &-I" + (expanded ? E1 : R1) +
-                  "&LF     &+IC_2:  &-I" + (expanded ? E2 : R2);
+      statement = GetTextMAT("Hallar_PtoCorte_2Cir") + ":&LF     " + markup::Italic("C_1:  ") + (expanded ? E1 : R1) +
+                  "&LF     " + markup::Italic("C_2:  ") + (expanded ? E2 : R2);
       solution = "&SP=10: " + Point(f.A) + ";     " + Point(f.B) + "&LF";
       break;
     }
@@ -170,22 +176,23 @@ void Circles() {
       const Pt in = {f.O1.x + d1, f.O1.y + d2};
       statement = GetTextMAT("Posic2D_Pto_Cir");
       const bool outFirst = DrawAbove(0.5);
-      fill.Set("P", "&+IP&-I" + Point(outFirst ? out : in)).Set("Q", "&+IQ&-I" + Point(outFirst ? in : out));
+      fill.Set("P", markup::Italic("P") + Point(outFirst ? out : in))
+          .Set("Q", markup::Italic("Q") + Point(outFirst ? in : out));
       const std::string pText = GetTextMAT(outFirst ? "Pto_EXT_CIR" : "Pto_INT_CIR");
       const std::string qText = GetTextMAT(outFirst ? "Pto_INT_CIR" : "Pto_EXT_CIR");
-      solution = "&SP=10: &+IP&-I " + pText + ";     &+IQ&-I " + qText + "&LF";
+      solution = "&SP=10: " + markup::Italic("P") + " " + pText + ";     " + markup::Italic("Q") + " " + qText + "&LF";
       fill.Set("CIR", DrawAbove(0.5) ? E1 : R1);
       break;
     }
     case 9:
       statement = GetTextMAT("Hallar_recTan_pto_Cir");
-      fill.Set("CIR", E1).Set("PA", "&+IA&-I" + Point(f.D));
+      fill.Set("CIR", E1).Set("PA", markup::Italic("A") + Point(f.D));
       solution = SolutionLine(" " + tangentD);
       break;
     default: {
       const bool expanded = !DrawAbove(0.7);
-      statement = GetTextMAT("Hallar_EjeRad_2Cir") + ":&LF     &+IC_1:  &-I" + (expanded ? E1 : R1) +
-                  ",     &+IC_2:  &-I" + (expanded ? E2 : R2);
+      statement = GetTextMAT("Hallar_EjeRad_2Cir") + ":&LF     " + markup::Italic("C_1:  ") + (expanded ? E1 : R1) +
+                  ",     " + markup::Italic("C_2:  ") + (expanded ? E2 : R2);
       const std::string axis =
           ReducedLine(2 * f.O1.x - 2 * f.O2.x, 2 * f.O1.y - 2 * f.O2.y,
                       f.O2.x * f.O2.x - f.O1.x * f.O1.x + f.O2.y * f.O2.y - f.O1.y * f.O1.y + f.r1sq - f.r2sq);

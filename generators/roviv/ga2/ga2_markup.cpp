@@ -8,6 +8,7 @@
 #include "core/services/exact_integers.h"
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/redraw.h"
 
 namespace ga2 {
@@ -18,13 +19,13 @@ double NonZero(double minimum, double maximum) { return RandomInRange(minimum, m
 std::string Coordinates(double x, double y) { return "(" + NumberMarkup(x) + ",& & " + NumberMarkup(y) + ")"; }
 
 std::string NamedPoint(const std::string& name, double x, double y) {
-  return "&+I" + name + "&-I" + Coordinates(x, y);
+  return kit::markup::Italic(name) + Coordinates(x, y);
 }
 
 std::string ParameterLetter(const std::string& alphabet) {
   const auto n = static_cast<double>(alphabet.size());
   const auto i = static_cast<std::size_t>(NonZero(1, n)) - 1;
-  return "&+I" + alphabet.substr(i, 1) + "&-I";
+  return kit::markup::Italic(alphabet.substr(i, 1));
 }
 
 std::string OtherParameterLetter(const std::string& alphabet, const std::string& taken) {
@@ -45,7 +46,7 @@ double LengthFloor(double x, double y) {
 }
 
 std::string VectorBrackets(const std::string& text) {
-  if (text.find("#COC") != std::string::npos) return "#NES(()" + text + "#NES)";
+  if (text.find("#COC") != std::string::npos) return kit::markup::Brackets(text);
   return "(" + text + ")";
 }
 

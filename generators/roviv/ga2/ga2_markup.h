@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include "generators/kit/markup.h"
 
 namespace ga2 {
 
@@ -14,8 +15,8 @@ struct Pt {
 inline double Dot(Pt a, Pt b) { return a.x * b.x + a.y * b.y; }
 
 // The parameter names of the vector and parametric forms of two lines.
-inline const std::string kLambda = "&+I&lambda&-I";
-inline const std::string kT = "&+It&-I";
+inline const std::string kLambda = kit::markup::Italic("&lambda");
+inline const std::string kT = kit::markup::Italic("t");
 
 // A whole number from minimum to maximum (zero allowed), and one that is never 0.
 double Whole(double minimum, double maximum);

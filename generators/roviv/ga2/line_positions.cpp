@@ -13,7 +13,9 @@
 #include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga2/ga2_markup.h"
@@ -35,7 +37,7 @@ Pt DrawA() { return {Whole(-12, 12), Whole(-15, 12)}; }
 Pt DrawDirection(double maximum) { return {NonZero(-5, maximum), NonZero(-5, maximum)}; }
 
 std::string PointWith(const std::string& name, const std::string& x, const std::string& y) {
-  return "&+I" + name + "&-I(" + x + ",& & " + y + ")";
+  return markup::Italic(name) + "(" + x + ",& & " + y + ")";
 }
 
 // Two values of a parameter, or one when their texts agree.
@@ -74,7 +76,7 @@ void LinePositions() {
         lines.Set("R1", Line({A.x - v.x, A.y - v.y}, v, kLambda));
         lines.Set("R2", Line({A.x - w.x, A.y - w.y}, w, kT));
         PA = Coordinates(A.x, A.y);
-        solution = "&SP=10:" + GetTextMAT("Rectas_secantesPto") + ",  &+IP&-I_ " + PA + "&LF";
+        solution = "&SP=10:" + GetTextMAT("Rectas_secantesPto") + ",  " + markup::Italic("P") + "_ " + PA + "&LF";
       } else {
         lines.Set("R1", Line(A, v, kLambda));
         lines.Set("R2", Line(B, w, kT));
@@ -91,8 +93,9 @@ void LinePositions() {
       lines.Set("R3", Line(A, v, kLambda));
       lines.Set("R4", LineEquationMarkup(m, 0, c, true, "", p, "", false));
       PA = NamedPoint("P", P.x, P.y);
-      solution = "&SP=10: &+Ba)&-B  " + p + " = " + Frac(-m * v.x, v.y) + "         &+Bb)&-B  " + p + " = " +
-                 Frac(-v.y * m, -v.x) + "         &+Bc)&-B " + p + " = " + Frac(-m * P.x - c, P.y) + "&LF";
+      solution = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + " " + p + " = " + Frac(-m * v.x, v.y) + "         " +
+                 AnswerLabel('b', LabelForm::Space) + " " + p + " = " + Frac(-v.y * m, -v.x) + "         " +
+                 AnswerLabel('c', LabelForm::Space) + p + " = " + Frac(-m * P.x - c, P.y) + "&LF";
       break;
     }
     case 2: {

@@ -9,6 +9,8 @@
 #include "core/services/line_plane_markup.h"
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga2/ga2_markup.h"
@@ -69,14 +71,16 @@ void Lines() {
       });
       if (k == 1) {
         const double twice = std::fabs((B.x - A.x) * (C.y - A.y) - (B.y - A.y) * (C.x - A.x));
-        solution = "&SP=10:&+Ba)&-B a: " + Line(B, {C.x - B.x, C.y - B.y}, 3) + ",     b: " +
-                   Line(A, {C.x - A.x, C.y - A.y}, 3) + ",     c: " + Line(A, {B.x - A.x, B.y - A.y}, 3) +
-                   ",      &+Bb)&-B " + FractionMarkup(twice, 2, false) + "&LF";
+        solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + "a: " + Line(B, {C.x - B.x, C.y - B.y}, 3) +
+                   ",     b: " + Line(A, {C.x - A.x, C.y - A.y}, 3) + ",     c: " + Line(A, {B.x - A.x, B.y - A.y}, 3) +
+                   ",      " + AnswerLabel('b', LabelForm::Space) + FractionMarkup(twice, 2, false) + "&LF";
       } else {
-        solution = "&SP=10:&+Ba)&-B " + Line(A, {2 * A.x - (B.x + C.x), 2 * A.y - (B.y + C.y)}, 3) +
-                   ",     &+Bb)&-B " + Line(B, {2 * B.x - (A.x + C.x), 2 * B.y - (A.y + C.y)}, 3) +
-                   ",     &+Bc)&-B #NES(()" + FractionMarkup(A.x + B.x + C.x, 3, false) + "&,& & " +
-                   FractionMarkup(A.y + B.y + C.y, 3, false) + "#NES)&LF";
+        solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) +
+                   Line(A, {2 * A.x - (B.x + C.x), 2 * A.y - (B.y + C.y)}, 3) + ",     " +
+                   AnswerLabel('b', LabelForm::Space) + Line(B, {2 * B.x - (A.x + C.x), 2 * B.y - (A.y + C.y)}, 3) +
+                   ",     " + AnswerLabel('c', LabelForm::Space) + "#NES(()" +
+                   FractionMarkup(A.x + B.x + C.x, 3, false) + "&,& & " + FractionMarkup(A.y + B.y + C.y, 3, false) +
+                   "#NES)&LF";
       }
       break;
     case 2:
@@ -164,7 +168,7 @@ void Lines() {
   std::string statement = lines.Apply(GetTextMAT(keyOf(k)));
   PlaceholderFiller points;
   points.Set("PA", NamedPoint("A", A.x, A.y)).Set("PB", NamedPoint("B", B.x, B.y)).Set("PC", NamedPoint("C", C.x, C.y));
-  points.Set("V", k == 0 ? "#VED(&+Iv&-I#VED)" + Coordinates(v.x, v.y) : "");
+  points.Set("V", k == 0 ? markup::LowVectorArrow(markup::Italic("v")) + Coordinates(v.x, v.y) : "");
   ctx.ProbStatement = points.Apply(statement) + ".&LF";
   ctx.ProbSolution = solution;
 }

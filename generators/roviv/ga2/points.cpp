@@ -8,7 +8,9 @@
 #include "core/services/fraction_markup.h"
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga2/ga2_markup.h"
@@ -46,7 +48,7 @@ void Points() {
       const Pt B = Add(A, v), C = Add(B, v, f);
       statement = text("Vec2_param_3ptosAlin");
       PA = Named("A", A), PB = Named("B", B);
-      PC = "&+IC&-I(" + NumberMarkup(C.x) + ",& & " + P + ")";
+      PC = markup::Italic("C") + "(" + NumberMarkup(C.x) + ",& & " + P + ")";
       K = f;
       solution = SolutionLine(P + " = " + NumberMarkup(C.y));
       break;
@@ -80,8 +82,8 @@ void Points() {
       statement = text("Vec2_VecAB_dis");
       PA = Named("A", A), PB = Named("B", B);
       K = LengthFloor(v.x, v.y);
-      solution = SolutionLine("#VEC(&+IAB&-I#VEC)(" + NumberMarkup(v.x) + ",& & " + NumberMarkup(v.y) + ");    " +
-                              RootFractionMarkup(1, v.x * v.x + v.y * v.y, 1));
+      solution = SolutionLine(markup::VectorArrow(markup::Italic("AB")) + "(" + NumberMarkup(v.x) + ",& & " +
+                              NumberMarkup(v.y) + ");    " + RootFractionMarkup(1, v.x * v.x + v.y * v.y, 1));
       break;
     }
     case 4: {
@@ -102,9 +104,10 @@ void Points() {
         PA = Named("A", A), PB = Named("B", B), PC = Named("C", C);
         K = f;
       }
-      statement = GetTextMAT("Vec2_3ptosAlin") + ":&LF  &+Ba)&-B&  " + triples[0] + ".     &+Bb)&-B&  " +
-                  triples[1] + ".&LF";
-      solution = "&SP=10:&+Ba)&-B  " + answers[0] + ".      &+Bb)&-B  " + answers[1] + "&LF";
+      statement = GetTextMAT("Vec2_3ptosAlin") + ":&LF  " + AnswerLabel('a', LabelForm::FixedSpace) + " " + triples[0] +
+                  ".     " + AnswerLabel('b', LabelForm::FixedSpace) + " " + triples[1] + ".&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + answers[0] + ".      " +
+                 AnswerLabel('b', LabelForm::Space) + " " + answers[1] + "&LF";
       break;
     }
     case 5: {
@@ -138,7 +141,7 @@ void Points() {
       const Pt B = Add(A, v);
       statement = text("Vec2_param_dist2ptos");
       PA = Named("A", A);
-      PB = "&+IB&-I(" + NumberMarkup(B.x) + ",& & " + P + ")";
+      PB = markup::Italic("B") + "(" + NumberMarkup(B.x) + ",& & " + P + ")";
       K = LengthFloor(v.x, v.y);
       solution = SolutionLine(P + "_1 = " + NumberMarkup(A.y - std::fabs(v.y)) + ";   " + P +
                               "_2 = " + NumberMarkup(A.y + std::fabs(v.y)));

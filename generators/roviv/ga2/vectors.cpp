@@ -11,7 +11,9 @@
 #include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga2/ga2_markup.h"
@@ -49,11 +51,13 @@ void Vectors() {
   ProblemContext& ctx = Ctx();
   const std::string P1 = ParameterLetter("hkmnpqrw");
   const std::string P2 = OtherParameterLetter("hkmnpqrw", P1);
-  std::string NU = "#VED(&+Iu&-I#VED)", NV = "#VED(&+Iv&-I#VED)", NA = "#VED(&+Ia&-I#VED)",
-              NB = "#VEC(&+Ib&-I#VEC)";
-  if (DrawAbove(0.5)) NU = "#VED(&+Ia&-I#VED)", NV = "#VEC(&+Ib&-I#VEC)", NA = "#VED(&+Iu&-I#VED)",
-                      NB = "#VED(&+Iv&-I#VED)";
-  const std::string NW = DrawAbove(0.5) ? "#VED(&+In&-I#VED)" : "#VED(&+Iw&-I#VED)";
+  std::string NU = markup::LowVectorArrow(markup::Italic("u")), NV = markup::LowVectorArrow(markup::Italic("v")),
+              NA = markup::LowVectorArrow(markup::Italic("a")), NB = markup::VectorArrow(markup::Italic("b"));
+  if (DrawAbove(0.5))
+    NU = markup::LowVectorArrow(markup::Italic("a")), NV = markup::VectorArrow(markup::Italic("b")),
+    NA = markup::LowVectorArrow(markup::Italic("u")), NB = markup::LowVectorArrow(markup::Italic("v"));
+  const std::string NW =
+      DrawAbove(0.5) ? markup::LowVectorArrow(markup::Italic("n")) : markup::LowVectorArrow(markup::Italic("w"));
   const int k = static_cast<int>(ctx.ProbVariant % 8);
   std::string statement, solution, TU, TV, TW;
   double K = 0, L = 0;
@@ -72,8 +76,9 @@ void Vectors() {
       TU = Written(NU, NumberMarkup(ux), P1), TV = Written(NV, v);
       statement = text("Vec2_param_mod_pall_perp");
       // The component from the modulus, its root simplified (8√3 for 192).
-      solution = "&SP=10:&+Ba)&-B  " + P1 + " = ± " + SimplifiedRootMarkup(1, K * K - ux * ux) +
-                 "      &+Bb)&-B  " + P1 + " = " + F(v.y * ux, v.x) + "      &+Bc)&-B  " + P1 + " = " +
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + P1 + " = ± " +
+                 SimplifiedRootMarkup(1, K * K - ux * ux) + "      " + AnswerLabel('b', LabelForm::Space) + " " + P1 +
+                 " = " + F(v.y * ux, v.x) + "      " + AnswerLabel('c', LabelForm::Space) + " " + P1 + " = " +
                  F(-ux * v.x, v.y) + "&LF";
       break;
     }
@@ -91,8 +96,9 @@ void Vectors() {
       K = LengthFloor(u.x, u.y);
       TU = Written(NU, u), TV = Written(NV, v);
       statement = text("Vec2_U_V_mod_pesc_angu");
-      solution = "&SP=10:&+Ba)&-B  " + Root(u) + ";  " + Root(v) + "      &+Bb)&-B  " + NumberMarkup(Dot(u, v)) +
-                 "      &+Bc)&-B  " + Angle(u, v) + "&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + Root(u) + ";  " + Root(v) + "      " +
+                 AnswerLabel('b', LabelForm::Space) + " " + NumberMarkup(Dot(u, v)) + "      " +
+                 AnswerLabel('c', LabelForm::Space) + " " + Angle(u, v) + "&LF";
       break;
     }
     case 2: {
@@ -108,9 +114,11 @@ void Vectors() {
         A2 = Angle(a, b);
         return A1 != A2;
       });
-      statement = GetTextMAT("Vec2_angulos") + ":&LF  &+Ba)&-B&  " + TU + "  &and  " + TV + "     &+Bb)&-B&  " +
-                  TW + "  &and  " + TB + "&LF";
-      solution = "&SP=10:&+Ba)&-B  " + A1 + "      &+Bb)&-B  " + A2 + "&LF";
+      statement = GetTextMAT("Vec2_angulos") + ":&LF  " + AnswerLabel('a', LabelForm::FixedSpace) + " " + TU +
+                  "  &and  " + TV + "     " + AnswerLabel('b', LabelForm::FixedSpace) + " " + TW + "  &and  " + TB +
+                  "&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + A1 + "      " +
+                 AnswerLabel('b', LabelForm::Space) + " " + A2 + "&LF";
       break;
     }
     case 3: {
@@ -122,10 +130,12 @@ void Vectors() {
       });
       K = LengthFloor(v.x, v.y), L = LengthFloor(u.x, u.y);
       TU = Written(NU, u), TV = Written(NV, v);
-      TW = "#NES(()" + F(u.x, L) + ",& " + F(u.y, L) + "#NES)";
-      const std::string unitV = "#NES(()" + F(v.x, K) + ",& " + F(v.y, K) + "#NES)";
-      statement = GetTextMAT("Vec2_unitario") + ":&LF  &+Ba)&-B&  " + TU + "     &+Bb)&-B&  " + TV + "&LF";
-      solution = "&SP=10:&+Ba)&-B  " + TW + "      &+Bb)&-B  " + unitV + "&LF";
+      TW = markup::Brackets(F(u.x, L) + ",& " + F(u.y, L));
+      const std::string unitV = markup::Brackets(F(v.x, K) + ",& " + F(v.y, K));
+      statement = GetTextMAT("Vec2_unitario") + ":&LF  " + AnswerLabel('a', LabelForm::FixedSpace) + " " + TU +
+                  "     " + AnswerLabel('b', LabelForm::FixedSpace) + " " + TV + "&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + TW + "      " +
+                 AnswerLabel('b', LabelForm::Space) + " " + unitV + "&LF";
       break;
     }
     case 4: {

@@ -9,6 +9,7 @@
 #include "core/services/number_theory.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga3/ga3_routines.h"
@@ -20,8 +21,8 @@ using namespace kit;
 
 namespace {
 
-const std::string kT = "&+It&-I";
-const std::string kPlanePrefix = "&+I&pi&-I& :& ";
+const std::string kT = markup::Italic("t");
+const std::string kPlanePrefix = markup::Italic("&pi") + "& :& ";
 
 Point3 Plus(Point3 a, Point3 b, double f = 1) { return {a.x + f * b.x, a.y + f * b.y, a.z + f * b.z}; }
 Point3 Cross(Point3 a, Point3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
@@ -102,7 +103,9 @@ void FindLine() {
   }
   const std::string statement = own.Apply(GetTextMAT(key));
   PlaceholderFiller fill;
-  fill.Set("PA", Named3("&+IA&-I", P)).Set("PB", Named3("&+IB&-I", Plus(P, u, m))).Set("V", Named3("#VED(&+Iv&-I#VED)", u));
+  fill.Set("PA", Named3(markup::Italic("A"), P))
+      .Set("PB", Named3(markup::Italic("B"), Plus(P, u, m)))
+      .Set("V", Named3(markup::LowVectorArrow(markup::Italic("v")), u));
   ctx.ProbStatement = fill.Apply(statement) + ".&LF";
   ctx.ProbSolution = "&SP=10:" + Line(P, u, 2) + "&LF";
 }

@@ -10,6 +10,7 @@
 #include "core/services/number_theory.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga3/ga3_routines.h"
@@ -62,7 +63,7 @@ void Planes() {
     Reduce(v), Reduce(u);
     return std::fabs(a) <= 25 && std::fabs(b) <= 25 && std::fabs(c) <= 25 && std::fabs(d) <= 80;
   });
-  const std::string t = "&+It&-I";
+  const std::string t = markup::Italic("t");
   const int f1 = static_cast<int>(Whole(0, 4));
   const Point3 Q = DrawBase(-3, 5);
   const std::string rep = Line(Q, u, f1, t);
@@ -88,22 +89,26 @@ void Planes() {
   std::string statement = GetTextMAT(kKeys[m]);
   PlaceholderFiller own;
   switch (m) {
-    case 4: own.Set("PP", "&+I&pi&-I& :& " + Plane(a, b, c, d + NonZero(-9, 9))); break;
+    case 4: own.Set("PP", markup::Italic("&pi") + "& :& " + Plane(a, b, c, d + NonZero(-9, 9))); break;
     case 5:
-      own.Set("W", "#VED(&+Iv&-I#VED)(" + NumberMarkup(a) + ",& " + NumberMarkup(b) + ",& " + NumberMarkup(c) + ")");
+      own.Set("W", markup::LowVectorArrow(markup::Italic("v")) + "(" + NumberMarkup(a) + ",& " + NumberMarkup(b) +
+                       ",& " + NumberMarkup(c) + ")");
       break;
-    case 9: own.Set("PORT", "&+I&pi&-I& :& " + Plane(u.x, u.y, u.z, NonZero(-29, 29))); break;
+    case 9: own.Set("PORT", markup::Italic("&pi") + "& :& " + Plane(u.x, u.y, u.z, NonZero(-29, 29))); break;
     case 10: own.Set("R1", Line(A, v, 2, "&lambda")); break;
     case 11: own.Set("R2", Line(Plus(A, v), u, 2, "&lambda")); break;
     case 12: own.Set("R3", Line(DrawBase(-3, 6), v, 2, "&lambda")); break;
-    case 13: own.Set("R4", Line(DrawBase(-3, 6), v, 2, "&+Ip&-I")); break;
+    case 13: own.Set("R4", Line(DrawBase(-3, 6), v, 2, markup::Italic("p"))); break;
     default: break;
   }
   statement = own.Apply(statement);
   ctx.ProbSolution = "&SP=10:" + Plane(a, b, c, d) + "&LF";
   PlaceholderFiller fill;
-  fill.Set("PA", Named3("&+IA&-I", A)).Set("PB", Named3("&+IB&-I", Plus(A, v))).Set("PC", Named3("&+IC&-I", Plus(A, u)));
-  fill.Set("U", Named3("#VED(&+Iu&-I#VED)", u)).Set("V", Named3("#VED(&+Iv&-I#VED)", v));
+  fill.Set("PA", Named3(markup::Italic("A"), A))
+      .Set("PB", Named3(markup::Italic("B"), Plus(A, v)))
+      .Set("PC", Named3(markup::Italic("C"), Plus(A, u)));
+  fill.Set("U", Named3(markup::LowVectorArrow(markup::Italic("u")), u))
+      .Set("V", Named3(markup::LowVectorArrow(markup::Italic("v")), v));
   fill.Set("REC", rec).Set("REN", ren).Set("REP", rep);
   ctx.ProbStatement = fill.Apply(statement) + ".&LF";
 }

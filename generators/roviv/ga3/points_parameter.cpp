@@ -13,6 +13,7 @@
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
 #include "core/text/text_util.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga3/ga3_routines.h"
@@ -38,7 +39,7 @@ double Coordinate(Point3 p, int j) { return j == 1 ? p.x : j == 2 ? p.y : p.z; }
 std::string PointText(const std::string& name, Point3 p, int j, const std::string& L) {
   std::string c[3] = {NumberMarkup(p.x), NumberMarkup(p.y), NumberMarkup(p.z)};
   if (j >= 1) c[j - 1] = L;
-  return txt::ReplaceAll("&+I" + name + "&-I (" + c[0] + ",  " + c[1] + ",  " + c[2] + ")", " ", "& ");
+  return txt::ReplaceAll(markup::Italic(name) + " (" + c[0] + ",  " + c[1] + ",  " + c[2] + ")", " ", "& ");
 }
 
 struct Normal {
@@ -62,7 +63,7 @@ void PointsWithParameter() {
   ProblemContext& ctx = Ctx();
   const int k = static_cast<int>(ctx.ProbVariant % 4) + 1;
   const std::string letters = "bdghkpqt";
-  const std::string L = "&+I" + letters.substr(static_cast<std::size_t>(NonZero(1, 8)) - 1, 1) + "&-I";
+  const std::string L = markup::Italic(letters.substr(static_cast<std::size_t>(NonZero(1, 8)) - 1, 1));
   std::string PA, PB, PC, PD, plane, key, solution;
   double K = 0;
   switch (k) {

@@ -14,7 +14,10 @@
 #include "core/services/random_values.h"
 #include "core/services/random_vectors.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga3/ga3_routines.h"
@@ -72,14 +75,13 @@ void SignsOfThree(V3& u, V3& v, V3& w) {
   Positive(u.y, 0.5), Positive(v.y, 0.5), Positive(w.y, 0.5);
 }
 
-std::string N(double x) { return NumberMarkup(x); }
 std::string F(double p, double q) { return FractionMarkup(p, q, false); }
 
 std::string Written(const std::string& name, V3 v) {
-  return name + "(" + N(v.x) + ",& & " + N(v.y) + ",& & " + N(v.z) + ")";
+  return name + "(" + Number(v.x) + ",& & " + Number(v.y) + ",& & " + Number(v.z) + ")";
 }
 std::string Bracketed(const std::string& a, const std::string& b, const std::string& c) {
-  return "#NES(()" + a + ",& & " + b + ",& & " + c + "#NES)";
+  return markup::Brackets(a + ",& & " + b + ",& & " + c);
 }
 // Parallel vectors make exactly 0 or 180 degrees, whatever the rounded cosine says.
 std::string Angle(V3 u, V3 v) {
@@ -95,7 +97,7 @@ double Norm(V3 v) { return static_cast<double>(IntegerSqrt(static_cast<std::int6
 
 std::string Letter() {
   const std::string alphabet = "dghkpqt";
-  return "&+I" + alphabet.substr(static_cast<std::size_t>(R(1, 7)) - 1, 1) + "&-I";
+  return markup::Italic(alphabet.substr(static_cast<std::size_t>(R(1, 7)) - 1, 1));
 }
 
 // The kind 0 and 2 vectors: a whole length up to 40, signs turned at random.
@@ -115,10 +117,11 @@ void Vectors() {
     P2 = Letter();
     return P2 != P1;
   });
-  std::string names[4] = {"#VED(&+Iu&-I#VED)", "#VED(&+Iv&-I#VED)", "#VED(&+Iw&-I#VED)", "#VED(&+Ia&-I#VED)"};
+  std::string names[4] = {markup::LowVectorArrow(markup::Italic("u")), markup::LowVectorArrow(markup::Italic("v")),
+                          markup::LowVectorArrow(markup::Italic("w")), markup::LowVectorArrow(markup::Italic("a"))};
   if (DrawAbove(0.5))
-    names[0] = "#VED(&+Ia&-I#VED)", names[1] = "#VEC(&+Ib&-I#VEC)", names[2] = "#VED(&+Ic&-I#VED)",
-    names[3] = "#VEC(&+Id&-I#VEC)";
+    names[0] = markup::LowVectorArrow(markup::Italic("a")), names[1] = markup::VectorArrow(markup::Italic("b")),
+    names[2] = markup::LowVectorArrow(markup::Italic("c")), names[3] = markup::VectorArrow(markup::Italic("d"));
   const int k = static_cast<int>(ctx.ProbVariant % 12);
   std::string statement, solution, U, V, W, X;
   PlaceholderFiller extra;
@@ -132,13 +135,16 @@ void Vectors() {
       U = Written(names[0], u), V = Written(names[1], v);
       if (k == 0) {
         statement = GetTextMAT("Vec2_U_V_mod_pesc_angu") + ".&LF";
-        solution = "&SP=10:&+Ba)&-B  " + N(lu) + ";  " + N(lv) + "      &+Bb)&-B  " + N(Dot(u, v)) +
-                   "      &+Bc)&-B  " + Angle(u, v) + "&LF";
+        solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + Number(lu) + ";  " + Number(lv) + "      " +
+                   AnswerLabel('b', LabelForm::Space) + " " + Number(Dot(u, v)) + "      " +
+                   AnswerLabel('c', LabelForm::Space) + " " + Angle(u, v) + "&LF";
       } else {
         W = Bracketed(F(u.x, lu), F(u.y, lu), F(u.z, lu));
         X = Bracketed(F(v.x, lv), F(v.y, lv), F(v.z, lv));
-        statement = GetTextMAT("Vec2_unitario") + ":&LF  &+Ba)&-B&  " + U + "     &+Bb)&-B&  " + V + "&LF";
-        solution = "&SP=10:&+Ba)&-B  " + W + "      &+Bb)&-B  " + X + "&LF";
+        statement = GetTextMAT("Vec2_unitario") + ":&LF  " + AnswerLabel('a', LabelForm::FixedSpace) + " " + U +
+                    "     " + AnswerLabel('b', LabelForm::FixedSpace) + " " + V + "&LF";
+        solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + W + "      " +
+                   AnswerLabel('b', LabelForm::Space) + " " + X + "&LF";
       }
       break;
     }
@@ -158,9 +164,10 @@ void Vectors() {
         W = Written(names[2], w), X = Written(names[3], s), A2 = Angle(w, s);
         return A1 != A2;
       });
-      statement = GetTextMAT("Vec2_angulos") + ":&LF  &+Ba)&-B&  " + U + "  &and  " + V + "     &+Bb)&-B&  " + W +
-                  "  &and  " + X + "&LF";
-      solution = "&SP=10:&+Ba)&-B  " + A1 + "      &+Bb)&-B  " + A2 + "&LF";
+      statement = GetTextMAT("Vec2_angulos") + ":&LF  " + AnswerLabel('a', LabelForm::FixedSpace) + " " + U +
+                  "  &and  " + V + "     " + AnswerLabel('b', LabelForm::FixedSpace) + " " + W + "  &and  " + X + "&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + A1 + "      " +
+                 AnswerLabel('b', LabelForm::Space) + " " + A2 + "&LF";
       break;
     }
     case 3: {
@@ -175,7 +182,9 @@ void Vectors() {
       const V3 s = {c1 * u.x + c2 * v.x + c3 * w.x, c1 * u.y + c2 * v.y + c3 * w.y, c1 * u.z + c2 * v.z + c3 * w.z};
       U = Written(names[0], u), V = Written(names[1], v), W = Written(names[2], w), X = Written(names[3], s);
       statement = GetTextMAT("Vec3_comb_lin") + ".&LF";
-      solution = "&SP=10: &+Ix = " + N(c1) + ",    y = " + N(c2) + ",    z = " + N(c3) + "&-I.&LF";
+      solution =
+          "&SP=10: " + markup::Italic("x = " + Number(c1) + ",    y = " + Number(c2) + ",    z = " + Number(c3)) +
+          ".&LF";
       break;
     }
     case 4: {
@@ -183,11 +192,11 @@ void Vectors() {
       double m = 0;
       V3 v = WholeLength(50, m);
       Negate(v.y, 0.6), Negate(v.z, 0.6);
-      U = names[0] + "(" + N(ux) + ",& & " + N(uy) + ",& & " + P1 + ")";
-      V = names[1] + "(_ " + P2 + ",& & " + N(v.y) + ",& & " + N(v.z) + ")";
+      U = names[0] + "(" + Number(ux) + ",& & " + Number(uy) + ",& & " + P1 + ")";
+      V = names[1] + "(_ " + P2 + ",& & " + Number(v.y) + ",& & " + Number(v.z) + ")";
       statement = GetTextMAT("Vec2_2param_mod_perp") + ".&LF";
       extra.SetNumber("L", m);
-      solution = "&SP=10: " + P1 + " = " + F(-ux * v.x - v.y * uy, v.z) + ";      " + P2 + " = " + N(v.x) + "&LF";
+      solution = "&SP=10: " + P1 + " = " + F(-ux * v.x - v.y * uy, v.z) + ";      " + P2 + " = " + Number(v.x) + "&LF";
       break;
     }
     case 5: {
@@ -211,12 +220,13 @@ void Vectors() {
       Negate(u.x, 0.8), Negate(u.z, 0.6);
       const double t = R(2, 5);
       const V3 v = {t * u.x, R(-9, 15), t * u.z};
-      U = names[0] + "(" + N(u.x) + ",& & " + P1 + ",& & " + N(u.z) + ")";
-      V = names[1] + "( " + N(v.x) + ",& & " + N(v.y) + ",& & " + N(v.z) + ")";
+      U = names[0] + "(" + Number(u.x) + ",& & " + P1 + ",& & " + Number(u.z) + ")";
+      V = names[1] + "( " + Number(v.x) + ",& & " + Number(v.y) + ",& & " + Number(v.z) + ")";
       statement = GetTextMAT("Vec2_param_mod_pall_perp") + ".&LF";
       extra.SetNumber("K", K);
-      solution = "&SP=10:&+Ba)&-B  " + P1 + " = &pm " + N(u.y) + "     &+Bb)&-B  " + P1 + " = " + F(v.y, t) +
-                 "      &+Bc)&-B  " + P1 + " = " + F(-v.x * u.x - v.z * u.z, v.y) + ".&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + P1 + " = &pm " + Number(u.y) + "     " +
+                 AnswerLabel('b', LabelForm::Space) + " " + P1 + " = " + F(v.y, t) + "      " +
+                 AnswerLabel('c', LabelForm::Space) + " " + P1 + " = " + F(-v.x * u.x - v.z * u.z, v.y) + ".&LF";
       break;
     }
     case 7: {
@@ -230,7 +240,7 @@ void Vectors() {
       });
       const double e = v.x * u.y * w.z + v.z * w.y * u.x - v.y * u.x * w.z - v.x * w.y * u.z;
       U = Written(names[0], u), V = Written(names[1], v);
-      W = names[2] + "(_ " + P1 + ",& & " + N(w.y) + ",& & " + N(w.z) + ")";
+      W = names[2] + "(_ " + P1 + ",& & " + Number(w.y) + ",& & " + Number(w.z) + ")";
       statement = GetTextMAT("Vec3_param_LI") + ".&LF";
       solution = "&SP=10: " + P1 + "_ &!=_ " + F(e, d) + ".&LF";
       break;
@@ -245,9 +255,11 @@ void Vectors() {
       const V3 n2 = Cross(u2, v2);
       U = Written(names[2], u2), V = Written(names[3], v2);
       const std::string b = U + " × " + V;
-      statement = GetTextMAT("Vec3_prodVect") + ":&LF  &+Ba)&-B&  " + a + "     &+Bb)&-B&  " + b + "&LF";
-      solution = "&SP=10:&+Ba)&-B  (" + N(n.x) + ",& & " + N(n.y) + ",& & " + N(n.z) + ")      &+Bb)&-B  (" +
-                 N(n2.x) + ",& & " + N(n2.y) + ",& & " + N(n2.z) + ")&LF";
+      statement = GetTextMAT("Vec3_prodVect") + ":&LF  " + AnswerLabel('a', LabelForm::FixedSpace) + " " + a + "     " +
+                  AnswerLabel('b', LabelForm::FixedSpace) + " " + b + "&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " (" + Number(n.x) + ",& & " + Number(n.y) + ",& & " +
+                 Number(n.z) + ")      " + AnswerLabel('b', LabelForm::Space) + " (" + Number(n2.x) + ",& & " +
+                 Number(n2.y) + ",& & " + Number(n2.z) + ")&LF";
       break;
     }
     case 9:
@@ -264,7 +276,7 @@ void Vectors() {
       const double m = Norm(n);
       U = Written(names[0], u), V = Written(names[1], v);
       statement = GetTextMAT(k == 9 ? "Vec3_Area_Paralelogramo" : "Vec3_Area_Triangulo") + ".&LF";
-      solution = "&SP=10: " + N(k == 9 ? m : m / 2) + " u^2.&LF";
+      solution = "&SP=10: " + Number(k == 9 ? m : m / 2) + " u^2.&LF";
       break;
     }
     default: {
@@ -278,7 +290,7 @@ void Vectors() {
       });
       U = Written(names[0], u), V = Written(names[1], v), W = Written(names[2], w);
       statement = GetTextMAT("Vec3_Volum_Paralelep") + ".&LF";
-      solution = "&SP=10: " + N(vol) + " u^3.&LF";
+      solution = "&SP=10: " + Number(vol) + " u^3.&LF";
       break;
     }
   }

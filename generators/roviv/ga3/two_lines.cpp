@@ -11,6 +11,7 @@
 #include "core/services/polynomial_markup.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga3/ga3_routines.h"
@@ -37,7 +38,8 @@ std::string Line(Point3 q, Point3 d, const std::string& name) {
 }
 
 std::string MeetingPoint(Point3 c) {
-  return ",  &+IP&-I (" + NumberMarkup(c.x) + "&,  " + NumberMarkup(c.y) + "&,  " + NumberMarkup(c.z) + ")";
+  return ",  " + markup::Italic("P") + " (" + NumberMarkup(c.x) + "&,  " + NumberMarkup(c.y) + "&,  " +
+         NumberMarkup(c.z) + ")";
 }
 
 // (var - a) / d as the continuous form writes one coordinate.
@@ -100,20 +102,21 @@ void TwoLinesPosition() {
     }
     return !Beyond(w, 20) && !Beyond(Q, 20);
   });
-  const std::string r1 = Line(P, u, "&+I&mu&-I");
-  const std::string r2 = Line(Q, w, "&+I&lambda&-I");
-  ctx.ProbStatement = GetTextMAT("Posic_2Rectas") + ".&LF&+Ir&-I_1& :& & " + r1 + ",        &+Ir&-I_2& :& & " + r2 + "&LF";
+  const std::string r1 = Line(P, u, markup::Italic("&mu"));
+  const std::string r2 = Line(Q, w, markup::Italic("&lambda"));
+  ctx.ProbStatement = GetTextMAT("Posic_2Rectas") + ".&LF" + markup::Italic("r") + "_1& :& & " + r1 + ",        " +
+                      markup::Italic("r") + "_2& :& & " + r2 + "&LF";
 }
 
 void TwoLinesParameter() {
   ProblemContext& ctx = Ctx();
   const std::string letters = "bdhkpq";
-  const std::string L = "&+I" + letters.substr(static_cast<std::size_t>(NonZero(1, 6)) - 1, 1) + "&-I";
+  const std::string L = markup::Italic(letters.substr(static_cast<std::size_t>(NonZero(1, 6)) - 1, 1));
   const int k = static_cast<int>(ctx.ProbVariant % 3) + 1;
   Point3 P, u, Q, w, meeting;
   double m = 0;
   std::string r2, otherwise, special;
-  const std::string x = "&+Ix&-I", y = "&+Iy&-I", z = "&+Iz&-I";
+  const std::string x = markup::Italic("x"), y = markup::Italic("y"), z = markup::Italic("z");
   switch (k) {
     case 1:
       RedrawUntil([&] {
@@ -137,7 +140,7 @@ void TwoLinesParameter() {
         return u.x * (Q.y - P.y) - (Q.x - P.x) * u.y != 0 && ZeroComponents(u) < 2 && !Beyond(w, 29);
       });
       m = w.z;
-      r2 = Part(x, Q.x, w.x) + "& =& " + Part(y, Q.y, w.y) + "& =& #COC(" + z + Shift(Q.z) + "#N)(" + L + "#COC)";
+      r2 = Part(x, Q.x, w.x) + "& =& " + Part(y, Q.y, w.y) + "& =& " + markup::Fraction(z + Shift(Q.z), L);
       otherwise = GetTextMAT("Rectas_cruzan");
       special = GetTextMAT("Rectas_Paralelas");
       break;
@@ -150,15 +153,16 @@ void TwoLinesParameter() {
         return ZeroComponents(u) < 2 && !Beyond(w, 29) && !Beyond(Q, 29);
       });
       m = w.y;
-      r2 = Part(x, Q.x, w.x) + "& =& #COC(" + y + Shift(Q.y) + "#N)(" + L + "#COC)& =& " + Part(z, Q.z, w.z);
+      r2 = Part(x, Q.x, w.x) + "& =& " + markup::Fraction(y + Shift(Q.y), L) + "& =& " + Part(z, Q.z, w.z);
       otherwise = GetTextMAT("Rectas_secantes");
       special = GetTextMAT("Rectas_Coincidentes");
       break;
   }
-  const std::string r1 = Line(P, u, "&+I&lambda&-I");
+  const std::string r1 = Line(P, u, markup::Italic("&lambda"));
   std::string text = GetTextMAT(k == 1 ? "Posic_2Rectas_param_PtoCorte" : "Posic_2Rectas_param");
   text = PlaceholderFiller().Set("P", L).Apply(text);
-  ctx.ProbStatement = text + ".&LF&SP=10:&+Ir&-I_1 :  " + r1 + ",      &+Ir&-I_2 :   " + r2 + "&LF";
+  ctx.ProbStatement = text + ".&LF&SP=10:" + markup::Italic("r") + "_1 :  " + r1 + ",      " + markup::Italic("r") +
+                      "_2 :   " + r2 + "&LF";
   ctx.ProbSolution = "&SP=10:" + L + " &!= " + NumberMarkup(m) + " &ars " + otherwise + ".&LF&SP=10:" + L + " = " +
                      NumberMarkup(m) + " &ars " + special + ".&LF";
 }

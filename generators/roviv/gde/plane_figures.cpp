@@ -11,6 +11,9 @@
 #include "core/services/random_values.h"
 #include "core/services/random_vectors.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/roviv/gde/gde_routines.h"
 
@@ -28,18 +31,18 @@ struct Answer {
 
 Answer Length(double v) { return {NumberMarkup(v), false}; }
 Answer Area(double v) { return {NumberMarkup(v), true}; }
-Answer RoundedLength(double v) { return {SignificantMarkup(v, 5), false}; }
-Answer RoundedArea(double v) { return {SignificantMarkup(v, 5), true}; }
+Answer RoundedLength(double v) { return {Figures(v, 5), false}; }
+Answer RoundedArea(double v) { return {Figures(v, 5), true}; }
 
 const char* Unit(const Answer& a) { return a.Area ? " cm^2" : " cm"; }
 
 // The lettered answers joined, or a single answer after its lead-in.
 std::string Solution(const std::vector<Answer>& answers, const std::string& leadIn = "&SP=10: ") {
   if (answers.size() == 1) return leadIn + answers[0].Text + Unit(answers[0]) + ".&LF";
-  static const char* const kLabels[] = {"a", "b", "c"};
-  std::string s = "&SP=10: &+Ba)&-B  " + answers[0].Text;
+  std::string s = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + " " + answers[0].Text;
   for (size_t i = 1; i < answers.size(); ++i)
-    s += std::string(Unit(answers[i - 1])) + ";    &+B" + kLabels[i] + ")&-B  " + answers[i].Text;
+    s += std::string(Unit(answers[i - 1])) + ";    " + AnswerLabel(static_cast<char>('a' + i), LabelForm::Space) + " " +
+         answers[i].Text;
   return s + Unit(answers.back()) + ".&LF";
 }
 
@@ -107,7 +110,7 @@ void PolygonAreas() {
                    Solution({RoundedArea((b2 + b1) * A / 2), Length(b2 + b1 + A + C)}));
     case 6: {
       const double root = std::sqrt(2.0) - 1;
-      fill.Set("A", Cm(A)).Set("AP", SignificantMarkup(A / 2 / root, 5) + "& cm");
+      fill.Set("A", Cm(A)).Set("AP", Figures(A / 2 / root, 5) + "& cm");
       return Write("2DRec1_Oct_Lad_Apo_Are_Per", fill, Solution({Length(8 * A), RoundedArea(2 * A * A / root)}));
     }
     default:

@@ -17,6 +17,8 @@
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/int/area_figure.h"
@@ -29,9 +31,8 @@ using namespace kit;
 
 namespace {
 
-const std::string kDx = "_ &+Idx&-I", kNamed = "&SP=10:&+IA&-I = ";
+const std::string kDx = "_ " + markup::Italic("dx"), kNamed = "&SP=10:" + markup::Italic("A") + " = ";
 
-std::string N(double v) { return NumberMarkup(v); }
 std::string Frac(double p, double q) { return FractionMarkup(p, q, false); }
 std::string Poly(double c3, double c2, double c1, double c0) { return PolynomialMarkup(0, c3, c2, c1, c0, ""); }
 double Any(double lo, double hi) { return RandomInRange(lo, hi, 1, false); }
@@ -42,19 +43,19 @@ std::string Bracket(const std::string& upper, const std::string& lower) {
 }
 std::string Simplified(const std::string& polynomial) { return "(_ " + polynomial + "_ )" + kDx; }
 std::string Stretched(const std::string& upper, const std::string& lower) {
-  return "#NES(()_ " + upper + " - " + lower + "#NES)" + kDx;
+  return markup::Brackets("_ " + upper + " - " + lower) + kDx;
 }
-std::string Point(double x, double y) { return "(" + N(x) + ", " + N(y) + ")"; }
+std::string Point(double x, double y) { return "(" + Number(x) + ", " + Number(y) + ")"; }
 
 // The set-up line: the bracket integral, then the simplified one.
 std::string SetUpLine(const std::string& bracket, const std::string& simplified, double lo, double hi) {
-  return kNamed + DefiniteIntegralMarkup(bracket, N(lo), N(hi)) + " = " +
-         DefiniteIntegralMarkup(simplified, N(lo), N(hi)) + "&LF";
+  return kNamed + DefiniteIntegralMarkup(bracket, Number(lo), Number(hi)) + " = " +
+         DefiniteIntegralMarkup(simplified, Number(lo), Number(hi)) + "&LF";
 }
 // Twice the integral over the right half of a region symmetric about the origin.
 std::string DoubledSetUpLine(const std::string& bracket, const std::string& simplified, double hi) {
-  return kNamed + "2_ " + DefiniteIntegralMarkup(bracket, N(0), N(hi)) + " = " +
-         DefiniteIntegralMarkup(simplified, N(0), N(hi)) + "&LF";
+  return kNamed + "2_ " + DefiniteIntegralMarkup(bracket, Number(0), Number(hi)) + " = " +
+         DefiniteIntegralMarkup(simplified, Number(0), Number(hi)) + "&LF";
 }
 std::string ExactAreaLine(double p, double q) { return kNamed + Frac(p, q) + " u^2.&LF"; }
 
@@ -87,10 +88,10 @@ void CutThreeTimes(BetweenCurvesProblem& p, const BetweenCurvesNumbers& v, doubl
   const auto g = [&](double x) { return Cubic(c.B3, c.B2, c.B1, c.B0, x); };
   p.Points = " " + Point(r1, g(r1)) + ",  " + Point(0, g(0)) + ",  " + Point(r2, g(r2));
   p.XFrom = r1, p.XTo = r2;
-  p.SetUp = kNamed + DefiniteIntegralMarkup(Bracket(p.First, p.Second), N(r1), N(0)) + " + &LF&SP=10:   + " +
-            DefiniteIntegralMarkup(Bracket(p.Second, p.First), N(0), N(r2)) + "&LF" + kNamed +
-            DefiniteIntegralMarkup(Simplified(Poly(P, -P * s, P * t, 0)), N(r1), N(0)) + " + " +
-            DefiniteIntegralMarkup(Simplified(Poly(-P, P * s, -P * t, 0)), N(0), N(r2)) + "&LF";
+  p.SetUp = kNamed + DefiniteIntegralMarkup(Bracket(p.First, p.Second), Number(r1), Number(0)) + " + &LF&SP=10:   + " +
+            DefiniteIntegralMarkup(Bracket(p.Second, p.First), Number(0), Number(r2)) + "&LF" + kNamed +
+            DefiniteIntegralMarkup(Simplified(Poly(P, -P * s, P * t, 0)), Number(r1), Number(0)) + " + " +
+            DefiniteIntegralMarkup(Simplified(Poly(-P, P * s, -P * t, 0)), Number(0), Number(r2)) + "&LF";
   const double numerator = std::pow(r1, 4) + std::pow(r2, 4) - 2 * t * (r1 * r1 + r2 * r2);
   p.AreaLine = ExactAreaLine(numerator, 12 / P);
 }
@@ -134,7 +135,7 @@ BetweenCurvesProblem BetweenCurves(const BetweenCurvesNumbers& v) {
       p.YMax = top + 0.7;
       const double m = (k / (x2 - h) - k) / (x2 - x1), n = k - x1 * m;
       const double I = k * std::log(x2 - h) - (x2 * x2 - x1 * x1) * m / 2 - (x2 - x1) * n;
-      p.First = "#COC(" + N(k) + "#N)(" + Poly(0, 0, 1, -h) + "#COC)";
+      p.First = markup::Fraction(Number(k), Poly(0, 0, 1, -h));
       p.A = x1, p.B = x2;
       // The secant in whole numbers: (s x + t)/q.
       double s = k * (1 - x2 + h), q = (x2 - h) * (x2 - x1), t = k * q - x1 * s;
@@ -142,15 +143,15 @@ BetweenCurvesProblem BetweenCurves(const BetweenCurvesNumbers& v) {
       s /= g, q /= g, t /= g;
       if (q < 0) s = -s, q = -q, t = -t;
       std::string line = Poly(0, 0, s, t);
-      if (q != 1) line = "#COC(" + line + "#N)(" + N(q) + "#COC)";
+      if (q != 1) line = markup::Fraction(line, Number(q));
       p.Secant = line;
       p.Curves = QuadraticPairCurves(AreaCurves::Rational, 0, 0, k, 0, 1, -h, 0, 0, m, n);
       p.XFrom = x1, p.XTo = x2;
-      p.Points = " " + Point(x1, k) + ",  #NES(()" + N(x2) + ", " + Frac(k, x2 - h) + "#NES).";
-      p.SetUp = kNamed + DefiniteIntegralMarkup(Stretched(line, p.First), N(x1), N(x2)) + "&LF";
+      p.Points = " " + Point(x1, k) + ",  " + markup::Brackets(Number(x2) + ", " + Frac(k, x2 - h)) + ".";
+      p.SetUp = kNamed + DefiniteIntegralMarkup(Stretched(line, p.First), Number(x1), Number(x2)) + "&LF";
       p.AreaLine = kNamed + Frac(k * d * (d + 2), 2 * (d + 1)) + " - " +
-                   PolynomialMarkup(0, 0, 0, k, 0, " ln " + N(d + 1)) + " u^2 " + " &aprox " +
-                   SignificantMarkup(std::fabs(I), 6) + " u^2.&LF";
+                   PolynomialMarkup(0, 0, 0, k, 0, " ln " + Number(d + 1)) + " u^2 " + " &aprox " +
+                   Figures(std::fabs(I), 6) + " u^2.&LF";
       p.Accepted = std::fabs(I) >= 0.5 && p.YMax - p.YMin <= 90;
       break;
     }
@@ -192,14 +193,14 @@ BetweenCurvesProblem BetweenCurves(const BetweenCurvesNumbers& v) {
     case 5: {
       p.Key = "Hallar_Area_FX_REC";
       const double b = v.B;
-      p.First = PolynomialMarkup(0, 0, 0, a, 0, "#SQR(&+Ix&-I#SQR)");
-      p.Second = a == b ? "&+Ix&-I" : Frac(a, b) + "&+Ix&-I";
+      p.First = PolynomialMarkup(0, 0, 0, a, 0, markup::SquareRoot(markup::Italic("x")));
+      p.Second = a == b ? markup::Italic("x") : Frac(a, b) + markup::Italic("x");
       p.Curves = QuadraticPairCurves(AreaCurves::Root, 0, 0, a, 0, 1, 0, 0, 0, a / b, 0);
       p.A = a, p.B = b;
       p.XMin = -2, p.XMax = b * b + 2, p.YMin = -1, p.YMax = a * b + 1;
       p.XFrom = 0, p.XTo = b * b;
       p.Points = " " + Point(0, 0) + ",  " + Point(b * b, a * b);
-      p.SetUp = kNamed + DefiniteIntegralMarkup(Stretched(p.First, p.Second), N(0), N(b * b)) + "&LF";
+      p.SetUp = kNamed + DefiniteIntegralMarkup(Stretched(p.First, p.Second), Number(0), Number(b * b)) + "&LF";
       p.AreaLine = ExactAreaLine(a * b * b * b, 6);
       break;
     }
@@ -223,16 +224,16 @@ BetweenCurvesProblem BetweenCurves(const BetweenCurvesNumbers& v) {
       p.Key = "Hallar_Area_FX_REC";
       const double m = v.M, k = -m * r1 * r2, n = -m * (r1 + r2);
       const double area = (r2 * r2 - r1 * r1) * (-m) / 2 + m * r1 * r2 * std::log(r2 / r1);
-      p.First = "#COC(" + N(k) + "#N)(&+Ix&-I#COC)";
+      p.First = markup::Fraction(Number(k), markup::Italic("x"));
       p.Second = Poly(0, 0, m, n);
       p.Curves = QuadraticPairCurves(AreaCurves::Rational, 0, 0, k, 0, 1, 0, 0, 0, m, n);
       p.A = area, p.B = m;
       p.XMin = r1 - 2, p.XMax = r2 + 2, p.YMin = -m * r1 - 2, p.YMax = -m * r2 + 2;
       p.XFrom = r1, p.XTo = r2;
       p.Points = " " + Point(r1, -m * r2) + ",  " + Point(r2, -m * r1);
-      p.SetUp = kNamed + DefiniteIntegralMarkup(Stretched(p.Second, p.First), N(r1), N(r2)) + "&LF";
-      p.AreaLine = kNamed + Frac((r2 * r2 - r1 * r1) * (-m), 2) + " - " + N(std::fabs(r1 * r2 * m)) + "_ ln_ " +
-                   Frac(r2, r1) + "  &aprox  " + N(RoundAtExponent(area, -5)) + " u^2.&LF";
+      p.SetUp = kNamed + DefiniteIntegralMarkup(Stretched(p.Second, p.First), Number(r1), Number(r2)) + "&LF";
+      p.AreaLine = kNamed + Frac((r2 * r2 - r1 * r1) * (-m), 2) + " - " + Number(std::fabs(r1 * r2 * m)) + "_ ln_ " +
+                   Frac(r2, r1) + "  &aprox  " + Number(RoundAtExponent(area, -5)) + " u^2.&LF";
       p.Accepted = p.YMax - p.YMin <= 40 && p.YMax <= 30 && std::fabs(area) >= 4;
       break;
     }
@@ -392,7 +393,7 @@ void AreaBetweenCurves(bool withGraph) {
   std::string solution;
   if (withGraph) {
     solution = "&SP=10:" + ModuleText("PuntosCorte") + p.Points;
-    if (!p.Secant.empty()) solution += "  " + ModuleText("RectaSecante") + " &+Iy&-I = " + p.Secant;
+    if (!p.Secant.empty()) solution += "  " + ModuleText("RectaSecante") + " " + markup::Italic("y") + " = " + p.Secant;
     solution += "&LF&SP=10:" + AreaFigure(p.Curves, p.XFrom, p.XTo, p.XMin, p.XMax, p.YMin, p.YMax) + "&LF" + p.SetUp;
   }
   ctx.ProbSolution = solution + p.AreaLine;

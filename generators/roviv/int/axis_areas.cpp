@@ -15,6 +15,8 @@
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/int/area_figure.h"
@@ -28,9 +30,8 @@ using namespace kit;
 
 namespace {
 
-const std::string kDx = "_ &+Idx&-I";
+const std::string kDx = "_ " + markup::Italic("dx");
 
-std::string N(double v) { return NumberMarkup(v); }
 std::string Poly(double a2, double a1, double a0) { return PolynomialMarkup(0, 0, a2, a1, a0, ""); }
 double Sgn(double v) { return v < 0 ? -1 : 1; }
 double Parabola(const AxisAreaNumbers& v, double x) { return v.A * x * x + v.B * x + v.C; }
@@ -40,7 +41,9 @@ double SixTimesIntegral(const AxisAreaNumbers& v, double lo, double hi) {
 }
 double Any(double lo, double hi) { return RandomInRange(lo, hi, 1, false); }
 // e to a whole power as markup: 1, e, or the power.
-std::string EPower(double v) { return v == 0 ? "1" : v == 1 ? "&+Ie&-I" : "#EXP(_ " + N(v) + " #EXP)"; }
+std::string EPower(double v) {
+  return v == 0 ? "1" : v == 1 ? markup::Italic("e") : markup::Exp("_ " + Number(v) + " ");
+}
 
 // The plot window of a drawn kind (only the parabolas and kind 6 have a
 // condition on it).
@@ -178,15 +181,15 @@ AxisAreaProblem ElementaryAxisArea(const AxisAreaNumbers& v) {
       p.Function = Poly(a, B, C);
       p.Exact = FractionMarkup(std::fabs(SixTimesIntegral(v, x1, x2)), 6, false);
       p.Curves = CubicCurves(0, a, B, C);
-      integrals = DefiniteIntegralMarkup("(" + Poly(s * a, s * B, s * C) + ")" + kDx, N(x1), N(x2));
+      integrals = DefiniteIntegralMarkup("(" + Poly(s * a, s * B, s * C) + ")" + kDx, Number(x1), Number(x2));
       break;
     }
     case 2: {
       const double D = 4 / (x2 - x1), g = RealGcd(std::fabs(k), D);
-      p.Function = "#COC(" + N(k) + "#N)(1 + &+Ix&-I^2#COC)";
+      p.Function = markup::Fraction(Number(k), "1 + " + markup::Italic("x") + "^2");
       p.Exact = LinearBinomialMarkup(1, std::fabs(k) / g, 0, D / g, "&pi", -1, false);
       p.Curves = QuadraticPairCurves(AreaCurves::Rational, 0, 0, k, 1, 0, 1);
-      integrals = (k < 0 ? "-_ " : "") + DefiniteIntegralMarkup(p.Function + kDx, N(x1), N(x2));
+      integrals = (k < 0 ? "-_ " : "") + DefiniteIntegralMarkup(p.Function + kDx, Number(x1), Number(x2));
       break;
     }
     case 3: {
@@ -195,21 +198,21 @@ AxisAreaProblem ElementaryAxisArea(const AxisAreaNumbers& v) {
       p.Exact = FractionMarkup(std::fabs(SixTimesIntegral(v, x1, r2)) + std::fabs(SixTimesIntegral(v, r2, x2)), 6, false);
       p.Curves = CubicCurves(0, a, B, C);
       p.CrossingKey = "CortesOX";
-      p.CrossingPoints = " (" + N(v.R1) + ", 0),  (" + N(r2) + ", 0)";
+      p.CrossingPoints = " (" + Number(v.R1) + ", 0),  (" + Number(r2) + ", 0)";
       // Each piece's integrand is the form that is positive on it.
       std::string negative = Poly(-a, -B, -C), positive = Poly(a, B, C);
       if (a < 0) std::swap(negative, positive);
-      integrals = DefiniteIntegralMarkup("(" + negative + ")" + kDx, N(x1), N(r2)) + "  +  " +
-                  DefiniteIntegralMarkup("(" + positive + ")" + kDx, N(r2), N(x2));
+      integrals = DefiniteIntegralMarkup("(" + negative + ")" + kDx, Number(x1), Number(r2)) + "  +  " +
+                  DefiniteIntegralMarkup("(" + positive + ")" + kDx, Number(r2), Number(x2));
       break;
     }
     case 4: {
       const double c = v.Cpole, d = (x2 - c) / (x1 - c);
-      p.Function = "#COC(" + N(k) + (k < 0 ? "  " : "") + "#N)(" + PolynomialMarkup(0, 0, 0, 1, -c, "") + "#COC)";
-      p.Exact = (std::fabs(k) != 1 ? N(std::fabs(k)) + "_ " : "") + "ln " + N(d);
-      p.Approx = N(RoundAtExponent(std::fabs(k) * std::log(d), -5));
+      p.Function = markup::Fraction(Number(k) + (k < 0 ? "  " : ""), PolynomialMarkup(0, 0, 0, 1, -c, ""));
+      p.Exact = (std::fabs(k) != 1 ? Number(std::fabs(k)) + "_ " : "") + "ln " + Number(d);
+      p.Approx = Number(RoundAtExponent(std::fabs(k) * std::log(d), -5));
       p.Curves = QuadraticPairCurves(AreaCurves::Rational, 0, 0, k, 0, 1, -c);
-      integrals = (k < 0 ? "-_ " : "") + DefiniteIntegralMarkup(p.Function + kDx, N(x1), N(x2));
+      integrals = (k < 0 ? "-_ " : "") + DefiniteIntegralMarkup(p.Function + kDx, Number(x1), Number(x2));
       break;
     }
     case 5: {
@@ -218,27 +221,27 @@ AxisAreaProblem ElementaryAxisArea(const AxisAreaNumbers& v) {
       p.Exact = FractionMarkup(std::fabs(SixTimesIntegral(v, x1, x2)), 6, false);
       p.Curves = CubicCurves(0, a, B, C);
       p.CrossingKey = "CortesOX";
-      p.CrossingPoints = " (" + N(v.R1) + ", 0),  (" + N(v.R2) + ", 0)";
+      p.CrossingPoints = " (" + Number(v.R1) + ", 0),  (" + Number(v.R2) + ", 0)";
       p.NamedAnswer = false;
-      integrals = DefiniteIntegralMarkup("(" + Poly(s * a, s * B, s * C) + ")" + kDx, N(x1), N(x2));
+      integrals = DefiniteIntegralMarkup("(" + Poly(s * a, s * B, s * C) + ")" + kDx, Number(x1), Number(x2));
       break;
     }
     default: {
       const double m = v.M, n = v.Nexp, e1 = std::exp(m * x1 + n), e2 = std::exp(m * x2 + n);
-      p.Function = "#EXP(_ " + PolynomialMarkup(0, 0, 0, m, n, "") + " #EXP)";
+      p.Function = markup::Exp("_ " + PolynomialMarkup(0, 0, 0, m, n, "") + " ");
       std::string text = m > 0 ? EPower(m * x2 + n) + " - " + EPower(m * x1 + n)
                                : EPower(m * x1 + n) + " - " + EPower(m * x2 + n);
-      if (std::fabs(m) != 1) text = "#COC(" + text + "#N)(" + N(std::fabs(m)) + "#COC)";
+      if (std::fabs(m) != 1) text = markup::Fraction(text, Number(std::fabs(m)));
       p.Exact = text;
-      p.Approx = N(RoundAtExponent(e2 / m - e1 / m, -5));
+      p.Approx = Number(RoundAtExponent(e2 / m - e1 / m, -5));
       p.Curves = QuadraticPairCurves(AreaCurves::Exp, 0, 0, 1, 0, m, n);
-      integrals = DefiniteIntegralMarkup(p.Function + " &+Idx&-I", N(x1), N(x2));
+      integrals = DefiniteIntegralMarkup(p.Function + " " + markup::Italic("dx"), Number(x1), Number(x2));
       break;
     }
   }
   p.XFrom = x1, p.XTo = x2, p.XMin = v.XMin, p.XMax = v.XMax, p.YMin = v.YMin, p.YMax = v.YMax;
-  p.IntegralLine = "&SP=10:&+IA&-I = " + integrals + "&LF";
-  p.AnswerLine = std::string("&SP=10:") + (p.NamedAnswer ? "&+IA&-I = " : "") + p.Exact +
+  p.IntegralLine = "&SP=10:" + markup::Italic("A") + " = " + integrals + "&LF";
+  p.AnswerLine = std::string("&SP=10:") + (p.NamedAnswer ? markup::Italic("A") + " = " : "") + p.Exact +
                  (p.Approx.empty() ? "" : "  &aprox  " + p.Approx) + " u^2.&LF";
   return p;
 }
@@ -257,7 +260,7 @@ void AxisAreaElementary(bool withGraph) {
   const AxisAreaProblem p = ElementaryAxisArea(v);
   const std::string solution = withGraph ? AxisAreaSolutionHead(p) : "";
   ctx.ProbSolution = solution + p.AnswerLine;
-  ctx.ProbStatement = PlaceholderFiller().Set("F", p.Function).Set("A", N(v.X1)).Set("B", N(v.X2)).Apply(statement) +
+  ctx.ProbStatement = PlaceholderFiller().Set("F", p.Function).Set("A", Number(v.X1)).Set("B", Number(v.X2)).Apply(statement) +
                       ".&LF";
 }
 

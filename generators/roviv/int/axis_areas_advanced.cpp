@@ -15,6 +15,8 @@
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/int/area_figure.h"
@@ -27,12 +29,10 @@ using namespace kit;
 
 namespace {
 
-std::string N(double v) { return NumberMarkup(v); }
 std::string Linear(double a, double b) { return PolynomialMarkup(0, 0, 0, a, b, ""); }
 double Any(double lo, double hi) { return RandomInRange(lo, hi, 1, false); }
-std::string Rounded(double v) { return N(RoundAtExponent(v, -5)); }
 // e to a whole power t ≠ 0: e itself for 1.
-std::string EPower(double t) { return t == 1 ? "&+Ie&-I" : "#EXP(" + N(t) + "#EXP)"; }
+std::string EPower(double t) { return t == 1 ? markup::Italic("e") : markup::Exp(Number(t)); }
 
 // The pieces each kind works out besides the problem's texts.
 double KindOneValue(const AdvancedAxisNumbers& v, double x) { return (v.A * x + v.B) / (x - v.C); }
@@ -147,36 +147,38 @@ AdvancedAxisNumbers DrawAdvancedKind(int kind) {
 AxisAreaProblem AdvancedAxisArea(const AdvancedAxisNumbers& v) {
   AxisAreaProblem p;
   const double a = v.A, b = v.B, c = v.C, x1 = v.X1, x2 = v.X2;
-  const std::string dx = "_ &+Idx&-I";
+  const std::string dx = "_ " + markup::Italic("dx");
   std::string prefix, integrand;
   p.XFrom = x1, p.XTo = x2, p.XMin = x1 - 1, p.XMax = x2 + 1;
   switch (v.Kind) {
     case 1: {
       const double d = v.D, L = a * c + b;
-      p.Function = "#COC(" + Linear(a, b) + "#N)(" + Linear(1, -c) + "#COC)";
-      p.Exact = N(a * v.W * (d - 1)) + " + " + (L != 1 ? N(L) + "_ " : "") + "ln " + N(d);
-      p.Approx = Rounded(a * v.W * (d - 1) + L * std::log(d));
+      p.Function = markup::Fraction(Linear(a, b), Linear(1, -c));
+      p.Exact = Number(a * v.W * (d - 1)) + " + " + (L != 1 ? Number(L) + "_ " : "") + "ln " + Number(d);
+      p.Approx = Decimals(a * v.W * (d - 1) + L * std::log(d), 4);
       p.Curves = QuadraticPairCurves(AreaCurves::Rational, 0, a, b, 0, 1, -c);
       p.YMin = -1, p.YMax = KindOneValue(v, x1) + 2;
       p.CrossingKey = "CorteOX";
-      p.CrossingPoints = " #NES(()" + FractionMarkup(-b, a, false) + ", 0#NES)";
+      p.CrossingPoints = " " + markup::Brackets(FractionMarkup(-b, a, false) + ", 0");
       integrand = p.Function + dx;
       break;
     }
     case 2: {
-      std::string factor = (a != 1 ? N(a) : "") + "&+Ix&-I";
-      if (b != 0) factor = "(" + factor + (b > 0 ? "& +& " : "& -& ") + N(std::fabs(b)) + ")";
-      p.Function = factor + "& #EXP(_ &+Ix&-I" + (c != 0 ? (c > 0 ? " - " : " + ") + N(std::fabs(c)) : "") + "#EXP)";
+      std::string factor = (a != 1 ? Number(a) : "") + markup::Italic("x");
+      if (b != 0) factor = "(" + factor + (b > 0 ? "& +& " : "& -& ") + Number(std::fabs(b)) + ")";
+      p.Function =
+          factor + "& " +
+          markup::Exp("_ " + markup::Italic("x") + (c != 0 ? (c > 0 ? " - " : " + ") + Number(std::fabs(c)) : ""));
       const double K1 = a * x1 + b - a, K2 = a * x2 + b - a;
-      std::string exact = (K2 != 1 ? N(K2) : "") + EPower(x2 - c);
-      if (K1 != 0) exact += (K1 > 0 ? " - " : " + ") + (std::fabs(K1) != 1 ? N(std::fabs(K1)) : "") + EPower(x1 - c);
+      std::string exact = (K2 != 1 ? Number(K2) : "") + EPower(x2 - c);
+      if (K1 != 0) exact += (K1 > 0 ? " - " : " + ") + (std::fabs(K1) != 1 ? Number(std::fabs(K1)) : "") + EPower(x1 - c);
       p.Exact = exact;
-      p.Approx = Rounded(KindTwoArea(v));
+      p.Approx = Decimals(KindTwoArea(v), 4);
       p.Curves = QuadraticPairCurves(AreaCurves::Exp, 0, a, b, 0, 1, -c);
       p.YMin = -1, p.YMax = KindTwoValue(v, x2) + 1;
       p.CrossingKey = "CorteOX";
-      p.CrossingPoints = " #NES(()" + FractionMarkup(-b, a, false) + ", 0#NES)";
-      integrand = p.Function + " &+Idx&-I";
+      p.CrossingPoints = " " + markup::Brackets(FractionMarkup(-b, a, false) + ", 0");
+      integrand = p.Function + " " + markup::Italic("dx");
       break;
     }
     case 3: {
@@ -186,14 +188,14 @@ AxisAreaProblem AdvancedAxisArea(const AdvancedAxisNumbers& v) {
       const std::string A = b != 0 ? "(_ " + Linear(a, b) + "_ )" : Linear(a, b);
       const std::string B = c != 0 ? "(_ " + Linear(1, -c) + "_ )" : Linear(1, -c);
       p.Function = A + "_ ln_ " + B;
-      p.Exact = FractionMarkup(P, 4, false) + " + " + N(V(x2)) + "_ ln_ " + N(x2 - c) + " - " + N(V(x1)) + "_ ln_ " +
-                N(x1 - c);
-      p.Approx = Rounded(F(x2) - F(x1));
+      p.Exact = FractionMarkup(P, 4, false) + " + " + Number(V(x2)) + "_ ln_ " + Number(x2 - c) + " - " + Number(V(x1)) + "_ ln_ " +
+                Number(x1 - c);
+      p.Approx = Decimals(F(x2) - F(x1), 4);
       p.Curves = QuadraticPairCurves(AreaCurves::Log, 0, a, b, 0, 1, -c);
       p.XMin = c, p.XMax = x2 + 2, p.YMin = -2, p.YMax = KindThreeValue(v, x2) + 1;
       p.CrossingKey = "CorteOX";
-      p.CrossingPoints = " (" + N(c + 1) + ", 0)";
-      integrand = p.Function + " &+Idx&-I";
+      p.CrossingPoints = " (" + Number(c + 1) + ", 0)";
+      integrand = p.Function + " " + markup::Italic("dx");
       break;
     }
     case 4: {
@@ -208,13 +210,13 @@ AxisAreaProblem AdvancedAxisArea(const AdvancedAxisNumbers& v) {
       p.YMin = a > 0 ? fv - 2 : -2;
       p.YMax = a > 0 ? 2 : fv + 2;
       p.CrossingKey = "CortesOX";
-      p.CrossingPoints = " (" + N(r1) + ", 0),  (" + N(r2) + ", 0)";
+      p.CrossingPoints = " (" + Number(r1) + ", 0),  (" + Number(r2) + ", 0)";
       integrand = "(_ " + (a > 0 ? PolynomialMarkup(0, 0, -a, -b, -c, "") : p.Function) + ")" + dx;
       break;
     }
     case 5: {
       const double k = v.K, m = v.M, D = 4 * m * m / (x2 - x1), g = RealGcd(std::fabs(k), D);
-      p.Function = "#COC(" + N(k) + "#N)(" + PolynomialMarkup(0, 0, 1, 0, m * m, "") + "#COC)";
+      p.Function = markup::Fraction(Number(k), PolynomialMarkup(0, 0, 1, 0, m * m, ""));
       p.Exact = LinearBinomialMarkup(1, std::fabs(k) / g, 0, D / g, "&pi", -1, false);
       p.Curves = QuadraticPairCurves(AreaCurves::Rational, 0, 0, k, 1, 0, m * m);
       p.YMin = k > 0 ? -1 : k / (m * m) - 1;
@@ -230,16 +232,19 @@ AxisAreaProblem AdvancedAxisArea(const AdvancedAxisNumbers& v) {
       p.Curves = CubicCurves(a, 0, -a * m * m, 0);
       KindSixRange(v, p.YMin, p.YMax);
       p.CrossingKey = "CortesOX";
-      p.CrossingPoints = " (" + N(-m) + ", 0),  (0, 0),  (" + N(m) + ", 0)";
+      p.CrossingPoints = " (" + Number(-m) + ", 0),  (0, 0),  (" + Number(m) + ", 0)";
       prefix = "2_ ";
       integrand = "(_ " + PolynomialMarkup(0, -A, 0, A * m * m, 0, "") + ")" + dx;
-      p.IntegralLine = "&SP=10:&+IA&-I = " + prefix + DefiniteIntegralMarkup(integrand, "0", N(m)) + "&LF";
+      p.IntegralLine =
+          "&SP=10:" + markup::Italic("A") + " = " + prefix + DefiniteIntegralMarkup(integrand, "0", Number(m)) + "&LF";
       break;
     }
   }
   if (p.IntegralLine.empty())
-    p.IntegralLine = "&SP=10:&+IA&-I = " + prefix + DefiniteIntegralMarkup(integrand, N(x1), N(x2)) + "&LF";
-  p.AnswerLine = "&SP=10:&+IA&-I = " + p.Exact + (p.Approx.empty() ? "" : "  &aprox  " + p.Approx) + " u^2.&LF";
+    p.IntegralLine = "&SP=10:" + markup::Italic("A") + " = " + prefix +
+                     DefiniteIntegralMarkup(integrand, Number(x1), Number(x2)) + "&LF";
+  p.AnswerLine = "&SP=10:" + markup::Italic("A") + " = " + p.Exact + (p.Approx.empty() ? "" : "  &aprox  " + p.Approx) +
+                 " u^2.&LF";
   return p;
 }
 
@@ -253,7 +258,7 @@ void AxisAreaAdvanced(bool withGraph) {
   const AdvancedAxisNumbers v = DrawAdvancedKind(kind);
   const AxisAreaProblem p = AdvancedAxisArea(v);
   const std::string head = withGraph ? AxisAreaSolutionHead(p) : "";
-  ctx.ProbStatement = PlaceholderFiller().Set("F", p.Function).Set("A", N(v.X1)).Set("B", N(v.X2)).Apply(statement) +
+  ctx.ProbStatement = PlaceholderFiller().Set("F", p.Function).Set("A", Number(v.X1)).Set("B", Number(v.X2)).Apply(statement) +
                       ".&LF";
   ctx.ProbSolution = "&SP=10:" + head + p.AnswerLine;
 }

@@ -10,6 +10,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
@@ -22,8 +23,8 @@ namespace {
 // A coefficient p/q before a function: a stacked fraction, the number, or
 // nothing when it is 1; each followed by a space.
 std::string Coefficient(double p, double q) {
-  if (q != 1) return Fraction(N(std::fabs(p)), N(q)) + " ";
-  if (std::fabs(p) != 1) return N(std::fabs(p)) + " ";
+  if (q != 1) return Fraction(Number(std::fabs(p)), Number(q)) + " ";
+  if (std::fabs(p) != 1) return Number(std::fabs(p)) + " ";
   return "";
 }
 
@@ -38,10 +39,10 @@ void Reduce(double& p, double& q, double g) {
 
 IntegralItem CompletedSquareItem(double A, double B, double C, double D) {
   std::string numerator;
-  if (C != 0) numerator = (C == 1 ? "" : N(C)) + "x";
+  if (C != 0) numerator = (C == 1 ? "" : Number(C)) + "x";
   if (D != 0) {
     numerator += numerator.empty() ? (D < 0 ? "-" : "") : (D < 0 ? " - " : " + ");
-    numerator += N(std::fabs(D));
+    numerator += Number(std::fabs(D));
   }
   const std::string q2 = PolynomialMarkup(0, 0, 1, -2 * A, A * A + B * B, X());
   const std::string given = "&+I" + Integral(Fraction(numerator, q2) + " dx");
@@ -58,9 +59,9 @@ IntegralItem CompletedSquareItem(double A, double B, double C, double D) {
     else if (p != 0)
       answer += "+ ";
     answer += Coefficient(u, v) + "&-Iarctan&+I";
-    const std::string shift = A == 0 ? "" : (A > 0 ? " - " : " + ") + N(std::fabs(A));
+    const std::string shift = A == 0 ? "" : (A > 0 ? " - " : " + ") + Number(std::fabs(A));
     if (B != 1)
-      answer += " " + Fraction("x" + shift, N(B));
+      answer += " " + Fraction("x" + shift, Number(B));
     else if (A != 0)
       answer += " (x" + shift + ")";
     else

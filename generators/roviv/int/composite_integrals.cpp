@@ -10,6 +10,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
@@ -36,32 +37,32 @@ Pieces PiecesOf(const ItemNumbers& v) {
   const std::string x = X(), c = SignedTerm(v.C);
   Pieces p;
   p.L = PolynomialMarkup(0, 0, 0, v.B, v.C, "");
-  p.M = N(v.B) + x + "^" + N(v.D) + c;
-  p.Lg = N(v.B) + "_ ln_ " + x + c;
-  p.Ex = N(v.B) + Exp("_ " + x) + c;
-  p.Sx = N(v.B) + "&sen_ " + x + c;
-  p.Ae = N(v.A) + Exp("_ " + x);
-  p.R8 = Exp("_ " + x) + " + " + N(v.A);
-  p.Pw = N(v.A) + x + "^" + N(v.D - 1);
+  p.M = Number(v.B) + x + "^" + Number(v.D) + c;
+  p.Lg = Number(v.B) + "_ ln_ " + x + c;
+  p.Ex = Number(v.B) + Exp("_ " + x) + c;
+  p.Sx = Number(v.B) + "&sen_ " + x + c;
+  p.Ae = Number(v.A) + Exp("_ " + x);
+  p.R8 = Exp("_ " + x) + " + " + Number(v.A);
+  p.Pw = Number(v.A) + x + "^" + Number(v.D - 1);
   const int twiceD = static_cast<int>(2 * v.D);
-  p.Q = N(v.F * v.F) + x + (twiceD >= 10 && twiceD <= 19 ? "^1" : "") + "^" + N(twiceD % 10);
+  p.Q = Number(v.F * v.F) + x + (twiceD >= 10 && twiceD <= 19 ? "^1" : "") + "^" + Number(twiceD % 10);
   return p;
 }
 
 // The answer of ∫A x^(D−1)(Bx^D + C)^E dx = A(Bx^D + C)^(E+1)/(BD(E + 1)).
 std::string PowerAnswer(const ItemNumbers& v, const Pieces& p) {
   const double den = v.B * v.D * (v.E + 1), g = Gcd(v.A, den);
-  const std::string u = (v.A / g == 1 ? "" : N(v.A / g) + "_ ") + "(" + p.M + ")^" + N(v.E + 1);
-  return den / g != 1 ? Fraction(u, N(den / g)) : u;
+  const std::string u = (v.A / g == 1 ? "" : Number(v.A / g) + "_ ") + "(" + p.M + ")^" + Number(v.E + 1);
+  return den / g != 1 ? Fraction(u, Number(den / g)) : u;
 }
 
 // The answer of ∫A x^(D−1)(Bx^D + C)^(F/E) dx = AE(Bx^D + C)^((F+E)/E)/(BD(F + E)).
 std::string RootAnswer(const ItemNumbers& v, const Pieces& p) {
   const double sum = v.F + v.E, num = v.A * v.E, den = sum * v.B * v.D, g = Gcd(num, den);
   const int s = static_cast<int>(sum);
-  const std::string exponent = s <= 9 ? "^" + N(s % 10) : "^" + N(s / 10) + "^" + N(s % 10);
-  const std::string r = (num / g == 1 ? "" : N(num / g) + " ") + Root(N(v.E), "(" + p.M + ")" + exponent);
-  return den / g != 1 ? Fraction(r, N(den / g)) : r;
+  const std::string exponent = s <= 9 ? "^" + Number(s % 10) : "^" + Number(s / 10) + "^" + Number(s % 10);
+  const std::string r = (num / g == 1 ? "" : Number(num / g) + " ") + Root(Number(v.E), "(" + p.M + ")" + exponent);
+  return den / g != 1 ? Fraction(r, Number(den / g)) : r;
 }
 
 IntegralItem Antiderivative(int family, const ItemNumbers& v) {
@@ -74,53 +75,53 @@ IntegralItem Antiderivative(int family, const ItemNumbers& v) {
   const std::string g1 = A == F ? "" : Fr(A, F);
   const std::string g2 = F * D == A ? "" : Fr(A, F * D);
   switch (family) {
-    case 4: return {Integral(Fraction(N(A), "1 + (" + p.L + ")^2") + dx), Fr(A, B) + "_ arctan_ (" + p.L + ")"};
+    case 4: return {Integral(Fraction(Number(A), "1 + (" + p.L + ")^2") + dx), Fr(A, B) + "_ arctan_ (" + p.L + ")"};
     case 5:
-      return {Integral(Fraction(N(A), SquareRoot("1 - (" + p.L + ")^2")) + dx), Fr(A, B) + "_ arc&sen_ (" + p.L + ")"};
-    case 6: return {Integral(p.Pw + "_ (" + p.M + ")^" + N(E) + dx), PowerAnswer(v, p)};
+      return {Integral(Fraction(Number(A), SquareRoot("1 - (" + p.L + ")^2")) + dx), Fr(A, B) + "_ arc&sen_ (" + p.L + ")"};
+    case 6: return {Integral(p.Pw + "_ (" + p.M + ")^" + Number(E) + dx), PowerAnswer(v, p)};
     case 7: return {Integral(p.Pw + "_ " + Exp("_ " + p.M) + dx), Fr(A, B * D) + "_ " + Exp(p.M)};
     case 8: return {Integral(p.Pw + "_ &sen_ (" + p.M + ")" + dx), Fr(-A, B * D) + "_ cos(" + p.M + ")"};
     case 9: return {Integral(p.Pw + "_ cos_ (" + p.M + ")" + dx), Fr(A, B * D) + "_ &sen(" + p.M + ")"};
-    case 10: return {Integral(p.Pw + " " + Root(N(E), "(" + p.M + ")^" + N(F)) + dx), RootAnswer(v, p)};
+    case 10: return {Integral(p.Pw + " " + Root(Number(E), "(" + p.M + ")^" + Number(F)) + dx), RootAnswer(v, p)};
     case 11: return {Integral(Fraction(p.Pw, p.M) + dx), Fr(A, B * D) + "_ ln_ |" + p.M + "|"};
     case 12:
-      return {Integral("cos^" + N(F) + "_ " + x + "_ &sen_ " + x + dx),
-              Fraction("-_ cos^" + N(F + 1) + "_ " + x, N(F + 1))};
+      return {Integral("cos^" + Number(F) + "_ " + x + "_ &sen_ " + x + dx),
+              Fraction("-_ cos^" + Number(F + 1) + "_ " + x, Number(F + 1))};
     case 13:
-      return {Integral("&sen^" + N(F) + "_ " + x + "_ cos_ " + x + dx),
-              Fraction("&sen^" + N(F + 1) + "_ " + x, N(F + 1))};
-    case 14: return {Integral(Fraction(N(A) + Exp("_ " + x), p.Ex) + dx), Fr(A, B) + "_ ln_ |" + p.Ex + "|"};
+      return {Integral("&sen^" + Number(F) + "_ " + x + "_ cos_ " + x + dx),
+              Fraction("&sen^" + Number(F + 1) + "_ " + x, Number(F + 1))};
+    case 14: return {Integral(Fraction(Number(A) + Exp("_ " + x), p.Ex) + dx), Fr(A, B) + "_ ln_ |" + p.Ex + "|"};
     case 15:
-      return {Integral(Fraction("ln^" + N(F) + "_ " + x, x) + dx), Fraction("ln^" + N(F + 1) + "_ " + x, N(F + 1))};
-    case 16: return {Integral(Fraction("&sen_ (" + p.Lg + ")", x) + dx), Fraction("- cos_ (" + p.Lg + ")", N(B))};
-    case 17: return {Integral(Fraction("cos_ (" + p.Lg + ")", x) + dx), Fraction("&sen_ (" + p.Lg + ")", N(B))};
-    case 18: return {Integral(Fraction(Exp("_ " + p.Lg), x) + dx), Fraction(Exp("_ " + p.Lg), N(B))};
-    case 19: return {Integral(Fraction(N(A) + "cos_ " + x, p.Sx) + dx), Fr(A, B) + "_ ln_ |" + p.Sx + "|"};
+      return {Integral(Fraction("ln^" + Number(F) + "_ " + x, x) + dx), Fraction("ln^" + Number(F + 1) + "_ " + x, Number(F + 1))};
+    case 16: return {Integral(Fraction("&sen_ (" + p.Lg + ")", x) + dx), Fraction("- cos_ (" + p.Lg + ")", Number(B))};
+    case 17: return {Integral(Fraction("cos_ (" + p.Lg + ")", x) + dx), Fraction("&sen_ (" + p.Lg + ")", Number(B))};
+    case 18: return {Integral(Fraction(Exp("_ " + p.Lg), x) + dx), Fraction(Exp("_ " + p.Lg), Number(B))};
+    case 19: return {Integral(Fraction(Number(A) + "cos_ " + x, p.Sx) + dx), Fr(A, B) + "_ ln_ |" + p.Sx + "|"};
     case 20:
-      return {Integral(N(A) + "cos_ " + x + "_ " + Exp("_ " + p.Sx) + dx),
+      return {Integral(Number(A) + "cos_ " + x + "_ " + Exp("_ " + p.Sx) + dx),
               Fr(A, B) + "_ " + Exp("_ " + p.Sx)};
     case 21: return {Integral(p.Ae + "_ &sen_ (" + p.Ex + ")" + dx), Fr(-A, B) + "_ cos_ (" + p.Ex + ")"};
     case 22: return {Integral(p.Ae + "_ cos_ (" + p.Ex + ")" + dx), Fr(A, B) + "_ &sen_ (" + p.Ex + ")"};
     case 23:
-      return {Integral(Fraction(p.Ae, "1 + " + N(F * F) + Exp("_ 2" + x)) + dx),
-              g1 + "_ arctan_ (" + N(F) + "_ " + Exp("_ " + x + "_ ") + ")"};
-    case 24: return {Integral(Fraction(p.Pw, "1 + " + p.Q) + dx), g2 + "_ arctan_ (" + N(F) + x + "^" + N(D) + ")"};
+      return {Integral(Fraction(p.Ae, "1 + " + Number(F * F) + Exp("_ 2" + x)) + dx),
+              g1 + "_ arctan_ (" + Number(F) + "_ " + Exp("_ " + x + "_ ") + ")"};
+    case 24: return {Integral(Fraction(p.Pw, "1 + " + p.Q) + dx), g2 + "_ arctan_ (" + Number(F) + x + "^" + Number(D) + ")"};
     case 25:
       return {Integral(Fraction(p.Pw, SquareRoot("1 - " + p.Q)) + dx),
-              g2 + "_ arc&sen_ (" + N(F) + x + "^" + N(D) + ")"};
+              g2 + "_ arc&sen_ (" + Number(F) + x + "^" + Number(D) + ")"};
     case 26:
-      return {Integral(Fraction(N(A), N(B) + " + " + SquareRoot(x)) + dx),
-              N(2 * A) + "_ " + SquareRoot(x) + " - " + N(2 * A * B) + "_ ln_ |" + N(B) + " + " + SquareRoot(x) + "|"};
+      return {Integral(Fraction(Number(A), Number(B) + " + " + SquareRoot(x)) + dx),
+              Number(2 * A) + "_ " + SquareRoot(x) + " - " + Number(2 * A * B) + "_ ln_ |" + Number(B) + " + " + SquareRoot(x) + "|"};
     case 27:
-      return {Integral(Fraction(SquareRoot(x), N(B * B) + " + " + x) + dx),
-              "2_ " + SquareRoot(x) + " - " + N(2 * B) + "_ arctan_ " + Fraction(SquareRoot(x), N(B))};
+      return {Integral(Fraction(SquareRoot(x), Number(B * B) + " + " + x) + dx),
+              "2_ " + SquareRoot(x) + " - " + Number(2 * B) + "_ arctan_ " + Fraction(SquareRoot(x), Number(B))};
     case 28:
       return {Integral(Fraction(Exp("3" + x), SquareRoot(p.R8)) + dx),
               Fr(2, 5) + SquareRoot("(" + p.R8 + ")^5") + " - " + Fr(4 * A, 3) + SquareRoot("(" + p.R8 + ")^3") +
-                  " + " + N(2 * A * A) + SquareRoot(p.R8)};
+                  " + " + Number(2 * A * A) + SquareRoot(p.R8)};
     case 29:
       return {Integral(Fraction(Exp("2" + x), SquareRoot(p.R8)) + dx),
-              Fr(2, 3) + SquareRoot("(" + p.R8 + ")^3") + " - " + N(2 * A) + SquareRoot(p.R8)};
+              Fr(2, 3) + SquareRoot("(" + p.R8 + ")^3") + " - " + Number(2 * A) + SquareRoot(p.R8)};
     default: return {Integral(Fraction(Exp(x), SquareRoot(p.R8)) + dx), "2" + SquareRoot(p.R8)};
   }
 }

@@ -21,8 +21,8 @@ using namespace kit::markup;
 namespace {
 
 // The italic unknown and the constants C₁, C₂.
-const std::string kY = "&+Iy&-I";
-std::string Constant(int k) { return "&+IC&-I_" + std::to_string(k); }
+const std::string kY = markup::Italic("y");
+std::string Constant(int k) { return markup::Italic("C") + "_" + std::to_string(k); }
 
 // c·x as a monomial.
 std::string Monomial(double c) { return PolynomialMarkup(0, 0, 0, c, 0, X()); }

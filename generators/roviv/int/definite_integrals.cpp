@@ -17,6 +17,7 @@
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
@@ -25,7 +26,7 @@ using namespace kit;
 
 namespace {
 
-const std::string kPi = "&pi", kE = "&+Ie&-I";
+const std::string kPi = "&pi", kE = markup::Italic("e");
 
 std::string Poly(double a3, double a2, double a1, double a0, const std::string& v) {
   return PolynomialMarkup(0, a3, a2, a1, a0, v);
@@ -89,7 +90,7 @@ bool DefiniteNumbersAllowed(int family, DefiniteNumbers& v) {
 }
 
 IntegralItem DefiniteItem(int family, const DefiniteNumbers& v) {
-  const std::string x = X(), dx = "_ &+Idx&-I";
+  const std::string x = X(), dx = "_ " + markup::Italic("dx");
   const double a = v.A, b = v.B, c = v.C, h = v.H, k = v.K, m = v.M;
   std::string integrand, lower = "0", upper, answer;
   switch (family) {
@@ -103,13 +104,13 @@ IntegralItem DefiniteItem(int family, const DefiniteNumbers& v) {
       break;
     case 2: {
       const double g = RealGcd(k, 4);
-      integrand = "#COC(" + NumberMarkup(k) + "#N)(1 + " + x + "^2#COC)";
+      integrand = markup::Fraction(NumberMarkup(k), "1 + " + x + "^2");
       upper = "1";
       answer = LinearBinomialMarkup(1, k / g, 0, 4 / g, kPi, 1, false);
       break;
     }
     case 3:
-      integrand = "#COC(" + NumberMarkup(k) + "#N)(" + Poly(0, 0, 1, m, x) + "#COC)";
+      integrand = markup::Fraction(NumberMarkup(k), Poly(0, 0, 1, m, x));
       lower = NumberMarkup(1 - m);
       upper = LinearBinomialMarkup(1, 1, -m, 1, kE, -1, false);
       answer = NumberMarkup(k);
@@ -132,14 +133,14 @@ IntegralItem DefiniteItem(int family, const DefiniteNumbers& v) {
       break;
     }
     case 6:
-      integrand = "#COC(" + Poly(0, a, 0, 0, x) + "#N)((" + Poly(1, 0, 0, b, x) + ")^2#COC)";
+      integrand = markup::Fraction(Poly(0, a, 0, 0, x), "(" + Poly(1, 0, 0, b, x) + ")^2");
       upper = NumberMarkup(h);
       answer = Stacked(a * h * h * h, 3 * b * (h * h * h + b));
       break;
     case 7: {
       const std::string top = txt::ReplaceAll(Poly(0, 0, b, 0, "$"), "$", "&sen^ " + x);
       const std::string bottom = Poly(0, 0, a, 0, x) + " + " + txt::ReplaceAll(Poly(0, 0, b, 0, "$"), "$", "cos^ " + x);
-      integrand = "#COC(" + NumberMarkup(a) + " - " + top + "#N)((" + bottom + ")^3#COC)";
+      integrand = markup::Fraction(NumberMarkup(a) + " - " + top, "(" + bottom + ")^3");
       upper = kPi + "/2";
       const double g = RealGcd(RealGcd(a * a, 4 * b * b), 2 * a * a * b * b);
       answer = "#COC(" + PolynomialMarkup(0, 0, a * a / g, 0, -4 * b * b / g, kPi) + "#N)(" +
@@ -147,24 +148,25 @@ IntegralItem DefiniteItem(int family, const DefiniteNumbers& v) {
       break;
     }
     case 8:
-      integrand = x + "_ #EXP(_ " + NumberMarkup(a) + " - " + x + "^2#EXP)";
-      upper = "#SQR(" + NumberMarkup(a + 1) + "#SQR)";
-      answer = "#COC(" + kE + "^" + NumberMarkup(a + 1) + " - 1#N)(2" + kE + "#COC)";
+      integrand = x + "_ " + markup::Exp("_ " + NumberMarkup(a) + " - " + x + "^2");
+      upper = markup::SquareRoot(NumberMarkup(a + 1));
+      answer = markup::Fraction(kE + "^" + NumberMarkup(a + 1) + " - 1", "2" + kE);
       break;
     case 9:
-      integrand = x + "_ #SQR(_ " + Poly(0, a, 0, b * b, x) + "#SQR)";
+      integrand = x + "_ " + markup::SquareRoot("_ " + Poly(0, a, 0, b * b, x));
       upper = NumberMarkup(h);
       answer = Stacked(v.S * v.S * v.S - b * b * b, 3 * a);
       break;
     case 10:
-      integrand = "#SQR(_ " + Poly(0, 0, 1, -a, x) + "#SQR)";
+      integrand = markup::SquareRoot("_ " + Poly(0, 0, 1, -a, x));
       lower = NumberMarkup(a);
       upper = NumberMarkup(a + b * b);
       answer = Stacked(2 * b * b * b, 3);
       break;
     default: {
       const double s = v.S;
-      integrand = "#NES(()#SQR(_ " + Poly(0, 0, a, 0, x) + "#SQR) + #RAD(#RI(3#RI)" + Poly(0, 0, b, 0, x) + "#RAD)#NES)";
+      integrand = markup::Brackets(markup::SquareRoot("_ " + Poly(0, 0, a, 0, x)) + " + #RAD(#RI(3#RI)" +
+                                   Poly(0, 0, b, 0, x) + "#RAD)");
       upper = NumberMarkup(h);
       answer = Stacked(9 * a * c * c * c * c + 8 * b * s * s * s, 12 * a * b);
       break;

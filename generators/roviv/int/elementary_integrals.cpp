@@ -11,6 +11,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
@@ -26,22 +27,22 @@ std::string P(double a2, double a1, double a0) { return PolynomialMarkup(0, 0, a
 std::string RootQuotientAnswer(double B, double C) {
   const double g = Gcd(B, 3);
   const std::string t =
-      N(2 * B / g) + SquareRoot(X() + "^3") + (C >= 0 ? " + " : " - ") + N(std::fabs(6 * C) / g) + SquareRoot(X());
+      Number(2 * B / g) + SquareRoot(X() + "^3") + (C >= 0 ? " + " : " - ") + Number(std::fabs(6 * C) / g) + SquareRoot(X());
   return g == 3 ? t : Fraction(t, "3");
 }
 
 // The answer of ∫(Ax² + Bx + C)/x dx = (A/2)x² + Bx + C ln x.
 std::string PolynomialOverXAnswer(double A, double B, double C) {
   const std::string half = A == 2 ? "" : Fr(A, 2);
-  return half + X() + "^2 + " + N(B) + X() + (C >= 0 ? " +" : " -") + (std::fabs(C) != 1 ? " " + N(std::fabs(C)) : "") +
+  return half + X() + "^2 + " + Number(B) + X() + (C >= 0 ? " +" : " -") + (std::fabs(C) != 1 ? " " + Number(std::fabs(C)) : "") +
          "_ ln_ " + X();
 }
 
 // The answer of ∫A/√(Bx + C) dx = (2A/B)√(Bx + C).
 std::string InverseRootAnswer(double A, double B, double C) {
   const double g = Gcd(2 * A, B), p = 2 * A / g, q = B / g;
-  const std::string r = (p == 1 ? "" : N(p)) + SquareRoot(P(0, B, C));
-  return q != 1 ? Fraction(r, N(q)) : r;
+  const std::string r = (p == 1 ? "" : Number(p)) + SquareRoot(P(0, B, C));
+  return q != 1 ? Fraction(r, Number(q)) : r;
 }
 
 // The family a list attempt asks for: mostly one of the fixed families 1-8.
@@ -75,23 +76,23 @@ IntegralItem Antiderivative(int family, const ItemNumbers& v) {
     case 7: return {Integral(Fraction(dx, "cos^2_ " + x)), "tan_ " + x};
     case 8: return {Integral(SquareRoot(x) + dx), Fraction("2" + SquareRoot(x + "^3"), "3")};
     case 9: return {Integral("#(" + P(3 * A, 2 * B, C) + ")" + dx), PolynomialMarkup(0, A, B, C, 0, "")};
-    case 10: return {Integral(Fraction(N(A), L) + dx), Fr(A, B) + "_ ln_ |" + L + "|"};
+    case 10: return {Integral(Fraction(Number(A), L) + dx), Fr(A, B) + "_ ln_ |" + L + "|"};
     case 11: return {Integral(Fraction(L, SquareRoot(x)) + dx), RootQuotientAnswer(B, C)};
     case 12: {
-      const std::string power = Power(N(A), "_ ln_ " + x);
-      return {Integral(Fraction(power, x) + dx), Fraction(power, "ln_ " + N(A))};
+      const std::string power = Power(Number(A), "_ ln_ " + x);
+      return {Integral(Fraction(power, x) + dx), Fraction(power, "ln_ " + Number(A))};
     }
     case 13: return {Integral(Fraction(P(A, B, C), x) + dx), PolynomialOverXAnswer(A, B, C)};
-    case 14: return {Integral(Fraction(P(0, 2 * A * E, B * E), P(A, B, C)) + dx), N(E) + "_ ln_ |" + P(A, B, C) + "|"};
-    case 15: return {Integral(Exp("_ " + L) + dx), Fraction(Exp("_ " + L), N(B))};
-    case 16: return {Integral("&sen_ (" + L + ")" + dx), Fraction("-cos_ (" + L + ")", N(B))};
-    case 17: return {Integral("cos_ (" + L + ")" + dx), Fraction("&sen_ (" + L + ")", N(B))};
-    case 18: return {Integral(Fraction(N(A), SquareRoot(L)) + dx), InverseRootAnswer(A, B, C)};
+    case 14: return {Integral(Fraction(P(0, 2 * A * E, B * E), P(A, B, C)) + dx), Number(E) + "_ ln_ |" + P(A, B, C) + "|"};
+    case 15: return {Integral(Exp("_ " + L) + dx), Fraction(Exp("_ " + L), Number(B))};
+    case 16: return {Integral("&sen_ (" + L + ")" + dx), Fraction("-cos_ (" + L + ")", Number(B))};
+    case 17: return {Integral("cos_ (" + L + ")" + dx), Fraction("&sen_ (" + L + ")", Number(B))};
+    case 18: return {Integral(Fraction(Number(A), SquareRoot(L)) + dx), InverseRootAnswer(A, B, C)};
     case 19:
-      return {Integral(Fraction(dx, "1 + " + N(A * A) + x + "^2")), Fraction("arctan_ (" + N(A) + x + ")", N(A))};
+      return {Integral(Fraction(dx, "1 + " + Number(A * A) + x + "^2")), Fraction("arctan_ (" + Number(A) + x + ")", Number(A))};
     default:
-      return {Integral(Fraction(dx, SquareRoot("1 - " + N(A * A) + x + "^2"))),
-              Fraction("arc&sen_ (" + N(A) + x + ")", N(A))};
+      return {Integral(Fraction(dx, SquareRoot("1 - " + Number(A * A) + x + "^2"))),
+              Fraction("arc&sen_ (" + Number(A) + x + ")", Number(A))};
   }
 }
 

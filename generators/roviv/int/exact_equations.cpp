@@ -11,6 +11,7 @@
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
@@ -35,7 +36,7 @@ SlotText SlotTexts(const ExactSlot& s, const std::string& v) {
       t = {"$^" + NumberMarkup(s.P), s.P == 2 ? "$" : "$^" + NumberMarkup(s.P - 1), s.P};
       break;
     case ExactSlot::Exponential:
-      t = {"#EXP(_ A$#EXP)", "#EXP(_ A$#EXP)", s.K};
+      t = {markup::Exp("_ A$"), markup::Exp("_ A$"), s.K};
       break;
     case ExactSlot::Sine:
       t = {"&sen_ A$", "cos_ A$", s.K};
@@ -79,7 +80,7 @@ ExactSlot DrawSlot() {
 }  // namespace
 
 IntegralItem ExactItem(const ExactNumbers& v) {
-  const std::string x = X(), y = "&+Iy&-I";
+  const std::string x = X(), y = markup::Italic("y");
   const SlotText s1 = SlotTexts(v.Slot[0], x), s2 = SlotTexts(v.Slot[1], y), s3 = SlotTexts(v.Slot[2], x),
                  s4 = SlotTexts(v.Slot[3], y);
   const double c3 = s3.F.empty() ? 0 : v.C3, c4 = s4.F.empty() ? 0 : v.C4;
@@ -87,14 +88,14 @@ IntegralItem ExactItem(const ExactNumbers& v) {
   std::string solution = Factor(v.C0) + s1.F + "·" + s2.F;
   if (c3 != 0) solution += SignedPart(c3, s3.F);
   if (c4 != 0) solution += SignedPart(c4, s4.F);
-  solution += " = &+IC&-I";
+  solution += " = " + markup::Italic("C");
 
   std::string M = Factor(v.C0 * s1.K) + s1.D + "·" + s2.F;
   if (c3 * s3.K != 0) M = "(" + M + SignedPart(c3 * s3.K, s3.D) + ")";
   std::string N = Factor(v.C0 * s2.K) + s1.F + "·" + s2.D;
   if (c4 * s4.K != 0) N = "(" + N + SignedPart(c4 * s4.K, s4.D) + ")";
   const std::string joined = N.front() == '-' ? " - " + N.substr(1) : " + " + N;
-  return {M + "_ &+Idx&-I" + joined + "_ &+Idy&-I = 0", solution};
+  return {M + "_ " + markup::Italic("dx") + joined + "_ " + markup::Italic("dy") + " = 0", solution};
 }
 
 void ExactEquations() {

@@ -10,6 +10,7 @@
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
@@ -18,13 +19,10 @@ using namespace kit;
 
 namespace {
 
-const std::string kY = "&+Iy&-I", kDx = "&+Idx&-I", kDy = "&+Idy&-I";
+const std::string kY = markup::Italic("y"), kDx = markup::Italic("dx"), kDy = markup::Italic("dy");
 
 std::string Mono(double c, const std::string& v) { return PolynomialMarkup(0, 0, 0, c, 0, v); }
 std::string Square(double c, const std::string& v) { return PolynomialMarkup(0, 0, c, 0, 0, v); }
-std::string Fraction(const std::string& top, const std::string& bottom) {
-  return "#COC(" + top + "#N)(" + bottom + "#COC)";
-}
 std::string WithLn(const std::string& text) { return txt::ReplaceAll(text, "LNX", "_ ln_ " + X()); }
 
 }  // namespace
@@ -42,39 +40,40 @@ IntegralItem HomogeneousItem(int family, double a, double b, double k) {
   switch (family) {
     case 0: {
       const double g = RealGcd(a, b * k - 2 * b);
-      return {"(" + Mono(a, "&+Ix&-I^2") + " - " + Mono(b * k, "&+Iy&-I^2") + ")_ " + kDx + " + " +
-                  NumberMarkup(2 * b) + x + y + "_ " + kDy + " = 0",
-              "&+Iy&-I^2 = &+IC&-I_ " + x + "^" + NumberMarkup(k) + " + " +
-                  LinearBinomialMarkup(1, a / g, 0, (b * k - 2 * b) / g, "&+Ix&-I^2", -1, false)};
+      return {"(" + Mono(a, markup::Italic("x") + "^2") + " - " + Mono(b * k, markup::Italic("y") + "^2") + ")_ " +
+                  kDx + " + " + NumberMarkup(2 * b) + x + y + "_ " + kDy + " = 0",
+              markup::Italic("y") + "^2 = " + markup::Italic("C") + "_ " + x + "^" + NumberMarkup(k) + " + " +
+                  LinearBinomialMarkup(1, a / g, 0, (b * k - 2 * b) / g, markup::Italic("x") + "^2", -1, false)};
     }
     case 1:
-      return {y + "_ ' = " + Fraction(NumberMarkup(2 * a) + x + y + " - &+Iy&-I^2", Square(a, x)),
-              y + " = " + Fraction(Square(a, x), x + " + &+IC&-I")};
+      return {y + "_ ' = " +
+                  markup::Fraction(NumberMarkup(2 * a) + x + y + " - " + markup::Italic("y") + "^2", Square(a, x)),
+              y + " = " + markup::Fraction(Square(a, x), x + " + " + markup::Italic("C"))};
     case 2: {
       const double g = RealGcd(a, b);
       const std::string head = y + " = " + LinearBinomialMarkup(1, b / g, 0, a / g, "$", 1, false);
-      const std::string tail = WithLn(x + "_ tan_ (&+IC&-I + " + Mono(a * b, "LNX") + ")");
-      return {"(" + x + y + " + " + Square(a * a, y) + " + " + Square(b * b, x) + ")_ " + kDx + " - &+Ix&-I^2_ " + kDy +
-                  " = 0",
+      const std::string tail = WithLn(x + "_ tan_ (" + markup::Italic("C") + " + " + Mono(a * b, "LNX") + ")");
+      return {"(" + x + y + " + " + Square(a * a, y) + " + " + Square(b * b, x) + ")_ " + kDx + " - " +
+                  markup::Italic("x") + "^2_ " + kDy + " = 0",
               txt::ReplaceAll(head, "$", tail)};
     }
     case 3: {
       const double g = RealGcd(a, b - 2);
       return {"(" + Square(a, x) + " + " + Square(b, y) + ")_ " + kDx + " - 2" + x + y + "_ " + kDy + " = 0",
-              "&+Iy&-I^2 = &+IC&-I_ " + x + "^" + NumberMarkup(b) + " - " +
-                  LinearBinomialMarkup(1, a / g, 0, (b - 2) / g, "&+Ix&-I^2", -1, false)};
+              markup::Italic("y") + "^2 = " + markup::Italic("C") + "_ " + x + "^" + NumberMarkup(b) + " - " +
+                  LinearBinomialMarkup(1, a / g, 0, (b - 2) / g, markup::Italic("x") + "^2", -1, false)};
     }
     case 4: {
-      const std::string r = WithLn(x + "(&+IC&-I + " + Mono(a, "LNX") + ")");
+      const std::string r = WithLn(x + "(" + markup::Italic("C") + " + " + Mono(a, "LNX") + ")");
       return {"(" + Mono(a, x) + " + " + Mono(b, y) + ")_ " + kDx + " - " + Mono(b, x) + "_ " + kDy + " = 0",
-              y + " = " + (b == 1 ? r : Fraction(r, NumberMarkup(b)))};
+              y + " = " + (b == 1 ? r : markup::Fraction(r, NumberMarkup(b)))};
     }
     default: {
       const double g = RealGcd(a, b);
       const std::string head = y + " = " + LinearBinomialMarkup(1, a / g, 0, b / g, "$", 1, false);
-      const std::string tail = WithLn(x + "_ &sen_ (&+IC&-I + " + Mono(b, "LNX") + ")");
-      return {"#NES(()" + y + " + #SQR(" + Square(a * a, x) + " - " + Square(b * b, y) + "#SQR)#NES)_ " + kDx + " - " +
-                  x + "_ " + kDy + " = 0",
+      const std::string tail = WithLn(x + "_ &sen_ (" + markup::Italic("C") + " + " + Mono(b, "LNX") + ")");
+      return {markup::Brackets(y + " + " + markup::SquareRoot(Square(a * a, x) + " - " + Square(b * b, y))) + "_ " +
+                  kDx + " - " + x + "_ " + kDy + " = 0",
               txt::ReplaceAll(head, "$", tail)};
     }
   }

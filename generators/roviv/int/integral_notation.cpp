@@ -19,7 +19,6 @@ namespace intg {
 std::string X() { return kit::markup::Italic("x"); }
 std::string DX() { return "_ " + kit::markup::Italic("dx"); }
 
-std::string N(double v) { return NumberMarkup(v); }
 std::string Fr(double p, double q) { return FractionMarkup(p, q, false); }
 
 std::string SignedTerm(double v) { return (v >= 0 ? " + " : " - ") + NumberMarkup(std::fabs(v)); }

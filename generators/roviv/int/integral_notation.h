@@ -18,7 +18,6 @@ std::string X();
 std::string DX();
 
 // A number, and p/q reduced (an integer when it reduces to one), as markup.
-std::string N(double v);
 std::string Fr(double p, double q);
 
 // " + " or " - " by the sign of v (0 counts as positive), then |v|.

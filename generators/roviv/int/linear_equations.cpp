@@ -13,6 +13,7 @@
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
@@ -21,7 +22,7 @@ using namespace kit;
 
 namespace {
 
-const std::string kY = "&+Iy&-I", kC = "&+IC&-I";
+const std::string kY = markup::Italic("y"), kC = markup::Italic("C");
 
 std::string Mono(double c, const std::string& v) { return PolynomialMarkup(0, 0, 0, c, 0, v); }
 // k a/d v, the variable term first, a fraction only when d does not reduce to 1.
@@ -30,10 +31,7 @@ std::string Binomial(double a, double b, double d, const std::string& v) {
 }
 // " + |b| y" or " - |b| y".
 std::string PlusY(double b) { return (b < 0 ? " - " : " + ") + Mono(std::fabs(b), kY); }
-std::string Fraction(const std::string& top, const std::string& bottom) {
-  return "#COC(" + top + "#N)(" + bottom + "#COC)";
-}
-std::string Exponential(double b) { return "#EXP(_ " + Mono(b, X()) + "#EXP)"; }
+std::string Exponential(double b) { return markup::Exp("_ " + Mono(b, X())); }
 
 // A whole number from lo to hi, negative with the chance 0.3.
 double Signed(double lo, double hi) {
@@ -43,8 +41,8 @@ double Signed(double lo, double hi) {
 
 }  // namespace
 
-const std::string kPrimeNotation = "&+Iy&-I_ '";
-const std::string kLeibnizNotation = "#COC(&+Idy&-I#N)(&+Idx&-I#COC)";
+const std::string kPrimeNotation = markup::Italic("y") + "_ '";
+const std::string kLeibnizNotation = markup::Fraction(markup::Italic("dy"), markup::Italic("dx"));
 
 int LinearFamilyFor(int variant, int item) { return (variant + item) % 10; }
 
@@ -62,8 +60,8 @@ IntegralItem LinearItem(int family, const LinearNumbers& v, const std::string& d
     }
     case 1: {
       const double g = RealGcd(k, 3);
-      equation = d + " = " + Mono(k, x) + " - " + Fraction(y, x);
-      solution = Binomial(k / g, 0, 3 / g, "&+Ix&-I^2") + " + " + Fraction(kC, x);
+      equation = d + " = " + Mono(k, x) + " - " + markup::Fraction(y, x);
+      solution = Binomial(k / g, 0, 3 / g, markup::Italic("x") + "^2") + " + " + markup::Fraction(kC, x);
       break;
     }
     case 2:
@@ -74,7 +72,7 @@ IntegralItem LinearItem(int family, const LinearNumbers& v, const std::string& d
       if (family == 2) {
         equation = d + " = " + sine + PlusY(b);
         solution = Binomial(-b / g1, 0, s / g1, "SEN") + " - " + Binomial(a / g2, 0, s / g2, "COS") + " + " + kC +
-                   "·#EXP(_ " + Binomial(b, 0, 1, x) + "#EXP)";
+                   "·" + markup::Exp("_ " + Binomial(b, 0, 1, x));
       } else {
         equation = d + " = " + cosine + PlusY(b);
         solution = Binomial(-b / g1, 0, s / g1, "COS") + " + " + Binomial(a / g2, 0, s / g2, "SEN") + " + " + kC +
@@ -83,16 +81,16 @@ IntegralItem LinearItem(int family, const LinearNumbers& v, const std::string& d
       break;
     }
     case 4:
-      equation = d + " = " + Mono(k, x) + " + " + Fraction(y, x);
-      solution = Mono(k, "&+Ix&-I^2") + " + " + kC + "·" + x;
+      equation = d + " = " + Mono(k, x) + " + " + markup::Fraction(y, x);
+      solution = Mono(k, markup::Italic("x") + "^2") + " + " + kC + "·" + x;
       break;
     case 5: {
       sine = "&sen_ " + x;
       cosine = "cos_ " + x;
       const double g = RealGcd(k, 2);
       equation = txt::ReplaceAll(d + " = " + y + "·tan_ " + x + " + " + Mono(k, "COS"), "COS", cosine);
-      solution = Fraction(Mono(k / g, x), Mono(2 / g, "COS")) + " + " + Binomial(k / g, 0, 2 / g, "SEN") + " + " +
-                 Fraction(kC, cosine);
+      solution = markup::Fraction(Mono(k / g, x), Mono(2 / g, "COS")) + " + " + Binomial(k / g, 0, 2 / g, "SEN") + " + " +
+                 markup::Fraction(kC, cosine);
       break;
     }
     case 6:
@@ -100,21 +98,21 @@ IntegralItem LinearItem(int family, const LinearNumbers& v, const std::string& d
       solution = x + "_ " + Exponential(b) + " + " + kC + "·" + Exponential(b);
       break;
     case 7:
-      equation = d + " + " + Fraction(NumberMarkup(a) + y, x) + " = " + x + "^" + NumberMarkup(b);
-      solution = Fraction(x + "^" + NumberMarkup(b + 1), NumberMarkup(a + b + 1)) + " + " +
-                 Fraction(kC, x + "^" + NumberMarkup(a));
+      equation = d + " + " + markup::Fraction(NumberMarkup(a) + y, x) + " = " + x + "^" + NumberMarkup(b);
+      solution = markup::Fraction(x + "^" + NumberMarkup(b + 1), NumberMarkup(a + b + 1)) + " + " +
+                 markup::Fraction(kC, x + "^" + NumberMarkup(a));
       break;
     case 8:
       equation = Mono(a, x) + "·" + d + " + " + Mono(a, y) + " = " + Exponential(b);
-      solution = Fraction(Exponential(b), Mono(a * b, x)) + " + " + Fraction(kC, x);
+      solution = markup::Fraction(Exponential(b), Mono(a * b, x)) + " + " + markup::Fraction(kC, x);
       break;
     default: {
       const std::string P = PolynomialMarkup(0, 0, b, 0, a, x);
       const double g = RealGcd(RealGcd(RealGcd(2 * a * c, b * c), 4 * a), 4 * b);
-      equation = d + " + " + Fraction(NumberMarkup(2 * b) + x + y, P) + " = " + Mono(c, x);
-      solution = Fraction(PolynomialMarkup(b * c / g, 0, 2 * a * c / g, 0, 0, x),
+      equation = d + " + " + markup::Fraction(NumberMarkup(2 * b) + x + y, P) + " = " + Mono(c, x);
+      solution = markup::Fraction(PolynomialMarkup(b * c / g, 0, 2 * a * c / g, 0, 0, x),
                           PolynomialMarkup(0, 0, 4 * b / g, 0, 4 * a / g, x)) +
-                 " + " + Fraction(kC, P);
+                 " + " + markup::Fraction(kC, P);
       break;
     }
   }

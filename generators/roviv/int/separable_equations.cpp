@@ -13,6 +13,7 @@
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
@@ -21,8 +22,9 @@ using namespace kit;
 
 namespace {
 
-const std::string kY = "&+Iy&-I", kY2 = "&+Iy&-I^2", kX2 = "&+Ix&-I^2", kC = "&+IC&-I", kPrime = "&+Iy&-I_ '",
-                  kDx = "&+Idx&-I", kDy = "&+Idy&-I";
+const std::string kY = markup::Italic("y"), kY2 = markup::Italic("y") + "^2", kX2 = markup::Italic("x") + "^2",
+                  kC = markup::Italic("C"), kPrime = markup::Italic("y") + "_ '", kDx = markup::Italic("dx"),
+                  kDy = markup::Italic("dy");
 
 std::string Mono(double c, const std::string& v) { return PolynomialMarkup(0, 0, 0, c, 0, v); }
 std::string Poly(double a2, double a1, double a0, const std::string& v) { return PolynomialMarkup(0, 0, a2, a1, a0, v); }
@@ -55,16 +57,16 @@ IntegralItem SeparableItem(int family, double a, double b, double c) {
       equation = y + " - " + x + "_ " + N + " = " +
                  (a != 1 ? NumberMarkup(a) + "(" + NumberMarkup(b) + " + " + kX2 + "_ " + N + ")"
                          : NumberMarkup(b) + " + " + kX2 + "_ " + N);
-      solution = y + " = " + NumberMarkup(a * b) + " + #COC(" + kC + x + "#N)(" + Poly(0, a, 1, x) + "#COC)";
+      solution = y + " = " + NumberMarkup(a * b) + " + " + markup::Fraction(kC + x, Poly(0, a, 1, x));
       break;
     case 2:
       equation = N + "_ tan_ " + x + " = " + Mono(a, y);
       solution = y + " = " + kC + "·&sen" + (a != 1 ? "^" + NumberMarkup(a) : "_ ") + x;
       break;
     case 3: {
-      const std::string Q = "(" + NumberMarkup(a) + " + #EXP(_ " + x + "#EXP))";
+      const std::string Q = "(" + NumberMarkup(a) + " + " + markup::Exp("_ " + x) + ")";
       equation = Q + "_ " + y + "_ " + N + " = " + Mono(b, "EXPON");
-      equation = txt::ReplaceAll(equation, "EXPON", "#EXP(_ " + x + "#EXP)");
+      equation = txt::ReplaceAll(equation, "EXPON", markup::Exp("_ " + x));
       solution = kY2 + " = " + NumberMarkup(2 * b) + "_ ln_ " + Q + " + " + kC;
       break;
     }
@@ -74,12 +76,13 @@ IntegralItem SeparableItem(int family, double a, double b, double c) {
       equation = txt::ReplaceAll(equation, "XY2", x + "_ " + kY2);
       equation = txt::ReplaceAll(equation, "X2Y", kX2 + "_ " + y);
       const double g = RealGcd(a, c);
-      solution = kY2 + " = #COC(" + kC + "#N)(" + Poly(a / g, 0, -c / g, x) + "#COC) - " + FractionMarkup(b, a, false);
+      solution = kY2 + " = " + markup::Fraction(kC, Poly(a / g, 0, -c / g, x)) + " - " + FractionMarkup(b, a, false);
       break;
     }
     case 5:
-      equation = N + " = " + NumberMarkup(2 * a) + x + "_ #SQR(" + y + " - " + NumberMarkup(b) + "#SQR)";
-      solution = y + " = #COC((" + Poly(a, 0, 0, x) + " + " + kC + ")^2#N)(4#COC) + " + NumberMarkup(b);
+      equation = N + " = " + NumberMarkup(2 * a) + x + "_ " + markup::SquareRoot(y + " - " + NumberMarkup(b));
+      solution =
+          y + " = " + markup::Fraction("(" + Poly(a, 0, 0, x) + " + " + kC + ")^2", "4") + " + " + NumberMarkup(b);
       break;
     case 6: {
       equation = "(" + Poly(a, 0, b, x) + ")_ " + N + " = " + NumberMarkup(2 * a) + x + "_ tan_ " + y;
@@ -102,7 +105,7 @@ IntegralItem SeparableItem(int family, double a, double b, double c) {
                  " + " + kC + "#COC)";
       break;
     default: {
-      equation = kDx + " - (" + Mono(a, "&+Ixy&-I") + " + " + Mono(b, y) + ")_ " + kDy + " = 0";
+      equation = kDx + " - (" + Mono(a, markup::Italic("xy")) + " + " + Mono(b, y) + ")_ " + kDy + " = 0";
       const double g = RealGcd(a, 2);
       const std::string T = txt::ReplaceAll(Mono(2 / g, "LN") + " + " + kC, "LN", "_ ln_ (" + Poly(0, a, b, x) + ")");
       solution = SquareOver(T, a / g);

@@ -12,6 +12,7 @@
 #include "core/services/number_theory.h"
 #include "core/services/polynomial_markup.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/int/int_items.h"
@@ -23,7 +24,7 @@ using namespace kit;
 
 namespace {
 
-const std::string kCurveY = "&+Iy&-I& =& ", kX = "&+Ix&-I";
+const std::string kCurveY = markup::Italic("y") + "& =& ", kX = markup::Italic("x");
 
 std::string Poly(double a2, double a1, double a0) { return PolynomialMarkup(0, 0, a2, a1, a0, ""); }
 std::string PiTimes(const std::string& coefficient) { return "&SP=10: " + coefficient + "&pi u^3&LF"; }
@@ -43,7 +44,7 @@ VolumeProblem VolumeOfRevolution(int variant, const VolumeNumbers& v) {
     case 2:
       return {"Hallar_Volu_OX_FX", kCurveY + "sec_ " + kX, "-&pi/4", "&pi/4", "&SP=10: 2&pi u^3&LF"};
     case 3:
-      return {"Hallar_Volu_OX_FX", kCurveY + "#SQR(cos_ " + kX + "#SQR)", "0", "&pi/2", "&SP=10: &pi u^3&LF"};
+      return {"Hallar_Volu_OX_FX", kCurveY + markup::SquareRoot("cos_ " + kX), "0", "&pi/2", "&SP=10: &pi u^3&LF"};
     case 4:
       return {"Hallar_Volu_OX_CIRCUN", ConicReducedMarkup(r * r, r * r, 0, 0, 1, 1, false), "", "",
               PiTimes(4 * r * r * r, 3)};
@@ -51,7 +52,7 @@ VolumeProblem VolumeOfRevolution(int variant, const VolumeNumbers& v) {
       return {"Hallar_Volu_OX_ELIPSE", ConicReducedMarkup(a * a, b * b, 0, 0, 1, 1, false), "", "",
               PiTimes(4 * a * b * b, 3)};
     case 6:
-      return {"Hallar_Volu_OX_PARAB", "&+Iy&-I^2& =& " + Poly(0, a, 0), "0", NumberMarkup(h),
+      return {"Hallar_Volu_OX_PARAB", markup::Italic("y") + "^2& =& " + Poly(0, a, 0), "0", NumberMarkup(h),
               PiTimes(a * h * h, 2)};
     case 7:
       return {"Hallar_Volu_OX_RECTA", kCurveY + Poly(0, m, 0), "0", NumberMarkup(h), PiTimes(m * m * h * h * h, 3)};
@@ -67,7 +68,7 @@ VolumeProblem VolumeOfRevolution(int variant, const VolumeNumbers& v) {
       return {"Hallar_Volu_OX_PARAB", kCurveY + Poly(a, 0, 0), "0", NumberMarkup(h),
               PiTimes(a * a * std::pow(h, 5), 5)};
     case 11:
-      return {"Hallar_Volu_OX_FX", kCurveY + "#SQR(" + Poly(0, a, 0) + "#SQR)", NumberMarkup(v.Lo),
+      return {"Hallar_Volu_OX_FX", kCurveY + markup::SquareRoot(Poly(0, a, 0)), NumberMarkup(v.Lo),
               NumberMarkup(v.Hi), PiTimes(a * (v.Hi * v.Hi - v.Lo * v.Lo), 2)};
     default:
       return {"Hallar_Volu_OX_FX", kCurveY + NumberMarkup(a), "0", NumberMarkup(h), PiTimes(NumberMarkup(a * a * h))};

@@ -28,7 +28,8 @@ std::int64_t Whole(double v) { return static_cast<std::int64_t>(v); }
 ListItem RateItem(const std::string& y, double x1, double x2, const std::string& rate) {
   ListItem item;
   item.Key = y;
-  item.Given = "&+If&-I_ (&+Ix&-I) = " + y + ",   [" + NumberMarkup(x1) + ", " + NumberMarkup(x2) + "]";
+  item.Given = markup::Italic("f") + "_ (" + markup::Italic("x") + ") = " + y + ",   [" + NumberMarkup(x1) + ", " +
+               NumberMarkup(x2) + "]";
   item.Answer = rate;
   return item;
 }

@@ -6,6 +6,7 @@
 #include "core/services/exact_integers.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
 #include "generators/roviv/lfd/lfd_lists.h"
@@ -17,10 +18,10 @@ using namespace kit;
 
 namespace {
 
-const char* const kFofG = "(_ &+If&-I &comp &+Ig )(x)&-I";
-const char* const kFofF = "(_ &+If&-I &comp &+If )(x)&-I";
-const char* const kGofF = "(_ &+Ig&-I &comp &+If )(x)&-I";
-const char* const kGofG = "(_ &+Ig&-I &comp &+Ig )(x)&-I";
+const std::string kFofG = "(_ " + markup::Italic("f") + " &comp " + markup::Italic("g )(x)");
+const std::string kFofF = "(_ " + markup::Italic("f") + " &comp " + markup::Italic("f )(x)");
+const std::string kGofF = "(_ " + markup::Italic("g") + " &comp " + markup::Italic("f )(x)");
+const std::string kGofG = "(_ " + markup::Italic("g") + " &comp " + markup::Italic("g )(x)");
 
 std::int64_t Whole(double v) { return static_cast<std::int64_t>(v); }
 
@@ -48,10 +49,10 @@ bool LowestTerms(double a, double b, double c, double d) {
 
 ProblemTexts CompositeFunctionsTexts(Composition kind, const CompositeNumbers& v) {
   const double a = v.a, b = v.b, c = v.c, d = v.d, p = v.p, q = v.q, r = v.r, s = v.s;
-  const std::string fIs = ":  &+If_ (x) =&-I ";
+  const std::string fIs = ":  " + markup::Italic("f_ (x) =") + " ";
   const std::string square = fIs + P(0, 0, a, 0, b);
-  const std::string root = ",    &+Ig_ (x) =&-I " + markup::SquareRoot(P(p, q)) + "&LF";
-  const std::string gQuotient = "&+Ig_ (x) =&-I " + markup::Fraction(P(p, q), P(r, s)) + "&LF";
+  const std::string root = ",    " + markup::Italic("g_ (x) =") + " " + markup::SquareRoot(P(p, q)) + "&LF";
+  const std::string gQuotient = markup::Italic("g_ (x) =") + " " + markup::Fraction(P(p, q), P(r, s)) + "&LF";
   const std::string squareOfSquare = P(a * a * a, 0, 2 * a * a * b, 0, a * b * b + b);
 
   std::string first, second, f, g, answerA, answerB;
@@ -85,9 +86,11 @@ ProblemTexts CompositeFunctionsTexts(Composition kind, const CompositeNumbers& v
       break;
   }
   ProblemTexts out;
-  out.Statement = ModuleText("HallarFXCompuestas") + ":&LF&SP=5:&+Ba)&-B  " + first + ",    &+Bb)&-B  " + second +
-                  "&LF" + "&SP=5:" + ModuleText("Siendo") + f + g;
-  out.Solution = "&SP=10:&+Ba)&-B  " + first + " = " + answerA + ",    &+Bb)&-B  " + second + " = " + answerB + "&LF";
+  out.Statement = ModuleText("HallarFXCompuestas") + ":&LF&SP=5:" + AnswerLabel('a', LabelForm::Space) + " " + first +
+                  ",    " + AnswerLabel('b', LabelForm::Space) + " " + second + "&LF" +
+                  "&SP=5:" + ModuleText("Siendo") + f + g;
+  out.Solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + first + " = " + answerA + ",    " +
+                 AnswerLabel('b', LabelForm::Space) + " " + second + " = " + answerB + "&LF";
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
@@ -32,13 +33,12 @@ struct DomainPolynomials {
         L(PolynomialMarkup(0, 0, 0, 1, v.e, kX)) {}
 };
 
-std::string N(double v) { return NumberMarkup(v); }
 
 // Interval notation: open ends by the user's brackets, the ends apart by " ,  ".
 std::string Open(const std::string& from, const std::string& to) { return "&( " + from + " ,  " + to + " &)"; }
 const std::string kUnion = " &union ";
 const std::string kReals = "&real";
-const std::string kFunctionOfX = "&+If&-I (&+Ix&-I) = ";
+const std::string kFunctionOfX = markup::Italic("f") + " (" + markup::Italic("x") + ") = ";
 
 ListItem DomainEntry(const std::string& function, const std::string& domain) {
   ListItem item;
@@ -71,16 +71,16 @@ ListItem DomainItem(int kind, const DomainNumbers& v) {
   const DomainPolynomials p(v);
   const double e = v.e, m = std::fabs(v.e);
   switch (kind) {
-    case 1: return DomainEntry(Fraction(p.S, p.U), kReals + " - { " + N(-e) + " }");
+    case 1: return DomainEntry(Fraction(p.S, p.U), kReals + " - { " + Number(-e) + " }");
     case 2:
-      return DomainEntry(SquareRoot(p.W), "&( -&oo ,  " + N(-m) + " ]" + kUnion + "[ " + N(m) + " ,  +&oo &)");
+      return DomainEntry(SquareRoot(p.W), "&( -&oo ,  " + Number(-m) + " ]" + kUnion + "[ " + Number(m) + " ,  +&oo &)");
     case 3: return DomainEntry(Fraction(p.S, p.V), kReals);
-    case 4: return DomainEntry(SquareRoot(p.U), "[ " + N(-e) + " ,  +&oo &)");
-    case 5: return DomainEntry(Fraction(p.S, p.W), kReals + " - { " + N(-m) + " ,  " + N(m) + " }");
-    case 6: return DomainEntry(Fraction(p.S, SquareRoot(p.U)), Open(N(-e), "+&oo"));
-    case 7: return DomainEntry(Fraction(p.S, SquareRoot(p.W)), Open("-&oo", N(-m)) + kUnion + Open(N(m), "+&oo"));
-    case 8: return DomainEntry(Fraction(p.S, SquareRoot(p.Y)), Open(N(-m), N(m)));
-    default: return DomainEntry(SquareRoot(p.Y), "[ " + N(-m) + " ,  " + N(m) + " ]");
+    case 4: return DomainEntry(SquareRoot(p.U), "[ " + Number(-e) + " ,  +&oo &)");
+    case 5: return DomainEntry(Fraction(p.S, p.W), kReals + " - { " + Number(-m) + " ,  " + Number(m) + " }");
+    case 6: return DomainEntry(Fraction(p.S, SquareRoot(p.U)), Open(Number(-e), "+&oo"));
+    case 7: return DomainEntry(Fraction(p.S, SquareRoot(p.W)), Open("-&oo", Number(-m)) + kUnion + Open(Number(m), "+&oo"));
+    case 8: return DomainEntry(Fraction(p.S, SquareRoot(p.Y)), Open(Number(-m), Number(m)));
+    default: return DomainEntry(SquareRoot(p.Y), "[ " + Number(-m) + " ,  " + Number(m) + " ]");
   }
 }
 
@@ -88,18 +88,20 @@ ListItem TranscendentalDomainItem(int kind, const DomainNumbers& v) {
   const DomainPolynomials p(v);
   const double e = v.e, m = std::fabs(v.e);
   switch (kind) {
-    case 1: return DomainEntry("log (" + p.U + ")", Open(N(-e), "+&oo"));
-    case 2: return DomainEntry("log (" + p.W + ")", Open("-&oo", N(-m)) + kUnion + Open(N(m), "+&oo"));
+    case 1: return DomainEntry("log (" + p.U + ")", Open(Number(-e), "+&oo"));
+    case 2: return DomainEntry("log (" + p.W + ")", Open("-&oo", Number(-m)) + kUnion + Open(Number(m), "+&oo"));
     case 3: return DomainEntry("log (" + p.V + ")", kReals);
     case 4:
-      return DomainEntry(Fraction(p.S, "&-Icos &+Ix&-I"),
-                         kReals + " - { (&+I2k&-I + 1) &pi/2 },  &+Ik&-I &perte&+I Z&-I");
+      return DomainEntry(Fraction(p.S, "&-Icos &+Ix&-I"), kReals + " - { (" + markup::Italic("2k") +
+                                                              " + 1) &pi/2 },  " + markup::Italic("k") + " &perte" +
+                                                              markup::Italic(" Z"));
     case 5: return DomainEntry(markup::Exp(" " + p.S), kReals);
     case 6:
       return DomainEntry(Fraction(p.S, "&-Ilog (" + p.L + ")"),
-                         Open(N(-e), N(1 - e)) + kUnion + Open(N(1 - e), "+&oo"));
+                         Open(Number(-e), Number(1 - e)) + kUnion + Open(Number(1 - e), "+&oo"));
     default:
-      return DomainEntry(Fraction(p.S, "&-I&sen &+Ix&-I"), kReals + " - { &+Ik&-I &pi },  &+Ik&-I &perte&+I Z&-I");
+      return DomainEntry(Fraction(p.S, "&-I&sen &+Ix&-I"), kReals + " - { " + markup::Italic("k") + " &pi },  " +
+                                                               markup::Italic("k") + " &perte" + markup::Italic(" Z"));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
@@ -27,7 +28,6 @@ using namespace kit;
 
 namespace {
 
-std::string N(double v) { return NumberMarkup(v); }
 std::string M(double c4, double c3, double c2, double c1, double c0) { return PolynomialMarkup(c4, c3, c2, c1, c0, ""); }
 
 // A sum in brackets, a single term as it is.
@@ -96,26 +96,27 @@ ListItem ElementaryDerivativeItem(int kind, const ElementaryNumbers& v) {
       dy = LogAnswer(a, d);
       break;
     case 4:
-      y = "#EXP( " + N(A) + X + " #EXP)cos_ " + N(B) + X;
-      dy = "#EXP( " + N(A) + X + " #EXP)(" + N(A) + "_ cos_ " + N(B) + X + " - " + N(B) + "_ &sen_ " + N(B) + X + ")";
+      y = markup::Exp(" " + Number(A) + X + " ") + "cos_ " + Number(B) + X;
+      dy = markup::Exp(" " + Number(A) + X + " ") + "(" + Number(A) + "_ cos_ " + Number(B) + X + " - " + Number(B) +
+           "_ &sen_ " + Number(B) + X + ")";
       break;
     case 5:
       y = markup::Fraction("1", F);
       dy = markup::Fraction(Dn, FB + "^2");
       break;
     case 6:
-      y = markup::Fraction("1", FB + "^" + N(n));
-      dy = markup::Fraction(M(0, -n * d[3], -n * d[2], -n * d[1], -n * d[0]), FB + "^" + N(n + 1));
+      y = markup::Fraction("1", FB + "^" + Number(n));
+      dy = markup::Fraction(M(0, -n * d[3], -n * d[2], -n * d[1], -n * d[0]), FB + "^" + Number(n + 1));
       break;
     case 7: {
       const double g = CommonDivisor({d[0], d[1], d[2], d[3]}, n), q = n / g;
-      y = markup::Root(N(n), F);
+      y = markup::Root(Number(n), F);
       dy = markup::Fraction(M(0, d[3] / g, d[2] / g, d[1] / g, d[0] / g),
-                            (q != 1 ? N(q) + "_ " : "") + markup::Root(N(n), FB + "^" + N(n - 1)));
+                            (q != 1 ? Number(q) + "_ " : "") + markup::Root(Number(n), FB + "^" + Number(n - 1)));
       break;
     }
     case 8:
-      y = "#EXP( " + F + "#EXP)";
+      y = markup::Exp(" " + F);
       dy = DG + "_ " + y;
       break;
     case 9:
@@ -123,23 +124,23 @@ ListItem ElementaryDerivativeItem(int kind, const ElementaryNumbers& v) {
       dy = markup::Fraction(Dn, markup::SquareRoot("1 - " + FB + "^2"));
       break;
     case 10:
-      y = markup::Fraction(N(v.gamma), "(" + L + ")_ ^" + N(n));
-      dy = markup::Fraction(N(-v.alpha * v.gamma * n) + "  ", "(" + L + ")_ ^" + N(n + 1));
+      y = markup::Fraction(Number(v.gamma), "(" + L + ")_ ^" + Number(n));
+      dy = markup::Fraction(Number(-v.alpha * v.gamma * n) + "  ", "(" + L + ")_ ^" + Number(n + 1));
       break;
     case 11:
-      y = N(A) + "_ " + X + "^" + N(n) + "_ " + "#EXP( " + N(B) + X + "#EXP)";
-      dy = "#EXP( " + N(B) + X + "#EXP)_ (" + N(A * B) + "_ " + X + "^" + N(n) + "_ " + " + " + N(n * A) + "_ " + X +
-           "^" + N(n - 1) + "_ " + ")";
+      y = Number(A) + "_ " + X + "^" + Number(n) + "_ " + markup::Exp(" " + Number(B) + X);
+      dy = markup::Exp(" " + Number(B) + X) + "_ (" + Number(A * B) + "_ " + X + "^" + Number(n) + "_  + " +
+           Number(n * A) + "_ " + X + "^" + Number(n - 1) + "_ " + ")";
       break;
     case 12:
       y = "ln cos_ (" + L + ")";
-      dy = N(-v.alpha) + "_ tan_ (" + L + ")";
+      dy = Number(-v.alpha) + "_ tan_ (" + L + ")";
       break;
     case 13: {
       const double k = v.k, kd[4] = {k * d[0], k * d[1], k * d[2], k * d[3]};
       const std::string K = M(0, kd[3], kd[2], kd[1], kd[0]);
-      y = FB + "^" + N(k);
-      dy = Grouped(K, kd, 4) + "_ " + FB + "^" + N(k - 1);
+      y = FB + "^" + Number(k);
+      dy = Grouped(K, kd, 4) + "_ " + FB + "^" + Number(k - 1);
       break;
     }
     case 14:
@@ -151,12 +152,13 @@ ListItem ElementaryDerivativeItem(int kind, const ElementaryNumbers& v) {
       dy = markup::Fraction(D, markup::SquareRoot("1 - " + FB + "^2"));
       break;
     case 16:
-      y = markup::Power(N(v.b), "_ " + F);
-      dy = DG + "_ ·_ " + y + "_ ·_ ln_ " + N(v.b);
+      y = markup::Power(Number(v.b), "_ " + F);
+      dy = DG + "_ ·_ " + y + "_ ·_ ln_ " + Number(v.b);
       break;
     case 17:
-      y = "#EXP( " + N(A) + X + " #EXP)&sen_ " + N(B) + X;
-      dy = "#EXP( " + N(A) + X + " #EXP)(" + N(A) + "_ &sen_ " + N(B) + X + " + " + N(B) + "_ cos_ " + N(B) + X + ")";
+      y = markup::Exp(" " + Number(A) + X + " ") + "&sen_ " + Number(B) + X;
+      dy = markup::Exp(" " + Number(A) + X + " ") + "(" + Number(A) + "_ &sen_ " + Number(B) + X + " + " + Number(B) +
+           "_ cos_ " + Number(B) + X + ")";
       break;
     case 18: {
       // The whole polynomial stays under the root: taking x^2 out as x would
@@ -164,21 +166,21 @@ ListItem ElementaryDerivativeItem(int kind, const ElementaryNumbers& v) {
       const double g = CommonDivisor({d[0], d[1], d[2], d[3]}, 2), q = 2 / g;
       y = markup::SquareRoot(F);
       dy = markup::Fraction(M(0, d[3] / g, d[2] / g, d[1] / g, d[0] / g),
-                            (q != 1 ? N(q) + "_ " : "") + markup::SquareRoot(F));
+                            (q != 1 ? Number(q) + "_ " : "") + markup::SquareRoot(F));
       break;
     }
     case 19:
       y = "ln &sen_ (" + L + ")";
-      dy = N(v.alpha) + "_ cot_ (" + L + ")";
+      dy = Number(v.alpha) + "_ cot_ (" + L + ")";
       break;
     case 20:
-      y = N(A) + "_ " + X + "^" + N(n) + "_ " + "ln_ " + N(B) + X;
-      dy = N(n * A) + "_ " + X + "^" + N(n - 1) + "_ " + "ln_ " + N(B) + X + " + " + N(A) + X + "^" + N(n - 1);
+      y = Number(A) + "_ " + X + "^" + Number(n) + "_ " + "ln_ " + Number(B) + X;
+      dy = Number(n * A) + "_ " + X + "^" + Number(n - 1) + "_ " + "ln_ " + Number(B) + X + " + " + Number(A) + X + "^" + Number(n - 1);
       break;
     case 21:
     default: {
       const double h = RealGcd(v.alpha, v.beta), a1 = v.alpha / h, b1 = v.beta / h;
-      const std::string factor = a1 != 1 ? N(a1) + "_ " : "";
+      const std::string factor = a1 != 1 ? Number(a1) + "_ " : "";
       if (kind == 21) {
         y = "&sen_ ln_ (" + L + ")";
         dy = markup::Fraction(factor + "cos_ ln_ (" + L + ")", Linear(a1, b1));

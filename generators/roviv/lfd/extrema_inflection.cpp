@@ -18,7 +18,7 @@ using namespace kit;
 
 namespace {
 
-const std::string kFunctionOfX = "&+If&-I& (&+Ix&-I)& =& ";
+const std::string kFunctionOfX = markup::Italic("f") + "& (" + markup::Italic("x") + ")& =& ";
 // The multiplication dot before an exponential factor.
 const std::string kTimesExp = "\xC2\xB7#EXP( ";
 

@@ -9,6 +9,7 @@
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
@@ -18,14 +19,13 @@ using namespace kit;
 
 namespace {
 
-const std::string Y = "&+Iy&-I", G = "_ ";
+const std::string Y = markup::Italic("y"), G = "_ ";
 
 double R(double lo, double hi) { return RandomInRange(lo, hi, 1, true); }
-std::string N(double v) { return NumberMarkup(v); }
 // The coefficient, left out when it is 1.
-std::string Coefficient(double v) { return v == 1 ? "" : N(v); }
+std::string Coefficient(double v) { return v == 1 ? "" : Number(v); }
 // "^e" when the exponent is above 1.
-std::string Exponent(double e) { return e > 1 ? "^" + N(e) : ""; }
+std::string Exponent(double e) { return e > 1 ? "^" + Number(e) : ""; }
 
 }  // namespace
 
@@ -35,14 +35,14 @@ ListItem ImplicitDerivativeItem(const ImplicitNumbers& v) {
   switch (v.Kind) {
     case 1: {
       const double P = v.P, Q = v.Q, p = v.p, q = v.q;
-      equation = Coefficient(A) + kX + "^" + N(P) + G + Y + "^" + N(Q) + " + " + Coefficient(B) + kX + Exponent(p) + G +
+      equation = Coefficient(A) + kX + "^" + Number(P) + G + Y + "^" + Number(Q) + " + " + Coefficient(B) + kX + Exponent(p) + G +
                  Y + Exponent(q);
       double g = RealGcd(A * P, A * Q);
       g = RealGcd(B * q, g);
       g = RealGcd(B * p, g);
-      numerator = "-" + Coefficient(A * P / g) + kX + Exponent(P - p) + G + Y + "^" + N(Q - q + 1) + " - " +
+      numerator = "-" + Coefficient(A * P / g) + kX + Exponent(P - p) + G + Y + "^" + Number(Q - q + 1) + " - " +
                   Coefficient(B * p / g) + Y;
-      denominator = Coefficient(A * Q / g) + kX + "^" + N(P - p + 1) + G + Y + Exponent(Q - q) + " + " +
+      denominator = Coefficient(A * Q / g) + kX + "^" + Number(P - p + 1) + G + Y + Exponent(Q - q) + " + " +
                     Coefficient(B * q / g) + kX;
       break;
     }
@@ -65,27 +65,27 @@ ListItem ImplicitDerivativeItem(const ImplicitNumbers& v) {
       break;
     }
     case 4:
-      equation = kX + "^" + N(n) + G + Y + " + ln_ (" + kX + " + " + Y + "^" + N(m) + ")";
-      numerator = "-1 - " + N(n) + kX + "^" + N(n) + G + Y + " - " + N(n) + kX + Exponent(n - 1) + G + Y + "^" + N(m + 1);
-      denominator = kX + "^" + N(n + 1) + " + " + kX + "^" + N(n) + G + Y + "^" + N(m) + " + " + N(m) + Y + Exponent(m - 1);
+      equation = kX + "^" + Number(n) + G + Y + " + ln_ (" + kX + " + " + Y + "^" + Number(m) + ")";
+      numerator = "-1 - " + Number(n) + kX + "^" + Number(n) + G + Y + " - " + Number(n) + kX + Exponent(n - 1) + G + Y + "^" + Number(m + 1);
+      denominator = kX + "^" + Number(n + 1) + " + " + kX + "^" + Number(n) + G + Y + "^" + Number(m) + " + " + Number(m) + Y + Exponent(m - 1);
       break;
     case 5: {
-      const std::string V = markup::SquareRoot(kX + " + " + Y + "^" + N(m));
-      equation = kX + "^" + N(n) + G + Y + " + " + V;
-      numerator = "-1 - " + N(2 * n) + kX + Exponent(n - 1) + G + Y + G + V;
-      denominator = N(m) + Y + Exponent(m - 1) + " + 2" + kX + "^" + N(n) + G + V;
+      const std::string V = markup::SquareRoot(kX + " + " + Y + "^" + Number(m));
+      equation = kX + "^" + Number(n) + G + Y + " + " + V;
+      numerator = "-1 - " + Number(2 * n) + kX + Exponent(n - 1) + G + Y + G + V;
+      denominator = Number(m) + Y + Exponent(m - 1) + " + 2" + kX + "^" + Number(n) + G + V;
       break;
     }
     default: {
-      const std::string T = "1 + " + N(B) + kX + G + Y, W = "(" + T + ")^2";
-      equation = kX + "^" + N(n) + G + Y + " + " + markup::Fraction(N(A), T);
-      numerator = N(B * A) + Y + " - " + N(n) + kX + Exponent(n - 1) + G + Y + G + W;
-      denominator = W + G + kX + "^" + N(n) + " - " + N(B * A) + kX;
+      const std::string T = "1 + " + Number(B) + kX + G + Y, W = "(" + T + ")^2";
+      equation = kX + "^" + Number(n) + G + Y + " + " + markup::Fraction(Number(A), T);
+      numerator = Number(B * A) + Y + " - " + Number(n) + kX + Exponent(n - 1) + G + Y + G + W;
+      denominator = W + G + kX + "^" + Number(n) + " - " + Number(B * A) + kX;
       break;
     }
   }
   ListItem item;
-  item.Given = equation + " = " + N(v.Right);
+  item.Given = equation + " = " + Number(v.Right);
   item.Answer = markup::Fraction(numerator, denominator);
   return item;
 }
@@ -138,7 +138,7 @@ void ImplicitDerivativeList() {
     }
     return ImplicitDerivativeItem(v);
   });
-  WriteList(heading, items, Columns({5, 50}), Columns({10, 55}).Separator(" &+Iy&-I_ ' = "));
+  WriteList(heading, items, Columns({5, 50}), Columns({10, 55}).Separator(" " + markup::Italic("y") + "_ ' = "));
 }
 
 }  // namespace lfd

@@ -11,6 +11,7 @@
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
@@ -27,10 +28,9 @@ std::int64_t Whole(double v) { return static_cast<std::int64_t>(v); }
 // a3 x^3 + a2 x^2 + a1 x + a0 in the italic x.
 std::string R(double a3, double a2, double a1, double a0) { return PolynomialMarkup(0, a3, a2, a1, a0, ""); }
 
-std::string N(double v) { return NumberMarkup(v); }
 
 // " - |b|" when s b > 0, otherwise " + |b|".
-std::string Constant(double s, double b) { return (s * b > 0 ? " - " : " + ") + N(std::fabs(b)); }
+std::string Constant(double s, double b) { return (s * b > 0 ? " - " : " + ") + Number(std::fabs(b)); }
 
 }  // namespace
 
@@ -42,11 +42,11 @@ ListItem InverseFunctionItem(int kind, double a, double b, double u, double w) {
   switch (kind) {
     case 1:
       item.Given = SquareRoot(P1);
-      item.Answer = Fraction(R(0, s, 0, -s * b), N(s * a));
+      item.Answer = Fraction(R(0, s, 0, -s * b), Number(s * a));
       break;
     case 2:
-      item.Given = SquareRoot(P1) + (u > 0 ? " + " : " - ") + N(std::fabs(u));
-      item.Answer = Fraction(R(0, s, -2 * u * s, (u * u - b) * s), N(s * a));
+      item.Given = SquareRoot(P1) + (u > 0 ? " + " : " - ") + Number(std::fabs(u));
+      item.Answer = Fraction(R(0, s, -2 * u * s, (u * u - b) * s), Number(s * a));
       break;
     case 3:
       item.Given = Fraction(P1, P2);
@@ -54,21 +54,21 @@ ListItem InverseFunctionItem(int kind, double a, double b, double u, double w) {
       break;
     case 4:
       item.Given = "ln_ (" + P1 + ")";
-      item.Answer = Fraction(minus + markup::Exp(kX) + Constant(s, b), N(s * a));
+      item.Answer = Fraction(minus + markup::Exp(kX) + Constant(s, b), Number(s * a));
       break;
     case 5:
       item.Given = markup::Exp(P1);
-      item.Answer = Fraction(minus + "ln_ " + kX + Constant(s, b), N(s * a));
+      item.Answer = Fraction(minus + "ln_ " + kX + Constant(s, b), Number(s * a));
       break;
     case 6: {
       const double g = static_cast<double>(IntegerGcd(Whole(a), IntegerGcd(Whole(u * u), Whole(b))));
-      item.Given = Fraction(N(u), SquareRoot(P1));
+      item.Given = Fraction(Number(u), SquareRoot(P1));
       item.Answer = Fraction(R(0, -b * s / g, 0, u * u * s / g), R(0, a * s / g, 0, 0));
       break;
     }
     case 7:
       item.Given = markup::Root("3", P1);
-      item.Answer = Fraction(R(s, 0, 0, -s * b), N(s * a));
+      item.Answer = Fraction(R(s, 0, 0, -s * b), Number(s * a));
       break;
     default:
       item.Given = SquareRoot(Fraction(P1, P2));
@@ -96,8 +96,9 @@ void InverseFunctionList() {
     }
     return InverseFunctionItem(kind, a, b, u, w);
   });
-  WriteList(heading, items, Columns({10, 50}).Separator("  &+If_ (x) =&-I ").ItemClose("&-I").Tall(),
-            Columns({10, 50}).Separator("  &+If_ ^-^1(x)&-I = ").Tall());
+  WriteList(heading, items,
+            Columns({10, 50}).Separator("  " + markup::Italic("f_ (x) =") + " ").ItemClose("&-I").Tall(),
+            Columns({10, 50}).Separator("  " + markup::Italic("f_ ^-^1(x)") + " = ").Tall());
 }
 
 }  // namespace lfd

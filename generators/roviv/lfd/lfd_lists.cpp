@@ -4,9 +4,9 @@
 
 #include "core/services/number_text.h"
 #include "core/services/number_theory.h"
+#include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
 #include "core/services/wording.h"
-#include "core/services/polynomial_markup.h"
 #include "generators/kit/markup.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
@@ -29,11 +29,11 @@ kit::ColumnSet LimitStatementColumns() { return kit::Columns({5, 50}).BlankBetwe
 kit::ColumnSet LimitAnswerColumns() { return kit::Columns({10, 24, 38, 52, 66, 80}); }
 
 kit::ColumnSet DerivativeStatementColumns(std::vector<double> stops) {
-  return kit::Columns(std::move(stops)).Separator("  &+Iy =&-I ").ItemClose("&-I");
+  return kit::Columns(std::move(stops)).Separator("  " + kit::markup::Italic("y =") + " ").ItemClose("&-I");
 }
 
 kit::ColumnSet DerivativeAnswerColumns(std::vector<double> stops) {
-  return kit::Columns(std::move(stops)).Separator("  &+Iy&-I_ '_ = ");
+  return kit::Columns(std::move(stops)).Separator("  " + kit::markup::Italic("y") + "_ '_ = ");
 }
 
 bool DrawLinearPair(double& alpha, double& beta, double& gamma, double& delta) {

@@ -12,10 +12,11 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 
 namespace lfd {
 
-inline const std::string kX = "&+Ix&-I";
+inline const std::string kX = kit::markup::Italic("x");
 
 // The end of a graph's piece that runs on without bound (-kUnbounded on the left).
 constexpr double kUnbounded = 1e99;

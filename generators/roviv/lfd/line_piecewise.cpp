@@ -13,6 +13,8 @@
 #include "core/services/number_markup.h"
 #include "generators/common/piecewise_graph.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
@@ -24,7 +26,6 @@ using common::GraphPieceRecord;
 
 namespace {
 
-std::string N(double v) { return NumberMarkup(v); }
 
 GraphPieceRecord LinePiece(double b, double c, double from, double to, int leftEnd, int rightEnd) {
   GraphPieceRecord p;
@@ -68,43 +69,44 @@ LinePiecewise BuildLinePiecewise(const LinePiecewiseNumbers& v) {
   }
   // End kinds of pieces 1, 2, 3 (left, right) by the break points' kinds.
   int ends[3][2] = {{0, 0}, {0, 0}, {0, 0}};
-  std::string middle = N(x0) + " &<= &+Ix&-I &<= " + N(x1);
-  std::string domain = ModuleText("Dominio") + " &+If&-I = &real", continuity = ModuleText("FXContinua");
+  std::string middle = Number(x0) + " &<= " + markup::Italic("x") + " &<= " + Number(x1);
+  std::string domain = ModuleText("Dominio") + " " + markup::Italic("f") + " = &real",
+              continuity = ModuleText("FXContinua");
   const std::string removable = ModuleText("FXDiscontEvitable") + ": " + kX + " = ";
   const std::string jump = ModuleText("FXDiscontSaltoFINITO") + ": " + kX + " = ";
   switch (sk) {
     case 2:
     case 7:
       ends[0][1] = 2, ends[1][0] = 2;
-      middle = N(x0) + " &< &+Ix&-I &<= " + N(x1);
-      domain += " - {" + N(x0) + "}";
-      continuity = removable + N(x0);
+      middle = Number(x0) + " &< " + markup::Italic("x") + " &<= " + Number(x1);
+      domain += " - {" + Number(x0) + "}";
+      continuity = removable + Number(x0);
       break;
     case 3:
     case 8:
     case 4:
     case 9:
       ends[1][1] = 2, ends[2][0] = 2;
-      middle = N(x0) + " &<= &+Ix&-I &< " + N(x1);
-      if (sk == 3 || sk == 8) domain += " - {" + N(x1) + "}";
-      continuity = removable + N(x1);
+      middle = Number(x0) + " &<= " + markup::Italic("x") + " &< " + Number(x1);
+      if (sk == 3 || sk == 8) domain += " - {" + Number(x1) + "}";
+      continuity = removable + Number(x1);
       break;
     case 5:
     case 10:
       ends[0][1] = 2, ends[1][0] = 2, ends[1][1] = 2, ends[2][0] = 2;
-      middle = N(x0) + " &< &+Ix&-I &< " + N(x1);
-      domain += " - {" + N(x0) + "&, " + N(x1) + "}";
-      continuity = removable + N(x0) + "&,  " + kX + " = " + N(x1);
+      middle = Number(x0) + " &< " + markup::Italic("x") + " &< " + Number(x1);
+      domain += " - {" + Number(x0) + "&, " + Number(x1) + "}";
+      continuity = removable + Number(x0) + "&,  " + kX + " = " + Number(x1);
       break;
     case 11:
     case 12:
       ends[0][1] = 2, ends[1][0] = 1;
-      continuity = jump + N(x0);
+      continuity = jump + Number(x0);
       break;
     case 13:
     case 14:
       ends[1][1] = 1, ends[2][0] = 2;
-      continuity = jump + N(x1);
+      continuity = jump + Number(x1);
       break;
     default:
       break;
@@ -112,14 +114,14 @@ LinePiecewise BuildLinePiecewise(const LinePiecewiseNumbers& v) {
   out.Pieces = {LinePiece(lineFirst ? s : 0, lineFirst ? c1 : first, -kUnbounded, x0, ends[0][0], ends[0][1]),
                 LinePiece(m, q, x0, x1, ends[1][0], ends[1][1]),
                 LinePiece(0, last, x1, kUnbounded, ends[2][0], ends[2][1])};
-  std::vector<std::string> conditions = {kX + " < " + N(x0), middle, kX + " > " + N(x1)};
+  std::vector<std::string> conditions = {kX + " < " + Number(x0), middle, kX + " > " + Number(x1)};
   if (sk == 4 || sk == 9) {
     // A value of its own at x1, off the line, above or below the open ends.
     GraphPieceRecord after = out.Pieces[2];
     after.LeftEnd = 2, after.RightEnd = 0;
     out.Pieces[2] = LinePiece(0, Moved(last, v.e), x1, x1, 1, 1);
     out.Pieces.push_back(after);
-    conditions = {kX + " < " + N(x0), middle, kX + " = " + N(x1), kX + " > " + N(x1)};
+    conditions = {kX + " < " + Number(x0), middle, kX + " = " + Number(x1), kX + " > " + Number(x1)};
   }
   std::vector<std::string> rows;
   for (size_t i = 0; i < out.Pieces.size(); ++i)
@@ -131,16 +133,16 @@ LinePiecewise BuildLinePiecewise(const LinePiecewiseNumbers& v) {
   // Monotonicity and intercepts.
   const auto rising = [](double slope) { return ModuleText(slope > 0 ? "CrecienteEn" : "DecrecienteEn"); };
   if (lineFirst) {
-    out.Monotonicity = rising(s) + " " + Interval("-&oo", N(x0)) + ".  " + rising(m) + " " + Interval(N(x0), N(x1)) +
-                       ".  " + ModuleText("ConstanteEn") + " " + Interval(N(x1), "+&oo");
-    out.XIntercepts = ModuleText("CortesOX") + ": (" + N(-c1 / s) + "&, 0),  (" + N(r) + "&, 0)";
+    out.Monotonicity = rising(s) + " " + Interval("-&oo", Number(x0)) + ".  " + rising(m) + " " + Interval(Number(x0), Number(x1)) +
+                       ".  " + ModuleText("ConstanteEn") + " " + Interval(Number(x1), "+&oo");
+    out.XIntercepts = ModuleText("CortesOX") + ": (" + Number(-c1 / s) + "&, 0),  (" + Number(r) + "&, 0)";
   } else {
-    out.Monotonicity = ModuleText("ConstanteEn") + " " + Interval("-&oo", N(x0)) + " &union " +
-                       Interval(N(x1), "+&oo") + ".  " + rising(m) + " " + Interval(N(x0), N(x1));
-    out.XIntercepts = ModuleText("CorteOX") + ": (" + N(r) + "&, 0)";
+    out.Monotonicity = ModuleText("ConstanteEn") + " " + Interval("-&oo", Number(x0)) + " &union " +
+                       Interval(Number(x1), "+&oo") + ".  " + rising(m) + " " + Interval(Number(x0), Number(x1));
+    out.XIntercepts = ModuleText("CorteOX") + ": (" + Number(r) + "&, 0)";
   }
   const double atZero = x1 < 0 ? last : x0 > 0 ? (lineFirst ? c1 : first) : q;
-  out.YIntercept = ModuleText("CorteOY") + ": (0&, " + N(atZero) + ")";
+  out.YIntercept = ModuleText("CorteOY") + ": (0&, " + Number(atZero) + ")";
   out.YMin = y0 - 2;
   out.YMax = y1 + 2;
   if (out.XMin >= -1) out.XMin = -2;

@@ -31,15 +31,15 @@ ListItem LogDifferentiationItem(int kind, double A, double B) {
       y = markup::Power("(" + AX + ")", " &sen_ " + BX);
       dy = y + " " +
            markup::Brackets(N_B + "_ cos_ " + BX + "_ ·_ ln_ " + AX + " + " +
-                            markup::Fraction("&sen_ " + BX, "&+Ix&-I"));
+                            markup::Fraction("&sen_ " + BX, markup::Italic("x")));
       break;
     case 3:
       y = markup::Power("(&sen_ " + BX + ")", "_ " + AX);
-      dy = y + " " + markup::Brackets(N_A + "_ ln_ &sen_ " + BX + " + " + N_AB + "&+Ix&-I_ cot_ " + BX);
+      dy = y + " " + markup::Brackets(N_A + "_ ln_ &sen_ " + BX + " + " + N_AB + markup::Italic("x") + "_ cot_ " + BX);
       break;
     case 4:
       y = markup::Power("(cos_ " + BX + ")", "_ " + AX);
-      dy = y + " " + markup::Brackets(N_A + "_ ln_ cos_ " + BX + " - " + N_AB + "&+Ix&-I_ tan_ " + BX);
+      dy = y + " " + markup::Brackets(N_A + "_ ln_ cos_ " + BX + " - " + N_AB + markup::Italic("x") + "_ tan_ " + BX);
       break;
     case 5: {
       y = markup::Power(markup::SquareRoot(AX), "_ " + BX);
@@ -54,7 +54,7 @@ ListItem LogDifferentiationItem(int kind, double A, double B) {
         j = markup::Fraction(N_B + "_ " + j, "2");
       else if (B != 2)
         j = NumberMarkup(B / 2) + "_ " + j;
-      dy = y + " " + markup::Brackets(j + " + " + markup::Fraction("&sen_ " + BX, "2&+Ix&-I"));
+      dy = y + " " + markup::Brackets(j + " + " + markup::Fraction("&sen_ " + BX, "2" + markup::Italic("x")));
       break;
     }
     default: {
@@ -62,11 +62,12 @@ ListItem LogDifferentiationItem(int kind, double A, double B) {
       std::string quotient;
       if (IsEvenWhole(A))
         quotient = markup::Fraction((A != 2 ? NumberMarkup(A / 2) + "_ " : std::string()) + "ln_ &sen_ " + BX +
-                                        " + " + N_AB + "&+Ix&-I_ cot_ " + BX,
+                                        " + " + N_AB + markup::Italic("x") + "_ cot_ " + BX,
                                     markup::SquareRoot(AX));
       else
-        quotient = markup::Fraction(N_A + "_ ln_ &sen_ " + BX + " + " + NumberMarkup(2 * A * B) + "&+Ix&-I_ cot_ " + BX,
-                                    "2" + markup::SquareRoot(AX));
+        quotient = markup::Fraction(
+            N_A + "_ ln_ &sen_ " + BX + " + " + NumberMarkup(2 * A * B) + markup::Italic("x") + "_ cot_ " + BX,
+            "2" + markup::SquareRoot(AX));
       dy = y + " " + markup::Brackets(quotient);
       break;
     }

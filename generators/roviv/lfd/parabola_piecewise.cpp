@@ -16,6 +16,7 @@
 #include "core/services/number_markup.h"
 #include "generators/common/piecewise_graph.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
@@ -137,7 +138,7 @@ std::optional<LinePiecewise> BuildParabolaPiecewise(const ParabolaPiecewiseNumbe
                    ModuleText("Si_if") + "  " + conditions[i] + " ");
   out.Formula = PiecewiseFormula(rows);
   // Domain and continuity.
-  out.Domain = ModuleText("Dominio") + " &+If&-I = &real";
+  out.Domain = ModuleText("Dominio") + " " + markup::Italic("f") + " = &real";
   if (v.J1 == 'E' || v.J2 == 'E') {
     out.Domain += " - {";
     if (v.J1 == 'E') out.Domain += NumberMarkup(B1);

@@ -32,7 +32,7 @@ double PointFromMinusFourToSeven() {
 }
 
 std::string Explicit(double slope, double constant) {
-  return "&+Iy&-I = " + PolynomialMarkup(0, 0, 0, slope, constant, "");
+  return markup::Italic("y") + " = " + PolynomialMarkup(0, 0, 0, slope, constant, "");
 }
 
 std::string Implicit(double A, double B, double C) { return LineEquationMarkup(A, B, C, true, "", "", "", true); }
@@ -84,7 +84,7 @@ ProblemTexts ParallelTangentTexts(const ParallelTangentNumbers& v, double d) {
   }
   std::string statement =
       ModuleText("DadaFx_recta") + ". " + ModuleText("Hallar_ptorectaTanParalRecta") + ".&LF";
-  statement = txt::ReplaceAll(statement, "%FX%", " &+If_ (x) =&-I " + f + " ");
+  statement = txt::ReplaceAll(statement, "%FX%", " " + markup::Italic("f_ (x) =") + " " + f + " ");
   statement = txt::ReplaceAll(statement, "%R%", r);
   return {statement, "&SP=10: (" + NumberMarkup(x0) + ", " + NumberMarkup(y0) + "),  " + t + "&LF"};
 }

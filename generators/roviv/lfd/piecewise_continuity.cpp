@@ -18,6 +18,7 @@
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
@@ -28,14 +29,13 @@ using namespace kit;
 
 namespace {
 
-std::string N(double v) { return NumberMarkup(v); }
 std::string L(double a, double b) { return Linear(a, b); }
 std::string Q(double a, double b, double c) { return Quadratic(a, b, c); }
 std::string Sign(double b) { return b > 0 ? " + " : " - "; }
 double R(double lo, double hi) { return WholeOrZero(lo, hi); }
 double RNonZero(double lo, double hi) { return WholeInRange(lo, hi); }
 
-const std::string kCondition = "  &+Ix&-I";
+const std::string kCondition = "  " + markup::Italic("x");
 
 }  // namespace
 
@@ -44,13 +44,13 @@ std::string PieceRow(const std::string& piece, const std::string& stop, const st
 }
 
 std::string PiecewiseFormula(const std::vector<std::string>& rows) {
-  return "&+If (x) = &-I" + markup::Brackets(markup::Rows("L", rows), "{X");
+  return markup::Italic("f (x) = ") + markup::Brackets(markup::Rows("L", rows), "{X");
 }
 
 std::string PiecewiseBlock(const std::vector<std::string>& rows) { return "    " + PiecewiseFormula(rows); }
 
 ProblemTexts ContinuityAtPointTexts(const ContinuityNumbers& v) {
-  const std::string stop = "     &SP=16:", x0 = N(v.x0);
+  const std::string stop = "     &SP=16:", x0 = Number(v.x0);
   const std::string rel = v.Outcome == 1 ? " &> " : " &>= ";
   std::string row1, middle = " ", row3;
   std::vector<std::string> rows;
@@ -69,11 +69,11 @@ ProblemTexts ContinuityAtPointTexts(const ContinuityNumbers& v) {
       break;
     case 4:
       row1 = PieceRow(L(v.a, v.b), stop, kCondition + " < " + x0);
-      middle = PieceRow(N(v.y0), stop, kCondition + " = " + x0);
+      middle = PieceRow(Number(v.y0), stop, kCondition + " = " + x0);
       row3 = PieceRow(L(v.c, v.d), stop, kCondition + " > " + x0);
       break;
     default:
-      row1 = PieceRow(" " + markup::Fraction(N(v.k), L(1, -v.p)), stop, kCondition + " < " + x0);
+      row1 = PieceRow(" " + markup::Fraction(Number(v.k), L(1, -v.p)), stop, kCondition + " < " + x0);
       row3 = PieceRow(" " + Q(v.c, v.d, v.e), stop, kCondition + rel + x0);
       break;
   }
@@ -170,7 +170,7 @@ ProblemTexts ContinuityDifferentiabilityTexts(const SmoothnessNumbers& v) {
   ProblemTexts texts;
   // Every family looks the outcome's answer up; the formulas then replace it.
   texts.Solution = "&SP=10:" + ModuleText(kAnswers[v.Outcome]) + ".&LF";
-  const std::string stop = "&SP=17:", x0 = N(v.x0), X = kX;
+  const std::string stop = "&SP=17:", x0 = Number(v.x0), X = kX;
   const auto pad = [&] { return std::string(v.k < 0 ? "  " : ""); };
   std::string row1, row3, formula;
   switch (v.Family) {
@@ -184,11 +184,11 @@ ProblemTexts ContinuityDifferentiabilityTexts(const SmoothnessNumbers& v) {
       break;
     case 5:
       row1 = PieceRow(Q(v.a, v.b, v.c), stop, kCondition + " < " + x0);
-      row3 = PieceRow(" " + markup::Fraction(N(v.k) + pad(), L(1, -v.p)), stop, kCondition + " &>= " + x0);
+      row3 = PieceRow(" " + markup::Fraction(Number(v.k) + pad(), L(1, -v.p)), stop, kCondition + " &>= " + x0);
       break;
     case 7: {
       const std::string coefficient =
-          std::string(v.k < 0 ? "-" : "") + (std::fabs(v.k) != 1 ? N(std::fabs(v.k)) : "");
+          std::string(v.k < 0 ? "-" : "") + (std::fabs(v.k) != 1 ? Number(std::fabs(v.k)) : "");
       row1 = PieceRow(Q(v.a, v.b, v.c), stop, kCondition + " &<= " + x0);
       row3 = PieceRow(coefficient + markup::Exp(" " + L(1, -v.p)), stop, kCondition + " > " + x0);
       break;
@@ -200,42 +200,44 @@ ProblemTexts ContinuityDifferentiabilityTexts(const SmoothnessNumbers& v) {
     default: {
       const std::string continuous = ModuleText("FXContinuaEn"), differentiable = ModuleText("FXDerivableEn");
       const auto onePoint = [&](const char* key) {
-        return "&SP=10:" + continuous + " &real.  " + differentiable + " &real - {" + N(v.a) + "} (" +
+        return "&SP=10:" + continuous + " &real.  " + differentiable + " &real - {" + Number(v.a) + "} (" +
                ModuleText(key) + ").&LF";
       };
       switch (v.Family) {
         case 2:
-          formula = N(v.g) + "_ " + markup::Root("3", L(1, -v.a));
+          formula = Number(v.g) + "_ " + markup::Root("3", L(1, -v.a));
           texts.Solution = onePoint("tangenteVertical");
           break;
         case 4:
           formula = "|_ " + L(1, -v.a) + "_ | + |_ " + L(1, -v.b) + "_ |";
           texts.Solution = "&SP=10:" + continuous + " &real.  " + differentiable + " &real - {" +
-                           N(std::min(v.a, v.b)) + ", " + N(std::max(v.a, v.b)) + "} (" +
+                           Number(std::min(v.a, v.b)) + ", " + Number(std::max(v.a, v.b)) + "} (" +
                            ModuleText("puntosAngulosos") + ").&LF";
           break;
         case 6:
-          formula = "|_ " + L(1, -v.a) + "_ | - " + N(v.g) + "&+Ix&-I ";
+          formula = "|_ " + L(1, -v.a) + "_ | - " + Number(v.g) + markup::Italic("x") + " ";
           texts.Solution = onePoint("puntoAnguloso");
           break;
         case 8:
-          formula = markup::SquareRoot("|_ " + L(1, -v.a) + "_ |") + " + " + N(v.g) + "&+Ix&-I";
+          formula = markup::SquareRoot("|_ " + L(1, -v.a) + "_ |") + " + " + Number(v.g) + markup::Italic("x");
           texts.Solution = onePoint("tangenteVertical");
           break;
         case 10:
-          formula = markup::Fraction("&+Ix&-I^" + N(v.n) + " - " + N(std::pow(v.a, v.n)), L(1, -v.a));
+          formula = markup::Fraction(markup::Italic("x") + "^" + Number(v.n) + " - " + Number(std::pow(v.a, v.n)),
+                                     L(1, -v.a));
           // Mid-sentence, in brackets, as the corner points and vertical tangents are.
-          texts.Solution = "&SP=10:" + continuous + " &real - {" + N(v.a) + "} (" +
-                           ModuleText("discontinuidadEvitable") + ").  " + differentiable + " &real - {" + N(v.a) +
+          texts.Solution = "&SP=10:" + continuous + " &real - {" + Number(v.a) + "} (" +
+                           ModuleText("discontinuidadEvitable") + ").  " + differentiable + " &real - {" + Number(v.a) +
                            "}&LF";
           break;
         default:
-          texts.Statement = ModuleText("EStudiarContDerivReal") + ":&LF&SP=5:&+If (x) = x_ &-I|_ " + L(1, -v.a) +
-                            "_ | + " + N(v.b) + "&LF";
+          texts.Statement = ModuleText("EStudiarContDerivReal") + ":&LF&SP=5:" + markup::Italic("f (x) = x_ ") + "|_ " +
+                            L(1, -v.a) + "_ | + " + Number(v.b) + "&LF";
           texts.Solution = onePoint("puntoAnguloso");
           return texts;
       }
-      texts.Statement = ModuleText("EStudiarContDerivReal") + ":&LF&SP=5:&+If (x) = &-I" + formula + "&LF";
+      texts.Statement =
+          ModuleText("EStudiarContDerivReal") + ":&LF&SP=5:" + markup::Italic("f (x) = ") + formula + "&LF";
       return texts;
     }
   }
@@ -348,15 +350,15 @@ void ContinuityDifferentiability() {
 
 ProblemTexts ContinuityParameterTexts(const ParameterNumbers& v) {
   const std::string letter = std::string(1, "ahkmnpqrw"[(v.Letter - 1) % 9]);
-  const std::string P = "&+I" + letter + "&-I", X = kX, x0 = N(v.x0);
-  const std::string sb = Sign(v.b) + N(std::fabs(v.b));
+  const std::string P = markup::Italic(letter), X = kX, x0 = Number(v.x0);
+  const std::string sb = Sign(v.b) + Number(std::fabs(v.b));
   std::string left, right, stop = "&SP=16:", value;
   std::string leftCondition = kCondition + " < " + x0, rightCondition = kCondition + " &>= " + x0;
   switch (v.Family) {
     case 1:
       left = Q(v.a, v.d, v.e);
       right = P + X + sb;
-      value = N(v.P);
+      value = Number(v.P);
       break;
     case 2: {
       const double q = v.a * v.x0 * v.x0 + v.d * v.x0 + v.e;
@@ -365,22 +367,22 @@ ProblemTexts ContinuityParameterTexts(const ParameterNumbers& v) {
       num /= g, den /= g;
       if (den < 0) num = -num, den = -den;
       left = Q(v.a, v.d, v.e);
-      right = markup::Fraction(N(v.k), P + X + sb);
+      right = markup::Fraction(Number(v.k), P + X + sb);
       value = FractionMarkup(num, den, false);
       break;
     }
     case 3:
       left = markup::SquareRoot(X + "^2 + " + P);
       right = Q(v.a, v.d, v.e);
-      value = N(v.P);
+      value = Number(v.P);
       stop = "&SP=18:";
       break;
     case 4: {
       const double A = std::pow(v.a, v.n);
       left = "   " + P;
-      leftCondition = kCondition + " = " + N(v.a);
-      right = markup::Fraction(X + "^" + N(v.n) + " - " + N(A), L(v.c, -v.a * v.c));
-      rightCondition = kCondition + " &!= " + N(v.a);
+      leftCondition = kCondition + " = " + Number(v.a);
+      right = markup::Fraction(X + "^" + Number(v.n) + " - " + Number(A), L(v.c, -v.a * v.c));
+      rightCondition = kCondition + " &!= " + Number(v.a);
       value = FractionMarkup(v.n * std::pow(v.a, v.n - 1), v.c, false);
       break;
     }
@@ -396,10 +398,10 @@ ProblemTexts ContinuityParameterTexts(const ParameterNumbers& v) {
     }
     default: {
       const double c = v.b + 1 - v.a * v.x0 * v.x0 - v.P * v.x0;
-      left = std::string(v.a < 0 ? "-" : "") + (std::fabs(v.a) != 1 ? N(std::fabs(v.a)) : "") + X + "^2 + " + P +
+      left = std::string(v.a < 0 ? "-" : "") + (std::fabs(v.a) != 1 ? Number(std::fabs(v.a)) : "") + X + "^2 + " + P +
              L(1, c);
       right = markup::Exp("_ " + L(1, -v.x0)) + sb;
-      value = N(v.P);
+      value = Number(v.P);
       stop = "&SP=18:";
       break;
     }

@@ -16,6 +16,7 @@
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
@@ -26,15 +27,14 @@ using namespace kit;
 
 namespace {
 
-std::string N(double v) { return NumberMarkup(v); }
 
-const std::string kX1 = "  &+Ix&-I";
+const std::string kX1 = "  " + markup::Italic("x");
 
 // The italic letters of pair r (1-6).
 std::pair<std::string, std::string> Letters(int pair) {
   static const char* const kPairs[6][2] = {{"a", "b"}, {"h", "k"}, {"p", "r"}, {"m", "p"}, {"u", "v"}, {"p", "q"}};
   const int r = (pair - 1) % 6;
-  return {"&+I" + std::string(kPairs[r][0]) + "&-I", "&+I" + std::string(kPairs[r][1]) + "&-I"};
+  return {markup::Italic(std::string(kPairs[r][0])), markup::Italic(std::string(kPairs[r][1]))};
 }
 
 std::string Heading(const std::string& key, const std::string& P1, const std::string& P2) {
@@ -61,15 +61,15 @@ bool SettleQuotientFamily(TwoParameterNumbers& v) {
 ProblemTexts ContinuityTwoParametersTexts(const TwoParameterNumbers& v) {
   const auto [P1, P2] = Letters(v.Pair);
   const double x1 = v.x1, x2 = v.x1 + v.w;
-  const std::string X = kX, a1 = N(x1), a2 = N(x2);
-  std::string left, middle, right, leftCondition, middleCondition, rightCondition, V1 = N(v.P1), V2 = N(v.P2);
+  const std::string X = kX, a1 = Number(x1), a2 = Number(x2);
+  std::string left, middle, right, leftCondition, middleCondition, rightCondition, V1 = Number(v.P1), V2 = Number(v.P2);
   switch (v.Family) {
     case 1:
       left = X + "^2 + " + P1 + "_ " + X;
       leftCondition = kX1 + " < " + a1;
       middle = Linear(v.m, v.n);
-      middleCondition = "  " + a1 + " &<= &+Ix&-I &<= " + a2;
-      right = markup::Fraction(X + " + " + P2, X + "^2 + " + N(v.a));
+      middleCondition = "  " + a1 + " &<= " + markup::Italic("x") + " &<= " + a2;
+      right = markup::Fraction(X + " + " + P2, X + "^2 + " + Number(v.a));
       rightCondition = kX1 + " > " + a2;
       V1 = FractionMarkup(x1 * v.m + v.n - x1 * x1, x1, false);
       break;
@@ -77,7 +77,7 @@ ProblemTexts ContinuityTwoParametersTexts(const TwoParameterNumbers& v) {
       left = Quadratic(v.c, 0, v.A);
       leftCondition = kX1 + " &<= " + a1;
       middle = P1 + X + " + " + P2;
-      middleCondition = "  " + a1 + " < &+Ix&-I < " + a2;
+      middleCondition = "  " + a1 + " < " + markup::Italic("x") + " < " + a2;
       right = markup::Fraction(Linear(1, v.B), Quadratic(1, 0, v.k));
       rightCondition = kX1 + " &>= " + a2;
       break;
@@ -85,23 +85,23 @@ ProblemTexts ContinuityTwoParametersTexts(const TwoParameterNumbers& v) {
       left = Quadratic(v.c, 0, v.n);
       leftCondition = kX1 + " &< " + a1;
       middle = markup::Fraction(X + " + " + P1, X + "^2 + " + P2);
-      middleCondition = "  " + a1 + " &<= &+Ix&-I < " + a2;
-      right = N(v.D) + " + " + markup::Exp("_ " + Linear(1, -x2));
+      middleCondition = "  " + a1 + " &<= " + markup::Italic("x") + " < " + a2;
+      right = Number(v.D) + " + " + markup::Exp("_ " + Linear(1, -x2));
       rightCondition = kX1 + " &>= " + a2;
       break;
     case 4:
       left = Quadratic(v.c, 0, v.A);
       leftCondition = kX1 + " &<= " + a1;
       middle = markup::SquareRoot(P1 + X + " + " + P2);
-      middleCondition = "  " + a1 + " < &+Ix&-I < " + a2;
-      right = (v.D != 0 ? N(v.D) + " + " : "") + N(v.e) + "_ " + markup::Exp("_ " + Linear(1, -x2));
+      middleCondition = "  " + a1 + " < " + markup::Italic("x") + " < " + a2;
+      right = (v.D != 0 ? Number(v.D) + " + " : "") + Number(v.e) + "_ " + markup::Exp("_ " + Linear(1, -x2));
       rightCondition = kX1 + " &>= " + a2;
       break;
     default:
       left = X + "^2 + " + P1 + " + " + markup::Exp("_ " + Linear(1, -x1));
       leftCondition = kX1 + " < " + a1;
       middle = Quadratic(v.a, v.b, v.c);
-      middleCondition = "  " + a1 + " &<= &+Ix&-I &<= " + a2;
+      middleCondition = "  " + a1 + " &<= " + markup::Italic("x") + " &<= " + a2;
       right = markup::Fraction(Linear(1, v.B), X + "^2 + " + P2);
       rightCondition = kX1 + " > " + a2;
       break;
@@ -189,7 +189,7 @@ void ContinuityTwoParameters() {
 
 ProblemTexts DifferentiabilityParametersTexts(const DifferentiabilityNumbers& v) {
   const auto [P1, P2] = Letters(v.Pair);
-  const std::string X = kX, a0 = N(v.x0);
+  const std::string X = kX, a0 = Number(v.x0);
   std::string left, right, leftCondition = kX1 + " < " + a0, rightCondition = kX1 + " &>= " + a0;
   std::string stop = "&SP=17:";
   switch (v.Family) {
@@ -198,9 +198,9 @@ ProblemTexts DifferentiabilityParametersTexts(const DifferentiabilityNumbers& v)
       right = Linear(v.m, v.n);
       break;
     case 2:
-      left = N(v.h) + " - " + P1 + "_ " + X + "^2";
+      left = Number(v.h) + " - " + P1 + "_ " + X + "^2";
       leftCondition = kX1 + " &<= " + a0;
-      right = "   " + markup::Fraction(N(v.k), P1 + "_ " + X);
+      right = "   " + markup::Fraction(Number(v.k), P1 + "_ " + X);
       rightCondition = kX1 + " > " + a0;
       stop = "&SP=15:";
       break;
@@ -223,8 +223,8 @@ ProblemTexts DifferentiabilityParametersTexts(const DifferentiabilityNumbers& v)
   texts.Statement = (v.Family == 2 ? Heading("FxDerivabilidadParametro", P1, P2)
                                    : Heading("FxDerivabilidad2Parametros", P1, P2)) +
                     PiecewiseBlock({Row(left, stop, leftCondition), "  ", Row(right, stop, rightCondition)}) + "&LF";
-  texts.Solution = v.Family == 2 ? "&SP=10: " + P1 + " = " + N(v.P1) + "&LF"
-                                 : "&SP=10: " + P1 + " = " + N(v.P1) + ",  " + P2 + " = " + N(v.P2) + "&LF";
+  texts.Solution = v.Family == 2 ? "&SP=10: " + P1 + " = " + Number(v.P1) + "&LF"
+                                 : "&SP=10: " + P1 + " = " + Number(v.P1) + ",  " + P2 + " = " + Number(v.P2) + "&LF";
   return texts;
 }
 

@@ -12,6 +12,7 @@
 #include "core/services/polynomial_markup.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
@@ -21,7 +22,6 @@ using namespace kit;
 
 namespace {
 
-std::string N(double v) { return NumberMarkup(v); }
 std::string Quad(double c2, double c1, double c0) { return PolynomialMarkup(0, 0, c2, c1, c0, ""); }
 
 double Gcd4(double a, double b, double c, double d) { return RealGcd(RealGcd(RealGcd(a, b), c), d); }
@@ -37,50 +37,50 @@ ListItem PowerDerivativeItem(int kind, const PowerDerivativeNumbers& v) {
   const double e = al * de - be * ga, k = v.k, n = v.n;
   const std::string U = Linear(al, be), V = Linear(ga, de), X = kX;
   const std::string quotient = markup::Fraction(U, V);
-  const std::string W = "_ (" + N(v.a) + X + "^" + N(n) + " + " + N(v.b) + ")";
-  const std::string T1 = N(v.A) + "_ " + X + "^" + N(n) + "_ ", T2 = N(n * v.A) + "_ " + X + "^" + N(n - 1) + "_ ",
-                    T3 = N(v.A * v.B) + "_ " + X + "^" + N(n) + "_ ", BX = N(v.B) + X;
+  const std::string W = "_ (" + Number(v.a) + X + "^" + Number(n) + " + " + Number(v.b) + ")";
+  const std::string T1 = Number(v.A) + "_ " + X + "^" + Number(n) + "_ ", T2 = Number(n * v.A) + "_ " + X + "^" + Number(n - 1) + "_ ",
+                    T3 = Number(v.A * v.B) + "_ " + X + "^" + Number(n) + "_ ", BX = Number(v.B) + X;
   std::string y, dy;
   switch (kind) {
     case 1: {
       const double g = Gcd4(e, al * ga, al * de + be * ga, be * de);
       y = "ln " + markup::Brackets(quotient);
-      dy = markup::Fraction(N(e / g), Quad(al * ga / g, (al * de + be * ga) / g, be * de / g));
+      dy = markup::Fraction(Number(e / g), Quad(al * ga / g, (al * de + be * ga) / g, be * de / g));
       break;
     }
     case 2: {
       const double c2 = al * al + ga * ga, c1 = 2 * (al * be + ga * de), c0 = be * be + de * de;
       const double g = Gcd4(e, c2, c1, c0);
       y = "arctan " + markup::Brackets(quotient);
-      dy = markup::Fraction(N(e / g), Quad(c2 / g, c1 / g, c0 / g));
+      dy = markup::Fraction(Number(e / g), Quad(c2 / g, c1 / g, c0 / g));
       break;
     }
     case 3: {
       const double c2 = k * al * ga, c1 = k * (al * de + be * ga), c0 = k * be * de;
       const double g = Gcd4(e, c2, c1, c0);
-      y = "ln " + markup::Root(k > 2 ? N(k) : " ", quotient);
-      dy = markup::Fraction(N(e / g), Quad(c2 / g, c1 / g, c0 / g));
+      y = "ln " + markup::Root(k > 2 ? Number(k) : " ", quotient);
+      dy = markup::Fraction(Number(e / g), Quad(c2 / g, c1 / g, c0 / g));
       break;
     }
     case 4:
-      y = "&sen^" + N(k) + W;
-      dy = N(v.a * k * n) + "_ " + X + "^" + N(n - 1) + "_ &sen^" + N(k - 1) + W + "_ cos" + W;
+      y = "&sen^" + Number(k) + W;
+      dy = Number(v.a * k * n) + "_ " + X + "^" + Number(n - 1) + "_ &sen^" + Number(k - 1) + W + "_ cos" + W;
       break;
     case 5: {
       const double c = k * v.a * n, g = RealGcd(v.b, RealGcd(v.a, c));
       const double a1 = v.a / g, b1 = v.b / g, c1 = c / g;
-      y = "ln^" + N(k) + W;
-      dy = markup::Fraction(N(c1) + "_ " + X + "^" + N(n - 1) + "_ ln^" + N(k - 1) + W,
-                            (a1 != 1 ? N(a1) : "") + X + "^" + N(n) + " + " + N(b1));
+      y = "ln^" + Number(k) + W;
+      dy = markup::Fraction(Number(c1) + "_ " + X + "^" + Number(n - 1) + "_ ln^" + Number(k - 1) + W,
+                            (a1 != 1 ? Number(a1) : "") + X + "^" + Number(n) + " + " + Number(b1));
       break;
     }
     case 6:
-      y = "cos^" + N(k) + W;
-      dy = N(-v.a * k * n) + "_ " + X + "^" + N(n - 1) + "_ cos^" + N(k - 1) + W + "_ &sen" + W;
+      y = "cos^" + Number(k) + W;
+      dy = Number(-v.a * k * n) + "_ " + X + "^" + Number(n - 1) + "_ cos^" + Number(k - 1) + W + "_ &sen" + W;
       break;
     case 7:
-      y = markup::Fraction(U, "(" + V + ")^" + N(k));
-      dy = markup::Fraction(Linear(al * ga * (1 - k), al * de - k * be * ga), "(" + V + ")^" + N(k + 1));
+      y = markup::Fraction(U, "(" + V + ")^" + Number(k));
+      dy = markup::Fraction(Linear(al * ga * (1 - k), al * de - k * be * ga), "(" + V + ")^" + Number(k + 1));
       break;
     case 8:
       y = T1 + "&sen_ " + BX;
@@ -91,7 +91,7 @@ ListItem PowerDerivativeItem(int kind, const PowerDerivativeNumbers& v) {
       // factors are negative, and there the bars keep the sign right.
       const double h = RealGcd(RealGcd(e, 2 * ga), 2 * de);
       y = markup::SquareRoot(quotient);
-      dy = markup::Fraction(N(e / h) + (e / h < 0 ? "  " : ""),
+      dy = markup::Fraction(Number(e / h) + (e / h < 0 ? "  " : ""),
                             markup::Brackets(Linear(2 * ga / h, 2 * de / h), "||") + "_ " +
                                 markup::SquareRoot(Quad(al * ga, al * de + be * ga, be * de)));
       break;
@@ -102,9 +102,9 @@ ListItem PowerDerivativeItem(int kind, const PowerDerivativeNumbers& v) {
       break;
     case 11:
     default:
-      y = markup::Power(markup::Brackets(quotient), "_ " + N(k));
+      y = markup::Power(markup::Brackets(quotient), "_ " + Number(k));
       if (k > 2)
-        dy = markup::Fraction(N(k * e) + "_ (" + U + ")^" + N(k - 1), "(" + V + ")^" + N(k + 1));
+        dy = markup::Fraction(Number(k * e) + "_ (" + U + ")^" + Number(k - 1), "(" + V + ")^" + Number(k + 1));
       else
         dy = markup::Fraction(Linear(2 * al * e, 2 * be * e), "(" + V + ")^3");
       break;

@@ -51,7 +51,7 @@ std::string Quotient(const std::string& numerator, const std::string& denominato
 
 std::string ExpAnswer(double P, double Q) {
   if (Q < 0) P = -P, Q = -Q;
-  if (P == 1 && Q == 1) return "&+Ie&-I";
+  if (P == 1 && Q == 1) return markup::Italic("e");
   return markup::Exp(" " + NumberMarkup(P) + (Q != 1 ? "/" + NumberMarkup(Q) : ""));
 }
 

@@ -14,6 +14,7 @@
 #include "core/services/polynomial_markup.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
@@ -23,7 +24,6 @@ using namespace kit;
 
 namespace {
 
-std::string N(double v) { return NumberMarkup(v); }
 // " + " before a positive value, " - " otherwise.
 std::string S(double v) { return v > 0 ? " + " : " - "; }
 
@@ -42,122 +42,122 @@ ListItem ProductDerivativeItem(int kind, const ProductNumbers& v) {
       dy = PolynomialMarkup(0, 4 * v.A, 3 * v.B, 2 * v.C, v.D, "");
       break;
     case 2:
-      y = markup::Root(N(v.r), X + "^" + N(v.s));
-      dy = markup::Fraction(N(v.s), N(v.r) + "_ " + markup::Root(N(v.r), X + "^" + N(v.r - v.s)));
+      y = markup::Root(Number(v.r), X + "^" + Number(v.s));
+      dy = markup::Fraction(Number(v.s), Number(v.r) + "_ " + markup::Root(Number(v.r), X + "^" + Number(v.r - v.s)));
       break;
     case 3:
-      y = N(k) + "_ &sen_ " + X;
-      dy = N(k) + "_ cos_ " + X;
+      y = Number(k) + "_ &sen_ " + X;
+      dy = Number(k) + "_ cos_ " + X;
       break;
     case 4:
-      y = N(k) + "_ cos_ " + X;
-      dy = N(-k) + "_ &sen_ " + X;
+      y = Number(k) + "_ cos_ " + X;
+      dy = Number(-k) + "_ &sen_ " + X;
       break;
     case 5: {
       const double a = v.a, b = v.b, u = v.u, w = v.v, p = v.p, q = v.q;
-      y = "(" + (a != 1 ? N(a) : "") + X + "^" + N(p) + S(b) + N(std::fabs(b)) + ")·(" + (u != 1 ? N(u) : "") + X +
-          "^" + N(q) + S(w) + N(std::fabs(w)) + ")";
-      dy = N(a * u * p + a * u * q) + X + "^" + N(p + q - 1) + S(a * w * p) + N(std::fabs(a * w * p)) + X +
-           (p - 1 > 1 ? "^" + N(p - 1) : "") + S(b * u * q) + N(std::fabs(b * u * q)) + X +
-           (q - 1 > 1 ? "^" + N(q - 1) : "");
+      y = "(" + (a != 1 ? Number(a) : "") + X + "^" + Number(p) + S(b) + Number(std::fabs(b)) + ")·(" + (u != 1 ? Number(u) : "") + X +
+          "^" + Number(q) + S(w) + Number(std::fabs(w)) + ")";
+      dy = Number(a * u * p + a * u * q) + X + "^" + Number(p + q - 1) + S(a * w * p) + Number(std::fabs(a * w * p)) + X +
+           (p - 1 > 1 ? "^" + Number(p - 1) : "") + S(b * u * q) + Number(std::fabs(b * u * q)) + X +
+           (q - 1 > 1 ? "^" + Number(q - 1) : "");
       break;
     }
     case 6:
-      y = N(k) + "_ " + markup::SquareRoot(X);
-      dy = IsEvenWhole(k) ? markup::Fraction(N(k / 2), markup::SquareRoot(X))
-                          : markup::Fraction(N(k), "2" + markup::SquareRoot(X));
+      y = Number(k) + "_ " + markup::SquareRoot(X);
+      dy = IsEvenWhole(k) ? markup::Fraction(Number(k / 2), markup::SquareRoot(X))
+                          : markup::Fraction(Number(k), "2" + markup::SquareRoot(X));
       break;
     case 7: {
       const double g = RealGcd(k, n);
-      y = N(k) + "_ " + markup::Root(N(n), X);
-      dy = markup::Fraction(N(k / g), (n / g != 1 ? N(n / g) + "_ " : "") + markup::Root(N(n), X + "^" + N(n - 1)));
+      y = Number(k) + "_ " + markup::Root(Number(n), X);
+      dy = markup::Fraction(Number(k / g), (n / g != 1 ? Number(n / g) + "_ " : "") + markup::Root(Number(n), X + "^" + Number(n - 1)));
       break;
     }
     case 8:
-      y = N(k) + "_ " + X + "^" + N(n) + "_ &sen_ " + X;
-      dy = N(n * k) + "_ " + X + "^" + N(n - 1) + "_ &sen_ " + X + S(k) + N(K) + X + "^" + N(n) + "_ cos_ " + X;
+      y = Number(k) + "_ " + X + "^" + Number(n) + "_ &sen_ " + X;
+      dy = Number(n * k) + "_ " + X + "^" + Number(n - 1) + "_ &sen_ " + X + S(k) + Number(K) + X + "^" + Number(n) + "_ cos_ " + X;
       break;
     case 9:
-      y = N(k) + X + "^" + N(n) + "_ cos_ " + X;
-      dy = N(n * k) + X + "^" + N(n - 1) + "_ cos_ " + X + (k > 0 ? " - " : " + ") + N(K) + X + "^" + N(n) +
+      y = Number(k) + X + "^" + Number(n) + "_ cos_ " + X;
+      dy = Number(n * k) + X + "^" + Number(n - 1) + "_ cos_ " + X + (k > 0 ? " - " : " + ") + Number(K) + X + "^" + Number(n) +
            "_ &sen_ " + X;
       break;
     case 10:
-      y = N(k) + "_ " + X + "^" + N(n) + "_ ln_ " + X;
-      dy = N(k) + "_ " + X + "^" + N(n - 1) + "_ (" + N(n) + "_ ln_ " + X + " + 1)";
+      y = Number(k) + "_ " + X + "^" + Number(n) + "_ ln_ " + X;
+      dy = Number(k) + "_ " + X + "^" + Number(n - 1) + "_ (" + Number(n) + "_ ln_ " + X + " + 1)";
       break;
     case 11:
-      y = N(k) + "_ " + X + "^" + N(n) + "_ " + markup::Exp(X);
-      dy = N(k) + "_ " + X + "^" + N(n - 1) + "_ " + markup::Exp(X) + "_ (" + N(n) + " + " + X + ")";
+      y = Number(k) + "_ " + X + "^" + Number(n) + "_ " + markup::Exp(X);
+      dy = Number(k) + "_ " + X + "^" + Number(n - 1) + "_ " + markup::Exp(X) + "_ (" + Number(n) + " + " + X + ")";
       break;
     case 12: {
       // x^(1/m - 1/n) = x^((n - m)/(m n)); its derivative over the root of x^E.
       const double m = v.m, mn = m * n;
       const double g1 = RealGcd(std::fabs(n - m), mn), P = (n - m) / g1, Q = mn / g1;
       const double g2 = RealGcd(std::fabs(m + mn - n), mn), E = (m + mn - n) / g2, F = mn / g2;
-      y = markup::Fraction(markup::Root(N(m), X), markup::Root(N(n), X));
-      dy = markup::Fraction(N(P), (Q != 1 ? N(Q) + "_ " : "") +
-                                      markup::Root(F != 2 ? N(F) : " ", E > 1 ? markup::Power(X, "_ " + N(E)) : X));
+      y = markup::Fraction(markup::Root(Number(m), X), markup::Root(Number(n), X));
+      dy = markup::Fraction(Number(P), (Q != 1 ? Number(Q) + "_ " : "") +
+                                      markup::Root(F != 2 ? Number(F) : " ", E > 1 ? markup::Power(X, "_ " + Number(E)) : X));
       break;
     }
     case 13:
-      y = markup::Fraction(std::string(k < 0 ? "-" : "") + "&sen_ " + X, N(K));
-      dy = markup::Fraction(std::string(k < 0 ? "-" : "") + "cos_ " + X, N(K));
+      y = markup::Fraction(std::string(k < 0 ? "-" : "") + "&sen_ " + X, Number(K));
+      dy = markup::Fraction(std::string(k < 0 ? "-" : "") + "cos_ " + X, Number(K));
       break;
     case 14:
-      y = markup::Fraction(std::string(k < 0 ? "-" : "") + "cos_ " + X, N(K));
-      dy = markup::Fraction(std::string(k > 0 ? "-" : "") + "&sen_ " + X, N(K));
+      y = markup::Fraction(std::string(k < 0 ? "-" : "") + "cos_ " + X, Number(K));
+      dy = markup::Fraction(std::string(k > 0 ? "-" : "") + "&sen_ " + X, Number(K));
       break;
     case 15:
-      y = markup::Fraction(std::string(k < 0 ? "-" : "") + "ln_ " + X, N(K));
-      dy = markup::Fraction(k > 0 ? "1" : "-1  ", N(K) + X);
+      y = markup::Fraction(std::string(k < 0 ? "-" : "") + "ln_ " + X, Number(K));
+      dy = markup::Fraction(k > 0 ? "1" : "-1  ", Number(K) + X);
       break;
     case 16:
-      y = N(v.b) + "·" + markup::Power(N(v.a), "_ " + X);
-      dy = y + "_ ln_ " + N(v.a);
+      y = Number(v.b) + "·" + markup::Power(Number(v.a), "_ " + X);
+      dy = y + "_ ln_ " + Number(v.a);
       break;
     case 17:
-      y = N(k) + "_ " + markup::Exp(X) + "_ &sen_ " + X;
-      dy = N(k) + "_ " + markup::Exp(X) + "_ (&sen_ " + X + " + cos_ " + X + ")";
+      y = Number(k) + "_ " + markup::Exp(X) + "_ &sen_ " + X;
+      dy = Number(k) + "_ " + markup::Exp(X) + "_ (&sen_ " + X + " + cos_ " + X + ")";
       break;
     case 18:
-      y = N(k) + "_ " + markup::Exp(X) + "_ cos_ " + X;
-      dy = N(K) + "_ " + markup::Exp(X) + "_ " +
+      y = Number(k) + "_ " + markup::Exp(X) + "_ cos_ " + X;
+      dy = Number(K) + "_ " + markup::Exp(X) + "_ " +
            (k > 0 ? "(cos_ " + X + " - &sen_ " + X + ")" : "(&sen_ " + X + " - cos_ " + X + ")");
       break;
     case 19:
-      y = N(k) + "_ " + markup::Exp(X) + "_ ln_ " + X;
-      dy = N(k) + "_ " + markup::Exp(X) + "_ (ln_ " + X + " + 1/" + X + ")";
+      y = Number(k) + "_ " + markup::Exp(X) + "_ ln_ " + X;
+      dy = Number(k) + "_ " + markup::Exp(X) + "_ (ln_ " + X + " + 1/" + X + ")";
       break;
     case 20:
-      y = N(k) + "_ " + X + "_ " + markup::Exp(X);
-      dy = N(k) + "_ " + markup::Exp(X) + "_ (1 + " + X + ")";
+      y = Number(k) + "_ " + X + "_ " + markup::Exp(X);
+      dy = Number(k) + "_ " + markup::Exp(X) + "_ (1 + " + X + ")";
       break;
     case 21:
-      y = N(k) + "_ " + X + "_ &sen_ " + X;
-      dy = N(k) + "_ (&sen_ " + X + " + " + X + "_ cos_ " + X + ")";
+      y = Number(k) + "_ " + X + "_ &sen_ " + X;
+      dy = Number(k) + "_ (&sen_ " + X + " + " + X + "_ cos_ " + X + ")";
       break;
     case 22:
-      y = N(k) + "_ " + X + "_ cos_ " + X;
-      dy = N(k) + "_ (cos_ " + X + " - " + X + "_ &sen_ " + X + ")";
+      y = Number(k) + "_ " + X + "_ cos_ " + X;
+      dy = Number(k) + "_ (cos_ " + X + " - " + X + "_ &sen_ " + X + ")";
       break;
     case 23:
-      y = N(k) + "_ " + X + "_ ln_ " + X;
-      dy = N(k) + "_ (ln_ " + X + " + 1)";
+      y = Number(k) + "_ " + X + "_ ln_ " + X;
+      dy = Number(k) + "_ (ln_ " + X + " + 1)";
       break;
     case 24:
-      y = N(k) + "_ ln_ " + X + "_ &sen_ " + X;
-      dy = markup::Fraction(N(k) + "_ &sen_ " + X, X) + S(k) + N(K) + "_ ln_ " + X + "_ cos_ " + X;
+      y = Number(k) + "_ ln_ " + X + "_ &sen_ " + X;
+      dy = markup::Fraction(Number(k) + "_ &sen_ " + X, X) + S(k) + Number(K) + "_ ln_ " + X + "_ cos_ " + X;
       break;
     case 25:
-      y = N(k) + "_ ln_ " + X + "_ cos_ " + X;
-      dy = markup::Fraction(N(k) + "_ cos_ " + X, X) + (k < 0 ? " + " : " - ") + N(K) + "_ ln_ " + X + "_ &sen_ " + X;
+      y = Number(k) + "_ ln_ " + X + "_ cos_ " + X;
+      dy = markup::Fraction(Number(k) + "_ cos_ " + X, X) + (k < 0 ? " + " : " - ") + Number(K) + "_ ln_ " + X + "_ &sen_ " + X;
       break;
     case 26:
     default:
-      y = N(k) + "_ &sen_ " + X + "_ cos_ " + X;
-      dy = k > 0 ? N(k) + "_ (cos^2_ " + X + " - &sen^2_ " + X + ")"
-                 : N(-k) + "_ (&sen^2_ " + X + " - cos^2_ " + X + ")";
+      y = Number(k) + "_ &sen_ " + X + "_ cos_ " + X;
+      dy = k > 0 ? Number(k) + "_ (cos^2_ " + X + " - &sen^2_ " + X + ")"
+                 : Number(-k) + "_ (&sen^2_ " + X + " - cos^2_ " + X + ")";
       break;
   }
   return DerivativeItem(y, dy);

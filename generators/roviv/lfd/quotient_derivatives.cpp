@@ -13,6 +13,7 @@
 #include "core/services/number_theory.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
@@ -22,10 +23,9 @@ using namespace kit;
 
 namespace {
 
-std::string N(double v) { return NumberMarkup(v); }
 std::string S(double v) { return v > 0 ? " + " : " - "; }
 // Two spaces after a negative numerator.
-std::string Spaced(double v) { return N(v) + (v < 0 ? "  " : ""); }
+std::string Spaced(double v) { return Number(v) + (v < 0 ? "  " : ""); }
 
 }  // namespace
 
@@ -37,12 +37,12 @@ ListItem QuotientDerivativeItem(int kind, const QuotientNumbers& v) {
   double k = v.k, b = v.b;
   const double n = v.n;
   if (kind >= 2 && kind <= 9) k = std::fabs(k);
-  const std::string KX = N(k) + X, KXn = N(k) + X + "^" + N(n), KXn1 = N(k) + X + "^" + N(n + 1);
+  const std::string KX = Number(k) + X, KXn = Number(k) + X + "^" + Number(n), KXn1 = Number(k) + X + "^" + Number(n + 1);
   std::string y, dy;
   switch (kind) {
     case 1:
-      y = "ln_ " + markup::Root(N(v.r), X + "^" + N(v.s));
-      dy = markup::Fraction(N(v.s), N(v.r) + "_ " + X);
+      y = "ln_ " + markup::Root(Number(v.r), X + "^" + Number(v.s));
+      dy = markup::Fraction(Number(v.s), Number(v.r) + "_ " + X);
       break;
     case 2:
       y = markup::Fraction("&sen_ " + X, KX);
@@ -54,11 +54,11 @@ ListItem QuotientDerivativeItem(int kind, const QuotientNumbers& v) {
       break;
     case 4:
       y = markup::Fraction("&sen_ " + X, KXn);
-      dy = markup::Fraction(X + "_ cos_ " + X + " - " + N(n) + "&sen_ " + X, KXn1);
+      dy = markup::Fraction(X + "_ cos_ " + X + " - " + Number(n) + "&sen_ " + X, KXn1);
       break;
     case 5:
       y = markup::Fraction("cos_ " + X, KXn);
-      dy = markup::Fraction("-" + X + "_ &sen_ " + X + " - " + N(n) + "cos_ " + X, KXn1);
+      dy = markup::Fraction("-" + X + "_ &sen_ " + X + " - " + Number(n) + "cos_ " + X, KXn1);
       break;
     case 6:
       y = markup::Fraction(markup::Exp(X), KX);
@@ -66,7 +66,7 @@ ListItem QuotientDerivativeItem(int kind, const QuotientNumbers& v) {
       break;
     case 7:
       y = markup::Fraction(markup::Exp(X), KXn);
-      dy = markup::Fraction(markup::Exp(X) + "_ (" + X + " - " + N(n) + ")", KXn1);
+      dy = markup::Fraction(markup::Exp(X) + "_ (" + X + " - " + Number(n) + ")", KXn1);
       break;
     case 8:
       y = markup::Fraction("ln_ " + X, KX);
@@ -74,7 +74,7 @@ ListItem QuotientDerivativeItem(int kind, const QuotientNumbers& v) {
       break;
     case 9:
       y = markup::Fraction("ln_ " + X, KXn);
-      dy = markup::Fraction("1 - " + N(n) + "_ ln_ " + X, KXn1);
+      dy = markup::Fraction("1 - " + Number(n) + "_ ln_ " + X, KXn1);
       break;
     case 10: {
       y = markup::Fraction(L, markup::SquareRoot(X));
@@ -88,16 +88,16 @@ ListItem QuotientDerivativeItem(int kind, const QuotientNumbers& v) {
     }
     case 11:
       y = markup::Fraction(k < 0 ? KX + "  " : KX, "&sen_ " + X);
-      dy = markup::Fraction(N(k) + "&sen_ " + X + (k > 0 ? " - " : " + ") + N(std::fabs(k)) + X + "_ cos_ " + X,
+      dy = markup::Fraction(Number(k) + "&sen_ " + X + (k > 0 ? " - " : " + ") + Number(std::fabs(k)) + X + "_ cos_ " + X,
                             "&sen^2_ " + X);
       break;
     case 12:
       y = markup::Fraction(k < 0 ? KX + "  " : KX, "cos_ " + X);
-      dy = markup::Fraction(N(k) + "cos_ " + X + S(k) + N(std::fabs(k)) + X + "_ &sen_ " + X, "cos^2_ " + X);
+      dy = markup::Fraction(Number(k) + "cos_ " + X + S(k) + Number(std::fabs(k)) + X + "_ &sen_ " + X, "cos^2_ " + X);
       break;
     case 13:
       y = markup::Fraction(k < 0 ? KX + "  " : KX, "ln_ " + X);
-      dy = markup::Fraction(N(k) + "_ ln_ " + X + (k > 0 ? " - " : " + ") + N(std::fabs(k)), "ln^2_ " + X);
+      dy = markup::Fraction(Number(k) + "_ ln_ " + X + (k > 0 ? " - " : " + ") + Number(std::fabs(k)), "ln^2_ " + X);
       break;
     case 14: {
       double m = v.m;
@@ -112,9 +112,9 @@ ListItem QuotientDerivativeItem(int kind, const QuotientNumbers& v) {
     case 15: {
       if (k < 0 && b < 0) k = -k;
       const double m = v.m, e = -k * m * n;
-      const std::string D = N(k) + X + "^" + N(n) + S(b) + N(std::fabs(b));
+      const std::string D = Number(k) + X + "^" + Number(n) + S(b) + Number(std::fabs(b));
       y = markup::Fraction(Spaced(m), D);
-      dy = markup::Fraction(N(e) + "_ " + X + "^" + N(n - 1) + (e < 0 ? "  " : ""), "(" + D + ")_ ^2");
+      dy = markup::Fraction(Number(e) + "_ " + X + "^" + Number(n - 1) + (e < 0 ? "  " : ""), "(" + D + ")_ ^2");
       break;
     }
     case 16: {
@@ -127,46 +127,46 @@ ListItem QuotientDerivativeItem(int kind, const QuotientNumbers& v) {
       break;
     }
     case 17:
-      y = N(k) + "_ arc&sen_ " + X;
+      y = Number(k) + "_ arc&sen_ " + X;
       dy = markup::Fraction(Spaced(k), markup::SquareRoot("1 - " + X + "^2"));
       break;
     case 18:
-      y = N(k) + "_ arccos_ " + X;
+      y = Number(k) + "_ arccos_ " + X;
       dy = markup::Fraction(Spaced(-k), markup::SquareRoot("1 - " + X + "^2"));
       break;
     case 19:
-      y = N(k) + "_ arctan_ " + X;
+      y = Number(k) + "_ arctan_ " + X;
       dy = markup::Fraction(Spaced(k), "1 + " + X + "^2");
       break;
     case 20: {
-      y = N(k) + "_ " + markup::Exp(X) + "_ " + markup::SquareRoot(X);
+      y = Number(k) + "_ " + markup::Exp(X) + "_ " + markup::SquareRoot(X);
       std::string two = "2_ ";
       if (IsEvenWhole(k)) {
         k /= 2;
         two = "";
       }
-      const std::string C = std::string(k < 0 ? "-" : "") + (std::fabs(k) != 1 ? N(std::fabs(k)) + "_ " : "");
+      const std::string C = std::string(k < 0 ? "-" : "") + (std::fabs(k) != 1 ? Number(std::fabs(k)) + "_ " : "");
       dy = C + markup::Exp(X) + "_ " +
            markup::Brackets(markup::Fraction("2" + X + " + 1", two + markup::SquareRoot(X)));
       break;
     }
     case 21: {
-      y = N(k) + "_ " + markup::SquareRoot(X) + "_ &sen_ " + X;
+      y = Number(k) + "_ " + markup::SquareRoot(X) + "_ &sen_ " + X;
       std::string two = "2_ ";
       if (IsEvenWhole(k)) {
         k /= 2;
         two = "";
       }
       const bool grouped = k < 0 || k > 1;
-      const std::string C = std::string(k < 0 ? "-" : "") + (std::fabs(k) != 1 ? N(std::fabs(k)) + "_ " : "");
+      const std::string C = std::string(k < 0 ? "-" : "") + (std::fabs(k) != 1 ? Number(std::fabs(k)) + "_ " : "");
       dy = markup::Fraction(C + (grouped ? "(" : "") + "&sen_ " + X + " + 2" + X + "_ cos_ " + X + (grouped ? ")" : ""),
                             two + markup::SquareRoot(X));
       break;
     }
     case 22:
     default:
-      y = X + "^" + N(n) + "_ &sen_ " + X + "_ cos_ " + X;
-      dy = X + "^" + N(n) + "_ (cos^2_ " + X + " - &sen^2_ " + X + ") + " + N(n) + X + "^" + N(n - 1) + "_ &sen_ " +
+      y = X + "^" + Number(n) + "_ &sen_ " + X + "_ cos_ " + X;
+      dy = X + "^" + Number(n) + "_ (cos^2_ " + X + " - &sen^2_ " + X + ") + " + Number(n) + X + "^" + Number(n - 1) + "_ &sen_ " +
            X + "_ cos_ " + X;
       break;
   }

@@ -171,14 +171,15 @@ ListItem LineAtPointItem(Line line, const TangentNumbers& v) {
   const Quotient y0 = Reduced(c.y0);
   Quotient s = Reduced(c.slope);
   ListItem item;
-  item.Given = "&+If&-I (&+Ix&-I) = " + c.Function + ",     &+Ix&-I_0 = " + NumberMarkup(v.x0);
+  item.Given = markup::Italic("f") + " (" + markup::Italic("x") + ") = " + c.Function + ",     " + markup::Italic("x") +
+               "_0 = " + NumberMarkup(v.x0);
   if (line == Line::Tangent) {
     const Quotient n = Reduced({y0.p * s.q - v.x0 * s.p * y0.q, s.q * y0.q});
-    item.Answer = "&+Iy&-I = " + LinearBinomialMarkup(1, s.p, 0, s.q, kX, -1, false) + Intercept(n);
+    item.Answer = markup::Italic("y") + " = " + LinearBinomialMarkup(1, s.p, 0, s.q, kX, -1, false) + Intercept(n);
   } else {
     const Quotient n = Reduced({v.x0 * s.q * y0.q + y0.p * s.p, s.p * y0.q});
     if (s.p < 0) s = {-s.p, -s.q};
-    item.Answer = "&+Iy&-I = " + LinearBinomialMarkup(1, -s.q, 0, s.p, kX, -1, false) + Intercept(n);
+    item.Answer = markup::Italic("y") + " = " + LinearBinomialMarkup(1, -s.q, 0, s.p, kX, -1, false) + Intercept(n);
   }
   return item;
 }

@@ -15,6 +15,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 #include "platform/figure_canvas.h"
 #include "platform/random.h"
@@ -28,10 +29,9 @@ namespace {
 const std::string Z = markup::Italic("z");
 const std::string kI = "_ " + markup::Italic("i");
 
-std::string N(double x) { return NumberMarkup(x); }
 // A whole coefficient of i: the italic i alone for 1.
-std::string U(double b) { return b == 1 ? markup::Italic("i") : N(b) + kI; }
-std::string Sqr(double x) { return markup::SquareRoot(N(x)); }
+std::string U(double b) { return b == 1 ? markup::Italic("i") : Number(b) + kI; }
+std::string Sqr(double x) { return markup::SquareRoot(Number(x)); }
 
 struct Root {
   double Re, Im;
@@ -51,7 +51,7 @@ Equation DrawEquation(int kind) {
   switch (kind) {
     case 1: {
       const double a = WholeInRange(1, 5), c = std::pow(2 * a, 4);
-      e.Text = formB ? Z + "^4 = -" + N(c) : Z + "^4 + " + N(c) + " = 0";
+      e.Text = formB ? Z + "^4 = -" + Number(c) : Z + "^4 + " + Number(c) + " = 0";
       const std::string R = Sqr(2 * a * a), J = R + kI;
       e.Roots = {{s2 * a, s2 * a, R + " + " + J},
                  {-s2 * a, s2 * a, R + " + " + J, true},
@@ -64,17 +64,17 @@ Equation DrawEquation(int kind) {
       const double a = WholeInRange(1, 10), c = std::pow(2 * a, 3);
       const std::string J = Sqr(3 * a * a) + kI;
       if (kind == 2) {
-        e.Text = formB ? Z + "^3 = " + N(c) : Z + "^3 - " + N(c) + " = 0";
-        e.Roots = {{2 * a, 0, N(2 * a)}, {-a, s3 * a, N(-a) + " + " + J}, {-a, -s3 * a, N(-a) + " - " + J}};
+        e.Text = formB ? Z + "^3 = " + Number(c) : Z + "^3 - " + Number(c) + " = 0";
+        e.Roots = {{2 * a, 0, Number(2 * a)}, {-a, s3 * a, Number(-a) + " + " + J}, {-a, -s3 * a, Number(-a) + " - " + J}};
       } else {
-        e.Text = formB ? Z + "^3 = -" + N(c) : Z + "^3 + " + N(c) + " = 0";
-        e.Roots = {{a, s3 * a, N(a) + " + " + J}, {-2 * a, 0, N(-2 * a)}, {a, -s3 * a, N(a) + " - " + J}};
+        e.Text = formB ? Z + "^3 = -" + Number(c) : Z + "^3 + " + Number(c) + " = 0";
+        e.Roots = {{a, s3 * a, Number(a) + " + " + J}, {-2 * a, 0, Number(-2 * a)}, {a, -s3 * a, Number(a) + " - " + J}};
       }
       break;
     }
     case 3: {
       const double P = DrawAbove(0.5) ? WholeInRange(6, 49) : WholeInRange(1, 5);
-      const std::string twoP = N(2 * P);
+      const std::string twoP = Number(2 * P);
       const std::string rootThree = markup::SquareRoot("3");
       e.Text = formB ? Z + "^2 - " + twoP + " - " + twoP + rootThree + kI + " = 0"
                      : Z + "^2 = " + twoP + " + " + twoP + rootThree + kI;
@@ -85,8 +85,8 @@ Equation DrawEquation(int kind) {
     }
     case 5: {
       const double a = WholeInRange(1, 10);
-      e.Text = formB ? Z + "^4 = " + N(std::pow(a, 4)) : Z + "^4 - " + N(std::pow(a, 4)) + " = 0";
-      e.Roots = {{a, 0, N(a)}, {0, a, U(a)}, {-a, 0, N(a), true}, {0, -a, U(a), true}};
+      e.Text = formB ? Z + "^4 = " + Number(std::pow(a, 4)) : Z + "^4 - " + Number(std::pow(a, 4)) + " = 0";
+      e.Roots = {{a, 0, Number(a)}, {0, a, U(a)}, {-a, 0, Number(a), true}, {0, -a, U(a), true}};
       break;
     }
     case 6:
@@ -94,17 +94,17 @@ Equation DrawEquation(int kind) {
       const double a = WholeInRange(1, 10), c = std::pow(2 * a, 3);
       const std::string R = Sqr(3 * a * a);
       if (kind == 6) {
-        e.Text = formB ? Z + "^3 = " + N(c) + kI : Z + "^3 - " + N(c) + kI + " = 0";
-        e.Roots = {{s3 * a, a, R + " + " + U(a)}, {-s3 * a, a, R + " + " + U(a), true}, {0, -2 * a, N(-2 * a) + kI}};
+        e.Text = formB ? Z + "^3 = " + Number(c) + kI : Z + "^3 - " + Number(c) + kI + " = 0";
+        e.Roots = {{s3 * a, a, R + " + " + U(a)}, {-s3 * a, a, R + " + " + U(a), true}, {0, -2 * a, Number(-2 * a) + kI}};
       } else {
-        e.Text = formB ? Z + "^3 = -" + N(c) + kI : Z + "^3 + " + N(c) + kI + " = 0";
-        e.Roots = {{0, 2 * a, N(2 * a) + kI}, {-s3 * a, -a, R + " - " + U(a), true}, {s3 * a, -a, R + " - " + U(a)}};
+        e.Text = formB ? Z + "^3 = -" + Number(c) + kI : Z + "^3 + " + Number(c) + kI + " = 0";
+        e.Roots = {{0, 2 * a, Number(2 * a) + kI}, {-s3 * a, -a, R + " - " + U(a), true}, {s3 * a, -a, R + " - " + U(a)}};
       }
       break;
     }
     case 7: {
       const double a = WholeInRange(1, 12);
-      e.Text = formB ? Z + "^2 = -" + N(a * a) : Z + "^2 + " + N(a * a) + " = 0";
+      e.Text = formB ? Z + "^2 = -" + Number(a * a) : Z + "^2 + " + Number(a * a) + " = 0";
       e.Roots = {{0, a, U(a)}, {0, -a, U(a), true}};
       break;
     }
@@ -112,9 +112,9 @@ Equation DrawEquation(int kind) {
       double p = WholeInRange(1, 7);
       if (DrawAbove(0.5)) p = -p;
       const double q = WholeInRange(1, 7);
-      e.Text = formB ? PolynomialMarkup(0, 0, 1, -2 * p, 0, Z) + " = -" + N(p * p + q * q)
+      e.Text = formB ? PolynomialMarkup(0, 0, 1, -2 * p, 0, Z) + " = -" + Number(p * p + q * q)
                      : PolynomialMarkup(0, 0, 1, -2 * p, p * p + q * q, Z) + " = 0";
-      e.Roots = {{p, q, N(p) + " + " + U(q)}, {p, -q, N(p) + " - " + U(q)}};
+      e.Roots = {{p, q, Number(p) + " + " + U(q)}, {p, -q, Number(p) + " - " + U(q)}};
       break;
     }
   }

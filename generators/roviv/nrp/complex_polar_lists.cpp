@@ -12,6 +12,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
@@ -78,7 +79,7 @@ std::string RootList(Complex z, int n) {
     if (theta >= 360 - 1e-9) theta -= 360;
     if (std::fabs(theta) < 1e-9) theta = 0;
     if (k > 0) list += " ,   ";
-    list += modulus + markup::Scripts(" ", SignificantMarkup(theta, 6) + "°");
+    list += modulus + markup::Scripts(" ", Figures(theta, 6) + "°");
   }
   return list;
 }

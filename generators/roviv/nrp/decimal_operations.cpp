@@ -14,6 +14,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 #include "generators/roviv/nrp/whole_numbers.h"
 
@@ -58,7 +59,7 @@ void DecimalProducts() {
     MaybeShift(v);
     ListItem item;
     item.Given = NumberMarkup(u) + " &· " + NumberMarkup(v);
-    item.Answer = NumberMarkup(RoundAtExponent(u * v, -8));
+    item.Answer = Decimals(u * v, 7);
     return item;
   });
   WriteList(ListHeading("HallarSiguienteOperaciones"), items, ItalicColumns({5, 29, 53, 76}).Closing("&LF"),

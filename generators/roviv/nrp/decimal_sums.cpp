@@ -16,6 +16,7 @@
 #include "generators/kit/kind_draw.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
@@ -67,10 +68,10 @@ ListItem DecimalSumItem(bool difference, double X, double Y) {
   if (difference) {
     Y = RoundAtExponent(X + Y, -6);
     item.Given = NumberMarkup(Y) + " - " + NumberMarkup(X);
-    item.Answer = txt::Trim(NumberMarkup(RoundAtExponent(Y - X, -6)));
+    item.Answer = txt::Trim(Decimals(Y - X, 5));
   } else {
     item.Given = NumberMarkup(Y) + " + " + NumberMarkup(X);
-    item.Answer = txt::Trim(NumberMarkup(RoundAtExponent(X + Y, -6)));
+    item.Answer = txt::Trim(Decimals(X + Y, 5));
   }
   return item;
 }

@@ -10,6 +10,7 @@
 #include "core/services/number_markup.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
@@ -19,14 +20,13 @@ using namespace kit;
 namespace {
 
 int Draw(int minimum, int maximum) { return static_cast<int>(WholeInRange(minimum, maximum)); }
-std::string N(long long x) { return NumberMarkup(static_cast<double>(x)); }
-std::string Written(long long a, long long b) { return markup::Fraction(N(a), N(b)); }
+std::string Written(long long a, long long b) { return markup::Fraction(Number(a), Number(b)); }
 std::string Reduced(long long a, long long b) {
   return FractionMarkup(static_cast<double>(a), static_cast<double>(b), false);
 }
 
 std::string Figure(const std::string& shape, int coloured, int parts) {
-  return markup::Picture("M_FRA_" + shape + "_" + N(coloured) + "_" + N(parts) + ".gif", 15, -15);
+  return markup::Picture("M_FRA_" + shape + "_" + Number(coloured) + "_" + Number(parts) + ".gif", 15, -15);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ ListItem MixedNumberFiguresItem(const std::string& shape, int W, int r, int D) {
   ListItem item;
   for (int w = 0; w < W; ++w) item.Given += Figure(shape, D, D) + " ";
   item.Given += Figure(shape, r, D);
-  item.Answer = N(W) + Reduced(r, D) + " = " + Reduced(static_cast<long long>(W) * D + r, D);
+  item.Answer = Number(W) + Reduced(r, D) + " = " + Reduced(static_cast<long long>(W) * D + r, D);
   item.Key = ItemKey({static_cast<double>(W), static_cast<double>(r), static_cast<double>(D)});
   return item;
 }

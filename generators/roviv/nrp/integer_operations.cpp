@@ -13,6 +13,7 @@
 #include "generators/kit/kind_draw.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
@@ -23,10 +24,9 @@ namespace {
 
 int Draw(int minimum, int maximum) { return static_cast<int>(WholeInRange(minimum, maximum)); }
 int Sign() { return Draw(-1, 1); }
-std::string N(long long v) { return NumberMarkup(static_cast<double>(v)); }
 std::string Op(int s) { return s >= 0 ? " + " : " - "; }
 // A number in brackets when negative.
-std::string Bracketed(long long v) { return v < 0 ? "(" + N(v) + ")" : N(v); }
+std::string Bracketed(long long v) { return v < 0 ? "(" + Number(v) + ")" : Number(v); }
 // A pair in brackets, square ones when its second number is negative.
 std::string Pair(const std::string& inside, bool square) {
   return square ? "[ " + inside + " ]" : "( " + inside + " )";
@@ -48,7 +48,7 @@ ColumnSet EightAnswers() { return PlainColumns({10, 21, 32, 43, 54, 65, 76, 87})
 
 ListItem IntegerBracketsItem(int form, const std::array<int, 4>& n, const std::array<int, 3>& s) {
   const long long a = n[0], b = n[1], c = n[2], d = n[3];
-  const std::string A = N(a), B = form == 4 ? N(b) : Bracketed(b), C = form == 5 ? N(c) : Bracketed(c),
+  const std::string A = Number(a), B = form == 4 ? Number(b) : Bracketed(b), C = form == 5 ? Number(c) : Bracketed(c),
                     D = Bracketed(d);
   ListItem item;
   long long R = 0;
@@ -62,7 +62,7 @@ ListItem IntegerBracketsItem(int form, const std::array<int, 4>& n, const std::a
       R = (a + s[0] * b) + s[1] * (c + s[2] * d);
       break;
   }
-  item.Answer = N(R);
+  item.Answer = Number(R);
   return item;
 }
 
@@ -117,8 +117,8 @@ void IntegerCombinedOperations() {
     const auto minus2to10 = [] { return -Draw(2, 10); };
     std::string text;
     // Numbers B, C, D in brackets when negative, but for the one that opens a bracket.
-    const auto b = [&](bool opens = false) { return opens ? N(B) : Bracketed(B); };
-    const auto c = [&](bool opens = false) { return opens ? N(C) : Bracketed(C); };
+    const auto b = [&](bool opens = false) { return opens ? Number(B) : Bracketed(B); };
+    const auto c = [&](bool opens = false) { return opens ? Number(C) : Bracketed(C); };
     const auto d = [&] { return Bracketed(D); };
     switch (form) {
       case 1:
@@ -127,14 +127,14 @@ void IntegerCombinedOperations() {
         if (A > 0 && B > 0) A = -A;
         A = NotUnit(static_cast<int>(A), -8);
         B = NotUnit(static_cast<int>(B), -9);
-        text = N(A) + " &· " + b();
+        text = Number(A) + " &· " + b();
         R = A * B;
         break;
       case 2: {
         B = NotUnit(Draw(-10, 10), -2, 0.2);
         const int U = NotUnit(Draw(-10, 10), 2, 0.2);
         A = B * U;
-        text = N(A) + kBy + b();
+        text = Number(A) + kBy + b();
         R = U;
         break;
       }
@@ -143,7 +143,7 @@ void IntegerCombinedOperations() {
         C = NotUnit(Draw(-8, 8), -2, 0.2);
         const int U = Draw(-6, 6);
         B = C * U;
-        text = N(A) + " &· " + b() + kBy + c();
+        text = Number(A) + " &· " + b() + kBy + c();
         R = A * U;
         break;
       }
@@ -153,7 +153,7 @@ void IntegerCombinedOperations() {
         if (std::abs(B) == 1) B = minus2to10();
         C = Draw(-10, 10);
         if (std::abs(C) == 1) C = minus2to10();
-        text = N(A) + Op(s1) + b() + " &· " + c();
+        text = Number(A) + Op(s1) + b() + " &· " + c();
         R = A + s1 * B * C;
         break;
       case 5: {
@@ -161,7 +161,7 @@ void IntegerCombinedOperations() {
         C = NotUnit(Draw(-8, 8), -2, 0.2);
         const int U = Draw(-6, 6);
         B = C * U;
-        text = N(A) + Op(s1) + b() + kBy + c();
+        text = Number(A) + Op(s1) + b() + kBy + c();
         R = A + s1 * U;
         break;
       }
@@ -171,7 +171,7 @@ void IntegerCombinedOperations() {
         if (std::abs(B) == 1) B = minus2to10();
         C = Draw(-8, 8);
         D = Draw(-8, 8);
-        text = N(A) + Op(s1) + b() + " &· " + Pair(c(true) + Op(s2) + d(), D < 0);
+        text = Number(A) + Op(s1) + b() + " &· " + Pair(c(true) + Op(s2) + d(), D < 0);
         R = A + s1 * B * (C + s2 * D);
         break;
       case 7:
@@ -180,7 +180,7 @@ void IntegerCombinedOperations() {
         B = Draw(-8, 8);
         C = Draw(-8, 8);
         D = Draw(-20, 20);
-        text = N(A) + " &· " + Pair(b(true) + Op(s1) + c(), C < 0) + Op(s2) + d();
+        text = Number(A) + " &· " + Pair(b(true) + Op(s1) + c(), C < 0) + Op(s2) + d();
         R = A * (B + s1 * C) + s2 * D;
         break;
       case 8: {
@@ -190,7 +190,7 @@ void IntegerCombinedOperations() {
         const int U = Draw(-6, 6);
         B = (C + s2 * D) * U;
         if (B == 0 || std::llabs(B) > 60) return std::nullopt;
-        text = N(A) + Op(s1) + b() + markup::Bold(" &: ") + Pair(c(true) + Op(s2) + d(), D < 0);
+        text = Number(A) + Op(s1) + b() + markup::Bold(" &: ") + Pair(c(true) + Op(s2) + d(), D < 0);
         R = A + s1 * U;
         break;
       }
@@ -200,7 +200,7 @@ void IntegerCombinedOperations() {
         C = Draw(-9, 9);
         if (std::abs(C) == 1) C = minus2to10();
         D = Draw(-20, 20);
-        text = Pair(N(A) + Op(s1) + b(), B < 0) + " &· " + c() + Op(s2) + d();
+        text = Pair(Number(A) + Op(s1) + b(), B < 0) + " &· " + c() + Op(s2) + d();
         R = (A + s1 * B) * C + s2 * D;
         break;
       default: {
@@ -210,14 +210,14 @@ void IntegerCombinedOperations() {
         const int U = Draw(-6, 6);
         A = (B + s1 * C) * U;
         if (A == 0 || std::llabs(A) > 60) return std::nullopt;
-        text = N(A) + markup::Bold(" &: ") + Pair(b(true) + Op(s1) + c(), C < 0) + Op(s2) + d();
+        text = Number(A) + markup::Bold(" &: ") + Pair(b(true) + Op(s1) + c(), C < 0) + Op(s2) + d();
         R = U + s2 * D;
         break;
       }
     }
     ListItem item;
     item.Given = text;
-    item.Answer = N(R);
+    item.Answer = Number(R);
     return item;
   });
   IntegerList(items, ItalicColumns({5, 50}), EightAnswers());

@@ -15,6 +15,7 @@
 #include "generators/kit/kind_draw.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
@@ -24,7 +25,6 @@ using namespace kit;
 namespace {
 
 int Draw(int minimum, int maximum) { return static_cast<int>(WholeInRange(minimum, maximum)); }
-std::string N(long long x) { return NumberMarkup(static_cast<double>(x)); }
 std::string F(long long n, long long d) { return FractionMarkup(static_cast<double>(n), static_cast<double>(d), false); }
 
 std::string Term(const std::string& coefficient, const Shape& s, bool reorder, const Letters& l) {
@@ -99,7 +99,7 @@ ListItem MonomialQuotientItem(int a1, int d1, const Shape& A, int a2, int d2, co
       Term(F(static_cast<long long>(a1) * a2, static_cast<long long>(d1) * d2), Sum(A, B), Reorder(), l);
   const std::string divisor = Term(F(a1, d1), A, Reorder(), l);
   ListItem item;
-  item.Given = divisionSign ? markup::Brackets(dividend) + " &+B&:&-B " + markup::Brackets(divisor)
+  item.Given = divisionSign ? markup::Brackets(dividend) + " " + markup::Bold("&:") + " " + markup::Brackets(divisor)
                             : markup::Fraction(dividend, divisor);
   item.Answer = Term(F(a2, d2), B, false, l);
   return item;
@@ -112,7 +112,7 @@ std::optional<ListItem> MonomialPowerItem(int a, int d, const Shape& s, int e, c
   if (std::pow(std::abs(a), e) > 500 || std::pow(d, e) > 500) return std::nullopt;
   const std::string base = Term(F(a, d), s, Reorder(), l);
   ListItem item;
-  item.Given = d == 1 ? "(" + base + ")^" + N(e) : markup::Power(markup::Brackets(base), N(e));
+  item.Given = d == 1 ? "(" + base + ")^" + Number(e) : markup::Power(markup::Brackets(base), Number(e));
   const long long sign = a < 0 && e % 2 == 1 ? -1 : 1;
   item.Answer = Term(F(sign * static_cast<long long>(std::llround(std::pow(std::abs(a), e))),
                        static_cast<long long>(std::llround(std::pow(d, e)))),
@@ -133,14 +133,14 @@ ListItem CommonFactorItem(const std::array<int, 3>& c, const std::array<Shape, 3
   for (int j = 0; j < terms; ++j) {
     const long long v = c[static_cast<size_t>(j)];
     if (j == 0) {
-      item.Given = Term(N(v), shapes[0], Reorder(), l);
-      bracket = Term(N(v / g), less(shapes[0]), false, l);
+      item.Given = Term(Number(v), shapes[0], Reorder(), l);
+      bracket = Term(Number(v / g), less(shapes[0]), false, l);
     } else {
-      item.Given += Sign(v) + Term(N(std::llabs(v)), shapes[static_cast<size_t>(j)], Reorder(), l);
-      bracket += Sign(v / g) + Term(N(std::llabs(v / g)), less(shapes[static_cast<size_t>(j)]), false, l);
+      item.Given += Sign(v) + Term(Number(std::llabs(v)), shapes[static_cast<size_t>(j)], Reorder(), l);
+      bracket += Sign(v / g) + Term(Number(std::llabs(v / g)), less(shapes[static_cast<size_t>(j)]), false, l);
     }
   }
-  item.Answer = Term(N(g), M, false, l) + "_ (" + bracket + ")";
+  item.Answer = Term(Number(g), M, false, l) + "_ (" + bracket + ")";
   return item;
 }
 
@@ -257,11 +257,11 @@ void MonomialCoefficientDegree() {
         if (s == Shape{0, 0, 0}) s[0] = Draw(1, 9);
         int r = Draw(2, 99);
         if (IsPerfectSquare(std::int64_t{r})) ++r;
-        const std::string C = mode == 3 ? markup::SquareRoot(N(r)) : F(a, d);
+        const std::string C = mode == 3 ? markup::SquareRoot(Number(r)) : F(a, d);
         ListItem item;
         item.Given = Term(C, s, false, DrawLetters(true));
         item.Answer = markup::Italic(ModuleText("Coeficiente")) + " " + C + ",  " +
-                      markup::Italic(ModuleText("Grado")) + " " + N(s[0] + s[1] + s[2]);
+                      markup::Italic(ModuleText("Grado")) + " " + Number(s[0] + s[1] + s[2]);
         return item;
       },
       ThreeGivens().Closing("&LF"), Columns({10, 55}).Separator(" "));

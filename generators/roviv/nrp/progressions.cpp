@@ -11,6 +11,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
@@ -20,10 +21,9 @@ using namespace kit;
 
 namespace {
 
-std::string N(double x) { return NumberMarkup(x); }
 
 // The subscript of an index (one-character subscripts, one a digit).
-std::string Index(int n) { return markup::Sub(N(n)); }
+std::string Index(int n) { return markup::Sub(Number(n)); }
 
 struct Symbols {
   std::string A;        // italics on and the letter of the terms
@@ -53,11 +53,11 @@ struct Progression {
 };
 
 std::string TermText(const Symbols& s, const Progression& p, int j) {
-  return s.A + Index(j) + " = " + N(p.Term(j));
+  return s.A + Index(j) + " = " + Number(p.Term(j));
 }
 
 std::string GivenText(const Symbols& s, const Progression& p, int kind) {
-  const std::string step = s.D + " = " + N(p.step);
+  const std::string step = s.D + " = " + Number(p.step);
   std::string first, second;
   switch (kind) {
     case 1: first = TermText(s, p, 1); second = step; break;
@@ -80,10 +80,10 @@ std::string GeneralTermFormula(const Progression& p) {
   if (!p.geometric) return PolynomialMarkup(0, 0, 0, p.step, p.a1 - p.step, markup::Italic("n"));
   const double r = p.step;
   const std::string toN = markup::Italic(markup::Sup("n")), toNMinus1 = markup::Italic(markup::Sup("n-1"));
-  if (r < 0) return N(p.a1) + " · (" + N(r) + ")" + toNMinus1;
+  if (r < 0) return Number(p.a1) + " · (" + Number(r) + ")" + toNMinus1;
   const double q = p.a1 / r;
-  if (p.a1 > 0 && FractionalPart(q) == 0) return q == 1 ? N(r) + toN : N(q) + " · " + N(r) + toN;
-  return N(p.a1) + " · " + N(r) + toNMinus1;
+  if (p.a1 > 0 && FractionalPart(q) == 0) return q == 1 ? Number(r) + toN : Number(q) + " · " + Number(r) + toN;
+  return Number(p.a1) + " · " + Number(r) + toNMinus1;
 }
 
 double SumOfTerms(const Progression& p, int n) {
@@ -92,7 +92,7 @@ double SumOfTerms(const Progression& p, int n) {
 }
 
 std::string AnswerText(const Symbols& s, const Progression& p, int n, bool sum) {
-  const std::string answer = sum ? s.Sum + " = " + N(SumOfTerms(p, n)) : s.Nth + " = " + N(p.Term(n));
+  const std::string answer = sum ? s.Sum + " = " + Number(SumOfTerms(p, n)) : s.Nth + " = " + Number(p.Term(n));
   return s.General + " = " + GeneralTermFormula(p) + ",   " + answer;
 }
 
@@ -130,7 +130,7 @@ void ProgressionList(bool geometric, ProgressionAsk ask) {
   const Symbols s = ReadSymbols(geometric, n);
   const std::string kind = geometric ? "ProgGeom" : "ProgArit";
   PlaceholderFiller fill;
-  fill.Set("N", N(n)).Set("AK", s.Nth);
+  fill.Set("N", Number(n)).Set("AK", s.Nth);
   const std::string heading = fill.Apply(ListHeading((sum ? "Hallar_An_Sn_" : "Hallar_An_Ak_") + kind));
 
   bool used[7] = {};

@@ -15,6 +15,7 @@
 #include "generators/kit/kind_draw.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
@@ -26,16 +27,15 @@ namespace {
 constexpr int kPrimeDrawBound = 10000;
 
 int Draw(int minimum, int maximum) { return static_cast<int>(WholeInRange(minimum, maximum)); }
-std::string N(long long x) { return NumberMarkup(static_cast<double>(x)); }
 long long Gcd(long long a, long long b) { return IntegerGcd(a, b); }
 bool Prime(long long x) { return IsPrime(static_cast<double>(x)); }
 
 // A coefficient before a root: nothing for 1, else the number and a thin gap.
-std::string Coefficient(long long x) { return x == 1 ? "" : N(x) + "_ "; }
+std::string Coefficient(long long x) { return x == 1 ? "" : Number(x) + "_ "; }
 
 // The q-th root of x^e (the exponent left out when 1).
 std::string RootOfPower(int q, long long x, int e) {
-  return markup::Root(N(q), N(x) + (e > 1 ? "^" + N(e) : ""));
+  return markup::Root(Number(q), Number(x) + (e > 1 ? "^" + Number(e) : ""));
 }
 
 // r = c²·w with c the largest of 5, 4, 3, 2 whose square divides r (else 1).
@@ -73,16 +73,16 @@ ListItem RationaliseSquareRootItem(int form, int k, int r, int g) {
   ListItem item;
   switch (form) {
     case 1:
-      item.Given = markup::Fraction(N(k), markup::SquareRoot(N(r)));
-      item.Answer = markup::Fraction(Coefficient(k) + markup::SquareRoot(N(r)), N(r));
+      item.Given = markup::Fraction(Number(k), markup::SquareRoot(Number(r)));
+      item.Answer = markup::Fraction(Coefficient(k) + markup::SquareRoot(Number(r)), Number(r));
       break;
     case 2:
-      item.Given = markup::Fraction(N(g * k), markup::SquareRoot(N(g * r)));
-      item.Answer = markup::Fraction(Coefficient(k) + markup::SquareRoot(N(g * r)), N(r));
+      item.Given = markup::Fraction(Number(g * k), markup::SquareRoot(Number(g * r)));
+      item.Answer = markup::Fraction(Coefficient(k) + markup::SquareRoot(Number(g * r)), Number(r));
       break;
     default:
-      item.Given = markup::Fraction(markup::SquareRoot(N(k)), markup::SquareRoot(N(r)));
-      item.Answer = markup::Fraction(markup::SquareRoot(N(r * k)), N(r));
+      item.Given = markup::Fraction(markup::SquareRoot(Number(k)), markup::SquareRoot(Number(r)));
+      item.Answer = markup::Fraction(markup::SquareRoot(Number(r * k)), Number(r));
       break;
   }
   return item;
@@ -91,8 +91,8 @@ ListItem RationaliseSquareRootItem(int form, int k, int r, int g) {
 ListItem RationaliseNthRootItem(int k, int r, int q, int m, int g) {
   const int d = static_cast<int>(Gcd(q, q - m));
   ListItem item;
-  item.Given = markup::Fraction(N(g * k), RootOfPower(q, g * r, m));
-  item.Answer = markup::Fraction((k == 1 ? "" : N(k) + " ") + RootOfPower(q / d, g * r, (q - m) / d), N(r));
+  item.Given = markup::Fraction(Number(g * k), RootOfPower(q, g * r, m));
+  item.Answer = markup::Fraction((k == 1 ? "" : Number(k) + " ") + RootOfPower(q / d, g * r, (q - m) / d), Number(r));
   return item;
 }
 
@@ -104,7 +104,7 @@ std::optional<ListItem> RationaliseBinomialItem(int form, int k, int r, int t) {
   ListItem item;
   std::string answer;
   if (form <= 2) {
-    item.Given = markup::Fraction(N(k), markup::SquareRoot(N(r)) + (form == 1 ? " + " : " - ") + N(t));
+    item.Given = markup::Fraction(Number(k), markup::SquareRoot(Number(r)) + (form == 1 ? " + " : " - ") + Number(t));
     long long u = static_cast<long long>(k) * c, v = static_cast<long long>(k) * t;
     const long long G = Gcd(Gcd(u, v), l);
     u /= G;
@@ -116,9 +116,9 @@ std::optional<ListItem> RationaliseBinomialItem(int form, int k, int r, int t) {
       l = -l;
       sign = sign == " - " ? " + " : " - ";
     }
-    answer = (u < 0 ? "-" : "") + Coefficient(std::llabs(u)) + markup::SquareRoot(N(w)) + sign + N(v);
+    answer = (u < 0 ? "-" : "") + Coefficient(std::llabs(u)) + markup::SquareRoot(Number(w)) + sign + Number(v);
   } else {
-    item.Given = markup::Fraction(markup::SquareRoot(N(r)), markup::SquareRoot(N(r)) + " - " + N(t));
+    item.Given = markup::Fraction(markup::SquareRoot(Number(r)), markup::SquareRoot(Number(r)) + " - " + Number(t));
     long long whole = r, u = static_cast<long long>(t) * c;
     const long long G = Gcd(Gcd(whole, u), l);
     whole /= G;
@@ -129,24 +129,24 @@ std::optional<ListItem> RationaliseBinomialItem(int form, int k, int r, int t) {
       u = -u;
       l = -l;
     }
-    answer = N(whole) + (u >= 0 ? " + " : " - ") + Coefficient(std::llabs(u)) + markup::SquareRoot(N(w));
+    answer = Number(whole) + (u >= 0 ? " + " : " - ") + Coefficient(std::llabs(u)) + markup::SquareRoot(Number(w));
   }
-  item.Answer = l == 1 ? answer : markup::Fraction(answer, N(l));
+  item.Answer = l == 1 ? answer : markup::Fraction(answer, Number(l));
   return item;
 }
 
 ListItem RootSumItem(bool cube, int p, const std::array<int, 4>& c, const std::array<int, 4>& a) {
   const auto root = [cube](const std::string& x) { return cube ? markup::Root("3", x) : markup::SquareRoot(x); };
-  const auto radicand = [&](int m) { return N(static_cast<long long>(p) * m * m * (cube ? m : 1)); };
+  const auto radicand = [&](int m) { return Number(static_cast<long long>(p) * m * m * (cube ? m : 1)); };
   ListItem item;
-  item.Given = (c[0] == 1 ? "" : N(c[0])) + root(radicand(a[0]));
+  item.Given = (c[0] == 1 ? "" : Number(c[0])) + root(radicand(a[0]));
   long long S = static_cast<long long>(c[0]) * a[0];
   for (size_t j = 1; j < 4; ++j) {
     if (c[j] == 0) continue;
-    item.Given += (c[j] > 0 ? " + " : " - ") + (std::abs(c[j]) == 1 ? "" : N(std::abs(c[j]))) + root(radicand(a[j]));
+    item.Given += (c[j] > 0 ? " + " : " - ") + (std::abs(c[j]) == 1 ? "" : Number(std::abs(c[j]))) + root(radicand(a[j]));
     S += static_cast<long long>(c[j]) * a[j];
   }
-  item.Answer = S == 0 ? "0" : (S < 0 ? "-_ " : "") + (std::llabs(S) == 1 ? "" : N(std::llabs(S))) + root(N(p));
+  item.Answer = S == 0 ? "0" : (S < 0 ? "-_ " : "") + (std::llabs(S) == 1 ? "" : Number(std::llabs(S))) + root(Number(p));
   return item;
 }
 

@@ -17,6 +17,7 @@
 #include "generators/kit/kind_draw.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
@@ -29,7 +30,6 @@ constexpr int kBaseDrawBound = 10000;
 const std::string kTimes = markup::Bold(" &· "), kBy = markup::Bold(" &: ");
 
 int Draw(int minimum, int maximum) { return static_cast<int>(WholeInRange(minimum, maximum)); }
-std::string N(double x) { return NumberMarkup(x); }
 
 long long Power(long long base, int exponent) {
   long long r = 1;
@@ -38,11 +38,11 @@ long long Power(long long base, int exponent) {
 }
 
 // A whole number to a one-digit exponent: the caret raises the digit after it.
-std::string Caret(long long base, int exponent) { return N(static_cast<double>(base)) + "^" + N(exponent); }
+std::string Caret(long long base, int exponent) { return Number(static_cast<double>(base)) + "^" + Number(exponent); }
 
 // A fraction in brackets to a power (the exponent may be negative).
 std::string FractionPower(long long p, long long q, int e) {
-  return markup::Power(markup::Brackets(FractionMarkup(static_cast<double>(p), static_cast<double>(q), false)), N(e));
+  return markup::Power(markup::Brackets(FractionMarkup(static_cast<double>(p), static_cast<double>(q), false)), Number(e));
 }
 
 // Six exponents of 2 to 4, now and then up to 9.
@@ -88,14 +88,14 @@ std::optional<ListItem> PrimeBaseItem(int form) {
   const std::string X1 = Caret(b, e[1]), X2 = Caret(B5, e[2]), X3 = Caret(B5, e[3]), Y3 = Caret(B6, e[3]),
                     Y4 = Caret(B6, e[4]);
   const std::string shown[] = {"", X1 + kTimes + X2 + kTimes + Y3, X1 + kTimes + X2 + kBy + Y3,
-                                markup::Fraction("(" + X1 + ")^" + N(e[2]) + kBy + X3, Y4),
-                                "(" + X1 + kTimes + X2 + ")^" + N(e[4]) + kBy + Y3};
+                                markup::Fraction("(" + X1 + ")^" + Number(e[2]) + kBy + X3, Y4),
+                                "(" + X1 + kTimes + X2 + ")^" + Number(e[4]) + kBy + Y3};
   ListItem item;
   item.Given = shown[form];
   const int R = ResultExponent(form, e);
   if (R < 0) return std::nullopt;
   // An exponent 1 leaves the exponent's place empty.
-  item.Answer = R == 0 ? "1" : markup::Power(N(b), R == 1 ? "" : N(R));
+  item.Answer = R == 0 ? "1" : markup::Power(Number(b), R == 1 ? "" : Number(R));
   return item;
 }
 
@@ -132,8 +132,8 @@ std::optional<ListItem> FractionBaseItem(int form) {
   const std::string T1 = either(b1, b2, e[1]), T2 = either(p1, q1, e[2]), T3 = FractionPower(p1, q1, e[3]),
                     T5 = either(p2, q2, e[3]), T7 = FractionPower(p2, q2, e[4]);
   const std::string shown[] = {"", T1 + kTimes + T2 + kTimes + T5, T1 + kTimes + T2 + kBy + T5,
-                                markup::Fraction(markup::Power(markup::Brackets(T1, "[]"), N(e[2])) + kBy + T3, T7),
-                                markup::Power(markup::Brackets(T1 + kTimes + T2, "[]"), N(e[4])) + kBy + T5};
+                                markup::Fraction(markup::Power(markup::Brackets(T1, "[]"), Number(e[2])) + kBy + T3, T7),
+                                markup::Power(markup::Brackets(T1 + kTimes + T2, "[]"), Number(e[4])) + kBy + T5};
   ListItem item;
   item.Given = shown[form];
   int R = ResultExponent(form, e);
@@ -165,20 +165,20 @@ ListItem SinglePowerItem(int form, int base, const Exponents& e) {
   int R = 0;
   switch (form) {
     case 1:
-      item.Given = "(" + pw(e[1]) + ")^" + N(e[6]) + kTimes + pw(e[2]) + kTimes + pw(e[3]) + kTimes + pw(e[4]);
+      item.Given = "(" + pw(e[1]) + ")^" + Number(e[6]) + kTimes + pw(e[2]) + kTimes + pw(e[3]) + kTimes + pw(e[4]);
       R = e[1] * e[6] + e[2] + e[3] + e[4];
       break;
     case 2:
-      item.Given = "(" + pw(e[1]) + kTimes + pw(e[5]) + ")^" + N(e[2]) + kTimes + pw(e[3]);
+      item.Given = "(" + pw(e[1]) + kTimes + pw(e[5]) + ")^" + Number(e[2]) + kTimes + pw(e[3]);
       R = e[2] * (e[1] + e[5]) + e[3];
       break;
     default:
-      item.Given = markup::Fraction("(" + pw(e[1]) + ")^" + N(e[6]) + kTimes + pw(e[2]) + kTimes + pw(e[3]),
+      item.Given = markup::Fraction("(" + pw(e[1]) + ")^" + Number(e[6]) + kTimes + pw(e[2]) + kTimes + pw(e[3]),
                                     pw(e[4]) + kTimes + pw(e[5]));
       R = e[1] * e[6] + e[2] + e[3] - e[4] - e[5];
       break;
   }
-  item.Answer = R < 0 ? "" : R == 0 ? "1" : markup::Power(N(base), R == 1 ? "" : std::to_string(R));
+  item.Answer = R < 0 ? "" : R == 0 ? "1" : markup::Power(Number(base), R == 1 ? "" : std::to_string(R));
   return item;
 }
 
@@ -191,15 +191,15 @@ ListItem PositiveExponentItem(int form, long long p, long long q, const Exponent
   int R = 0;
   switch (form) {
     case 1:
-      item.Given = markup::Power(square(fp(1)), N(e[6])) + kTimes + fp(2) + kTimes + fp(3) + kTimes + fp(4);
+      item.Given = markup::Power(square(fp(1)), Number(e[6])) + kTimes + fp(2) + kTimes + fp(3) + kTimes + fp(4);
       R = e[1] * e[6] + e[2] + e[3] + e[4];
       break;
     case 2:
-      item.Given = markup::Power(square(fp(1) + kTimes + fp(5)), N(e[2])) + kTimes + fp(3);
+      item.Given = markup::Power(square(fp(1) + kTimes + fp(5)), Number(e[2])) + kTimes + fp(3);
       R = e[2] * (e[1] + e[5]) + e[3];
       break;
     default:
-      item.Given = markup::Fraction(markup::Power(square(fp(1)), N(e[6])) + kTimes + fp(2) + kTimes + fp(3),
+      item.Given = markup::Fraction(markup::Power(square(fp(1)), Number(e[6])) + kTimes + fp(2) + kTimes + fp(3),
                                     fp(4) + kTimes + fp(5));
       R = e[1] * e[6] + e[2] + e[3] - e[4] - e[5];
       break;
@@ -216,8 +216,8 @@ ListItem PositiveExponentItem(int form, long long p, long long q, const Exponent
 
 std::optional<ListItem> SingleRootItem(int form, int a, int b, int r1, int r2, int k1, int k2) {
   if (k1 % r1 == 0 || k2 % r2 == 0) return std::nullopt;
-  const auto power = [](int x, int k) { return N(x) + (k > 1 ? "^" + N(k) : ""); };
-  const auto index = [](long long r) { return r == 2 ? std::string() : N(static_cast<double>(r)); };
+  const auto power = [](int x, int k) { return Number(x) + (k > 1 ? "^" + Number(k) : ""); };
+  const auto index = [](long long r) { return r == 2 ? std::string() : Number(static_cast<double>(r)); };
   const std::string p1 = power(a, k1), R1 = markup::Root(index(r1), p1), Ra = markup::Root(index(r2), power(a, k2)),
                     Rb = markup::Root(index(r2), power(b, k2));
   ListItem item;
@@ -241,15 +241,15 @@ std::optional<ListItem> SingleRootItem(int form, int a, int b, int r1, int r2, i
     if (E <= 0 || E > 99 * std::gcd(E, L)) return std::nullopt;
     const long long g = std::gcd(E, L), e = E / g;
     m = L / g;
-    H = N(a) + (e == 1 ? "" : markup::Sup(std::to_string(e)));
+    H = Number(a) + (e == 1 ? "" : markup::Sup(std::to_string(e)));
   } else {
     item.Given = form == 5 ? R1 + kTimes + Rb : markup::Fraction(R1, Rb);
     const long long L = std::lcm(r1, r2);
     const long long g = std::gcd(k2 * L / r2, std::gcd(k1 * L / r1, L));
     m = L / g;
     const long long ea = k1 * L / (r1 * g), eb = k2 * L / (r2 * g);
-    const auto Pa = markup::Power(N(a), ea == 1 ? "" : N(static_cast<double>(ea))),
-               Pb = markup::Power(N(b), eb == 1 ? "" : N(static_cast<double>(eb)));
+    const auto Pa = markup::Power(Number(a), ea == 1 ? "" : Number(static_cast<double>(ea))),
+               Pb = markup::Power(Number(b), eb == 1 ? "" : Number(static_cast<double>(eb)));
     H = form == 5 ? Pa + kTimes + Pb : markup::Fraction(Pa, Pb);
   }
   if (m < 2) return std::nullopt;

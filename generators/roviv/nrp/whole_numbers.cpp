@@ -12,6 +12,7 @@
 #include "core/services/random_values.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
@@ -21,15 +22,14 @@ using namespace kit;
 namespace {
 
 int Draw(int minimum, int maximum) { return static_cast<int>(WholeInRange(minimum, maximum)); }
-std::string N(double x) { return NumberMarkup(x); }
 
 constexpr std::array<int, 7> kPrimes = {2, 3, 5, 7, 11, 13, 17};
 
 }  // namespace
 
 ListItem MissingFactorItem(int form, int F1, int F2) {
-  const std::string a = N(F1), b = N(F2), p = N(F1 * F2), box = "#REC(    #REC)";
-  const auto boxed = [](const std::string& t) { return "#REC( " + t + " #REC)"; };
+  const std::string a = Number(F1), b = Number(F2), p = Number(F1 * F2), box = markup::Boxed("    ");
+  const auto boxed = [](const std::string& t) { return markup::Boxed(" " + t + " "); };
   ListItem item;
   switch (form) {
     case 1:
@@ -52,9 +52,9 @@ ListItem MissingFactorItem(int form, int F1, int F2) {
 ListItem SquareRootRemainderItem(long long number) {
   const long long q = IntegerSqrt(number), r = number - q * q;
   ListItem item;
-  item.Given = markup::SquareRoot(N(static_cast<double>(number)));
-  item.Answer = markup::Italic(ModuleText("Raiz_entera") + " = " + N(static_cast<double>(q)) + ".  " +
-                               ModuleText("Resto") + " = " + N(static_cast<double>(r)));
+  item.Given = markup::SquareRoot(Number(static_cast<double>(number)));
+  item.Answer = markup::Italic(ModuleText("Raiz_entera") + " = " + Number(static_cast<double>(q)) + ".  " +
+                               ModuleText("Resto") + " = " + Number(static_cast<double>(r)));
   return item;
 }
 
@@ -66,8 +66,8 @@ ListItem DivisorsItem(int number) {
     list += (count++ == 0 ? "" : "_ , ") + std::to_string(d);
   }
   ListItem item;
-  item.Given = N(number);
-  item.Answer = "{_ " + list + "_ }.  " + N(number) + " " + ModuleText(count == 2 ? "Primo" : "Compuesto") + ".";
+  item.Given = Number(number);
+  item.Answer = "{_ " + list + "_ }.  " + Number(number) + " " + ModuleText(count == 2 ? "Primo" : "Compuesto") + ".";
   return item;
 }
 
@@ -77,11 +77,11 @@ ListItem FactorisationItem(const std::array<int, 7>& e) {
   for (size_t j = 0; j < kPrimes.size(); ++j) {
     if (e[j] == 0) continue;
     number *= std::pow(kPrimes[j], e[j]);
-    text += (text.empty() ? "" : markup::Bold(" &· ")) + std::to_string(kPrimes[j]) + (e[j] > 1 ? "^" + N(e[j]) : "");
+    text += (text.empty() ? "" : markup::Bold(" &· ")) + std::to_string(kPrimes[j]) + (e[j] > 1 ? "^" + Number(e[j]) : "");
   }
   ListItem item;
-  item.Given = N(number);
-  item.Answer = N(number) + " = " + text;
+  item.Given = Number(number);
+  item.Answer = Number(number) + " = " + text;
   return item;
 }
 
@@ -99,7 +99,7 @@ void MentalSquareRoots() {
     const int s = Draw(2, 12);
     ListItem item;
     item.Given = markup::SquareRoot(std::to_string(s * s));
-    item.Answer = N(s);
+    item.Answer = Number(s);
     return item;
   });
   WriteList(ListHeading("MentalmenteRaicesCuad"), items, PlainColumns({10, 35, 60}).Closing("&LF"),
@@ -162,8 +162,8 @@ void PrimeFactorisation() {
         const int x = Draw(30, 100);
         if (IsPrime(x)) {
           number = x;
-          item.Given = N(x);
-          item.Answer = N(x) + " = " + N(x);
+          item.Given = Number(x);
+          item.Answer = Number(x) + " = " + Number(x);
           break;
         }
       }

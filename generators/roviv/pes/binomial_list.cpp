@@ -6,6 +6,8 @@
 #include "generators/common/distributions.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/pes/pes_routines.h"
@@ -17,9 +19,10 @@ using namespace kit;
 void BinomialProbabilities() {
   const std::string key = ModuleText("HallarProbabilDistrBin") + ":&LF";
   const double n = WholeInRange(5, 10), p = WholeInRange(15, 90) / 100;
-  const std::string heading =
-      PlaceholderFiller().Set("D", "&+IB&-I(" + NumberMarkup(n) + "&, " + NumberMarkup(p) + ")").Apply(key);
-  const std::string P = "&+IP&-I(", x = "&+Ix&-I";
+  const std::string heading = PlaceholderFiller()
+                                  .Set("D", markup::Italic("B") + "(" + NumberMarkup(n) + "&, " + NumberMarkup(p) + ")")
+                                  .Apply(key);
+  const std::string P = markup::Italic("P") + "(", x = markup::Italic("x");
   const auto B = [&](double k) { return common::BinomialProbability(n, p, k); };
   const auto C = [&](double k) { return common::BinomialCumulative(n, p, k); };
   const auto U = [&](double k) { return common::BinomialUpperTail(n, p, k); };
@@ -74,7 +77,7 @@ void BinomialProbabilities() {
     if (answer > 0.992) return std::nullopt;
     ListItem item;
     item.Given = text;
-    item.Answer = SignificantMarkup(answer, 4);
+    item.Answer = Figures(answer, 4);
     return item;
   });
   WriteList(heading, items, Columns({5, 38, 71}), Columns({10, 40, 70}).AfterItalics());

@@ -11,6 +11,8 @@
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/roviv/pes/frequency_chart.h"
@@ -28,7 +30,6 @@ std::string Spaces(int count) { return std::string(static_cast<size_t>(std::max(
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
 
 // Rounded to three decimals and written as a number.
-std::string ThreeDecimals(double x) { return NumberMarkup(RoundAtExponent(x, -4)); }
 
 }  // namespace
 
@@ -68,7 +69,9 @@ void UngroupedStatistics(MeasureSet measures) {
   ProblemContext& ctx = Ctx();
   const int n = RowCount();
   ctx.ProbStatement = ModuleText(measures == MeasureSet::MD ? "Estad_1var_NoagrupMD" : "Estad_1var_NoagrupM") + ":&LF";
-  ctx.ProbStatement += "&SP=10:#UDL(     &+Ix&-I_i             &+I&FA&-I_i    #UDL)&LF";
+  ctx.ProbStatement +=
+      "&SP=10:" + markup::Ruled("     " + markup::Italic("x") + "_i             " + markup::Italic("&FA") + "_i    ") +
+      "&LF";
   const int c = static_cast<int>(WholeInRange(1, 10));
   int start = static_cast<int>(RandomInRange(0, 30, 1, false));
   if (DrawAbove(0.7)) start = -c;  // the first value is 0
@@ -90,7 +93,10 @@ void UngroupedStatistics(MeasureSet measures) {
     const std::string xs = std::to_string(x[i]), fs = std::to_string(f[i]);
     ctx.ProbStatement += "&SP=11:" + Spaces(6 - 2 * Length(xs)) + xs + "&SP=20:" + Spaces(6 - 2 * Length(fs)) + fs + "&LF";
   }
-  ctx.ProbStatement += "&SP=10:#SEG(&FC=Blanco:     &+Ix&-I_i             &+I&FA&-I_i    &FC=Negro:#SEG)&LF";
+  ctx.ProbStatement += "&SP=10:" +
+                       markup::Segment("&FC=Blanco:     " + markup::Italic("x") + "_i             " +
+                                       markup::Italic("&FA") + "_i    &FC=Negro:") +
+                       "&LF";
 
   const double mean = sumFx / N;
   const double deviation = std::sqrt(std::fabs(sumFx2 / N - mean * mean));
@@ -110,11 +116,12 @@ void UngroupedStatistics(MeasureSet measures) {
     }
   }
 
-  std::string line = "&SP=10: #SED(&+Ix&-I#SED) = " + ThreeDecimals(mean) + "    &+IMe&-I = " + NumberMarkup(median) +
-                     "    &+IMo&-I = " + NumberMarkup(mode);
+  std::string line = "&SP=10: " + markup::Bar(markup::Italic("x")) + " = " + Decimals(mean, 3) + "    " +
+                     markup::Italic("Me") + " = " + NumberMarkup(median) + "    " + markup::Italic("Mo") + " = " +
+                     NumberMarkup(mode);
   if (measures == MeasureSet::MD)
-    line += "    &+I&DT&-I = " + ThreeDecimals(deviation) + "    &+IDM&-I = " + ThreeDecimals(meanDeviation) +
-            "    &+ICV&-I = " + ThreeDecimals(deviation / mean);
+    line += "    " + markup::Italic("&DT") + " = " + Decimals(deviation, 3) + "    " + markup::Italic("DM") + " = " +
+            Decimals(meanDeviation, 3) + "    " + markup::Italic("CV") + " = " + Decimals(deviation / mean, 3);
 
   // A bar 3 mm wide in the middle of each value's 6.5 mm, all in one colour.
   FrequencyChart chart{maxf, 6.5 * n, {}, {}};
@@ -143,7 +150,8 @@ void GroupedStatistics(MeasureSet measures) {
   const std::string label = ModuleText(divisor == 100 ? "Percentil" : "Cuartil") + " " + std::to_string(p);
 
   const std::string interval = ModuleText("Intervalo");
-  std::string table = "&SP=10:#UDL(  " + interval + "          &+I&FA&-I_i   #UDL)&LF";
+  std::string table =
+      "&SP=10:" + markup::Ruled("  " + interval + "          " + markup::Italic("&FA") + "_i   ") + "&LF";
   int w = static_cast<int>(WholeInRange(5, 20));
   if (w % 2 == 1) ++w;
   int start = static_cast<int>(RandomInRange(0, 90, 5, false));
@@ -170,7 +178,9 @@ void GroupedStatistics(MeasureSet measures) {
     table += "&SP=11:[" + std::to_string(L[i]) + ", " + std::to_string(R[i]) + ")&SP=23:" + Spaces(6 - 2 * Length(fs)) +
              fs + "&LF";
   }
-  table += "&SP=10:#SEG(&FC=Blanco:  " + interval + "          &+I&FA&-I_i   &FC=Negro:#SEG)&LF";
+  table += "&SP=10:" +
+           markup::Segment("&FC=Blanco:  " + interval + "          " + markup::Italic("&FA") + "_i   &FC=Negro:") +
+           "&LF";
 
   const double mean = sumFM / N;
   const double deviation = std::sqrt(std::fabs(sumFM2 / N - mean * mean));
@@ -188,26 +198,26 @@ void GroupedStatistics(MeasureSet measures) {
   if (measures == MeasureSet::MDQ && s == 1) {
     statement = txt::ReplaceAll(ModuleText("Estad_1var_Agrup") + ":&LF", "%Q%", label);
   } else if (measures == MeasureSet::MDQ) {
-    statement = txt::ReplaceAll(ModuleText("Estad_1var_Agrup_PctgDebajo") + ":&LF", "%V%", ThreeDecimals(position));
+    statement = txt::ReplaceAll(ModuleText("Estad_1var_Agrup_PctgDebajo") + ":&LF", "%V%", Decimals(position, 3));
   } else {
     statement = ModuleText(measures == MeasureSet::MD ? "Estad_1var_AgrupMD" : "Estad_1var_AgrupM") + ":&LF";
   }
   ctx.ProbStatement = statement + table;
 
-  std::string line = "&SP=10: #SED(&+Ix&-I#SED) = " + ThreeDecimals(mean);
+  std::string line = "&SP=10: " + markup::Bar(markup::Italic("x")) + " = " + Decimals(mean, 3);
   if (measures == MeasureSet::MDQ) {
-    line += "      &+IMe&-I = " + ThreeDecimals(median) + "      &+IMo&-I = " + ThreeDecimals(mode) +
-            "      &+I&DT&-I = " + ThreeDecimals(deviation) + "      ";
+    line += "      " + markup::Italic("Me") + " = " + Decimals(median, 3) + "      " + markup::Italic("Mo") + " = " +
+            Decimals(mode, 3) + "      " + markup::Italic("&DT") + " = " + Decimals(deviation, 3) + "      ";
     if (s == 1) {
       const std::string t = std::to_string(p);
       std::string subscript;
       for (char digit : t) subscript += std::string("_") + digit;
-      line += (divisor == 100 ? "&+IP&-I" : "&+IQ&-I") + subscript + " = " + ThreeDecimals(position);
+      line += (divisor == 100 ? markup::Italic("P") : markup::Italic("Q")) + subscript + " = " + Decimals(position, 3);
     } else {
       line += NumberMarkup(p) + "& %";
     }
   } else if (measures == MeasureSet::MD) {
-    line += "      &+I&DT&-I = " + ThreeDecimals(deviation);
+    line += "      " + markup::Italic("&DT") + " = " + Decimals(deviation, 3);
   }
   line += "&LF";
 

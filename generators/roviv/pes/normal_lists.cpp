@@ -11,6 +11,7 @@
 #include "generators/common/distributions.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/pes/pes_routines.h"
@@ -22,11 +23,11 @@ using common::NormalCumulative;
 
 namespace {
 
-const std::string kP = "&+IP&-I(";
-const std::string kZ = "&+Iz&-I";
-const std::string kX = "&+Ix&-I";
-const std::string kK = "&+Ik&-I";
-const std::string kStandard = "&+IN&-I(0&, 1)";
+const std::string kP = markup::Italic("P") + "(";
+const std::string kZ = markup::Italic("z");
+const std::string kX = markup::Italic("x");
+const std::string kK = markup::Italic("k");
+const std::string kStandard = markup::Italic("N") + "(0&, 1)";
 
 // 0.1 to 3.0 in tenths; one time in ten two decimals, 0.12 to most/100.
 double DrawBound(double most) {
@@ -100,7 +101,9 @@ void NormalQuantiles() {
       case 2: text = kP + kZ + less + kK + ")", q = NormalCumulative(k); break;
       case 3:
       case 4: text = kP + kZ + more + kK + ")", q = 1 - NormalCumulative(k); break;
-      default: text = "&+IP&-I(-" + kK + less + kZ + less + kK + ")", q = 2 * (NormalCumulative(k) - 0.5); break;
+      default:
+        text = markup::Italic("P") + "(-" + kK + less + kZ + less + kK + ")", q = 2 * (NormalCumulative(k) - 0.5);
+        break;
     }
     q = FourDecimals(q);
     if (q < 0.004 || q > 0.996) return std::nullopt;
@@ -120,7 +123,8 @@ void NormalMuSigmaProbabilities() {
     sigma = WholeInRange(2, 40);
     return mu - 3 * sigma > 0;
   });
-  const std::string distribution = "&+IN&-I(&mu=" + NumberMarkup(mu) + "&, &sigma=" + NumberMarkup(sigma) + ")";
+  const std::string distribution =
+      markup::Italic("N") + "(&mu=" + NumberMarkup(mu) + "&, &sigma=" + NumberMarkup(sigma) + ")";
   const std::string heading = PlaceholderFiller().Set("D", distribution).Apply(key);
   const auto items = DrawDistinctItems(ListItemCount(), [&](int, int) -> std::optional<ListItem> {
     const double a = DrawBound(299), b = DrawBound(299);

@@ -13,7 +13,10 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/roviv/pes/pes_routines.h"
@@ -32,7 +35,6 @@ std::string Cell(int v) {
   return Spaces(6 - 2 * static_cast<int>(text.size())) + text;
 }
 
-std::string ThreeDecimals(double x) { return NumberMarkup(RoundAtExponent(x, -4)); }
 
 // The grid step of an axis from the spread of its values.
 double GridStep(double spread) {
@@ -115,7 +117,9 @@ void TwoVariableStatistics() {
 
   const Setting& s = kSettings[setting - 1];
   ctx.ProbStatement = txt::ReplaceAll(ModuleText(s.Key) + "&LF", "%XE%", NumberMarkup(xE));
-  ctx.ProbStatement += "&SP=10:#UDL(     &+Ix&-I_i             &+Iy&-I_i    #UDL)&LF";
+  ctx.ProbStatement +=
+      "&SP=10:" + markup::Ruled("     " + markup::Italic("x") + "_i             " + markup::Italic("y") + "_i    ") +
+      "&LF";
 
   // The pairs; drawn again in the rare case where every y is the same (no
   // spread, no correlation to find).
@@ -135,7 +139,10 @@ void TwoVariableStatistics() {
     sx += xi, sx2 += xi * xi, sy += yi, sy2 += yi * yi, sxy += xi * yi;
     ctx.ProbStatement += "&SP=11:" + Cell(x[static_cast<size_t>(i)]) + "&SP=20:" + Cell(y[static_cast<size_t>(i)]) + "&LF";
   }
-  ctx.ProbStatement += "&SP=10:#SEG(&FC=Blanco:     &+Ix&-I_i             &+Iy&-I_i    &FC=Negro:#SEG)&LF";
+  ctx.ProbStatement += "&SP=10:" +
+                       markup::Segment("&FC=Blanco:     " + markup::Italic("x") + "_i             " +
+                                       markup::Italic("y") + "_i    &FC=Negro:") +
+                       "&LF";
 
   const double N = n;
   const double meanX = sx / N, meanY = sy / N;
@@ -148,17 +155,20 @@ void TwoVariableStatistics() {
   slope = RoundAtExponent(slope, -5);
   intercept = RoundAtExponent(intercept, -5);
 
-  std::string line = "&+Iy&-I = " + std::string(slope < 0 ? "-" : "") +
-                     (std::fabs(slope) == 1 ? "" : NumberMarkup(std::fabs(slope))) + " &+Ix&-I";
+  std::string line = markup::Italic("y") + " = " + std::string(slope < 0 ? "-" : "") +
+                     (std::fabs(slope) == 1 ? "" : NumberMarkup(std::fabs(slope))) + " " + markup::Italic("x");
   if (intercept != 0) line += (intercept > 0 ? "  +  " : "  -  ") + NumberMarkup(std::fabs(intercept));
 
   const std::string figure = ScatterFigure(x, y, slope, intercept);
-  ctx.ProbSolution = "&SP=10:&+Ba)&-B  #SED(&+Ix&-I#SED) = " + ThreeDecimals(meanX) + "      #SED(&+Iy&-I#SED) = " +
-                     ThreeDecimals(meanY) + "      &+I&DT_x&-I = " + ThreeDecimals(devX) + "      &+I&DT_y&-I = " +
-                     ThreeDecimals(devY) + "      &+I&DT_x_y&-I = " + ThreeDecimals(covariance) + "&LF";
-  ctx.ProbSolution += "&SP=10:&+Bb)&-B  &+Ir&-I = " + NumberMarkup(RoundAtExponent(r, -5)) + "      " + line +
-                      ";      &+Bc)&-B  #AND(&+Iy&-I#AND) = " + ThreeDecimals(estimate) + s.Unit + "&LF";
-  ctx.ProbSolution += "&SP=10:&+Bd)&-B  " + figure + "&LF";
+  ctx.ProbSolution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + markup::Bar(markup::Italic("x")) + " = " +
+                     Decimals(meanX, 3) + "      " + markup::Bar(markup::Italic("y")) + " = " + Decimals(meanY, 3) +
+                     "      " + markup::Italic("&DT_x") + " = " + Decimals(devX, 3) + "      " +
+                     markup::Italic("&DT_y") + " = " + Decimals(devY, 3) + "      " + markup::Italic("&DT_x_y") +
+                     " = " + Decimals(covariance, 3) + "&LF";
+  ctx.ProbSolution += "&SP=10:" + AnswerLabel('b', LabelForm::Space) + " " + markup::Italic("r") + " = " +
+                      Decimals(r, 4) + "      " + line + ";      " + AnswerLabel('c', LabelForm::Space) + " " +
+                      markup::Hat(markup::Italic("y")) + " = " + Decimals(estimate, 3) + s.Unit + "&LF";
+  ctx.ProbSolution += "&SP=10:" + AnswerLabel('d', LabelForm::Space) + " " + figure + "&LF";
 }
 
 }  // namespace pes

@@ -8,6 +8,7 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/tri/tri_routines.h"
@@ -32,7 +33,7 @@ struct Labels {
 };
 
 std::string Value(const std::string& label, int angle, double value) {
-  return label + NumberMarkup(angle) + "° = " + SignificantMarkup(value, 4);
+  return label + NumberMarkup(angle) + "° = " + Figures(value, 4);
 }
 
 std::string Angle(int degrees) { return NumberMarkup(degrees) + "°"; }

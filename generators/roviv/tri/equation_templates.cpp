@@ -6,6 +6,7 @@
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/tri/tri_routines.h"
 
 namespace tri {
@@ -158,9 +159,14 @@ const std::vector<EquationTemplate>& EquationTable() {
 
 std::string EquationMarkup(const std::string& stored) {
   // In this order: a longer pattern is replaced before the shorter one it holds.
-  static const std::pair<const char*, const char*> kReplacements[] = {
-      {"^2@", "^2^ &+Ix&-I "}, {"2@", " 2&+Ix&-I "}, {"3@", " 3&+Ix&-I "}, {"@", " &+Ix&-I "},
-      {"S", "&sen"},           {"C", "cos"},         {"T", "tan"},
+  static const std::pair<const char*, std::string> kReplacements[] = {
+      {"^2@", "^2^ " + markup::Italic("x") + " "},
+      {"2@", " 2" + markup::Italic("x") + " "},
+      {"3@", " 3" + markup::Italic("x") + " "},
+      {"@", " " + markup::Italic("x") + " "},
+      {"S", "&sen"},
+      {"C", "cos"},
+      {"T", "tan"},
   };
   std::string text = stored;
   for (const auto& [from, to] : kReplacements) text = txt::ReplaceAll(text, from, to);

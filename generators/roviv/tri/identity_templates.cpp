@@ -7,6 +7,7 @@
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/tri/tri_routines.h"
 
 namespace tri {
@@ -15,47 +16,48 @@ using namespace kit;
 
 const std::vector<std::string>& IdentityTable() {
   static const std::vector<std::string> table = {
-      "(K@+ Z@)^2  =  1 + Z2@",  // 1
-      "Z3@= Z@(3K^2@- Z^2@)",  // 2
-      "#COC(Z(45º +@)#N)(K45º · K@#COC)  =  1 + T@",  // 3
-      "#COC(K@- K3@#N)(Z3@- Z@#COC) = T2@",  // 4
-      "#COC(Z2@#N)(1 + K2@#COC) = T@",  // 5
-      "#COC(sec@- K@#N)(cosec@- Z@#COC) = T^3@",  // 6
-      "#COC(Z A + Z B#N)(Z A - Z B#COC) · #COC(K B - K A#N)(K A + K B#COC) = T^2#NES(()#COC(A+B#N)(2#COC)#NES)",  // 7
-      "#COC(cot@+ T@#N)(cot@- T@#COC) = sec2@",  // 8
-      "#COC(Z6@+ Z2@#N)(K6@+ K2@#COC) = T4@",  // 9
-      "#COC(Z@#N)(1 + K@#COC) = T#NES(()#COC(@#N)(2#COC)#NES)",  // 10
-      "#COC(Z9@+ Z3@#N)(K9@+ K3@#COC) = T6@",  // 11
-      "#COC(Z5@+ Z@#N)(Z3@- Z@#COC) = 1 + 2K2@",  // 12
-      "#COC(Z@· K@#N)(K^2@- Z^2@#COC) = #COC(T@#N)(1 - T^2@#COC)",  // 13
-      "#COC(K(A + B) + K(A - B)#N)(Z(A + B) + Z(A - B)#COC) = cot A",  // 14
-      "Z@+ K@= #SQR(2#SQR) K#NES(()#COC(&pi#N)(4#COC) rad -@#NES)",  // 15
-      "K(A + B) · K(A - B)  =  K^2A - Z^2B",  // 16
-      "#COC(K@+ Z@#N)(K@- Z@#COC) - #COC(K@- Z@#N)(K@+ Z@#COC) = 2T2@",  // 17
-      "#COC(2Z@- Z2@#N)(2Z@+ Z2@#COC) = #COC(1 - K@#N)(1 + K@#COC)",  // 18
-      "1 + 2T^2@+ T^4@= sec^4@",  // 19
-      "T@+ cot@= sec@· cosec@",  // 20
-      "cot^2@= K^2@+ (cot@· K@)^2",  // 21
-      "#COC(1#N)(sec^2@#COC) = Z^2@· K^2@+ K^4@",  // 22
-      "#COC(1#N)(Z^2@· K^2@#COC) = sec^2@+ cosec^2@",  // 23
-      "cot@· sec@= cosec@",  // 24
-      "Z B · K(A-B) + K B · Z(A-B) = Z A",  // 25
-      "cot(A + B) = #COC(cot A · cot B  -  1#N)(cot A  +  cot B#COC)",  // 26
-      "#COC(Z2@#N)(1 - K^2@#COC)·#COC(Z2@#N)(K@#COC) = 4K@",  // 27
-      "#COC(Z3@- Z5@#N)(K3@+ K5@#COC) = -T@",  // 28
-      "#COC(cot@- T@#N)(Z@· K@#COC) = cosec^2@- sec^2@",  // 29
-      "Z@+ K@· cot@= cosec@",  // 30
-      "#COC(cosec@#N)(1 + cosec@#COC) - #COC(cosec@#N)(1 - cosec@#COC) = 2sec^2@",  // 31
-      "#COC(K^2@#N)(1 - Z@#COC) = 1 + Z@",  // 32
-      "#COC(Z4@- Z2@#N)(K4@+ K2@#COC) = T@",  // 33
-      "#COC(Z@- Z3@#N)(Z^2@- K^2@#COC)= 2Z@",  // 34
+      "(K@+ Z@)^2  =  1 + Z2@",                                    // 1
+      "Z3@= Z@(3K^2@- Z^2@)",                                      // 2
+      markup::Fraction("Z(45º +@)", "K45º · K@") + "  =  1 + T@",  // 3
+      markup::Fraction("K@- K3@", "Z3@- Z@") + " = T2@",           // 4
+      markup::Fraction("Z2@", "1 + K2@") + " = T@",                // 5
+      markup::Fraction("sec@- K@", "cosec@- Z@") + " = T^3@",      // 6
+      markup::Fraction("Z A + Z B", "Z A - Z B") + " · " + markup::Fraction("K B - K A", "K A + K B") + " = T^2" +
+          markup::Brackets(markup::Fraction("A+B", "2")),                                                          // 7
+      markup::Fraction("cot@+ T@", "cot@- T@") + " = sec2@",                                                       // 8
+      markup::Fraction("Z6@+ Z2@", "K6@+ K2@") + " = T4@",                                                         // 9
+      markup::Fraction("Z@", "1 + K@") + " = T" + markup::Brackets(markup::Fraction("@", "2")),                    // 10
+      markup::Fraction("Z9@+ Z3@", "K9@+ K3@") + " = T6@",                                                         // 11
+      markup::Fraction("Z5@+ Z@", "Z3@- Z@") + " = 1 + 2K2@",                                                      // 12
+      markup::Fraction("Z@· K@", "K^2@- Z^2@") + " = " + markup::Fraction("T@", "1 - T^2@"),                       // 13
+      markup::Fraction("K(A + B) + K(A - B)", "Z(A + B) + Z(A - B)") + " = cot A",                                 // 14
+      "Z@+ K@= " + markup::SquareRoot("2") + " K" + markup::Brackets(markup::Fraction("&pi", "4") + " rad -@"),    // 15
+      "K(A + B) · K(A - B)  =  K^2A - Z^2B",                                                                       // 16
+      markup::Fraction("K@+ Z@", "K@- Z@") + " - " + markup::Fraction("K@- Z@", "K@+ Z@") + " = 2T2@",             // 17
+      markup::Fraction("2Z@- Z2@", "2Z@+ Z2@") + " = " + markup::Fraction("1 - K@", "1 + K@"),                     // 18
+      "1 + 2T^2@+ T^4@= sec^4@",                                                                                   // 19
+      "T@+ cot@= sec@· cosec@",                                                                                    // 20
+      "cot^2@= K^2@+ (cot@· K@)^2",                                                                                // 21
+      markup::Fraction("1", "sec^2@") + " = Z^2@· K^2@+ K^4@",                                                     // 22
+      markup::Fraction("1", "Z^2@· K^2@") + " = sec^2@+ cosec^2@",                                                 // 23
+      "cot@· sec@= cosec@",                                                                                        // 24
+      "Z B · K(A-B) + K B · Z(A-B) = Z A",                                                                         // 25
+      "cot(A + B) = " + markup::Fraction("cot A · cot B  -  1", "cot A  +  cot B"),                                // 26
+      markup::Fraction("Z2@", "1 - K^2@") + "·" + markup::Fraction("Z2@", "K@") + " = 4K@",                        // 27
+      markup::Fraction("Z3@- Z5@", "K3@+ K5@") + " = -T@",                                                         // 28
+      markup::Fraction("cot@- T@", "Z@· K@") + " = cosec^2@- sec^2@",                                              // 29
+      "Z@+ K@· cot@= cosec@",                                                                                      // 30
+      markup::Fraction("cosec@", "1 + cosec@") + " - " + markup::Fraction("cosec@", "1 - cosec@") + " = 2sec^2@",  // 31
+      markup::Fraction("K^2@", "1 - Z@") + " = 1 + Z@",                                                            // 32
+      markup::Fraction("Z4@- Z2@", "K4@+ K2@") + " = T@",                                                          // 33
+      markup::Fraction("Z@- Z3@", "Z^2@- K^2@") + "= 2Z@",                                                         // 34
   };
   return table;
 }
 
 std::string IdentityMarkup(const std::string& stored, const std::string& angle, const std::string& first,
                            const std::string& second) {
-  const std::string x = "&+I" + angle + "&-I ";
+  const std::string x = markup::Italic(angle) + " ";
   // In this order: a power or a multiple of the angle before the angle alone,
   // the angle names before the function letters.
   static const std::pair<const char*, const char*> kMultiples[] = {
@@ -64,8 +66,8 @@ std::string IdentityMarkup(const std::string& stored, const std::string& angle, 
   };
   std::string text = stored;
   for (const auto& [from, to] : kMultiples) text = txt::ReplaceAll(text, from, std::string(to) + x);
-  text = txt::ReplaceAll(text, "A", "&+I" + first + "&-I");
-  text = txt::ReplaceAll(text, "B", "&+I" + second + "&-I");
+  text = txt::ReplaceAll(text, "A", markup::Italic(first));
+  text = txt::ReplaceAll(text, "B", markup::Italic(second));
   text = txt::ReplaceAll(text, "º", "°");
   text = txt::ReplaceAll(text, "Z", "&sen");
   text = txt::ReplaceAll(text, "K", "cos");

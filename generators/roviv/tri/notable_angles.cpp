@@ -8,6 +8,7 @@
 #include "core/services/number_markup.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/markup.h"
 #include "generators/roviv/tri/tri_routines.h"
 
 namespace tri {
@@ -41,7 +42,7 @@ std::string NotableValue(Ratio f, int acute) {
   const bool sine = f == Ratio::Sine;
   if (f == Ratio::Tangent) {
     if (acute == 45) return "1";
-    return acute == 30 ? RootFractionMarkup(1, 3, 3) : "#SQR(3#SQR)";
+    return acute == 30 ? RootFractionMarkup(1, 3, 3) : markup::SquareRoot("3");
   }
   if (acute == 45) return RootFractionMarkup(1, 2, 2);
   // sin 30° = cos 60° = 1/2, sin 60° = cos 30° = √3/2.

@@ -10,6 +10,7 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -45,10 +46,10 @@ std::string CircularMotionSolution(int subKind, double w, double r, double t, do
                                    const std::string& turnsWord) {
   const double pi = Ctx().Pi;
   const Turning c = Compute(w, r, t);
-  const auto omega = [](double radiansPerSecond) { return NumberMarkup(ToHundredths(radiansPerSecond)) + "& rad/s"; };
-  const auto metresPerSecond = [](double v) { return NumberMarkup(ToHundredths(v)) + "& m/s"; };
-  const auto an = [](double a) { return NumberMarkup(ToHundredths(a)) + "& m/s^2"; };
-  const auto turns = [&](double n) { return NumberMarkup(ToHundredths(n)) + "& " + turnsWord; };
+  const auto omega = [](double radiansPerSecond) { return Decimals(radiansPerSecond, 2) + "& rad/s"; };
+  const auto metresPerSecond = [](double v) { return Decimals(v, 2) + "& m/s"; };
+  const auto an = [](double a) { return Decimals(a, 2) + "& m/s^2"; };
+  const auto turns = [&](double n) { return Decimals(n, 2) + "& " + turnsWord; };
   // The turns a minute, which the worked angular speed gives to the whole rpm.
   const std::string rpm = " = " + NumberMarkup(w) + "& rpm";
   AnswerLine line(LabelForm::FixedSpace, "      ");
@@ -64,7 +65,7 @@ std::string CircularMotionSolution(int subKind, double w, double r, double t, do
     }
     default: {  // N turns in T and v: ω = 2πN / T, R = v / ω, an = v ω
       const double angular = 2 * pi * c.N / t;
-      const std::string radius = NumberMarkup(RoundAtExponent(speed / angular * 100, -1)) + "& cm";  // whole cm
+      const std::string radius = Decimals(speed / angular * 100, 0) + "& cm";  // whole cm
       line.Next(omega(angular)).Add(rpm).Next(radius).Next(an(speed * angular));
       break;
     }

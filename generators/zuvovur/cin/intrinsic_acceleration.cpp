@@ -22,7 +22,7 @@ using namespace kit;
 
 namespace {
 
-const char* const kTime = "&+It&-I";
+const std::string kTime = markup::Italic("t");
 
 bool Multiple(double x, double m) { return std::fmod(x, m) == 0; }
 
@@ -92,8 +92,9 @@ void IntrinsicAcceleration() {
   ctx.ProbStatement = PlaceholderFiller()
                           .SetCapitalized("UOBJ", object)
                           .Set("OBJ", object)
-                          .Set("RT", "#VED(&+B&+Ir&-I&-B#VED)(&+It&-I)& =& " + vector)
-                          .Set("T", "&+It&-I& =& " + NumberMarkup(t0) + "& s")
+                          .Set("RT", markup::LowVectorArrow(markup::Bold(markup::Italic("r"))) + "(" +
+                                         markup::Italic("t") + ")& =& " + vector)
+                          .Set("T", markup::Italic("t") + "& =& " + NumberMarkup(t0) + "& s")
                           .Apply(GetTextFIS("Comp_Acel_intrins"));
   ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, "      ")
                          .Next(TangentialAccelerationMarkup(a, b))

@@ -8,6 +8,7 @@
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/cin/cin_routines.h"
@@ -62,9 +63,9 @@ std::string ObliqueLaunchSolution(LaunchFrom from, double v0, double y0, double 
     const double t2 = 2 * t1;
     const double range = ToTenths(t2 * vx);
     const double top = ToTenths(t1 * vy / 2);
-    line.Next(NumberMarkup(ToHundredths(t1)) + "& s")
+    line.Next(Decimals(t1, 2) + "& s")
         .Next(NumberMarkup(top) + "& m")
-        .Next(NumberMarkup(ToHundredths(t2)) + "& s")
+        .Next(Decimals(t2, 2) + "& s")
         .Next(NumberMarkup(range) + "& m");
   } else {
     const double top = ToTenths(t1 * vy / 2) + y0;
@@ -72,7 +73,7 @@ std::string ObliqueLaunchSolution(LaunchFrom from, double v0, double y0, double 
     const double vyLanding = vy - 9.8 * t2;
     const double v = ToHundredths(CheckedSqrt(vyLanding * vyLanding + vx * vx));
     const double range = ToTenths(t2 * vx);
-    line.Next(NumberMarkup(ToHundredths(t1)) + "& s")
+    line.Next(Decimals(t1, 2) + "& s")
         .Next(NumberMarkup(top) + "& m")
         .Next(NumberMarkup(range) + "& m")
         .Next(NumberMarkup(v) + "& m/s");

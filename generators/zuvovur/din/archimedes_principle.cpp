@@ -9,7 +9,9 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/din/din_routines.h"
@@ -36,12 +38,14 @@ void BodyInLiquid(const std::string& key, double cubicCentimetres, double body, 
   ctx.ProbStatement = PlaceholderFiller()
                           .SetNumberWithArticle("UAAN_VCM3", v, true, "-cm^3")
                           .SetNumber("VCM3", v, "& cm^3")
-                          .Set("PES2", SignificantMarkup(weight, 4) + "& N")
-                          .Set("PES", SignificantMarkup(perCubicCentimetre, 4) + "& N")
+                          .Set("PES2", Figures(weight, 4) + "& N")
+                          .Set("PES", Figures(perCubicCentimetre, 4) + "& N")
                           .Apply(GetTextFIS(key));
-  ctx.ProbSolution = "&SP=10:&+Ba)&-B " + SignificantMarkup(buoyancy, 4) + " N,    &+Bb)&-B " +
-                     GetTextFIS(weight > buoyancy ? "Arquim_SeHunde" : "Arquim_Flota") + ",    &+Bc)&-B " +
-                     SignificantMarkup(weight / (kG * v * 0.000001), 4) + " kg/m^3.&LF";
+  ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
+                         .Next(Figures(buoyancy, 4) + " N")
+                         .Next(GetTextFIS(weight > buoyancy ? "Arquim_SeHunde" : "Arquim_Flota"))
+                         .Next(Figures(weight / (kG * v * 0.000001), 4) + " kg/m^3")
+                         .Close();
 }
 
 }  // namespace
@@ -54,12 +58,14 @@ void ArchimedesPrinciple() {
       const double v = Draw(10, 500, 10) / 100;
       const std::string key = DrawAbove(0.4) && v < 2 ? "Arquim_Empuje_Vol_dm3_agua" : "Arquim_Empuje_Vol_m3_agua";
       ctx.ProbStatement = PlaceholderFiller()
-                              .Set("VM3", SignificantMarkup(v, 3) + "& m^3")
-                              .Set("VDM3", SignificantMarkup(v * 1000, 3) + "& dm^3")
+                              .Set("VM3", Figures(v, 3) + "& m^3")
+                              .Set("VDM3", Figures(v * 1000, 3) + "& dm^3")
                               .SetNumber("DEN", mercury, "& kg/m^3")
                               .Apply(GetTextFIS(key) + " " + GetTextFIS("Arquim_Emp_Hg_DenH2O_DenHg"));
-      ctx.ProbSolution = "&SP=10:" + SignificantMarkup(v * 1000 * kG, 4) + " N,  " +
-                         SignificantMarkup(v * mercury * kG, 4) + " N.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",  ")
+                             .Unlabelled(Figures(v * 1000 * kG, 4) + " N")
+                             .Unlabelled(Figures(v * mercury * kG, 4) + " N")
+                             .Close();
       break;
     }
     case 1: {
@@ -74,9 +80,9 @@ void ArchimedesPrinciple() {
       const double m = std::floor(v * density / 1000 / 10) * 10;
       ctx.ProbStatement = PlaceholderFiller()
                               .SetNumber("M", m, "& kg")
-                              .Set("VDM3", SignificantMarkup(v, 3) + "& dm^3")
+                              .Set("VDM3", Figures(v, 3) + "& dm^3")
                               .Apply(GetTextFIS("Arquim_Fuer_subir_piedra_M_V_VelocCte"));
-      ctx.ProbSolution = "&SP=10: " + SignificantMarkup(m * kG - v * kG, 4) + " N.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(Figures(m * kG - v * kG, 4) + " N").Close();
       break;
     }
     case 3: {
@@ -95,18 +101,20 @@ void ArchimedesPrinciple() {
       const double inAir = SignificantValue(weight, 4), inWater = SignificantValue(weight - buoyancy, 4);
       const double volume = (inAir - inWater) / (1000 * kG);  // m³
       ctx.ProbStatement = PlaceholderFiller()
-                              .Set("PES", SignificantMarkup(inAir, 4) + "& N")
-                              .Set("PENAGUA", SignificantMarkup(inWater, 4) + "& N")
+                              .Set("PES", Figures(inAir, 4) + "& N")
+                              .Set("PENAGUA", Figures(inWater, 4) + "& N")
                               .Apply(GetTextFIS("Arquim_Anillo_PairPagua"));
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B " + SignificantMarkup(volume * 1000000, 4) + " cm^3,    &+Bb)&-B " +
-                         SignificantMarkup(inAir / kG / volume, 4) + " kg/m^3.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
+                             .Next(Figures(volume * 1000000, 4) + " cm^3")
+                             .Next(Figures(inAir / kG / volume, 4) + " kg/m^3")
+                             .Close();
       break;
     }
     default: {
       const double v = Draw(20, 90) / 10;
       ctx.ProbStatement =
-          PlaceholderFiller().Set("VM3", SignificantMarkup(v, 4) + "& m^3").Apply(GetTextFIS("Arquim_Lancha_motor"));
-      ctx.ProbSolution = "&SP=10:" + SignificantMarkup(v * 1000, 4) + " kg.&LF";
+          PlaceholderFiller().Set("VM3", Figures(v, 4) + "& m^3").Apply(GetTextFIS("Arquim_Lancha_motor"));
+      ctx.ProbSolution = AnswerLine().Unlabelled(Figures(v * 1000, 4) + " kg").Close();
       break;
     }
   }

@@ -10,7 +10,9 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -24,7 +26,6 @@ namespace {
 
 
 double Draw(double minimum, double maximum, double step = 1) { return RandomInRange(minimum, maximum, step, true); }
-std::string Sm(double x) { return SignificantMarkup(x, 4); }
 
 // A conical pendulum turning with period p: the whole length that a drawn
 // angle gives.
@@ -44,8 +45,12 @@ std::string PendulumSolution(double m, double p, double length) {
   const double tension = CheckedDiv(m * kG, std::sin(alpha));
   const double radius = std::cos(alpha) * length;
   const double ac = 4 * pi * pi / (p * p) * radius;
-  return "&SP=10:&+Ba) &-B" + Sm(tension) + " N" + kGap + "&+Bb) &-B" + Sm(radius) + " m" + kGap + "&+Bc)&-B " +
-         Sm(ac) + " m/s^2" + kGap + "&+Bd)&-B " + Sm(ac * m) + " N.&LF";
+  return AnswerLine(LabelForm::Space, kGap)
+      .Next(Figures(tension, 4) + " N", LabelForm::BlankInside)
+      .Next(Figures(radius, 4) + " m", LabelForm::BlankInside)
+      .Next(Figures(ac, 4) + " m/s^2")
+      .Next(Figures(ac * m, 4) + " N")
+      .Close();
 }
 
 }  // namespace
@@ -67,11 +72,13 @@ void CircularDynamics() {
       const double tension = CheckedDiv(m * kG, std::cos(theta));
       const double fc = tension * radius / length;
       const double omega = CheckedSqrt(tension / length / m);
-      const auto two = [](double x) { return NumberMarkup(RoundAtExponent(x, -3)); };
       text = GetTextFIS("PenCon_M_L_R>T_W_FC");
       fill.SetNumber("L", length * 100, "& cm").SetNumber("R", radius * 100, "& cm");
-      ctx.ProbSolution = "&SP=10:&+Ba) &-B" + two(tension) + " N" + kGap + "&+Bb)&-B " + two(omega) + " rad/s = " +
-                         two(omega * 30 / pi) + " rpm" + kGap + "&+Bc)&-B " + two(fc) + " N.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, kGap)
+                             .Next(Decimals(tension, 2) + " N", LabelForm::BlankInside)
+                             .Next(Decimals(omega, 2) + " rad/s = " + Decimals(omega * 30 / pi, 2) + " rpm")
+                             .Next(Decimals(fc, 2) + " N")
+                             .Close();
       break;
     }
     case 1: {
@@ -83,8 +90,11 @@ void CircularDynamics() {
       const double v = 2 * pi * radius / p, ac = v * v / radius;
       text = GetTextFIS("Curva_M_R_Period>V_ac_Fc", ctx.ProbVariant);
       fill.SetNumber("R", radius, "& m");
-      ctx.ProbSolution = "&SP=10:&+Ba) &-B" + Sm(v) + " m/s" + kGap + "&+Bb)&-B " + Sm(ac) + " m/s^2" + kGap +
-                         "&+Bc)&-B " + Sm(ac * m) + " N.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, kGap)
+                             .Next(Figures(v, 4) + " m/s", LabelForm::BlankInside)
+                             .Next(Figures(ac, 4) + " m/s^2")
+                             .Next(Figures(ac * m, 4) + " N")
+                             .Close();
       break;
     }
     case 2: {
@@ -110,8 +120,11 @@ void CircularDynamics() {
       fill.SetNumber("R", radius, "& m");
       if (DrawAbove(0.5)) fill.SetNumber("V", v, "& m/s");
       else fill.SetNumber("V", v * 3.6, "& km/h");
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B " + Sm(ac) + " m/s^2" + kGap + "&+Bb)&-B " + Sm(ac * m) + " N" + kGap +
-                         "&+Bc)&-B " + SignificantMarkup(mu, 3) + ".&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, kGap)
+                             .Next(Figures(ac, 4) + " m/s^2")
+                             .Next(Figures(ac * m, 4) + " N")
+                             .Next(Figures(mu, 3))
+                             .Close();
       break;
     }
     default: {
@@ -125,7 +138,7 @@ void CircularDynamics() {
         ctx.ProbSolution = PendulumSolution(m, p, length);
       } else {
         // The turns a minute are printed to four figures: the answers are worked from them.
-        fill.Set("W", Sm(omega * 30 / pi) + "& rpm");
+        fill.Set("W", Figures(omega * 30 / pi, 4) + "& rpm");
         ctx.ProbSolution = PendulumSolution(m, 60 / SignificantValue(omega * 30 / pi, 4), length);
       }
       fill.SetNumber("L", length, "& m");

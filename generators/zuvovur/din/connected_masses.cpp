@@ -9,7 +9,9 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -23,7 +25,6 @@ namespace {
 
 
 // Times and distances to three decimals.
-std::string Three(double x) { return NumberMarkup(RoundAtExponent(x, -4)); }
 
 }  // namespace
 
@@ -43,8 +44,11 @@ void ConnectedMasses() {
       dh = RandomInRange(6, 80, 2, true);
       // Each mass moves DH / 2, so they are DH apart after sqrt(DH / a).
       t = CheckedSqrt(dh / a);
-      ctx.ProbSolution = "&SP=10:&+Ba) &-B" + Two(a) + " m/s^2" + kGap + "&+Bb)&-B " + Two(tension) + " N" + kGap +
-                         "&+Bc)&-B " + Three(t) + " s.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, kGap)
+                             .Next(Decimals(a, 2) + " m/s^2", LabelForm::BlankInside)
+                             .Next(Decimals(tension, 2) + " N")
+                             .Next(Decimals(t, 3) + " s")
+                             .Close();
       break;
     case 1:
       m1 = WholeInRange(1, 20);
@@ -53,8 +57,11 @@ void ConnectedMasses() {
       m2 = tension / (kG - a);
       t = WholeInRange(3, 12);
       dh = t * a * t;
-      ctx.ProbSolution = "&SP=10:&+Ba) &-B" + Two(m2) + " kg" + kGap + "&+Bb)&-B " + Two(tension) + " N" + kGap +
-                         "&+Bc)&-B " + Three(dh / 2) + " m.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, kGap)
+                             .Next(Decimals(m2, 2) + " kg", LabelForm::BlankInside)
+                             .Next(Decimals(tension, 2) + " N")
+                             .Next(Decimals(dh / 2, 3) + " m")
+                             .Close();
       break;
     case 2:
     case 3:
@@ -81,8 +88,12 @@ void ConnectedMasses() {
       tension = subKind == 2 ? m1 * a + fr : m2 * (kG - a);
       s = RandomInRange(6, 80, 2, true);
       t = CheckedSqrt(2 * s / a);
-      ctx.ProbSolution = "&SP=10:&+Ba) &-B" + Two(a) + " m/s^2" + kGap + Two(fr) + " N" + kGap + "&+Bb)&-B " +
-                         Two(tension) + " N" + kGap + "&+Bc)&-B " + Three(t) + " s.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, kGap)
+                             .Next(Decimals(a, 2) + " m/s^2", LabelForm::BlankInside)
+                             .Also(Decimals(fr, 2) + " N")
+                             .Next(Decimals(tension, 2) + " N")
+                             .Next(Decimals(t, 3) + " s")
+                             .Close();
       break;
     default: {
       RedrawUntil([&] {
@@ -95,8 +106,12 @@ void ConnectedMasses() {
         return a > 1;
       });
       const double t1 = m1 * (a + kG), t2 = m3 * (kG - a);
-      ctx.ProbSolution = "&SP=10:&+Ba) &-B" + Two(fr) + " N" + kGap + "&+Bb)&-B " + Two(a) + " m/s^2" + kGap +
-                         "&+Bc)&-B " + Two(t1) + " N" + kGap + Two(t2) + " N.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, kGap)
+                             .Next(Decimals(fr, 2) + " N", LabelForm::BlankInside)
+                             .Next(Decimals(a, 2) + " m/s^2")
+                             .Next(Decimals(t1, 2) + " N")
+                             .Also(Decimals(t2, 2) + " N")
+                             .Close();
       break;
     }
   }

@@ -11,7 +11,6 @@ inline constexpr double kG = 9.8;
 // The gap between the answers of a solution line.
 inline const std::string kGap = ",      ";
 // A value to two decimals (masses, forces, accelerations), as markup.
-std::string Two(double x);
 
 void RegisterTypes();
 

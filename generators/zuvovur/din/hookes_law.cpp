@@ -7,6 +7,8 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -23,7 +25,7 @@ double Draw(double minimum, double maximum, double step = 1) { return RandomInRa
 
 // An elongation in m, written in cm below 1 m.
 std::string Elongation(double dx, double figures) {
-  return dx < 1 ? SignificantMarkup(dx * 100, figures) + "& cm" : SignificantMarkup(dx, figures) + "& m";
+  return dx < 1 ? Figures(dx * 100, figures) + "& cm" : Figures(dx, figures) + "& m";
 }
 // The elongation in m that Elongation(dx, figures) writes.
 double WrittenElongation(double dx, double figures) {
@@ -76,13 +78,14 @@ void HookesLaw() {
   // worked from it, and the elongations of sub-kinds 0 and 1 from that.
   const double w1 = masses ? m1 * kG : f1, w2 = masses ? m2 * kG : f2;
   const double stretchedK = w1 / WrittenElongation(dx1, 4);
-  const std::string kAnswer = "&SP=10:&+Ba)&-B " + SignificantMarkup(stretchedK, 3) + " N/m    &+Bb)&-B ";
-  std::string solution;
+  const std::string stretchedAnswer = Figures(stretchedK, 3) + " N/m";
+  AnswerLine solution(LabelForm::Space, "    ");
   switch (subKind) {
     case 0:
     case 1:
-      solution = kAnswer + SignificantMarkup(w2 / stretchedK, 3) + " m    &+Bc)&-B " +
-                 SignificantMarkup((w1 + w2) / stretchedK, 3) + " m";
+      solution.Next(stretchedAnswer)
+          .Next(Figures(w2 / stretchedK, 3) + " m")
+          .Next(Figures((w1 + w2) / stretchedK, 3) + " m");
       break;
     case 2:
     case 3: {
@@ -90,29 +93,26 @@ void HookesLaw() {
       // the natural length are worked from them, k = F2 / (x2 - x1).
       const double printedX1 = SignificantValue(x1, 4);
       const double stiffness = w2 / (SignificantValue(x2, 4) - printedX1);
-      solution = "&SP=10:&+Ba)&-B " + SignificantMarkup(stiffness, 3) + " N/m    &+Bb)&-B " +
-                 SignificantMarkup(printedX1 - w1 / stiffness, 3) + " m";
+      solution.Next(Figures(stiffness, 3) + " N/m").Next(Figures(printedX1 - w1 / stiffness, 3) + " m");
       break;
     }
-    case 4: solution = kAnswer + NumberMarkup(f2) + " N"; break;
-    case 5: solution = kAnswer + NumberMarkup(m2) + " kg"; break;
-    default:
-      solution = "&SP=10:&+Ba)&-B " + NumberMarkup(f1) + " N    &+Bb)&-B " + Elongation(dx2, 3);
-      break;
+    case 4: solution.Next(stretchedAnswer).Next(NumberMarkup(f2) + " N"); break;
+    case 5: solution.Next(stretchedAnswer).Next(NumberMarkup(m2) + " kg"); break;
+    default: solution.Next(NumberMarkup(f1) + " N").Next(Elongation(dx2, 3)); break;
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
                           .SetNumber("K", k, "& N/m")
-                          .Set("X1", SignificantMarkup(x1, 4) + "& m")
-                          .Set("X2", SignificantMarkup(x2, 4) + "& m")
-                          .Set("M1", SignificantMarkup(m1, 3) + "& kg")
-                          .Set("M2", SignificantMarkup(m2, 3) + "& kg")
-                          .Set("F1", SignificantMarkup(f1, 3) + "& N")
-                          .Set("F2", SignificantMarkup(f2, 3) + "& N")
+                          .Set("X1", Figures(x1, 4) + "& m")
+                          .Set("X2", Figures(x2, 4) + "& m")
+                          .Set("M1", Figures(m1, 3) + "& kg")
+                          .Set("M2", Figures(m2, 3) + "& kg")
+                          .Set("F1", Figures(f1, 3) + "& N")
+                          .Set("F2", Figures(f2, 3) + "& N")
                           .Set("DX1", Elongation(dx1, 4))
                           .Set("DX2", Elongation(dx2, 4))
                           .Apply(GetTextFIS(kKeys[subKind]));
-  ctx.ProbSolution = solution + ".&LF";
+  ctx.ProbSolution = solution.Close();
 }
 
 }  // namespace din

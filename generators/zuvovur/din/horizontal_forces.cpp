@@ -8,7 +8,9 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -16,7 +18,6 @@
 
 namespace din {
 
-std::string Two(double x) { return NumberMarkup(RoundAtExponent(x, -3)); }
 
 using namespace kit;
 
@@ -81,15 +82,25 @@ void HorizontalForces() {
                           .SetNumberWithArticle("AAN_F", f, true, "-N")
                           .SetNumberWithArticle("AAN_FT", ft, true, "-N")
                           .Apply(GetTextFIS(key));
-  const std::string v = Two(t * a), s = Two(a * 0.5 * t * t);
+  const std::string v = Decimals(t * a, 2), s = Decimals(a * 0.5 * t * t, 2);
   if (subKind == 0)
-    ctx.ProbSolution = "&SP=10:&+Ba) &-B" + Two(a) + " m/s^2" + kGap + "&+Bb)&-B " + v + " m/s" + kGap + s + " m.&LF";
+    ctx.ProbSolution = AnswerLine(LabelForm::Space, kGap)
+                           .Next(Decimals(a, 2) + " m/s^2", LabelForm::BlankInside)
+                           .Next(v + " m/s")
+                           .Also(s + " m")
+                           .Close();
   else if (subKind == 1)
-    ctx.ProbSolution = "&SP=10:&+Ba) &-B" + Two(fr) + " N" + kGap + "&+Bb)&-B " + Two(a) + " m/s^2" + kGap +
-                       "&+Bc)&-B " + s + " m.&LF";
+    ctx.ProbSolution = AnswerLine(LabelForm::Space, kGap)
+                           .Next(Decimals(fr, 2) + " N", LabelForm::BlankInside)
+                           .Next(Decimals(a, 2) + " m/s^2")
+                           .Next(s + " m")
+                           .Close();
   else
-    ctx.ProbSolution = "&SP=10:&+Ba) &-B" + Two(normal) + " N,    " + Two(fr) + " N" + kGap + "&+Bb)&-B " + Two(a) +
-                       " m/s^2" + kGap + "&+Bc)&-B " + s + " m,     " + v + " m/s.&LF";
+    ctx.ProbSolution = AnswerLine(LabelForm::Space, kGap)
+                           .Next(Decimals(normal, 2) + " N,    " + Decimals(fr, 2) + " N", LabelForm::BlankInside)
+                           .Next(Decimals(a, 2) + " m/s^2")
+                           .Next(s + " m,     " + v + " m/s")
+                           .Close();
 }
 
 }  // namespace din

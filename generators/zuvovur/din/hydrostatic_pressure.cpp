@@ -10,7 +10,9 @@
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "core/text/text_util.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/din/din_routines.h"
@@ -96,16 +98,16 @@ void HydrostaticPressure() {
       subKind == 7 ? GetTextFIS("La_fosa_X_profun_es") + " " + GetTextFIS("Hallar_Pabs_fosa") : GetTextFIS(key);
   ctx.ProbStatement = PlaceholderFiller()
                           .SetNumber("DEN", density, "& kg/m^3")
-                          .Set("HM", SignificantMarkup(h, 4) + "& m")
-                          .Set("HKM", SignificantMarkup(h / 1000, 4) + "& km")
+                          .Set("HM", Figures(h, 4) + "& m")
+                          .Set("HKM", Figures(h / 1000, 4) + "& km")
                           .Set("NV", times)
                           .Set("FOSA", trench)
                           .Apply(text);
   std::string answer;
-  if (subKind == 3 || subKind == 5) answer = SignificantMarkup(h, 4) + " m";
-  else if (subKind == 7) answer = SignificantMarkup(p / kAtmosphere, 4) + " atm = " + SignificantMarkup(p, 4) + " Pa";
-  else answer = SignificantMarkup(p, 4) + " Pa";
-  ctx.ProbSolution = "&SP=10:" + answer + ".&LF";
+  if (subKind == 3 || subKind == 5) answer = Figures(h, 4) + " m";
+  else if (subKind == 7) answer = Figures(p / kAtmosphere, 4) + " atm = " + Figures(p, 4) + " Pa";
+  else answer = Figures(p, 4) + " Pa";
+  ctx.ProbSolution = AnswerLine().Unlabelled(answer).Close();
 }
 
 }  // namespace din

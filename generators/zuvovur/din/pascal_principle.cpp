@@ -7,7 +7,9 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/din/din_routines.h"
@@ -36,7 +38,7 @@ void PascalPrinciple() {
       f2 = f1 * a2 / a1;
       if (subKind == 0) {
         key = "PrinPasc_F1_A1_A2>F2";
-        solution = SignificantMarkup(f2, 4) + " N";
+        solution = Figures(f2, 4) + " N";
       } else {
         key = "PrinPasc_F1_F2_A1>A2";
         solution = NumberMarkup(a2) + " m^2 = " + NumberMarkup(a2 * 10000) + " cm^2";
@@ -59,7 +61,7 @@ void PascalPrinciple() {
       f1 = Draw(50, 600, 10);
       f2 = r2 * (f1 * r2) / r1 / r1;
       key = "PrinPasc_R1_R2_F1>F2";
-      solution = SignificantMarkup(f2, 4) + " N";
+      solution = Figures(f2, 4) + " N";
       break;
   }
   ProblemContext& ctx = Ctx();
@@ -74,11 +76,11 @@ void PascalPrinciple() {
                           .SetNumber("R1", r1, "& cm")
                           .SetNumber("R2", r2, "& cm")
                           .SetNumber("F1", f1, "& N")
-                          .Set("F2", SignificantMarkup(f2, 4) + "& N")
+                          .Set("F2", Figures(f2, 4) + "& N")
                           .Set("A1", area(a1))
                           .Set("A2", area(a2))
                           .Apply(ctx.ProbStatement);
-  ctx.ProbSolution = "&SP=10:" + solution + ".&LF";
+  ctx.ProbSolution = AnswerLine().Unlabelled(solution).Close();
 }
 
 }  // namespace din

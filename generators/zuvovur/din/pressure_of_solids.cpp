@@ -7,7 +7,9 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/din/din_routines.h"
@@ -20,9 +22,8 @@ namespace {
 
 constexpr double kAtmosphere = 101325;  // Pa
 
-std::string Sm(double x) { return SignificantMarkup(x, 3); }
-std::string Pascals(double p) { return "&SP=10:" + Sm(p) + " Pa.&LF"; }
-std::string Newtons(double f) { return "&SP=10:" + Sm(f) + " N.&LF"; }
+std::string Pascals(double p) { return AnswerLine().Unlabelled(Figures(p, 3) + " Pa").Close(); }
+std::string Newtons(double f) { return AnswerLine().Unlabelled(Figures(f, 3) + " N").Close(); }
 
 }  // namespace
 
@@ -35,8 +36,8 @@ void PressureOfSolids() {
       key = "Pres_masa_area_pies";
       const double m = WholeInRange(45, 99), area = RandomInRange(150, 600, 5, true);
       const double p = m * kG / (area / 10000);
-      fill.SetNumber("M", m, "& kg").Set("S", Sm(area) + "& cm^2");
-      ctx.ProbSolution = "&SP=10:" + Sm(p) + " N/m^2 = " + Sm(p) + " Pa.&LF";
+      fill.SetNumber("M", m, "& kg").Set("S", Figures(area, 3) + "& cm^2");
+      ctx.ProbSolution = AnswerLine().Unlabelled(Figures(p, 3) + " N/m^2 = " + Figures(p, 3) + " Pa").Close();
       break;
     }
     case 1: {
@@ -45,7 +46,7 @@ void PressureOfSolids() {
       const double area = ctx.Pi * d * d / 4 / 10000 * 3;  // three legs, m²
       const double p = (m1 + m2) * kG / area;
       fill.SetNumber("M", m1, "& kg").SetNumber("M2", m2, "& kg").SetNumber("D", d, "& cm");
-      ctx.ProbSolution = "&SP=10:" + Sm(p) + " N/m^2 = " + Sm(p) + " Pa.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(Figures(p, 3) + " N/m^2 = " + Figures(p, 3) + " Pa").Close();
       break;
     }
     case 2: {
@@ -54,7 +55,10 @@ void PressureOfSolids() {
       const double p = m * kG / (a * 2 * b / 10000);  // on both soles
       fill.SetNumberWithArticle("AAN_M", m, true, "-kg").SetNumber("M", m, "& kg").SetNumber("A", a, "& cm")
           .SetNumber("B", b, "& cm");
-      ctx.ProbSolution = "&SP=10:&+Ba) &-B" + Sm(p) + " Pa,      &+Bb)&-B " + Sm(2 * p) + " Pa.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
+                             .Next(Figures(p, 3) + " Pa", LabelForm::BlankInside)
+                             .Next(Figures(2 * p, 3) + " Pa")
+                             .Close();
       break;
     }
     case 3: {
@@ -69,7 +73,7 @@ void PressureOfSolids() {
       const double m = RandomInRange(800, 2500, 10, true), kpa = RandomInRange(100, 300, 10, true);
       const double perWheel = m * kG / 4;
       fill.SetNumberWithArticle("AAN_M", m, true, "& kg").SetNumber("M", m, "& kg").SetNumber("P", kpa, "& kPa");
-      ctx.ProbSolution = "&SP=10:" + Sm(perWheel * 10000 / (kpa * 1000)) + " cm^2.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(Figures(perWheel * 10000 / (kpa * 1000), 3) + " cm^2").Close();
       break;
     }
     case 5: {
@@ -107,7 +111,7 @@ void PressureOfSolids() {
       key = "Presion_mano_humana";
       const double area = 90 + WholeInRange(1, 30);
       fill.SetNumber("S", area, "& cm^2");
-      ctx.ProbSolution = "&SP=10:" + SignificantMarkup(area * kAtmosphere / 10000, 4) + " N.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(Figures(area * kAtmosphere / 10000, 4) + " N").Close();
       break;
     }
   }

@@ -11,6 +11,7 @@
 #include "core/text/text_util.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/kit/unit_prefix.h"
@@ -25,7 +26,7 @@ namespace {
 const char* const kKeys[] = {"EnerCond_C_V>U_Q", "EnerCond_C_U>V_Q", "EnerCond_C_V>Q_U2", "EnerCond_Q_U>V_C",
                              "EnerCond_V_Q>C_U", "EnerCond_C_Q>V",   "EnerCond_V_U>C_Q"};
 
-std::string Written(const ScaledValue& s) { return SignificantMarkup(s.Value, 4) + s.Unit; }
+std::string Written(const ScaledValue& s) { return Figures(s.Value, 4) + s.Unit; }
 
 ScaledValue ChargeInUnit(double q) {
   return UnitPrefixChooser("& C")
@@ -57,7 +58,7 @@ std::string EnergyText(double u) { return Written(EnergyInUnit(u)); }
 
 void CapacitorEnergy() {
   const double v = Draw(10, 900, 5);
-  const auto voltageText = [](double volts) { return SignificantMarkup(volts, 4) + "& V"; };
+  const auto voltageText = [](double volts) { return Figures(volts, 4) + "& V"; };
   const std::string vs = voltageText(v);
   double k = Draw(5, 990, 5), perFarad = 1e6;
   std::string unit = "& µF";
@@ -77,7 +78,7 @@ void CapacitorEnergy() {
   // from its two givens as printed. A worked capacitance keeps the drawn unit
   // and the drawn number's three figures.
   const double printedQ = PrintedValue(q, ChargeInUnit(q)), printedU = PrintedValue(u, EnergyInUnit(u));
-  const auto capacitanceText = [&](double farads) { return SignificantMarkup(farads * perFarad, 3) + unit; };
+  const auto capacitanceText = [&](double farads) { return Figures(farads * perFarad, 3) + unit; };
   std::string first, second;
   switch (subKind) {
     case 0: first = us, second = qs; break;  // C, V

@@ -8,7 +8,9 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -139,9 +141,9 @@ void ChargeArrangements() {
                           .SetNumber("Q4", q4, charge.Text)
                           .Apply(GetTextFIS(key) + picture);
   const bool field = subKind == 0 || subKind == 2 || subKind == 4;
-  std::string answer = SignificantMarkup(value, 4) + (field ? " N/C" : " N");
+  std::string answer = Figures(value, 4) + (field ? " N/C" : " N");
   if (subKind <= 1) answer += ",  " + direction;
-  ctx.ProbSolution = "&SP=10:" + answer + ".&LF";
+  ctx.ProbSolution = AnswerLine().Unlabelled(answer).Close();
 }
 
 }  // namespace ele

@@ -9,7 +9,9 @@
 #include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
@@ -65,7 +67,7 @@ void CoulombLaw() {
       }
       d = Draw(4, 35) / 10;
       f = std::fabs(q1) * kCoulomb * std::fabs(q2) / d / d * u * u;
-      answer = SignificantMarkup(f, 4) + " N";
+      answer = Figures(f, 4) + " N";
       if (subKind == 0) {
         key = "Ele_bas_Q1Q2d>F";
         break;
@@ -88,14 +90,14 @@ void CoulombLaw() {
       d = Draw(4, 35) / 10;
       f = q1 * kCoulomb * q1 / d / d * u * u;
       // The force is printed to three figures: the distance is worked from it.
-      answer = SignificantMarkup(q1 * u * std::sqrt(kCoulomb / SignificantValue(f, 3)), 4) + " m";
+      answer = Figures(q1 * u * std::sqrt(kCoulomb / SignificantValue(f, 3)), 4) + " m";
       break;
     case 3:
       key = "Ele_bas_Qd>E";
       q1 = Draw(5, 20);
       d = Draw(4, 35) / 10;
       e = u * q1 * kCoulomb / d / d;
-      answer = SignificantMarkup(e, 4) + " N/C";
+      answer = Figures(e, 4) + " N/C";
       break;
     case 4:
       key = "Ele_bas_Qd>ESent";
@@ -103,7 +105,7 @@ void CoulombLaw() {
       if (DrawAbove(0.6)) q1 = -q1;
       d = Draw(11, 97);  // cm
       e = std::fabs(q1) * kCoulomb / d / d * u * 100 * 100;
-      answer = SignificantMarkup(e, 4) + " N/C,  " + GetTextFIS(q1 > 0 ? "Desde_Esfera" : "Hacia_Esfera");
+      answer = Figures(e, 4) + " N/C,  " + GetTextFIS(q1 > 0 ? "Desde_Esfera" : "Hacia_Esfera");
       break;
     case 5: {
       q1 = Draw(5, 90);
@@ -114,7 +116,7 @@ void CoulombLaw() {
       const std::string field = t <= 4 ? "+OX" : t <= 9 ? "-OX" : t <= 14 ? "+OY" : "-OY";
       key = "Ele_bas_QE>FSent" + field;
       const std::string force = q1 < 0 ? Reversed(field) : field;
-      answer = SignificantMarkup(f, 3) + " N,  " + GetTextFIS("Sentido" + force);
+      answer = Figures(f, 3) + " N,  " + GetTextFIS("Sentido" + force);
       break;
     }
     case 6:
@@ -122,7 +124,7 @@ void CoulombLaw() {
       q1 = Draw(5, 90);
       e = DrawField();
       f = e * q1 * u;
-      answer = SignificantMarkup(f, 3) + " N";
+      answer = Figures(f, 3) + " N";
       break;
     case 7:
       key = "Ele_bas_QF>E";
@@ -130,7 +132,7 @@ void CoulombLaw() {
       if (DrawAbove(0.5)) q1 = -q1;
       f = DrawForce();
       e = f / std::fabs(q1 * u);
-      answer = SignificantMarkup(e, 3) + " N/C";
+      answer = Figures(e, 3) + " N/C";
       break;
     default:
       key = "Ele_bas_FE>Q";
@@ -144,16 +146,16 @@ void CoulombLaw() {
   if (subKind <= 4) statement += GetTextFIS("Datos_KCoulomb") + ".&LF";
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
-                          .Set("E", SignificantMarkup(e, 3) + "& N/C")
-                          .Set("F", SignificantMarkup(f, 3) + "& N")
-                          .Set("DIS", SignificantMarkup(d, 3) + "& m")
+                          .Set("E", Figures(e, 3) + "& N/C")
+                          .Set("F", Figures(f, 3) + "& N")
+                          .Set("DIS", Figures(d, 3) + "& m")
                           .SetNumber("DIS_CM", d, "& cm")
                           .SetNumber("Q1", q1, unit.Text)
                           .SetNumber("Q2", q2, unit.Text)
                           .SetNumberWithArticle("AAN_Q1", q1, false, unit.Text)
                           .SetNumberWithArticle("AAN_Q2", q2, false, unit.Text)
                           .Apply(statement);
-  ctx.ProbSolution = "&SP=10:" + answer + ".&LF";
+  ctx.ProbSolution = AnswerLine().Unlabelled(answer).Close();
 }
 
 }  // namespace ele

@@ -7,8 +7,11 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/data_entry.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/kit/unit_prefix.h"
@@ -21,13 +24,13 @@ using namespace kit;
 
 std::string CurrentText(double i, int figures) {
   const ScaledValue s = UnitPrefixChooser("& A").Range(Below(1), -3, "& mA").Choose(i);
-  return SignificantMarkup(s.Value, figures) + s.Unit;
+  return Figures(s.Value, figures) + s.Unit;
 }
 
 std::string ChargeText(double q) {
   const ScaledValue s =
       UnitPrefixChooser("& C").Range(Below(0.001), -6, "& µC").Range(From(0.001, 1), -3, "& mC").Choose(q);
-  return SignificantMarkup(s.Value, 4) + s.Unit;
+  return Figures(s.Value, 4) + s.Unit;
 }
 
 void CurrentAndResistance() {
@@ -46,14 +49,14 @@ void CurrentAndResistance() {
       i = v / r;
       key = subKind == 0 ? "Elec_R_I>V" : "Elec_V_R>I";
       // Sub-kind 0 prints the current to three figures: the voltage is worked from it.
-      answer = subKind == 0 ? SignificantMarkup(SignificantValue(i, 3) * r, 3) + " V" : SignificantMarkup(i, 3) + " A";
+      answer = subKind == 0 ? Figures(SignificantValue(i, 3) * r, 3) + " V" : Figures(i, 3) + " A";
       break;
     case 2:
       key = "Elec_V_I>R";
       v = Draw(100, 250, 10);
       r = Draw(40, 300, 5);
       i = v / r;
-      answer = SignificantMarkup(v / SignificantValue(i, 3), 3) + " &Omega";  // from the printed current
+      answer = Figures(v / SignificantValue(i, 3), 3) + " &Omega";  // from the printed current
       break;
     case 3:
     case 11:
@@ -65,13 +68,13 @@ void CurrentAndResistance() {
       if (subKind == 3) {
         key = "Elec_FEM_RI>V";
         currentText = CurrentText(i, 3);
-        answer = SignificantMarkup(vt, 3) + " V";
+        answer = Figures(vt, 3) + " V";
       } else {
         key = "Elec_FEM_I_R>RI_V";
         // The current is printed to four figures: the terminal voltage is worked from it.
         currentText = CurrentText(i, 4);
-        answer = "&+Ba)&-B " + NumberMarkup(ri) + " &Omega,     &+Bb)&-B " +
-                 SignificantMarkup(r * SignificantValue(i, 4), 4) + " V";
+        answer = AnswerLabel('a', LabelForm::Space) + NumberMarkup(ri) + " &Omega,     " +
+                 AnswerLabel('b', LabelForm::Space) + Figures(r * SignificantValue(i, 4), 4) + " V";
       }
       break;
     case 4:
@@ -83,7 +86,7 @@ void CurrentAndResistance() {
         key = "Elec_I_T>Q_hora";
         q = 3600 * i;
       }
-      answer = SignificantMarkup(q, 3) + " C";
+      answer = Figures(q, 3) + " C";
       break;
     case 5:
       key = "Elec_Q_T>I";
@@ -98,7 +101,7 @@ void CurrentAndResistance() {
       q = 10 * Draw(2, 250, 10);
       i = Draw(2, 80) / 10;
       t = q / i;
-      answer = SignificantMarkup(t, 3) + " s";
+      answer = Figures(t, 3) + " s";
       break;
     case 7:
       key = "Elec_Q_T_V>R";
@@ -107,7 +110,7 @@ void CurrentAndResistance() {
       v = Draw(2, 25);
       i = q / t;
       r = v / i;
-      answer = SignificantMarkup(r, 3) + " &Omega";
+      answer = Figures(r, 3) + " &Omega";
       break;
     case 8:
     case 9:
@@ -116,12 +119,12 @@ void CurrentAndResistance() {
       if (subKind == 8) {
         key = "Elec_L_RHO_A>R";
         r = printedRho * l / (area / 1e6);
-        answer = SignificantMarkup(r, 3) + " &Omega";
+        answer = Figures(r, 3) + " &Omega";
       } else {
         // The resistance is printed to three figures: the resistivity is worked from it.
         key = "Elec_L_A_R>RHO";
         r = rho * l / (area / 1e6);
-        answer = SignificantMarkup(SignificantValue(r, 3) * (area / 1e6) / l, 3) + " &Omega·m";
+        answer = Figures(SignificantValue(r, 3) * (area / 1e6) / l, 3) + " &Omega·m";
       }
       break;
     case 10:
@@ -130,7 +133,7 @@ void CurrentAndResistance() {
       radius = Draw(5, 150, 5) / 100;
       area = Ctx().Pi * radius * radius;
       r = printedRho * l / (area / 1e6);
-      answer = SignificantMarkup(r, 3) + " &Omega";
+      answer = Figures(r, 3) + " &Omega";
       break;
     default:
       if (subKind == 14) {
@@ -149,13 +152,13 @@ void CurrentAndResistance() {
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
-                          .Set("I1", SignificantMarkup(i, 3) + "& A")
+                          .Set("I1", Figures(i, 3) + "& A")
                           .Set("I1S", currentText)
                           .SetNumber("V", v, "& V")
                           .SetNumber("L", l, "& m")
                           .SetNumber("D", 2 * radius, "& mm")
                           .SetNumber("R", r, "& &Omega")
-                          .Set("RE", SignificantMarkup(r, 3) + "& &Omega")
+                          .Set("RE", Figures(r, 3) + "& &Omega")
                           .SetNumber("RI", ri, "& &Omega")
                           .SetNumber("Q", q, "& C")
                           .SetNumber("A", area, "& mm^2")
@@ -166,11 +169,11 @@ void CurrentAndResistance() {
                           .SetNumberWithArticle("AAN_C", cap, false, "& µF")
                           .SetNumberWithArticle("AAN_V", v, false, "& V")
                           .SetNumberWithArticle("AAN_R", r, false, "& &Omega")
-                          .Set("RHO", SignificantMarkup(rho, 3) + "& &Omega·m")
+                          .Set("RHO", Figures(rho, 3) + "& &Omega·m")
                           .SetWordWithArticle("AAN_MAT", material.Name, false)
                           .Set("MAT", material.Name)
                           .Apply(GetTextFIS(key));
-  ctx.ProbSolution = "&SP=10: " + answer + ".&LF";
+  ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(answer).Close();
 }
 
 }  // namespace ele

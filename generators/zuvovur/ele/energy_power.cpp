@@ -8,7 +8,10 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -57,12 +60,12 @@ void EnergyPowerResistors() {
       key = "EnerRes_P_I>V";
       drawCurrent();
       r = 0;
-      answer = SignificantMarkup(v, 3) + " V";
+      answer = Figures(v, 3) + " V";
       break;
     case 1:
       key = "EnerRes_P_I>V_R";
       drawCurrent();
-      answer = SignificantMarkup(v, 3) + " V,     " + SignificantMarkup(r, 3) + " &Omega";
+      answer = Figures(v, 3) + " V,     " + Figures(r, 3) + " &Omega";
       break;
     case 2:
       key = "EnerRes_P_V_T>I_R_E";
@@ -72,15 +75,15 @@ void EnergyPowerResistors() {
       r = v / i;
       t = Draw(5, 150, 5) * 60;
       e = p * 1000 * t;
-      answer = SignificantMarkup(i, 3) + " A,      " + SignificantMarkup(r, 3) + " &Omega,     " +
-               SignificantMarkup(e, 3) + " J = " + SignificantMarkup(e / kJoulesPerKilowattHour, 3) + " kW·h";
+      answer = Figures(i, 3) + " A,      " + Figures(r, 3) + " &Omega,     " +
+               Figures(e, 3) + " J = " + Figures(e / kJoulesPerKilowattHour, 3) + " kW·h";
       break;
     case 3: {
       key = "EnerRes_V_P_>I_R";
       drawCurrent();
       // The voltage is printed to three figures: the resistance V² / P is worked from it.
       const double printedV = SignificantValue(v, 3);
-      answer = currentText + " ,      " + SignificantMarkup(printedV * printedV / p, 3) + " &Omega";
+      answer = currentText + " ,      " + Figures(printedV * printedV / p, 3) + " &Omega";
       break;
     }
     case 4:
@@ -93,7 +96,7 @@ void EnergyPowerResistors() {
         return r > 3;
       });
       currentText = NumberMarkup(i) + "& A";
-      answer = NumberMarkup(p) + " W,      " + SignificantMarkup(r, 3) + " &Omega";
+      answer = NumberMarkup(p) + " W,      " + Figures(r, 3) + " &Omega";
       break;
     case 5:
       RedrawUntil([&] {
@@ -109,7 +112,7 @@ void EnergyPowerResistors() {
         cost = RoundAtExponent(p * price * t / kJoulesPerKilowattHour, -3);
         return cost > 0.2;
       });
-      answer = SignificantMarkup(cost, 5) + " &SM";
+      answer = Figures(cost, 5) + " &SM";
       break;
     case 6:
       key = "EnerRes_P_T/D_D>E";
@@ -117,7 +120,7 @@ void EnergyPowerResistors() {
       t = Draw(2, 20) * 3600;
       days = Draw(5, 30);
       e = t * p * days;
-      answer = SignificantMarkup(e, 4) + " J,   " + SignificantMarkup(e / kJoulesPerKilowattHour, 4) + " kW·h";
+      answer = Figures(e, 4) + " J,   " + Figures(e / kJoulesPerKilowattHour, 4) + " kW·h";
       break;
     case 7:
       key = "EnerRes_P_R>V_I";
@@ -126,7 +129,8 @@ void EnergyPowerResistors() {
       v = std::sqrt(r * p);
       i = p / v;
       currentText = CurrentText(i, 4);
-      answer = "&+Ba)&-B " + SignificantMarkup(v, 4) + " V,    &+Bb)&-B " + currentText;
+      answer = AnswerLabel('a', LabelForm::Space) + Figures(v, 4) + " V,    " + AnswerLabel('b', LabelForm::Space) +
+               currentText;
       break;
     case 8:
       key = "EnerRes_3Rserie_V>Vi_Pi";
@@ -135,9 +139,9 @@ void EnergyPowerResistors() {
       r3 = Draw(4, 15) + r2;
       v = Draw(3, 45);
       i = v / (r2 + r1 + r3);
-      answer = "&+Ba)&-B " + SignificantMarkup(i * r1, 3) + " V,  " + SignificantMarkup(r2 * i, 3) + " V,  " +
-               SignificantMarkup(r3 * i, 3) + " V,     &+Bb)&-B " + SignificantMarkup(i * i * r1, 3) + " W,  " +
-               SignificantMarkup(i * i * r2, 3) + " W,  " + SignificantMarkup(i * i * r3, 3) + " W";
+      answer = AnswerLabel('a', LabelForm::Space) + Figures(i * r1, 3) + " V,  " + Figures(r2 * i, 3) + " V,  " +
+               Figures(r3 * i, 3) + " V,     " + AnswerLabel('b', LabelForm::Space) + Figures(i * i * r1, 3) + " W,  " +
+               Figures(i * i * r2, 3) + " W,  " + Figures(i * i * r3, 3) + " W";
       break;
     default: {
       key = "EnerRes_2Rparal_I1>Ii_P";
@@ -147,11 +151,11 @@ void EnergyPowerResistors() {
       v = Draw(30, 125);
       p = v * v / r;
       const double i1 = v / r1;
-      currentText = SignificantMarkup(i1, 3) + "& A";
+      currentText = Figures(i1, 3) + "& A";
       // The supply's voltage as the printed current through the first resistor gives it.
       const double printedV = SignificantValue(i1, 3) * r1;
-      answer = "&+Ba)&-B " + SignificantMarkup(printedV / r2, 3) + " A,     &+Bb)&-B " +
-               SignificantMarkup(printedV * printedV / r, 3) + " W";
+      answer = AnswerLabel('a', LabelForm::Space) + Figures(printedV / r2, 3) + " A,     " +
+               AnswerLabel('b', LabelForm::Space) + Figures(printedV * printedV / r, 3) + " W";
       break;
     }
   }
@@ -163,19 +167,19 @@ void EnergyPowerResistors() {
                           .SetNumber("R3", r3, "& &Omega")
                           .SetNumber("V", v, "& V")
                           .SetNumber("P", p, "& W")
-                          .Set("VE", SignificantMarkup(v, 3) + "& V")
+                          .Set("VE", Figures(v, 3) + "& V")
                           .Set("ICS", currentText)
                           .SetNumber("TMIN", t / 60)
                           .SetNumber("THORA", t / 3600)
                           .SetNumber("TDIAS", t / 86400)
                           .SetNumber("D", days)
-                          .Set("CUNI", SignificantMarkup(price, 3) + "& &SM")
+                          .Set("CUNI", Figures(price, 3) + "& &SM")
                           .SetNumberWithArticle("UAAN_P", p, true, "& W")
                           .SetNumberWithArticle("UAAN_PKW", p, true, "& kW")
                           .SetNumber("PKW", p, "& kW")
                           .SetNumberWithArticle("AAN_P", p, false, "& W")
                           .Apply(GetTextFIS(key));
-  ctx.ProbSolution = "&SP=10: " + answer + ".&LF";
+  ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(answer).Close();
 }
 
 }  // namespace ele

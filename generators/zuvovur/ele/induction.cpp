@@ -9,7 +9,10 @@
 #include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -31,7 +34,7 @@ void ElectromagneticInduction() {
       b = Draw(2, 90) / 10;
       l = Draw(20, 90, 5);
       v = Draw(2, 100);
-      answer = SignificantMarkup(l * b / 100 * v, 4) + " V";
+      answer = Figures(l * b / 100 * v, 4) + " V";
       break;
     }
     case 1: {
@@ -43,7 +46,7 @@ void ElectromagneticInduction() {
       d = Draw(3, 18);
       n = 10 * Draw(3, 100);
       t = Draw(5, 90);  // ms
-      answer = SignificantMarkup(-n * coilArea() * (b1 - b0) / (t / 1000), 4) + " V";
+      answer = Figures(-n * coilArea() * (b1 - b0) / (t / 1000), 4) + " V";
       break;
     }
     case 2: {
@@ -56,7 +59,7 @@ void ElectromagneticInduction() {
           k2 = -k2;
           b = -b;
         }
-        law = "&+IB(t)&-I& =& " + PolynomialMarkup(0, 0, k2, b, 0, "&+It&-I");
+        law = markup::Italic("B(t)") + "& =& " + PolynomialMarkup(0, 0, k2, b, 0, markup::Italic("t"));
         d = Draw(3, 18);
         n = 10 * Draw(3, 100);
         resistance = Draw(3, 60) / 10;
@@ -67,7 +70,7 @@ void ElectromagneticInduction() {
         i1 = -n * coilArea() * (2 * k2 * t1 + b) / resistance;
         return std::fabs(i0) <= 25 && std::fabs(i1) <= 25;
       });
-      answer = SignificantMarkup(i0, 4) + " A,   " + SignificantMarkup(i1, 4) + " A";
+      answer = Figures(i0, 4) + " A,   " + Figures(i1, 4) + " A";
       break;
     }
     default: {
@@ -79,14 +82,14 @@ void ElectromagneticInduction() {
       b = Draw(2, 90) / 10;
       s = Draw(30, 200, 10);
       const double emf = b * n * s / 10000 * 2 * pi * f;
-      law = emf < 10000 ? NumberMarkup(std::floor(emf + 0.5)) + " V" : SignificantMarkup(emf / 1000, 3) + " kV";
+      law = emf < 10000 ? NumberMarkup(std::floor(emf + 0.5)) + " V" : Figures(emf / 1000, 3) + " kV";
       answer = law;
       break;
     }
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
-                          .Set("RES", SignificantMarkup(resistance, 4) + "& &Omega")
+                          .Set("RES", Figures(resistance, 4) + "& &Omega")
                           .SetNumber("SUP_CM2", s, "& cm^2")
                           .SetNumber("F", f, "& Hz")
                           .SetNumber("T0", t0, "& s")
@@ -95,16 +98,16 @@ void ElectromagneticInduction() {
                           .SetNumber("DCM", d, "& cm")
                           .SetNumberWithArticle("UAAN_DCM", d, true, "& cm")
                           .SetNumber("TMS", t, "& ms")
-                          .Set("B", SignificantMarkup(b, 4) + "& T")
+                          .Set("B", Figures(b, 4) + "& T")
                           .Set("B(T)", law)
-                          .Set("B0", SignificantMarkup(b0, 4) + "& T")
-                          .Set("B1", SignificantMarkup(b1, 4) + "& T")
-                          .SetTextWithArticle("AAN_B", b, false, SignificantMarkup(b, 4) + "& T")
+                          .Set("B0", Figures(b0, 4) + "& T")
+                          .Set("B1", Figures(b1, 4) + "& T")
+                          .SetTextWithArticle("AAN_B", b, false, Figures(b, 4) + "& T")
                           .SetNumberWithArticle("UAAN_N", n, true)
                           .SetNumber("N", n)
-                          .Set("VEL", SignificantMarkup(v, 4) + "& m/s")
+                          .Set("VEL", Figures(v, 4) + "& m/s")
                           .Apply(GetTextFIS(key));
-  ctx.ProbSolution = "&SP=10:" + answer + "&LF";
+  ctx.ProbSolution = AnswerLine().Unlabelled(answer).Close("&LF");
 }
 
 }  // namespace ele

@@ -7,6 +7,9 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -135,7 +138,7 @@ std::string ResistorList(const Circuit& c) {
   std::string list;
   for (int k = 1; k <= 6 && c.R[k] != 0; ++k) {
     if (k > 1) list += c.R[k + 1] == 0 ? "  &and  " : ",  ";
-    list += "&+IR_" + std::to_string(k) + "&-I& =& " + NumberMarkup(c.R[k]) + "& &Omega";
+    list += markup::Italic("R_" + std::to_string(k)) + "& =& " + NumberMarkup(c.R[k]) + "& &Omega";
   }
   return list;
 }
@@ -148,7 +151,7 @@ std::string EmfList(const Circuit& c) {
 }
 
 std::string Current(int k, double i) {
-  return "&+II&-I_" + std::to_string(k) + " = " + SignificantMarkup(i, 4) + " A";
+  return markup::Italic("I") + "_" + std::to_string(k) + " = " + Figures(i, 4) + " A";
 }
 
 // The circuit of the mode, its statement and its solution; `type` is 8, 13 or 14.
@@ -160,16 +163,18 @@ void Kirchhoff(int type, int mode) {
   const double p1 = v1 * v1 / c.R[1];
   std::string solution;
   if (type == 8) {
-    solution = "&SP=10: &+Ba)&-B &+II&-I = " + SignificantMarkup(c.I[0], 4) + " A&LF";
+    solution =
+        "&SP=10: " + AnswerLabel('a', LabelForm::Space) + markup::Italic("I") + " = " + Figures(c.I[0], 4) + " A&LF";
   } else {
-    solution = "&SP=10: &+Ba)&-B " + Current(1, c.I[1]) + ",    " + Current(2, c.I[2]) + ",    " + Current(3, c.I[3]) +
-               "&LF";
+    solution = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + Current(1, c.I[1]) + ",    " + Current(2, c.I[2]) +
+               ",    " + Current(3, c.I[3]) + "&LF";
     if (type == 14)
       solution += "&SP=10:     " + Current(4, c.I[4]) + ",    " + Current(5, c.I[5]) + ",    " + Current(6, c.I[6]) +
                   "&LF";
   }
-  solution += "&SP=10: &+Bb)&-B " + SignificantMarkup(std::fabs(v1), 4) + " V,    &+Bc)&-B " +
-              SignificantMarkup(std::fabs(v2), 4) + " V,    &+Bd)&-B " + SignificantMarkup(p1, 4) + " W&LF";
+  solution += "&SP=10: " + AnswerLabel('b', LabelForm::Space) + Figures(std::fabs(v1), 4) + " V,    " +
+              AnswerLabel('c', LabelForm::Space) + Figures(std::fabs(v2), 4) + " V,    " +
+              AnswerLabel('d', LabelForm::Space) + Figures(p1, 4) + " W&LF";
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
                           .Set("LRES", ResistorList(c))

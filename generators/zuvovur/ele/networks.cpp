@@ -8,6 +8,8 @@
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
@@ -50,7 +52,7 @@ Components DrawComponents(int network) {
 // "&+IR_1&-I& =& 12& &Omega,  &+IR_2&-I& =& 7& &Omega &and ..." up to the first missing component.
 std::string ValueList(const Components& c, const std::string& letter, const std::string& unit) {
   const auto value = [&](int k) {
-    return "&+I" + letter + "_" + std::to_string(k) + "&-I& =& " + NumberMarkup(c.X[k]) + unit;
+    return markup::Italic(letter + "_" + std::to_string(k)) + "& =& " + NumberMarkup(c.X[k]) + unit;
   };
   std::string list = value(1);
   for (int k = 2; k <= 5 && c.X[k] != 0; ++k)
@@ -97,9 +99,9 @@ void ResistorNetwork() {
   ctx.ProbStatement = Statement("Para_Circuito_fig_Resist_son", "Hallar_Req_I2_V2", "LRES",
                                 ValueList(c, "R", "& &Omega"), PictureArgument("F_res_", network), v);
   ctx.ProbSolution = Answers()
-                         .Next(SignificantMarkup(req, 4) + " &Omega")
-                         .Next(SignificantMarkup(i2, 4) + " A")
-                         .Next(SignificantMarkup(v2, 4) + " V")
+                         .Next(Figures(req, 4) + " &Omega")
+                         .Next(Figures(i2, 4) + " A")
+                         .Next(Figures(v2, 4) + " V")
                          .Close();
 }
 
@@ -124,9 +126,9 @@ void CapacitorNetwork() {
   ctx.ProbStatement = Statement("Para_Circuito_fig_Capac_son", "Hallar_CAPACeq_Q2_V2", "LCON",
                                 ValueList(c, "C", "& µF"), PictureArgument("F_CON_", network), v);
   ctx.ProbSolution = Answers()
-                         .Next(SignificantMarkup(ceq, 4) + " µF")
-                         .Next(SignificantMarkup(q2, 4) + " µC")
-                         .Next(SignificantMarkup(v2, 4) + " V")
+                         .Next(Figures(ceq, 4) + " µF")
+                         .Next(Figures(q2, 4) + " µC")
+                         .Next(Figures(v2, 4) + " V")
                          .Close();
 }
 

@@ -8,7 +8,9 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -37,7 +39,7 @@ constexpr Particle kElectron{9.109e-31, 1.602e-19}, kProton{1.673e-27, 1.602e-19
 std::string RadiusText(double r) {
   const ScaledValue s =
       UnitPrefixChooser(" m").Range(From(0.02, 1), -2, " cm").Range(Above(0.002, 0.02), -3, " mm").Choose(r);
-  return SignificantMarkup(s.Value, 3) + s.Unit;
+  return Figures(s.Value, 3) + s.Unit;
 }
 
 void ChargedParticleInField() {
@@ -62,7 +64,7 @@ void ChargedParticleInField() {
       b = Draw(2, 35) / 10;
       v = Draw(10, 250, 5) * 1e5;
       const double f90 = v * q * b;
-      answer = SignificantMarkup(f90, 3) + " N,   " + SignificantMarkup(f90 * std::sin(pi * angle / 180), 3) + " N";
+      answer = Figures(f90, 3) + " N,   " + Figures(f90 * std::sin(pi * angle / 180), 3) + " N";
       break;
     }
     case 1:
@@ -72,22 +74,22 @@ void ChargedParticleInField() {
         v = (rmm / 1000) * q * b / m;
         return v <= 300000000.0 / 8;
       });
-      answer = SignificantMarkup(v, 3) + " m/s";
+      answer = Figures(v, 3) + " m/s";
       break;
     case 2:
       drawFieldAndSpeed();
-      answer = SignificantMarkup(v * q * b, 3) + " N";
+      answer = Figures(v * q * b, 3) + " N";
       break;
     case 3:
       drawFieldAndSpeed();
       f = v * q * b;
       a = f / m;
-      answer = SignificantMarkup(f, 3) + " N,   " + SignificantMarkup(a, 3) + " m/s^2";
+      answer = Figures(f, 3) + " N,   " + Figures(a, 3) + " m/s^2";
       break;
     case 4:
       drawFieldAndSpeed();
       f = v * q * b;
-      answer = SignificantMarkup(SignificantValue(f, 3) / (q * b), 3) + " m/s";  // from the printed force
+      answer = Figures(SignificantValue(f, 3) / (q * b), 3) + " m/s";  // from the printed force
       break;
     default: {
       drawFieldAndSpeed();
@@ -99,8 +101,8 @@ void ChargedParticleInField() {
       const double printedR = SignificantValue(r, 3);
       const double speed = q * b * printedR / m;
       ek = 0.5 * m * speed * speed;
-      answer = subKind == 6   ? SignificantMarkup(m * v / (q * printedR), 3) + " T"
-               : subKind == 7 ? SignificantMarkup(ek, 3) + "& J = " + SignificantMarkup(ek / 1.602e-19, 3) + "& eV"
+      answer = subKind == 6   ? Figures(m * v / (q * printedR), 3) + " T"
+               : subKind == 7 ? Figures(ek, 3) + "& J = " + Figures(ek / 1.602e-19, 3) + "& eV"
                               : RadiusText(r);
       break;
     }
@@ -109,17 +111,17 @@ void ChargedParticleInField() {
   statement += subKind == 7 ? ",  1 eV = 1&.602&E-19 J.&LF" : ".&LF";
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
-                          .Set("RAD_M", SignificantMarkup(r, 3) + "& m")
+                          .Set("RAD_M", Figures(r, 3) + "& m")
                           .SetNumber("RAD_MM", rmm, "& mm")
                           .Set("ANG", NumberMarkup(angle) + "°")
-                          .Set("F", SignificantMarkup(f, 3) + "& N")
-                          .Set("Q", SignificantMarkup(q, 4) + "& C")
-                          .Set("M", SignificantMarkup(m, 4) + "& kg")
-                          .Set("B", SignificantMarkup(b, 3) + "& T")
-                          .SetTextWithArticle("AAN_B", b, false, SignificantMarkup(b, 4) + "& T")
-                          .Set("VEL", SignificantMarkup(v, 3) + "& m/s")
+                          .Set("F", Figures(f, 3) + "& N")
+                          .Set("Q", Figures(q, 4) + "& C")
+                          .Set("M", Figures(m, 4) + "& kg")
+                          .Set("B", Figures(b, 3) + "& T")
+                          .SetTextWithArticle("AAN_B", b, false, Figures(b, 4) + "& T")
+                          .Set("VEL", Figures(v, 3) + "& m/s")
                           .Apply(statement);
-  ctx.ProbSolution = "&SP=10:" + answer + "&LF";
+  ctx.ProbSolution = AnswerLine().Unlabelled(answer).Close("&LF");
 }
 
 }  // namespace ele

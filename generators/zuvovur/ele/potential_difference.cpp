@@ -9,8 +9,11 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/data_entry.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -50,7 +53,7 @@ void PotentialDifference() {
       z = ion.Value;
       key = "Ele_vw_QdV>dEc";
       dv = DrawPotentialDifference();
-      answer = SignificantMarkup(z * kElementaryCharge * dv, 3) + " J = " + SignificantMarkup(z * dv, 3) + " eV";
+      answer = Figures(z * kElementaryCharge * dv, 3) + " J = " + Figures(z * dv, 3) + " eV";
       break;
     }
     case 1:
@@ -59,20 +62,20 @@ void PotentialDifference() {
       dv = DrawPotentialDifference();
       w = dv * q * unit.Factor;
       // The work is printed to three figures: the potential difference is worked from it.
-      answer = SignificantMarkup(SignificantValue(w, 3) / (q * unit.Factor), 3) + " V";
+      answer = Figures(SignificantValue(w, 3) / (q * unit.Factor), 3) + " V";
       break;
     case 2:
       key = "Ele_vw_QdEc>dV";
       dv = DrawPotentialDifference();
       w = dv * kElementaryCharge;
-      answer = SignificantMarkup(SignificantValue(w, 3) / kElementaryCharge, 3) + " V";  // from the printed energy
+      answer = Figures(SignificantValue(w, 3) / kElementaryCharge, 3) + " V";  // from the printed energy
       break;
     case 3:
       key = "Ele_vw_QMaD>dV";
       d = Draw(5, 200, 5) / 100;
       a = Draw(11, 99) * 1e13 / 2;
       dv = a * kElectronMass * d / kElementaryCharge;
-      answer = SignificantMarkup(dv, 3) + " V";
+      answer = Figures(dv, 3) + " V";
       break;
     case 4: {
       const bool alpha = Draw(1, 9) >= 7;
@@ -81,7 +84,7 @@ void PotentialDifference() {
       d = Draw(5, 200, 5) / 100;
       dv = DrawPotentialDifference();
       f = dv * charge / d;
-      answer = SignificantMarkup(f, 3) + " N";
+      answer = Figures(f, 3) + " N";
       break;
     }
     default: {
@@ -96,22 +99,22 @@ void PotentialDifference() {
         v = std::sqrt(2 * charge * dv / mass);
         return v < 3e7;
       });
-      answer = SignificantMarkup(v, 3) + " m/s";
+      answer = Figures(v, 3) + " m/s";
       break;
     }
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
                           .Set("NATOM", atom)
-                          .Set("ZE", "+" + NumberMarkup(z) + "&+Ie&-I")
-                          .Set("DV", SignificantMarkup(dv, 3) + "& V")
-                          .Set("A", SignificantMarkup(a, 3) + "& m/s^2")
-                          .Set("W", SignificantMarkup(w, 3) + "& J")
-                          .Set("DIS_M", SignificantMarkup(d, 3) + "& m")
+                          .Set("ZE", "+" + NumberMarkup(z) + markup::Italic("e"))
+                          .Set("DV", Figures(dv, 3) + "& V")
+                          .Set("A", Figures(a, 3) + "& m/s^2")
+                          .Set("W", Figures(w, 3) + "& J")
+                          .Set("DIS_M", Figures(d, 3) + "& m")
                           .SetNumber("Q", q, unit.Text)
                           .SetNumberWithArticle("AAN_Q", q, false, unit.Text)
                           .Apply(GetTextFIS(key));
-  ctx.ProbSolution = "&SP=10: " + answer + ".&LF";
+  ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(answer).Close();
 }
 
 }  // namespace ele

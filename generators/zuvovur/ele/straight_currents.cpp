@@ -10,6 +10,7 @@
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -103,20 +104,20 @@ void StraightWireMagnetism() {
   if (subKind == 2 || subKind == 3 || subKind >= 6) statement += GetTextFIS("Datos_mu0") + ".&LF";
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
-                          .Set("M_G", SignificantMarkup(m, 3) + "& g")
-                          .Set("F", SignificantMarkup(f, 3) + "& N")
-                          .Set("L", SignificantMarkup(l, 3) + "& m")
-                          .Set("L_CM", SignificantMarkup(l, 3) + "& cm")
-                          .Set("D1_CM", SignificantMarkup(d1, 3) + "& cm")
-                          .Set("D12_CM", SignificantMarkup(d12, 3) + "& cm")
-                          .Set("I1", SignificantMarkup(i1, 3) + "& A")
-                          .Set("I2", SignificantMarkup(i2, 3) + "& A")
+                          .Set("M_G", Figures(m, 3) + "& g")
+                          .Set("F", Figures(f, 3) + "& N")
+                          .Set("L", Figures(l, 3) + "& m")
+                          .Set("L_CM", Figures(l, 3) + "& cm")
+                          .Set("D1_CM", Figures(d1, 3) + "& cm")
+                          .Set("D12_CM", Figures(d12, 3) + "& cm")
+                          .Set("I1", Figures(i1, 3) + "& A")
+                          .Set("I2", Figures(i2, 3) + "& A")
                           .Set("ANG", NumberMarkup(angle) + "°")
-                          .Set("B", SignificantMarkup(b, 3) + "& T")
-                          .SetTextWithArticle("AAN_B", b, false, SignificantMarkup(b, 3) + "& T")
-                          .SetTextWithArticle("AAN_I", i1, false, SignificantMarkup(i1, 3) + "& A")
+                          .Set("B", Figures(b, 3) + "& T")
+                          .SetTextWithArticle("AAN_B", b, false, Figures(b, 3) + "& T")
+                          .SetTextWithArticle("AAN_I", i1, false, Figures(i1, 3) + "& A")
                           .Apply(statement);
-  ctx.ProbSolution = "&SP=10:" + SignificantMarkup(x, 3) + unit;
+  ctx.ProbSolution = "&SP=10:" + Figures(x, 3) + unit;
 }
 
 }  // namespace ele

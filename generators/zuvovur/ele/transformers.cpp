@@ -6,7 +6,10 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
@@ -39,7 +42,7 @@ void Transformers() {
       ns = np * g;
       vs = g * vp;
       ip = is * g;
-      answer = NumberMarkup(vs) + " V,    " + SignificantMarkup(is, 4) + " A";
+      answer = NumberMarkup(vs) + " V,    " + Figures(is, 4) + " A";
       break;
     }
     case 1:
@@ -49,7 +52,7 @@ void Transformers() {
       ip = Draw(25, 95) / 100;
       vp = k * vs;
       is = k * ip;
-      answer = NumberMarkup(vs) + " V,    " + SignificantMarkup(ip, 4) + " A";
+      answer = NumberMarkup(vs) + " V,    " + Figures(ip, 4) + " A";
       break;
     case 2:
       key = "Mag_tr_NPVpVsIs>NsIp";
@@ -60,8 +63,8 @@ void Transformers() {
       np = ns * k;
       vs = vp / k;
       is = k * ip;
-      answer = "&+Ba)&-B " + NumberMarkup(ns) + " " + GetTextFIS("NEspiras_vueltas") + ",    " +
-               SignificantMarkup(ip, 4) + " A";
+      answer = AnswerLabel('a', LabelForm::Space) + NumberMarkup(ns) + " " + GetTextFIS("NEspiras_vueltas") + ",    " +
+               Figures(ip, 4) + " A";
       break;
     default:
       key = "Mag_tr_Np/NsVp>Vs";
@@ -77,13 +80,13 @@ void Transformers() {
                           .SetNumber("NP", np)
                           .SetNumber("NS", ns)
                           .SetNumber("VP", vp, "& V")
-                          .Set("VS", SignificantMarkup(vs, 4) + "& V")
+                          .Set("VS", Figures(vs, 4) + "& V")
                           .SetNumberWithArticle("AAN_VP", vp, false, "& V")
-                          .SetTextWithArticle("AAN_VS", vs, false, SignificantMarkup(vs, 4) + "& V")
-                          .Set("IP", SignificantMarkup(ip, 4) + "& A")
-                          .Set("IS", SignificantMarkup(is, 4) + "& A")
+                          .SetTextWithArticle("AAN_VS", vs, false, Figures(vs, 4) + "& V")
+                          .Set("IP", Figures(ip, 4) + "& A")
+                          .Set("IS", Figures(is, 4) + "& A")
                           .Apply(GetTextFIS(key));
-  ctx.ProbSolution = "&SP=10:" + answer + "&LF";
+  ctx.ProbSolution = AnswerLine().Unlabelled(answer).Close("&LF");
 }
 
 }  // namespace ele

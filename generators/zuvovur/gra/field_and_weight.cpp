@@ -9,6 +9,7 @@
 #include "core/services/random_values.h"
 #include "core/services/wording.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/gra/astronomy_data.h"
@@ -47,7 +48,7 @@ void FieldAndWeight() {
       key = "Gra_Pto_gNulo_Tie_luna";
       d = kEarthMoonKm;
       const double k = std::sqrt(kMoonMass / kEarthMass);
-      solution = SignificantMarkup(k * kEarthMoonKm / (k + 1), 4) + " km.&LF";
+      solution = Figures(k * kEarthMoonKm / (k + 1), 4) + " km.&LF";
       break;
     }
     case 2: {
@@ -55,7 +56,7 @@ void FieldAndWeight() {
       const double p = Draw(30, 90, 1);
       R = 6370000;
       own.SetNumber("PCT", p, "& %");
-      solution = SignificantMarkup((1 / std::sqrt(p / 100) - 1) * 6370, 4) + " km.&LF";
+      solution = Figures((1 / std::sqrt(p / 100) - 1) * 6370, 4) + " km.&LF";
       break;
     }
     case 3:
@@ -63,7 +64,7 @@ void FieldAndWeight() {
       H = Draw(200, 3000, 50) * 1000;
       if (R > 9e6) H = Draw(200, 3000, 50) * 1e4;
       if (R > 9e7) H = Draw(200, 3000, 50) * 1e5;
-      solution = SignificantMarkup(G * M / ((R + H) * (R + H)), 3) + " N/kg.&LF";
+      solution = Figures(G * M / ((R + H) * (R + H)), 3) + " N/kg.&LF";
       break;
     case 4:
       key = "Gra_M1_R_F>M2";
@@ -74,9 +75,9 @@ void FieldAndWeight() {
       break;
     case 5:
       key = "Gra_Pla_R_g0>M";
-      own.Set("G0", SignificantMarkup(G * M / (R * R), 4) + "& N/kg");
+      own.Set("G0", Figures(G * M / (R * R), 4) + "& N/kg");
       // The field is printed to four figures: the mass is worked from it.
-      solution = SignificantMarkup(SignificantValue(G * M / (R * R), 4) * R * R / G, 4) + "& kg.&LF";
+      solution = Figures(SignificantValue(G * M / (R * R), 4) * R * R / G, 4) + "& kg.&LF";
       break;
     case 6:
       key = "Gra_M_HOM_M_MUJ_F>D";
@@ -84,18 +85,18 @@ void FieldAndWeight() {
       break;
     case 7:
       key = "Gra_PLA_M_R>g0";
-      solution = SignificantMarkup(G * M / (R * R), 3) + " N/kg.&LF";
+      solution = Figures(G * M / (R * R), 3) + " N/kg.&LF";
       break;
     case 8:
       key = "Gra_M_HOM_M_MUJ_D>F";
-      solution = SignificantMarkup(G * m1 * m2 / (d * d), 4) + " N.&LF";
+      solution = Figures(G * m1 * m2 / (d * d), 4) + " N.&LF";
       break;
     default:
       key = "Gra_Pla_M_M2_P2>R";
       m1 = Draw(2, 99, 1);
-      own.Set("P1", SignificantMarkup(G * M * m1 / (R * R), 4) + "& N");
+      own.Set("P1", Figures(G * M * m1 / (R * R), 4) + "& N");
       // The weight is printed to four figures: the radius is worked from it.
-      solution = SignificantMarkup(std::sqrt(G * M * m1 / SignificantValue(G * M * m1 / (R * R), 4)) / 1000, 4) +
+      solution = Figures(std::sqrt(G * M * m1 / SignificantValue(G * M * m1 / (R * R), 4)) / 1000, 4) +
                  "& km.&LF";
       break;
   }
@@ -103,15 +104,15 @@ void FieldAndWeight() {
   ctx.ProbStatement = PlaceholderFiller()
                           .Set("PLA", body.Name)
                           .SetCapitalized("UPLA", body.Name)
-                          .Set("MP", SignificantMarkup(M, 4) + "& kg")
-                          .Set("RP", SignificantMarkup(R / 1000, 4) + "& km")
-                          .Set("H", SignificantMarkup(H / 1000, 4) + "& km")
+                          .Set("MP", Figures(M, 4) + "& kg")
+                          .Set("RP", Figures(R / 1000, 4) + "& km")
+                          .Set("H", Figures(H / 1000, 4) + "& km")
                           .SetNumber("M1", m1, "& kg")
                           .SetNumber("M2", m2, "& kg")
                           .Set("HOM", man)
                           .Set("MUJ", woman)
                           .SetNumber("D", d, "& m")
-                          .Set("F", SignificantMarkup(m1 * G * m2 / d / d, 4) + "& N")
+                          .Set("F", Figures(m1 * G * m2 / d / d, 4) + "& N")
                           .Apply(own.Apply(GetTextFIS(key)));
 }
 

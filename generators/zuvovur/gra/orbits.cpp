@@ -12,6 +12,7 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -64,15 +65,15 @@ void OrbitalMotion() {
   switch (s) {
     case 1:
       key = "Gra_MP_RP_H_G>V_T";
-      line.Unlabelled(SignificantMarkup(v, 4) + " m/s").Unlabelled(SignificantMarkup(T, 4) + " s");
+      line.Unlabelled(Figures(v, 4) + " m/s").Unlabelled(Figures(T, 4) + " s");
       break;
     case 2: {
       key = "Gra_MP_T_GH>R_V";
       // The period is printed in minutes to four figures: the orbit is worked from it.
       const double period = SignificantValue(T / 60, 4) * 60;
       const double radius = std::cbrt(G * M * period * period / (4 * pi * pi));
-      line.Next(SignificantMarkup(radius / 1000, 4) + " km")
-          .Next(SignificantMarkup(2 * pi * radius / period, 4) + " m/s");
+      line.Next(Figures(radius / 1000, 4) + " km")
+          .Next(Figures(2 * pi * radius / period, 4) + " m/s");
       break;
     }
     case 3: {
@@ -80,8 +81,8 @@ void OrbitalMotion() {
       // The radius and the period are printed to four figures: the mass and
       // the speed are worked from them.
       const double radius = SignificantValue(r / 1000, 4) * 1000, period = SignificantValue(T, 4);
-      line.Next(SignificantMarkup(4 * pi * pi * radius * radius * radius / (G * period * period), 4) + " kg")
-          .Next(SignificantMarkup(2 * pi * radius / period, 4) + " m/s");
+      line.Next(Figures(4 * pi * pi * radius * radius * radius / (G * period * period), 4) + " kg")
+          .Next(Figures(2 * pi * radius / period, 4) + " m/s");
       break;
     }
     case 4:
@@ -91,7 +92,7 @@ void OrbitalMotion() {
       r = std::cbrt(G * 5.98e24 * 86400.0 * 86400.0 / 4 / pi / pi);
       H = r - 6.378e6;
       v = r * 2 * pi / T;
-      line.Next(SignificantMarkup(H / 1000, 4) + " km").Next(SignificantMarkup(v, 3) + " m/s");
+      line.Next(Figures(H / 1000, 4) + " km").Next(Figures(v, 3) + " m/s");
       break;
     default: {
       // The Moon's orbit gives the Earth's mass; the other placeholders keep
@@ -100,17 +101,17 @@ void OrbitalMotion() {
       T = kMoonPeriod, r = kMoonOrbit;
       v = 2 * pi * kMoonOrbit / kMoonPeriod;
       const double earth = 4 * pi * pi * kMoonOrbit * kMoonOrbit * kMoonOrbit / G / (T * T);
-      line.Next(SignificantMarkup(earth, 4) + " kg").Next(SignificantMarkup(v, 4) + " m/s");
+      line.Next(Figures(earth, 4) + " kg").Next(Figures(v, 4) + " m/s");
     }
   }
   ctx.ProbStatement = PlaceholderFiller()
                           .Set("PLA", body.Name)
-                          .Set("MP", SignificantMarkup(M, 4) + "& kg")
-                          .Set("RP", SignificantMarkup(R / 1000, 4) + "& km")
-                          .Set("H", SignificantMarkup(H / 1000, 4) + "& km")
-                          .Set("T", SignificantMarkup(T, 4) + "& s")
-                          .Set("TMIN", SignificantMarkup(T / 60, 4))
-                          .Set("R", SignificantMarkup(r / 1000, 4) + "& km")
+                          .Set("MP", Figures(M, 4) + "& kg")
+                          .Set("RP", Figures(R / 1000, 4) + "& km")
+                          .Set("H", Figures(H / 1000, 4) + "& km")
+                          .Set("T", Figures(T, 4) + "& s")
+                          .Set("TMIN", Figures(T / 60, 4))
+                          .Set("R", Figures(r / 1000, 4) + "& km")
                           .Apply(GetTextFIS(key));
   ctx.ProbSolution = line.Close(".&LF");
 }
@@ -143,39 +144,39 @@ void KeplerThirdLaw() {
       key = "Gra_Kepl_T1_R1_T2>R2";
       planets();
       R2 = radiusFromPeriod();
-      answer = SignificantMarkup(R2, 4) + "& m.&LF";
+      answer = Figures(R2, 4) + "& m.&LF";
       break;
     case 1:
       key = "Gra_Kep_TLun_RLun_R2>T2";
       T1 = kMoonPeriod, R1 = kMoonOrbit;
       R2 = (Draw(300, 3000, 1) + 6378) * 1000;
       T2 = periodFromRadius();
-      answer = SignificantMarkup(T2, 4) + "& s.&LF";
+      answer = Figures(T2, 4) + "& s.&LF";
       break;
     case 2:
       key = "Gra_Kep_TS1_RS1_TS2>RS2";
       satellites();
       R2 = radiusFromPeriod();
-      answer = SignificantMarkup(std::cbrt(std::pow(shown(R1), 3) * std::pow(days(T2) / days(T1), 2)), 4) + "& m.&LF";
+      answer = Figures(std::cbrt(std::pow(shown(R1), 3) * std::pow(days(T2) / days(T1), 2)), 4) + "& m.&LF";
       break;
     case 3:
       key = "Gra_Kepl_T1_R1_R2>T2";
       planets();
       T2 = periodFromRadius();
-      answer = SignificantMarkup(T2, 4) + " s.&LF";
+      answer = Figures(T2, 4) + " s.&LF";
       break;
     case 4:
       key = "Gra_Kep_TLun_RLun_T2>R2";
       T1 = kMoonPeriod, R1 = kMoonOrbit;
       T2 = (Draw(1, 300, 1) + 92) * 60;
       R2 = radiusFromPeriod();
-      answer = SignificantMarkup(R2 / 1000, 4) + "& km.&LF";
+      answer = Figures(R2 / 1000, 4) + "& km.&LF";
       break;
     default:
       key = "Gra_Kep_TS1_RS1_RS2>TS2";
       satellites();
       T2 = periodFromRadius();
-      answer = SignificantMarkup(days(T1) * std::pow(shown(R2) / shown(R1), 1.5), 4) + " s.&LF";
+      answer = Figures(days(T1) * std::pow(shown(R2) / shown(R1), 1.5), 4) + " s.&LF";
   }
   ctx.ProbSolution = "&SP=10:" + answer;
   PlaceholderFiller fill;
@@ -183,14 +184,14 @@ void KeplerThirdLaw() {
       .Set("PLA2", name2)
       .Set("PLAC", planet)
       .SetCapitalized("UPLA1", name1)
-      .Set("T1DIAS", SignificantMarkup(T1 / 86400, 5))
-      .Set("T2DIAS", SignificantMarkup(T2 / 86400, 5))
-      .Set("T2MIN", SignificantMarkup(T2 / 60, 4));
+      .Set("T1DIAS", Figures(T1 / 86400, 5))
+      .Set("T2DIAS", Figures(T2 / 86400, 5))
+      .Set("T2MIN", Figures(T2 / 60, 4));
   const std::string statement = fill.Apply(GetTextFIS(key));
   const bool metres = DrawAbove(0.5);
   ctx.ProbStatement = PlaceholderFiller()
-                          .Set("ROR1", metres ? SignificantMarkup(R1, 4) + "& m" : SignificantMarkup(R1 / 1000, 4) + "& km")
-                          .Set("ROR2", metres ? SignificantMarkup(R2, 4) + "& m" : SignificantMarkup(R2 / 1000, 4) + "& km")
+                          .Set("ROR1", metres ? Figures(R1, 4) + "& m" : Figures(R1 / 1000, 4) + "& km")
+                          .Set("ROR2", metres ? Figures(R2, 4) + "& m" : Figures(R2 / 1000, 4) + "& km")
                           .Apply(statement);
 }
 

@@ -11,8 +11,10 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -124,8 +126,8 @@ void PointMassForces() {
                           .SetNumber("M3", m3, massUnit)
                           .SetNumber("M4", m4, massUnit)
                           .Apply(GetTextFIS(key) + figure);
-  ctx.ProbSolution = direction.empty() ? "&SP=10:" + SignificantMarkup(x, 4) + " N.&LF"
-                                       : "&SP=10:" + SignificantMarkup(x, 4) + unit + direction + ".&LF";
+  ctx.ProbSolution = direction.empty() ? "&SP=10:" + Figures(x, 4) + " N.&LF"
+                                       : AnswerLine().Unlabelled(Figures(x, 4) + unit + direction).Close();
 }
 
 }  // namespace gra

@@ -8,6 +8,9 @@
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/gra/gra_routines.h"
 
@@ -19,8 +22,6 @@ namespace {
 
 double Draw(double from, double to, double step) { return RandomInRange(from, to, step, true); }
 
-std::string NM(double x) { return NumberMarkup(x); }
-std::string SM(double x, int n) { return SignificantMarkup(x, n); }
 
 constexpr double kEarthMass = 5.98e24, kEarthRadius = 6.37e6;
 
@@ -64,11 +65,15 @@ void SatelliteEnergy() {
   std::string statement, solution;
   switch (s) {
     case 0:
-      statement = "A satellite of " + NM(m) + " kg orbits the Earth at a height of " + SM(h / 1000, 4) + "& km. " +
-                  "Calculate: &+Ba)&-B& Its linear speed. &+Bb)&-B& Its period of revolution. &+Bc)&-B& Its "
+      statement = "A satellite of " + Number(m) + " kg orbits the Earth at a height of " + Figures(h / 1000, 4) +
+                  "& km. " + "Calculate: " + AnswerLabel('a', LabelForm::FixedSpace) + "Its linear speed. " +
+                  AnswerLabel('b', LabelForm::FixedSpace) + "Its period of revolution. " +
+                  AnswerLabel('c', LabelForm::FixedSpace) +
+                  "Its "
                   "kinetic, potential and mechanical (total) energies.&LF" +
                   kEarthData;
-      solution = "&SP=10:&+Ba)&-B& " + SM(v, 4) + "& m/s,    &+Bb)&-B& " + SM(T / 60, 4) + "& min,    ";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    " +
+                 AnswerLabel('b', LabelForm::FixedSpace) + Figures(T / 60, 4) + "& min,    ";
       break;
     case 1: {
       // The period is printed in minutes to four figures: the orbit, the
@@ -77,13 +82,15 @@ void SatelliteEnergy() {
       r = std::cbrt(period * period * G * kEarthMass / 4 / pi / pi);
       v = std::sqrt(G * kEarthMass / r);
       energies(kEarthMass);
-      statement = "We have a satellite of " + NM(m) + " kg that goes round the Earth once every " + SM(T / 60, 4) +
-                  "& minutes. " +
-                  "Determine: &+Ba)&-B& Its orbital speed. &+Bb)&-B& The height of its orbit. &+Bc)&-B& Its "
+      statement = "We have a satellite of " + Number(m) + " kg that goes round the Earth once every " +
+                  Figures(T / 60, 4) + "& minutes. " + "Determine: " + AnswerLabel('a', LabelForm::FixedSpace) +
+                  "Its orbital speed. " + AnswerLabel('b', LabelForm::FixedSpace) + "The height of its orbit. " +
+                  AnswerLabel('c', LabelForm::FixedSpace) +
+                  "Its "
                   "kinetic, potential and mechanical (total) energies.&LF" +
                   kEarthData;
-      solution = "&SP=10:&+Ba)&-B& " + SM(v, 4) + "& m/s,    &+Bb)&-B& " + SM((r - kEarthRadius) / 1000, 4) +
-                 "& km,    ";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    " +
+                 AnswerLabel('b', LabelForm::FixedSpace) + Figures((r - kEarthRadius) / 1000, 4) + "& km,    ";
       break;
     }
     case 2: {
@@ -91,11 +98,15 @@ void SatelliteEnergy() {
       r = std::cbrt((86400 / n) * (86400 / n) * G * kEarthMass / 4 / pi / pi);
       v = std::sqrt(G * kEarthMass / r);
       energies(kEarthMass);
-      statement = "A satellite with a mass of " + NM(m) + "& kg goes round the Earth " + NM(n) + " times a day. " +
-                  "Find: &+Ba)&-B& The radius of its orbit. &+Bb)&-B& Its orbital speed. &+Bc)&-B& Its kinetic, "
+      statement = "A satellite with a mass of " + Number(m) + "& kg goes round the Earth " + Number(n) +
+                  " times a day. " + "Find: " + AnswerLabel('a', LabelForm::FixedSpace) + "The radius of its orbit. " +
+                  AnswerLabel('b', LabelForm::FixedSpace) + "Its orbital speed. " +
+                  AnswerLabel('c', LabelForm::FixedSpace) +
+                  "Its kinetic, "
                   "potential and mechanical (total) energies.&LF" +
                   "&+IData:  &+IM_T&-I = 5&.98&E24 kg,    &+IG&-I = 6&.674&E-11& N·m^2/kg^2&LF";
-      solution = "&SP=10:&+Ba)&-B& " + SM(r / 1000, 4) + "& km,    &+Bb)&-B& " + SM(v, 4) + "& m/s,    ";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::FixedSpace) + Figures(r / 1000, 4) + "& km,    " +
+                 AnswerLabel('b', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    ";
       break;
     }
     case 3: {
@@ -110,12 +121,15 @@ void SatelliteEnergy() {
       const double planet = 4 * pi * pi * r * r * r / (G * period * period);
       v = 2 * pi * r / period;
       energies(planet);
-      statement = "A satellite of " + NM(m) + " kg orbits a planet in an orbit of radius " + SM(r / 1000, 4) +
-                  "& km with a period of " + SM(T / 60, 4) + "& minutes. " +
-                  "Calculate: &+Ba)&-B& The mass of the planet. " + "&+Bb)&-B& The speed of the satellite. " +
-                  "&+Bc)&-B& The kinetic, potential and mechanical (total) energies of the satellite.&LF" +
-                  "&+IData:  G&-I = 6&.674&E-11 N·m^2/kg^2&LF";
-      solution = "&SP=10:&+Ba)&-B& " + SM(planet, 3) + "& kg,    &+Bb)&-B& " + SM(v, 4) + "& m/s,    ";
+      statement = "A satellite of " + Number(m) + " kg orbits a planet in an orbit of radius " + Figures(r / 1000, 4) +
+                  "& km with a period of " + Figures(T / 60, 4) + "& minutes. " +
+                  "Calculate: " + AnswerLabel('a', LabelForm::FixedSpace) + "The mass of the planet. " +
+                  AnswerLabel('b', LabelForm::FixedSpace) + "The speed of the satellite. " +
+                  AnswerLabel('c', LabelForm::FixedSpace) +
+                  "The kinetic, potential and mechanical (total) energies of the satellite.&LF" +
+                  markup::Italic("Data:  G") + " = 6&.674&E-11 N·m^2/kg^2&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::FixedSpace) + Figures(planet, 3) + "& kg,    " +
+                 AnswerLabel('b', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    ";
       break;
     }
     default: {
@@ -129,16 +143,17 @@ void SatelliteEnergy() {
       } else {
         M = Draw(23, 1987, 1) * 1e22;
         R = Draw(3000, 15000, 10) * 1000;
-        statement = "Calculate the escape velocity from the surface of a planet of radius " + SM(R / 1000, 4) +
-                    "& km whose mass is " + SM(M, 4) + "& kg.&LF";
+        statement = "Calculate the escape velocity from the surface of a planet of radius " + Figures(R / 1000, 4) +
+                    "& km whose mass is " + Figures(M, 4) + "& kg.&LF";
       }
       ctx.ProbStatement = statement;
-      ctx.ProbSolution = "&SP=10:" + SM(std::sqrt(2 * G * M / R), 4) + " m/s.&LF";
+      ctx.ProbSolution = "&SP=10:" + Figures(std::sqrt(2 * G * M / R), 4) + " m/s.&LF";
       return;
     }
   }
   ctx.ProbStatement = statement;
-  ctx.ProbSolution = solution + "&+Bc)&-B& " + SM(ec, 4) + " J,    " + SM(ep, 4) + " J,    " + SM(em, 4) + " J.&LF";
+  ctx.ProbSolution = solution + AnswerLabel('c', LabelForm::FixedSpace) + Figures(ec, 4) + " J,    " + Figures(ep, 4) +
+                     " J,    " + Figures(em, 4) + " J.&LF";
 }
 
 }  // namespace gra

@@ -8,6 +8,8 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/mod/mod_routines.h"
@@ -20,7 +22,6 @@ namespace {
 
 constexpr double kLight = 3e8;  // m/s
 
-std::string SM(double x) { return SignificantMarkup(x, 3); }
 
 // The speed given in m/s (three times in ten) or as a multiple of c.
 std::string SpeedText(const char* inMetresPerSecond, const char* asMultipleOfC) {
@@ -48,14 +49,14 @@ void Relativity() {
   // The speed asked from a length or a mass, as a fraction of c and in m/s:
   // β = √(1 - k²) from the printed ratio k.
   const auto speedAnswer = [](double fraction) {
-    return SM(fraction) + "_ &+Ic&-I = " + SM(fraction * kLight) + "& m/s";
+    return Figures(fraction, 3) + "_ " + markup::Italic("c") + " = " + Figures(fraction * kLight, 3) + "& m/s";
   };
   std::string statement;
   AnswerLine line(LabelForm::FixedSpace, ",    ");
   switch (kind) {
     case RelativityKind::HalfLife:
       statement = GetTextFIS("Relat_Partic_Semivida") + " " + SpeedText("Relat_Veloc_m/s>Semi", "Relat_Veloc_k*c>Semi");
-      line.Unlabelled(SM(dt) + " s").Unlabelled(SM(d) + " m");
+      line.Unlabelled(Figures(dt, 3) + " s").Unlabelled(Figures(d, 3) + " m");
       break;
     case RelativityKind::SpeedFromLength:
       statement = GetTextFIS("Relat_L0_L>V");
@@ -64,11 +65,11 @@ void Relativity() {
       break;
     case RelativityKind::MovingMass:
       statement = GetTextFIS("Relat_nave_m07") + " " + SpeedText("Relat_Veloc_m/s>Masa", "Relat_Veloc_k*c>Masa");
-      line.Unlabelled(SM(m * 1e7) + " kg");
+      line.Unlabelled(Figures(m * 1e7, 3) + " kg");
       break;
     case RelativityKind::ContractedLength:
       statement = GetTextFIS("Relat_nave_L0") + " " + SpeedText("Relat_Veloc_m/s>Lon", "Relat_Veloc_k*c>Lon");
-      line.Unlabelled(SM(l) + " m");
+      line.Unlabelled(Figures(l, 3) + " m");
       break;
     case RelativityKind::SpeedFromMass:
       statement = GetTextFIS("Relat_Nave_M06_M6>V");
@@ -80,14 +81,14 @@ void Relativity() {
 
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
-                          .Set("DT0", SM(dt0) + "& s")
-                          .Set("VFC", SM(beta) + "_ &+Ic&-I")
-                          .Set("VMS", SM(beta * kLight) + "& m/s")
-                          .Set("L0", SM(l0) + "& m")
-                          .Set("L", SM(l) + "& m")
-                          .Set("M07", SM(m0 * 1e7) + "& kg")
-                          .Set("M06", SM(m0 * 1e6) + "& kg")
-                          .Set("M6", SM(m * 1e6) + "& kg")
+                          .Set("DT0", Figures(dt0, 3) + "& s")
+                          .Set("VFC", Figures(beta, 3) + "_ " + markup::Italic("c"))
+                          .Set("VMS", Figures(beta * kLight, 3) + "& m/s")
+                          .Set("L0", Figures(l0, 3) + "& m")
+                          .Set("L", Figures(l, 3) + "& m")
+                          .Set("M07", Figures(m0 * 1e7, 3) + "& kg")
+                          .Set("M06", Figures(m0 * 1e6, 3) + "& kg")
+                          .Set("M6", Figures(m * 1e6, 3) + "& kg")
                           .Apply(statement);
   ctx.ProbSolution = line.Close(".&LF");
 }

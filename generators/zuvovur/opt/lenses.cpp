@@ -15,6 +15,7 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -164,12 +165,12 @@ void Lenses() {
     imageHeight = y * m;
   }
 
-  const auto cm = [](double x) { return SignificantMarkup(x, 4) + " cm"; };
+  const auto cm = [](double x) { return Figures(x, 4) + " cm"; };
   const std::string dioptres = " " + GetTextFIS("Dioptrias");
   AnswerLine line(LabelForm::FixedSpace, "    ");
   const auto imageAnswers = [&] {
     line.Next(cm(image * imageSign) + ",")
-        .Next(SignificantMarkup(imageHeight, 3) + " mm, " + ImageDescription(image > 0, m));
+        .Next(Figures(imageHeight, 3) + " mm, " + ImageDescription(image > 0, m));
   };
   std::string solution;
   switch (kind) {
@@ -194,30 +195,30 @@ void Lenses() {
       line.Next(cm(s * objectSign) + ",").Next(cm(image * imageSign));
       break;
     case LensKind::ConvergingFromImageAndMagnification:
-      line.Next(cm(f * focusSign) + ",  " + SignificantMarkup(100 / f * focusSign, 3) + dioptres + ",")
+      line.Next(cm(f * focusSign) + ",  " + Figures(100 / f * focusSign, 3) + dioptres + ",")
           .Next(cm(s * objectSign));
       break;
     case LensKind::ObjectAtFocus:
-      solution = "&SP=10:" + GetTextFIS("Img_Lente_en_infinito") + ".&LF";
+      solution = AnswerLine().Unlabelled(GetTextFIS("Img_Lente_en_infinito")).Close();
       break;
     case LensKind::LensesInContact:
-      solution = "&SP=10:" + SignificantMarkup(power * focusSign, 3) + dioptres + ".&LF";
+      solution = AnswerLine().Unlabelled(Figures(power * focusSign, 3) + dioptres).Close();
       break;
   }
 
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
-                          .Set("P", SignificantMarkup(power, 3))
+                          .Set("P", Figures(power, 3))
                           .SetNumber("ABSFP", std::abs(f), "& cm")
                           .SetNumber("ABSFP1", std::abs(f1), "& cm")
                           .SetNumber("ABSFP2", std::abs(f2), "& cm")
                           .SetNumber("ABSS", std::abs(s), "& cm")
                           .SetNumber("ABSSP", std::abs(image), "& cm")
-                          .Set("AL", SignificantMarkup(m, 3))
+                          .Set("AL", Figures(m, 3))
                           .SetNumber("ABSR1", std::abs(r1), "& cm")
                           .SetNumber("ABSR2", std::abs(r2), "& cm")
                           .SetNumber("Y", y, "& mm")
-                          .Set("N", SignificantMarkup(n, 3))
+                          .Set("N", Figures(n, 3))
                           .Apply(GetTextFIS(key));
   ctx.ProbSolution = solution.empty() ? line.Close(".&LF") : solution;
 }

@@ -14,6 +14,7 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -53,7 +54,7 @@ void Mirrors() {
   double s = 0, r = 0, f = 0, image = 0, m = 0, y = 0, imageHeight = 0;
   std::string statement;
   AnswerLine line(LabelForm::FixedSpace, "    ");
-  const auto cm = [](double x, int figures) { return SignificantMarkup(x, figures) + " cm"; };
+  const auto cm = [](double x, int figures) { return Figures(x, figures) + " cm"; };
 
   switch (kind) {
     case MirrorKind::MirrorFromMagnifiedVirtual:
@@ -103,7 +104,7 @@ void Mirrors() {
                                                                   : "Espe_ccv_R_Y_S(fp<s<0)>fp_sp_yp");
       line.Next(cm(f * focusSign, 4) + ",")
           .Next(cm(image * imageSign, 4) + ",")
-          .Next(SignificantMarkup(imageHeight, 3) + " mm, " + ImageDescription(image < 0, m));
+          .Next(Figures(imageHeight, 3) + " mm, " + ImageDescription(image < 0, m));
       break;
     }
     case MirrorKind::ConvexFromMagnification:
@@ -137,12 +138,13 @@ void Mirrors() {
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
                           .SetNumber("ABSS", std::abs(s), "& cm")
-                          .Set("AL", SignificantMarkup(m, 3))
+                          .Set("AL", Figures(m, 3))
                           .SetNumber("ABSR", std::abs(r), "& cm")
                           .SetNumber("Y", y, "& mm")
                           .Apply(statement);
-  ctx.ProbSolution = kind == MirrorKind::ObjectAtFocus ? "&SP=10:" + GetTextFIS("Img_Espej_en_infinito") + ".&LF"
-                                                       : line.Close(".&LF");
+  ctx.ProbSolution = kind == MirrorKind::ObjectAtFocus
+                         ? AnswerLine().Unlabelled(GetTextFIS("Img_Espej_en_infinito")).Close()
+                         : line.Close(".&LF");
 }
 
 }  // namespace opt

@@ -8,6 +8,7 @@
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/opt/opt_routines.h"
@@ -35,73 +36,72 @@ void PhotonsAndWaves() {
   // The texts a placeholder shows; one the sub-kind does not build shows nothing.
   std::string frequencyText, energyText, wavelengthText;
   const std::string perPhoton = "& " + GetTextFIS("Julios/Foton");
-  const auto sm = [](double x, int figures) { return SignificantMarkup(x, figures); };
   std::string question, data = "Dato_veloc_luz3E8", answer;
 
   switch (kind) {
     case PhotonKind::FmWavelength:
       f = Draw(880, 1080, 1) / 10 * 1e6;
       wavelength = kLight / f;
-      frequencyText = sm(f / 1e6, 4) + "& MHz";
+      frequencyText = Figures(f / 1e6, 4) + "& MHz";
       question = "PLOEM_radFM_F>L";
-      answer = sm(wavelength, 4) + " m.&LF";
+      answer = Figures(wavelength, 4) + " m.&LF";
       break;
     case PhotonKind::FmFrequencyFromEnergy:
       f = Draw(880, 1080, 1) / 10 * 1e6;
       energy = kPlanck * f;
-      energyText = sm(energy, 4) + perPhoton;
+      energyText = Figures(energy, 4) + perPhoton;
       question = "PLOEM_rad_E>F";
       data = "Dato_Planck";
       // The energy is printed to four figures: the frequency is worked from it.
-      answer = sm(SignificantValue(energy, 4) / kPlanck / 1e6, 4) + " MHz.&LF";
+      answer = Figures(SignificantValue(energy, 4) / kPlanck / 1e6, 4) + " MHz.&LF";
       break;
     case PhotonKind::AmFrequency:
       f = Draw(540, 1600, 10) * 1000;
       wavelength = kLight / f;
-      wavelengthText = sm(wavelength, 4) + "& m";
+      wavelengthText = Figures(wavelength, 4) + "& m";
       question = "PLOEM_rad_L>F";
-      answer = sm(f, 3) + "& Hz = " + sm(f / 1000, 3) + "& kHz.&LF";
+      answer = Figures(f, 3) + "& Hz = " + Figures(f / 1000, 3) + "& kHz.&LF";
       break;
     case PhotonKind::LightPhotonEnergy:
       f = LightFrequency();
       energy = kPlanck * f;
-      frequencyText = sm(f, 3) + "& Hz";
-      energyText = sm(energy, 4) + perPhoton;
+      frequencyText = Figures(f, 3) + "& Hz";
+      energyText = Figures(energy, 4) + perPhoton;
       question = "POLEM_luz_F>E";
       data = "Dato_Planck";
-      answer = sm(energy, 4) + " J.&LF";
+      answer = Figures(energy, 4) + " J.&LF";
       break;
     case PhotonKind::LightOrUltravioletWavelength:
       f = LightFrequency();
       if (DrawAbove(0.5)) f *= 10;  // ultraviolet
       wavelength = kLight / f;
-      frequencyText = sm(f, 3) + "& Hz";
+      frequencyText = Figures(f, 3) + "& Hz";
       question = "PLOEM_ema_F>L";
-      answer = sm(wavelength * 1e9, 4) + "& nm.&LF";
+      answer = Figures(wavelength * 1e9, 4) + "& nm.&LF";
       break;
     case PhotonKind::GammaPhotonEnergy:
       wavelength = Draw(10, 100, 1) * 1e-13;
       energy = kPlanckLight / wavelength;
-      wavelengthText = sm(wavelength, 3) + "& m";
+      wavelengthText = Figures(wavelength, 3) + "& m";
       question = "POLEM_gam_L>E";
       data = "Dato_veLuz_Planck";
-      answer = sm(energy, 4) + perPhoton + ".&LF";
+      answer = Figures(energy, 4) + perPhoton + ".&LF";
       break;
     case PhotonKind::LightWavelength:
       f = LightFrequency();
       wavelength = kLight / f;
-      frequencyText = sm(f, 3) + "& Hz";
+      frequencyText = Figures(f, 3) + "& Hz";
       question = "PLOEM_luz_F>L";
-      answer = " " + sm(wavelength, 3) + " m = " + sm(wavelength * 1e9, 3) + " nm.&LF";
+      answer = " " + Figures(wavelength, 3) + " m = " + Figures(wavelength * 1e9, 3) + " nm.&LF";
       break;
     case PhotonKind::LightFrequency:
       f = LightFrequency();
       wavelength = kLight / f;
-      wavelengthText = sm(wavelength, 3) + "& m";
-      if (DrawAbove(0.5)) wavelengthText = sm(wavelength * 1e9, 3) + "& nm";
+      wavelengthText = Figures(wavelength, 3) + "& m";
+      if (DrawAbove(0.5)) wavelengthText = Figures(wavelength * 1e9, 3) + "& nm";
       question = "PLOEM_luz_L>F";
       // The wavelength is printed to three figures: the frequency is worked from it.
-      answer = sm(kLight / SignificantValue(wavelength, 3), 3) + "& Hz.&LF";
+      answer = Figures(kLight / SignificantValue(wavelength, 3), 3) + "& Hz.&LF";
       break;
   }
 

@@ -12,6 +12,7 @@
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -44,8 +45,8 @@ void Refraction() {
   double n1 = 0, n2 = 0, i = 0, r = 0, apex = 0, thickness = 0;
   std::string key;
   AnswerLine line(LabelForm::FixedSpace, "   ");
-  const auto degrees = [](double x) { return SignificantMarkup(x, 4) + "°,"; };
-  const auto speed = [](double n) { return SignificantMarkup(kLight / n, 3) + " m/s"; };
+  const auto degrees = [](double x) { return Figures(x, 4) + "°,"; };
+  const auto speed = [](double n) { return Figures(kLight / n, 3) + " m/s"; };
   std::string solution;
 
   switch (kind) {
@@ -74,7 +75,7 @@ void Refraction() {
       });
       if (n2 > n1) std::swap(n1, n2);
       i = ArcSine(n2 / n1);  // the limit angle
-      solution = "&SP=10:" + (limitGiven ? NumberMarkup(n2) : SignificantMarkup(i, 4) + "°") + ".&LF";
+      solution = AnswerLine().Unlabelled(limitGiven ? NumberMarkup(n2) : Figures(i, 4) + "°").Close();
       break;
     }
     case RefractionKind::Prism: {
@@ -92,7 +93,7 @@ void Refraction() {
         emergence = ArcSine(sineOut);
         return true;
       });
-      line.Next(degrees(r)).Next(degrees(inside)).Next(SignificantMarkup(i + emergence - apex, 4) + "°");
+      line.Next(degrees(r)).Next(degrees(inside)).Next(Figures(i + emergence - apex, 4) + "°");
       break;
     }
     case RefractionKind::SecondIndex:
@@ -104,7 +105,7 @@ void Refraction() {
         n2 = Sine(i) * n1 / Sine(r);
         return std::abs(i - r) >= 9 && n2 >= 1.1 && n2 <= 3;
       });
-      line.Next(SignificantMarkup(n2, 3) + ",").Next(speed(n2));
+      line.Next(Figures(n2, 3) + ",").Next(speed(n2));
       break;
     case RefractionKind::Slab: {
       key = "OptRef_Lam_i_n1_n2>d";
@@ -121,7 +122,7 @@ void Refraction() {
       thickness = Draw(10, 50, 1);
       const double tanR = CheckedSqrt(sineR * sineR / (1 - sineR * sineR));
       const double shift = (std::tan(Radians(i)) - tanR) * thickness * std::cos(Radians(i));
-      line.Next(degrees(r)).Next(SignificantMarkup(shift, 3) + " cm");
+      line.Next(degrees(r)).Next(Figures(shift, 3) + " cm");
       break;
     }
     case RefractionKind::IncidenceFromRefracted:
@@ -144,7 +145,7 @@ void Refraction() {
       n1 = Index(120, 300);
       n2 = 1;
       i = ArcSine(1 / n1);
-      solution = "&SP=10:" + NumberMarkup(n1) + ".&LF";
+      solution = AnswerLine().Unlabelled(NumberMarkup(n1)).Close();
       break;
   }
 
@@ -155,7 +156,7 @@ void Refraction() {
                           .SetNumber("I1", i, "°")
                           .SetNumber("R2", r, "°")
                           .SetNumber("FI", apex, "°")
-                          .Set("LIM", SignificantMarkup(i, 4) + "°")
+                          .Set("LIM", Figures(i, 4) + "°")
                           .SetNumber("L", thickness, "& cm")
                           .Apply(GetTextFIS(key));
   ctx.ProbSolution = solution.empty() ? line.Close(".&LF") : solution;

@@ -11,6 +11,9 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -86,7 +89,7 @@ void Collisions() {
       break;
     case CollisionKind::HittingBodyStops:
       shareMomentum([&] { m1 = Draw(2, 40, 1), m2 = m1 + Draw(3, 40, 1); }, v1, 2, 45, 1);
-      solution = SignificantMarkup(v2d, 3) + " m/s";
+      solution = Figures(v2d, 3) + " m/s";
       break;
     case CollisionKind::ProjectileThroughBlock:
       RedrawUntil([&] {
@@ -98,13 +101,13 @@ void Collisions() {
         // The projectile leaves the block ahead of it.
         return v1d > 10 && v1d > v2;
       });
-      solution = SignificantMarkup(v1d, 3) + " m/s";
+      solution = Figures(v1d, 3) + " m/s";
       break;
     case CollisionKind::ManJumpsOnCart: {
       m1 = Draw(50, 90, 1);
       v1 = Draw(20, 90, 1) / 10;
       m2 = Draw(6, 30, 1);
-      solution = SignificantMarkup(m1 * v1 / (m2 + m1), 3) + " m/s";
+      solution = Figures(m1 * v1 / (m2 + m1), 3) + " m/s";
       break;
     }
     case CollisionKind::AstronautPushesSatellite:
@@ -112,7 +115,7 @@ void Collisions() {
       m2 = Draw(200, 2000, 5);
       v2 = Draw(2, 100, 1) / 10;
       v1d = -m2 * v2 / m1;
-      solution = SignificantMarkup(v1d, 3) + " m/s";
+      solution = Figures(v1d, 3) + " m/s";
       break;
     case CollisionKind::KickedBall: {
       m1 = Draw(420, 445, 1);  // grams
@@ -120,17 +123,17 @@ void Collisions() {
       v1d = -Draw(8, 20, 1);
       dt = Draw(12, 41, 1) / 100;
       const double force = (v1 - v1d) * (m1 / 1000) / dt;
-      Ctx().ProbSolution = "&SP=10: &+Ba)&-B " + SignificantMarkup(force * dt, 3) + " N·s     &+Bb)&-B " +
-                           SignificantMarkup(force, 3) + " N.&LF";
+      Ctx().ProbSolution = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + Figures(force * dt, 3) + " N·s     " +
+                           AnswerLabel('b', LabelForm::Space) + Figures(force, 3) + " N.&LF";
       break;
     }
     case CollisionKind::RockExplodes:
       shareMomentum([&] { m1 = Draw(10, 80, 1), m2 = m1 + Draw(10, 80, 1); }, v1d, 2, 45, 1);
-      solution = SignificantMarkup(v2d, 3) + " m/s";
+      solution = Figures(v2d, 3) + " m/s";
       break;
     case CollisionKind::CannonRecoil:
       shareMomentum([&] { m1 = Draw(3, 20, 1), m2 = Draw(200, 1200, 10); }, v1d, 50, 700, 5);
-      solution = SignificantMarkup(-v2d, 3) + " m/s";
+      solution = Figures(-v2d, 3) + " m/s";
       break;
     case CollisionKind::CarsLockTogether: {
       double v = 0;
@@ -142,24 +145,24 @@ void Collisions() {
         v = (m1 * v1 - m2 * v2) / (m2 + m1);
         return v >= 0;
       });
-      Ctx().ProbSolution = "&SP=10: &+Ba)&-B " + SignificantMarkup(m1 * v1, 4) + " kg·m/s,  " +
-                           SignificantMarkup(-m2 * v2, 4) + " kg·m/s     &+Bb)&-B " +
-                           SignificantMarkup(m1 * v1 - m2 * v2, 4) + " kg·m/s     &+Bc)&-B " +
-                           SignificantMarkup(v, 3) + " m/s.&LF";
+      Ctx().ProbSolution = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + Figures(m1 * v1, 4) + " kg·m/s,  " +
+                           Figures(-m2 * v2, 4) + " kg·m/s     " + AnswerLabel('b', LabelForm::Space) +
+                           Figures(m1 * v1 - m2 * v2, 4) + " kg·m/s     " + AnswerLabel('c', LabelForm::Space) +
+                           Figures(v, 3) + " m/s.&LF";
       break;
     }
   }
   ProblemContext& ctx = Ctx();
-  if (!solution.empty()) ctx.ProbSolution = "&SP=10:" + solution + ".&LF";
+  if (!solution.empty()) ctx.ProbSolution = AnswerLine().Unlabelled(solution).Close();
   ctx.ProbStatement = PlaceholderFiller()
                           .SetNumber("V1", v1, "& m/s")
                           .SetNumber("V2", v2, "& m/s")
                           .SetNumber("V1D", v1d, "& m/s")
-                          .Set("V2D", SignificantMarkup(v2d, 3) + "& m/s")
+                          .Set("V2D", Figures(v2d, 3) + "& m/s")
                           .SetNumber("ABSV1D", std::abs(v1d), "& m/s")
                           .SetNumber("M1", m1, "& kg")
                           .SetNumber("M2", m2, "& kg")
-                          .Set("DT", SignificantMarkup(dt, 3) + "& s")
+                          .Set("DT", Figures(dt, 3) + "& s")
                           .SetNumberWithArticle("UAAN_M1", m1, true, "& kg")
                           .SetNumberWithArticle("UAAN_M2", m2, true, "& kg")
                           .SetNumberWithArticle("AAN_M1", m1, false, "& kg")

@@ -9,6 +9,7 @@
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/kit/unit_prefix.h"
@@ -27,7 +28,7 @@ double Draw(double from, double to, double step) { return RandomInRange(from, to
 // A power in W, or in kW above 1000 W (1000 W itself stays in watts).
 std::string PowerText(double p) {
   const ScaledValue power = UnitPrefixChooser(" W").Range(Over(1000), 3, " kW").Choose(p);
-  return SignificantMarkup(power.Value, 4) + power.Unit;
+  return Figures(power.Value, 4) + power.Unit;
 }
 
 const char* const kKeys[] = {"EcEp2_HombreTrineo",         "EcEp2_PiedraH0H1_t_Powwer", "EcEp2_Caja_dH_V_cte_Power",
@@ -44,7 +45,7 @@ void EnergyConservation() {
     case ConservationKind::HeightFromSpeed:
       v = Draw(4, 27, 1);
       h = v * v / 2 / g;
-      answer = SignificantMarkup(h, 3) + " m";
+      answer = Figures(h, 3) + " m";
       break;
     case ConservationKind::PowerRaisingStone: {
       m = Draw(100, 3000, 10);
@@ -69,7 +70,7 @@ void EnergyConservation() {
       // A whole number of metres, high enough that the energy at the top
       // exceeds the kinetic energy at the bottom by at least p per cent.
       h = std::floor((1 + p / 100) * ec / m / g + 0.5) + 2;
-      answer = SignificantMarkup(g * m * h - ec, 3) + " J";
+      answer = Figures(g * m * h - ec, 3) + " J";
       break;
     }
     case ConservationKind::SpeedAtGround:
@@ -80,13 +81,13 @@ void EnergyConservation() {
       const double energy = g * m * h + 0.5 * m * v * v;
       const double vE = std::sqrt(2 * energy / m);
       if (s == 4) {
-        answer = SignificantMarkup(vE, 3) + " m/s";
+        answer = Figures(vE, 3) + " m/s";
       } else {
         // The lower speed is printed to four figures: the speed at the top is
         // worked from it, v² = vE² - 2gh.
         const double printedVE = SignificantValue(vE, 4);
-        own.Set("VE", SignificantMarkup(vE, 4) + "& m/s");
-        answer = SignificantMarkup(std::sqrt(printedVE * printedVE - 2 * g * h), 3) + " m/s";
+        own.Set("VE", Figures(vE, 4) + "& m/s");
+        answer = Figures(std::sqrt(printedVE * printedVE - 2 * g * h), 3) + " m/s";
       }
       break;
     }

@@ -7,6 +7,7 @@
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/tep/tep_routines.h"
@@ -37,7 +38,7 @@ void KineticPotentialEnergy() {
     case EnergyKind::KineticFromMassSpeed:
       m = Draw(500, 2900, 5);
       v = Draw(5, 80, 1);
-      answer = SignificantMarkup(0.5 * m * v * v, 4) + " J";
+      answer = Figures(0.5 * m * v * v, 4) + " J";
       break;
     case EnergyKind::SpeedFromKinetic:
       m = Draw(4, 96, 1);
@@ -50,12 +51,12 @@ void KineticPotentialEnergy() {
       v = Draw(5, 80, 1);
       ec = 0.5 * m * v * v;
       // The energy is printed to four figures: the mass is worked from it.
-      answer = SignificantMarkup(2 * SignificantValue(ec, 4) / (v * v), 4) + " kg";
+      answer = Figures(2 * SignificantValue(ec, 4) / (v * v), 4) + " kg";
       break;
     case EnergyKind::PotentialFromMassHeight:
       m = Draw(5, 290, 5);
       h = Draw(5, 80, 1);
-      answer = SignificantMarkup(g * m * h, 4) + " J";
+      answer = Figures(g * m * h, 4) + " J";
       break;
     case EnergyKind::MassFromPotential:
       m = Draw(5, 290, 5);
@@ -75,7 +76,7 @@ void KineticPotentialEnergy() {
       v = Draw(5, 80, 1);
       ec = 0.5 * m * v * v;
       ep = g * m * h;
-      answer = SignificantMarkup(ep + ec, 4) + " J";
+      answer = Figures(ep + ec, 4) + " J";
       break;
   }
   ProblemContext& ctx = Ctx();
@@ -84,8 +85,8 @@ void KineticPotentialEnergy() {
                           .SetNumber("M", m, "& kg")
                           .SetNumber("V", v, "& m/s")
                           .SetNumber("H", h, "& m")
-                          .Set("EC", SignificantMarkup(ec, 4) + "& J")
-                          .Set("EP", SignificantMarkup(ep, 4) + "& J")
+                          .Set("EC", Figures(ec, 4) + "& J")
+                          .Set("EP", Figures(ep, 4) + "& J")
                           .Apply(GetTextFIS(kKeys[s]));
   ctx.ProbSolution = AnswerLine().Unlabelled(answer).Close(".&LF");
 }

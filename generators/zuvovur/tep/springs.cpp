@@ -9,7 +9,10 @@
 #include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -37,7 +40,6 @@ double LightOrHeavy() {
   return DrawAbove(0.5) ? Draw(2, 15, 1) : m;
 }
 
-std::string SM(double x) { return SignificantMarkup(x, 3); }
 
 const char* const kKeys[] = {"Elas_Muelle_lanza_piedra_vert",    "Elas_Muelle_estira>F_EP",
                              "Elas_Muelle_pared_m_x_x2>V",        "Elas_Piedra_Sobre_muelle",
@@ -65,14 +67,15 @@ void Springs() {
         h = (x / 100) * (x / 100) * (0.5 * k) / m / g;
         return h > 1.5;
       });
-      solution = "&SP=10:&+Ba)&-B " + SM((x / 100) * (x / 100) * (0.5 * k)) + " J     &+Bb)&-B& " + SM(h) + " m.&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + Figures((x / 100) * (x / 100) * (0.5 * k), 3) +
+                 " J     " + AnswerLabel('b', LabelForm::FixedSpace) + Figures(h, 3) + " m.&LF";
       break;
     }
     case SpringKind::ForceAndEnergyOfStretch:
       k = StiffOrSoft();
       x = Draw(10, 60, 1);
-      solution = "&SP=10:&+Ba)&-B " + SM(x * k / 100) + " N    &+Bb)&-B& " + SM((x / 100) * (x / 100) * (0.5 * k)) +
-                 " J.&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + Figures(x * k / 100, 3) + " N    " +
+                 AnswerLabel('b', LabelForm::FixedSpace) + Figures((x / 100) * (x / 100) * (0.5 * k), 3) + " J.&LF";
       break;
     case SpringKind::SpeedBetweenCompressions:
       RedrawUntil([&] {
@@ -83,7 +86,7 @@ void Springs() {
         v = std::sqrt((x * x - x2 * x2) * k / 10000 / m);
         return v > 2;
       });
-      solution = "&SP=10: " + SM(v) + " m/s.&LF";
+      solution = "&SP=10: " + Figures(v, 3) + " m/s.&LF";
       break;
     case SpringKind::StoneLaidOnSpring:
       // Let go on the free spring, the stone compresses it most by x = 2mg/k.
@@ -94,7 +97,7 @@ void Springs() {
         x = 2 * m * g / k;
         return x > 0.1 && x < 1.5;
       });
-      solution = "&SP=10: " + SM(x) + " m.&LF";
+      solution = "&SP=10: " + Figures(x, 3) + " m.&LF";
       break;
     case SpringKind::SpeedLeavingSpring:
     case SpringKind::GreatestSpeed:
@@ -105,7 +108,7 @@ void Springs() {
         v = releaseSpeed();
         return v > 1;
       });
-      solution = "&SP=10: " + SM(v) + " m/s.&LF";
+      solution = "&SP=10: " + Figures(v, 3) + " m/s.&LF";
       break;
     case SpringKind::SpringStopsBox:
       RedrawUntil([&] {
@@ -115,7 +118,7 @@ void Springs() {
         x = std::sqrt(v * m * v / k) * 100;
         return x > 5 && x < 100;
       });
-      solution = "&SP=10: " + SM(x) + " cm.&LF";
+      solution = "&SP=10: " + Figures(x, 3) + " cm.&LF";
       break;
     case SpringKind::BoxHungOnSpring:
       // k from the energy stored by the stretch, m from kx = mg.
@@ -126,7 +129,8 @@ void Springs() {
         m = x * k / 100 / g;
         return k > 10 && k < 2000 && m > 0.5;
       });
-      solution = "&SP=10:&+Ba)&-B " + SM(k) + " N/m    &+Bb)&-B& " + SM(m) + " kg.&LF";
+      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + Figures(k, 3) + " N/m    " +
+                 AnswerLabel('b', LabelForm::FixedSpace) + Figures(m, 3) + " kg.&LF";
       break;
     case SpringKind::CompressionFromEnergy:
       RedrawUntil([&] {
@@ -135,7 +139,7 @@ void Springs() {
         x = std::sqrt(2 * ep / k) * 100;
         return x > 5 && x < 100;
       });
-      solution = "&SP=10: " + SM(x) + " cm.&LF";
+      solution = "&SP=10: " + Figures(x, 3) + " cm.&LF";
       break;
     case SpringKind::SpeedBeforeStopping:
       RedrawUntil([&] {
@@ -145,7 +149,7 @@ void Springs() {
         v = releaseSpeed();
         return v > 2;
       });
-      solution = "&SP=10: " + SM(v) + " m/s.&LF";
+      solution = "&SP=10: " + Figures(v, 3) + " m/s.&LF";
       break;
   }
   ProblemContext& ctx = Ctx();

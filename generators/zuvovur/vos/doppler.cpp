@@ -8,6 +8,7 @@
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/vos/vos_routines.h"
@@ -22,7 +23,7 @@ void Doppler() {
   const double fe = RandomInRange(320, 4000, 5, true);
   const double vF = RandomInRange(5, 60, 1, true);
   const double vO = RandomInRange(5, 60, 1, true);
-  const auto hz = [](double f) { return SignificantMarkup(f, 4) + " Hz"; };
+  const auto hz = [](double f) { return Figures(f, 4) + " Hz"; };
 
   static const char* const kKeys[] = {"Dopp_VO_FE>FO",         "Dopp_Ambul_Acerca_Aleja", "Dopp_Sirena_VO_acerca",
                                       "Dopp_2_trenes_Acercan", "Dopp_cochePatrulla",      "Dopp_coche_acerca_FE>VE",
@@ -48,7 +49,7 @@ void Doppler() {
       break;
     case DopplerKind::SourceSpeed:
       // The heard frequency is given; the source's speed is asked.
-      statement = PlaceholderFiller().Set("FO", SignificantMarkup(approachingSource, 4) + "& Hz").Apply(statement);
+      statement = PlaceholderFiller().Set("FO", Figures(approachingSource, 4) + "& Hz").Apply(statement);
       line.Unlabelled(NumberMarkup(vF) + " m/s");
       break;
   }

@@ -10,6 +10,8 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -24,7 +26,6 @@ namespace {
 constexpr double g = 9.8;  // m/s²
 
 double Draw(double from, double to, double step) { return RandomInRange(from, to, step, true); }
-std::string SM(double x) { return SignificantMarkup(x, 4); }
 // A value as SM prints it: an answer worked from a printed given starts from it.
 double Printed(double x) { return SignificantValue(x, 4); }
 
@@ -56,7 +57,7 @@ struct Oscillation {
   }
   void DrawMass() { m = Draw(20, 4000, 10) / 10; }
   void WriteAngularFrequency() {
-    wText = SM(w);
+    wText = Figures(w, 4);
     if (wText == "1") wText.clear();
     else wText += "& ";
   }
@@ -66,16 +67,16 @@ struct Oscillation {
     x0Text = "0";
     if (DrawAbove(0.5)) {
       phase = "& +& &pi/6";
-      x0Text = SM(A / 2);
+      x0Text = Figures(A / 2, 4);
     }
     if (DrawAbove(0.5)) {
       phase = "& +& &pi/2";
-      x0Text = SM(A);
+      x0Text = Figures(A, 4);
     }
   }
   void WriteLaw(const std::string& phaseTerm) {
     lawPhase = phaseTerm;
-    law = "&+Ix(t)&-I& =& " + SM(A) + "& &sen(" + wText + "&+It&-I" + phaseTerm + ")";
+    law = markup::Italic("x(t)") + "& =& " + Figures(A, 4) + "& &sen(" + wText + markup::Italic("t") + phaseTerm + ")";
   }
   void TakePoint() {
     x = Draw(20, 80, 1) / 100 * A;
@@ -105,14 +106,14 @@ AnswerLine Line(const char* separator = "    ") { return AnswerLine(LabelForm::S
 // the article form of the mass as the type's texts spell it.
 PlaceholderFiller OscillationPlaceholders(const Oscillation& o, const std::string& articleName, double vmax) {
   PlaceholderFiller f;
-  f.Set("MG", SM(o.m) + "& g")
-      .SetTextWithArticle(articleName, o.m, true, SM(o.m) + "-g")
-      .Set("K", SM(o.k) + "& N/m")
-      .Set("A", SM(o.A) + "& m")
-      .Set("F", SM(o.f) + "& Hz")
+  f.Set("MG", Figures(o.m, 4) + "& g")
+      .SetTextWithArticle(articleName, o.m, true, Figures(o.m, 4) + "-g")
+      .Set("K", Figures(o.k, 4) + "& N/m")
+      .Set("A", Figures(o.A, 4) + "& m")
+      .Set("F", Figures(o.f, 4) + "& Hz")
       .Set("XT", o.law)
-      .Set("VMAX", SM(vmax) + "& m/s")
-      .Set("X", SM(o.x) + "& m")
+      .Set("VMAX", Figures(vmax, 4) + "& m/s")
+      .Set("X", Figures(o.x, 4) + "& m")
       .Set("X0", o.x0Text + "& m");
   return f;
 }
@@ -120,7 +121,7 @@ PlaceholderFiller OscillationPlaceholders(const Oscillation& o, const std::strin
 // The kinetic, potential and mechanical energies of a spring of constant k
 // swinging with amplitude a, at the point x.
 std::string Energies(double k, double a, double x) {
-  return SM(0.5 * k * (a * a - x * x)) + " J,  " + SM(0.5 * k * x * x) + " J,  " + SM(0.5 * k * a * a) + " J";
+  return Figures(0.5 * k * (a * a - x * x), 4) + " J,  " + Figures(0.5 * k * x * x, 4) + " J,  " + Figures(0.5 * k * a * a, 4) + " J";
 }
 
 }  // namespace
@@ -144,19 +145,19 @@ void HarmonicKinematics() {
     case KinematicsKind::LawFromAmplitude:
       key = "A_T_x0>Xt_f_Vmax";
       o.WriteLaw("");
-      line.Next(o.law + ",").Next(SM(o.f) + " Hz,").Next(SM(vmax) + " m/s");
+      line.Next(o.law + ",").Next(Figures(o.f, 4) + " Hz,").Next(Figures(vmax, 4) + " m/s");
       break;
     case KinematicsKind::ReadLaw: {
       key = "Xt>f_T_Vmax_amax";
       phase = Draw(10, 50, 1) / 10;
-      o.WriteLaw("& +& " + SM(phase));
+      o.WriteLaw("& +& " + Figures(phase, 4));
       o.TakePoint();
       const Oscillation r = o.AsWorked(o.A, Printed(o.w));
-      line.Next(SM(r.f) + " Hz,")
-          .Also(SM(r.T) + " s,")
-          .Next(SM(r.w * r.A) + " m/s,")
-          .Also(SM(r.w * r.w * r.A) + " m/s^2,")
-          .Next(SM(r.SpeedAt(Printed(o.x))) + " m/s");
+      line.Next(Figures(r.f, 4) + " Hz,")
+          .Also(Figures(r.T, 4) + " s,")
+          .Next(Figures(r.w * r.A, 4) + " m/s,")
+          .Also(Figures(r.w * r.w * r.A, 4) + " m/s^2,")
+          .Next(Figures(r.SpeedAt(Printed(o.x)), 4) + " m/s");
       break;
     }
     case KinematicsKind::LawFromMaxSpeed: {
@@ -164,7 +165,7 @@ void HarmonicKinematics() {
       o.ChoosePhase();
       o.WriteLaw(o.phase);
       const Oscillation r = o.AsWorked(o.A, Printed(vmax) / o.A);
-      line.Next(SM(r.f) + " Hz,").Next(r.law + ",").Next(SM(r.w * r.w * r.A) + " m/s^2");
+      line.Next(Figures(r.f, 4) + " Hz,").Next(r.law + ",").Next(Figures(r.w * r.w * r.A, 4) + " m/s^2");
       break;
     }
     case KinematicsKind::LawFromMaxima: {
@@ -176,33 +177,34 @@ void HarmonicKinematics() {
       const double speed = Printed(vmax), acceleration = Printed(amax);
       const Oscillation r = o.AsWorked(speed * speed / acceleration, acceleration / speed);
       line = Line("   ");
-      line.Next(SM(r.f) + " Hz,")
-          .Also(SM(r.w) + " rad/s,")
-          .Next(SM(r.A) + " m,")
+      line.Next(Figures(r.f, 4) + " Hz,")
+          .Also(Figures(r.w, 4) + " rad/s,")
+          .Next(Figures(r.A, 4) + " m,")
           .Next(r.law + ",")
-          .Next(SM(r.SpeedAt(Printed(o.x))) + " m/s");
+          .Next(Figures(r.SpeedAt(Printed(o.x)), 4) + " m/s");
       break;
     }
     case KinematicsKind::ReadVelocityLaw: {
       key = "Vt>A_f_Xt_amax";
       phase = Draw(10, 50, 1) / 10;
-      o.WriteLaw("& +& " + SM(phase));
-      velocityLaw = "&+Iv(t)&-I& =& " + SignificantMarkup(vmax, 3) + "& cos(" + o.wText + "&+It&-I& +& " + SM(phase) + ")";
+      o.WriteLaw("& +& " + Figures(phase, 4));
+      velocityLaw = markup::Italic("v(t)") + "& =& " + Figures(vmax, 3) + "& cos(" + o.wText + markup::Italic("t") +
+                    "& +& " + Figures(phase, 4) + ")";
       const double speed = SignificantValue(vmax, 3), angular = Printed(o.w);
       const Oscillation r = o.AsWorked(speed / angular, angular);
-      line.Next(SM(r.f) + " Hz,").Also(SM(r.A) + " m,").Next(r.law + ",").Next(SM(angular * speed) + " m/s^2");
+      line.Next(Figures(r.f, 4) + " Hz,").Also(Figures(r.A, 4) + " m,").Next(r.law + ",").Next(Figures(angular * speed, 4) + " m/s^2");
       break;
     }
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
-                          .Set("A", SM(o.A) + "& m")
-                          .Set("T", SM(o.T) + "& s")
+                          .Set("A", Figures(o.A, 4) + "& m")
+                          .Set("T", Figures(o.T, 4) + "& s")
                           .Set("XT", o.law)
                           .Set("VT", velocityLaw)
-                          .Set("VMAX", SM(vmax) + "& m/s")
-                          .Set("AMAX", SM(amax) + "& m/s^2")
-                          .Set("X", SM(o.x) + "& m")
+                          .Set("VMAX", Figures(vmax, 4) + "& m/s")
+                          .Set("AMAX", Figures(amax, 4) + "& m/s^2")
+                          .Set("X", Figures(o.x, 4) + "& m")
                           .Set("X0", o.x0Text + "& m")  // empty but in sub-kinds 2 and 3
                           .Apply(GetTextFIS(key));
   // Sub-kind 3 closes without a full stop.
@@ -235,52 +237,52 @@ void HarmonicDynamics() {
   AnswerLine line = Line();
   switch (kind) {
     case DynamicsKind::SpringConstant:
-      line.Next(SM(o.k) + " N/m,").Next(o.law + ",").Next(SM(fmax) + " N");
+      line.Next(Figures(o.k, 4) + " N/m,").Next(o.law + ",").Next(Figures(fmax, 4) + " N");
       break;
     case DynamicsKind::Mass: {
       // m = k / ω² with ω = 2πf.
       const Oscillation r = o.AsWorked(o.A, twoPi * Printed(o.f));
-      line.Next(SM(Printed(o.k) / (r.w * r.w) * 1000) + " g,").Next(r.law + ",").Next(SM(o.A * Printed(o.k)) + " N");
+      line.Next(Figures(Printed(o.k) / (r.w * r.w) * 1000, 4) + " g,").Next(r.law + ",").Next(Figures(o.A * Printed(o.k), 4) + " N");
       break;
     }
     case DynamicsKind::Frequency: {
       const Oscillation r = o.AsWorked(o.A, std::sqrt(Printed(o.k) * 1000 / o.m));
-      line.Next(SM(r.f) + " Hz,").Next(r.law + ",").Next(SM(r.w * r.A) + " m/s");
+      line.Next(Figures(r.f, 4) + " Hz,").Next(r.law + ",").Next(Figures(r.w * r.A, 4) + " m/s");
       break;
     }
     case DynamicsKind::PeriodFromMaxSpeed: {
       const Oscillation r = o.AsWorked(o.A, Printed(vmax) / o.A);
-      line.Next(SM(r.T) + " s,").Next(SM(r.k) + " N/m,").Next(r.law);
+      line.Next(Figures(r.T, 4) + " s,").Next(Figures(r.k, 4) + " N/m,").Next(r.law);
       break;
     }
     case DynamicsKind::AmplitudeFromMaxSpeed: {
       const double angular = twoPi * Printed(o.f);
       const Oscillation r = o.AsWorked(Printed(vmax) / angular, angular);
-      line.Next(SM(r.A) + " m,").Next(SM(r.k) + " N/m,").Next(r.law + ",").Next(SM(r.A * r.k) + " N");
+      line.Next(Figures(r.A, 4) + " m,").Next(Figures(r.k, 4) + " N/m,").Next(r.law + ",").Next(Figures(r.A * r.k, 4) + " N");
       break;
     }
     case DynamicsKind::ReadLaw: {
       const Oscillation r = o.AsWorked(o.A, Printed(o.w));
-      line.Next(SM(r.k) + " N/m,").Next(SM(r.w * r.A) + " m/s,").Next(SM(r.A * r.k) + " N");
+      line.Next(Figures(r.k, 4) + " N/m,").Next(Figures(r.w * r.A, 4) + " m/s,").Next(Figures(r.A * r.k, 4) + " N");
       break;
     }
     case DynamicsKind::PendulumFromLaw: {
       o.TakePoint();
       const Oscillation r = o.AsWorked(o.A, Printed(o.w));
-      line.Next(SM(r.f) + " Hz,").Next(SM(g / (r.w * r.w)) + " m,").Next(SM(r.SpeedAt(Printed(o.x))) + " m/s");
+      line.Next(Figures(r.f, 4) + " Hz,").Next(Figures(g / (r.w * r.w), 4) + " m,").Next(Figures(r.SpeedAt(Printed(o.x)), 4) + " m/s");
       break;
     }
     case DynamicsKind::PendulumFromLength: {
       const Oscillation r = o.AsWorked(o.A, std::sqrt(g / Printed(length)));
-      line.Next(SM(r.T) + " s,").Next(r.law + ",").Next(SM(r.w * r.A) + " m/s");
+      line.Next(Figures(r.T, 4) + " s,").Next(r.law + ",").Next(Figures(r.w * r.A, 4) + " m/s");
       break;
     }
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = OscillationPlaceholders(o, "Aan_MG", vmax)
-                          .Set("T", SM(o.T) + "& s")
-                          .Set("L", SM(length) + "& m")
-                          .Set("FMAX", SM(fmax) + "& N")
+                          .Set("T", Figures(o.T, 4) + "& s")
+                          .Set("L", Figures(length, 4) + "& m")
+                          .Set("FMAX", Figures(fmax, 4) + "& N")
                           .Apply(GetTextFIS(kKeys[static_cast<int>(kind)]));
   ctx.ProbSolution = line.Close(".&LF");
 }
@@ -314,38 +316,38 @@ void HarmonicEnergy() {
   switch (kind) {
     case EnergyKind::FromConstant: {
       const Oscillation r = o.AsWorked(o.A, std::sqrt(Printed(o.k) * 1000 / o.m));
-      line.Next(SM(r.f) + " Hz,").Next(r.law + ",").Next(SM(0.5 * Printed(o.k) * o.A * o.A) + " J");
+      line.Next(Figures(r.f, 4) + " Hz,").Next(r.law + ",").Next(Figures(0.5 * Printed(o.k) * o.A * o.A, 4) + " J");
       break;
     }
     case EnergyKind::FromExtension: {
       // k = mg / Δx from the printed extension (in cm).
       const double stiffness = (o.m * g / 1000) / (Printed(100 * extension) / 100);
       const Oscillation r = o.AsWorked(o.A, std::sqrt(stiffness * 1000 / o.m));
-      line.Next(SM(stiffness) + " N/m,").Next(Energies(stiffness, o.A, x) + ",   ").Next(SM(r.w * r.A) + " m/s");
+      line.Next(Figures(stiffness, 4) + " N/m,").Next(Energies(stiffness, o.A, x) + ",   ").Next(Figures(r.w * r.A, 4) + " m/s");
       break;
     }
     case EnergyKind::FromFrequency: {
       const Oscillation r = o.AsWorked(o.A, twoPi * Printed(o.f));
-      line.Next(SM(r.k) + " N/m,").Next(r.law + ",").Next(Energies(r.k, o.A, x));
+      line.Next(Figures(r.k, 4) + " N/m,").Next(r.law + ",").Next(Energies(r.k, o.A, x));
       break;
     }
     case EnergyKind::ReadLaw: {
       const Oscillation r = o.AsWorked(o.A, Printed(o.w));
-      line.Next(SM(r.k) + " N/m,")
-          .Next(SM(r.f) + " Hz,")
-          .Next(SM(r.w * r.A) + " m/s,")
-          .Next(SM(0.5 * r.k * r.A * r.A) + " J");
+      line.Next(Figures(r.k, 4) + " N/m,")
+          .Next(Figures(r.f, 4) + " Hz,")
+          .Next(Figures(r.w * r.A, 4) + " m/s,")
+          .Next(Figures(0.5 * r.k * r.A * r.A, 4) + " J");
       break;
     }
     case EnergyKind::FromMaxSpeed: {
       const Oscillation r = o.AsWorked(o.A, Printed(vmax) / o.A);
-      line.Next(SM(r.k) + " N/m,").Next(r.law + ",").Next(SM(0.5 * r.k * (o.A * o.A - x * x)) + " J");
+      line.Next(Figures(r.k, 4) + " N/m,").Next(r.law + ",").Next(Figures(0.5 * r.k * (o.A * o.A - x * x), 4) + " J");
       break;
     }
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = OscillationPlaceholders(o, "UAAN_MG", vmax)
-                          .Set("DX", SM(100 * extension) + "& cm")
+                          .Set("DX", Figures(100 * extension, 4) + "& cm")
                           .Apply(GetTextFIS(kKeys[static_cast<int>(kind)]));
   ctx.ProbSolution = line.Close(".&LF");
 }

@@ -12,6 +12,8 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/vos/vos_routines.h"
@@ -25,7 +27,6 @@ namespace {
 constexpr double kThreshold = 1e-12;  // W/m², the level 0 dB
 
 double Draw(double from, double to, double step) { return RandomInRange(from, to, step, true); }
-std::string SM(double x) { return SignificantMarkup(x, 3); }
 double Log10(double x) { return CheckedLog(x) / std::log(10.0); }
 double Intensity(double level) { return std::pow(10.0, level / 10) * kThreshold; }
 double Level(double intensity) { return 10 * Log10(intensity / kThreshold); }
@@ -89,7 +90,7 @@ void SoundLevel() {
       la = s == 6 ? Draw(25, 65, 1) : Draw(30, 75, 1);
       lt = 10 * Log10(n) + la;
       if (s != 0) ia = Intensity(la);  // one person's intensity, shown in sub-kind 6
-      answer = s == 12 ? SM(n * ia) + " W/m^2" : s == 6 ? SM(Level(n * Printed(ia))) + " dB" : SM(lt) + " dB";
+      answer = s == 12 ? Figures(n * ia, 3) + " W/m^2" : s == 6 ? Figures(Level(n * Printed(ia)), 3) + " dB" : Figures(lt, 3) + " dB";
       break;
     case 1:
     case 7:
@@ -97,28 +98,29 @@ void SoundLevel() {
       la = Draw(30, 75, 1);
       ia = Intensity(la);
       power = area * ia;
-      answer = SM(s == 1 ? area * Printed(ia) : power) + " W";  // sub-kind 1 prints the intensity
+      answer = Figures(s == 1 ? area * Printed(ia) : power, 3) + " W";  // sub-kind 1 prints the intensity
       break;
     case 2:
       drawChanges();
       ia = i3 / std::pow(10.0, la / 10);
-      answer = "&+Ba)&-B " + SM(Printed(i3) / std::pow(10.0, la / 10)) + " W/m^2      &+Bb)&-B " +
-               SM(std::pow(10.0, lb / 10) * Printed(i4)) + " W/m^2";
+      answer = AnswerLabel('a', LabelForm::Space) + Figures(Printed(i3) / std::pow(10.0, la / 10), 3) + " W/m^2      " +
+               AnswerLabel('b', LabelForm::Space) + Figures(std::pow(10.0, lb / 10) * Printed(i4), 3) + " W/m^2";
       break;
     case 13:
       drawChanges();
-      answer = "&+Ba)&-B " + SM(l4 + lb) + " dB      &+Bb)&-B " + SM(l3 - la) + " dB";
+      answer = AnswerLabel('a', LabelForm::Space) + Figures(l4 + lb, 3) + " dB      " +
+               AnswerLabel('b', LabelForm::Space) + Figures(l3 - la, 3) + " dB";
       break;
     case 3:
     case 9:
       drawInsects();
-      answer = s == 3 ? SM(lt) + " dB" : SM(Intensity(la) * n) + " W/m^2";
+      answer = s == 3 ? Figures(lt, 3) + " dB" : Figures(Intensity(la) * n, 3) + " W/m^2";
       break;
     case 5:
     case 10:
       drawInstruments();
       if (s == 10) ia = Intensity(la);
-      answer = s == 5 ? SM(la) + " dB" : SM(ia) + " W/m^2";
+      answer = s == 5 ? Figures(la, 3) + " dB" : Figures(ia, 3) + " W/m^2";
       break;
     case 4:
     case 8:
@@ -128,9 +130,9 @@ void SoundLevel() {
       if (s == 8 || s == 11) la = Level(ia);
       // Sub-kind 11 prints the level to three figures (to a whole decibel from
       // 100 dB up): the power is worked from it.
-      answer = s == 8    ? SM(la) + " dB"
-               : s == 14 ? SM(ia) + " W/m^2"
-               : s == 11 ? SM(Intensity(Printed(la)) * (4 * Ctx().Pi * d * d)) + " W"
+      answer = s == 8    ? Figures(la, 3) + " dB"
+               : s == 14 ? Figures(ia, 3) + " W/m^2"
+               : s == 11 ? Figures(Intensity(Printed(la)) * (4 * Ctx().Pi * d * d), 3) + " W"
                          : NumberMarkup(power) + " W";
       break;
   }
@@ -162,17 +164,17 @@ void SoundLevel() {
                           .Set("INSIN", singular)
                           .Set("INPLU", plural)
                           .SetNumber("N", n)
-                          .Set("NIT", SM(lt) + "& dB")
-                          .Set("I1", SM(ia) + "& W/m^2")
-                          .Set("NI1", SM(la) + "& dB")
+                          .Set("NIT", Figures(lt, 3) + "& dB")
+                          .Set("I1", Figures(ia, 3) + "& W/m^2")
+                          .Set("NI1", Figures(la, 3) + "& dB")
                           .Set("BUG", singular)
                           .Set("BUGS", plural)
-                          .Set("NI2", SM(lb) + "& dB")
-                          .Set("I3", SM(i3) + "& W/m^2")
-                          .Set("I4", SM(i4) + "& W/m^2")
-                          .Set("A", SM(areaFactor * area) + areaUnit)
+                          .Set("NI2", Figures(lb, 3) + "& dB")
+                          .Set("I3", Figures(i3, 3) + "& W/m^2")
+                          .Set("I4", Figures(i4, 3) + "& W/m^2")
+                          .Set("A", Figures(areaFactor * area, 3) + areaUnit)
                           .Apply(statement);
-  ctx.ProbSolution = "&SP=10: " + answer + ".&LF";
+  ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(answer).Close();
 }
 
 }  // namespace vos

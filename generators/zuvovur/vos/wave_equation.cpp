@@ -13,6 +13,8 @@
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -25,9 +27,8 @@ using namespace kit;
 namespace {
 
 int DrawWhole(int from, int to, int step) { return static_cast<int>(RandomInRange(from, to, step, true)); }
-std::string SM(double x) { return SignificantMarkup(x, 4); }
 
-const std::string kX = "&+Ix&-I";
+const std::string kX = markup::Italic("x");
 
 }  // namespace
 
@@ -60,7 +61,7 @@ void WaveEquation() {
     writtenWavelength = wavelength;
     bool accepted = true;
     if (waveNumber.empty()) {
-      waveNumber = SignificantMarkup(2 * Ctx().Pi / wavelength, 5) + "& " + kX;
+      waveNumber = Figures(2 * Ctx().Pi / wavelength, 5) + "& " + kX;
       writtenWavelength = 2 * Ctx().Pi / SignificantValue(2 * Ctx().Pi / wavelength, 5);
       accepted = !DrawAbove(0.1);
     }
@@ -68,14 +69,14 @@ void WaveEquation() {
     x0 = start * tenths / 100.0;
     x1 = apart * tenths / 100.0 + x0;
     // Δ = 2(x1 − x0)/λ = apart/5, in units of π.
-    phaseDifference = apart == 5 ? "&pi rad" : SM(apart / 5.0) + "& &pi rad";
+    phaseDifference = apart == 5 ? "&pi rad" : Figures(apart / 5.0, 4) + "& &pi rad";
     return accepted;
   });
   const double vmax = 2 * amplitude * Ctx().Pi * f, period = 1 / f;
   // The equation with the term k·x written as `kx`.
   const auto equation = [&](const std::string& kx) {
-    return "&+Iy(x,& t)&-I& =& " + NumberMarkup(amplitude) + "& &sen& (" + NumberMarkup(2 * f) + "& &pi& &+It&-I& -& " +
-           kx + ")";
+    return markup::Italic("y(x,& t)") + "& =& " + NumberMarkup(amplitude) + "& &sen& (" + NumberMarkup(2 * f) +
+           "& &pi& " + markup::Italic("t") + "& -& " + kx + ")";
   };
   const std::string wave = equation(waveNumber);
 
@@ -89,40 +90,40 @@ void WaveEquation() {
   AnswerLine line(LabelForm::Space, "  ");
   switch (kind) {
     case 0:
-      line.Next(SM(v) + " m/s,").Next(SM(period) + " s,").Next(wave);
+      line.Next(Figures(v, 4) + " m/s,").Next(Figures(period, 4) + " s,").Next(wave);
       break;
     case 1:
-      line.Next(SM(writtenWavelength) + " m,")
+      line.Next(Figures(writtenWavelength, 4) + " m,")
           .Next(NumberMarkup(f) + " Hz,")
-          .Next(SM(f * writtenWavelength) + " m/s,")
+          .Next(Figures(f * writtenWavelength, 4) + " m/s,")
           .Next(phaseDifference);
       break;
     case 2:
-      line.Next(NumberMarkup(f) + " Hz,").Next(SM(wavelength / printedSpeed) + " s,").Next(wave);
+      line.Next(NumberMarkup(f) + " Hz,").Next(Figures(wavelength / printedSpeed, 4) + " s,").Next(wave);
       break;
     case 3:
-      line.Next(SM(f * writtenWavelength) + " m/s,")
-          .Next(SM(writtenWavelength) + " m,")
+      line.Next(Figures(f * writtenWavelength, 4) + " m/s,")
+          .Next(Figures(writtenWavelength, 4) + " m,")
           .Next(NumberMarkup(f) + " Hz,")
-          .Next(SM(period) + " s,")
-          .Next(SM(vmax) + " m/s");
+          .Next(Figures(period, 4) + " s,")
+          .Next(Figures(vmax, 4) + " m/s");
       break;
     default: {
       // The wavelength from the printed speed; where that was rounded, the
       // equation's wave number follows from it and is written as a number.
       const double worked = printedSpeed / f;
       const bool rounded = std::abs(printedSpeed - v) > 1e-9 * v;
-      const std::string answerWave = rounded ? equation(SignificantMarkup(2 * Ctx().Pi / worked, 5) + "& " + kX) : wave;
-      line.Next(SM(worked) + " m,").Next(SM(period) + " s,").Next(answerWave);
+      const std::string answerWave = rounded ? equation(Figures(2 * Ctx().Pi / worked, 5) + "& " + kX) : wave;
+      line.Next(Figures(worked, 4) + " m,").Next(Figures(period, 4) + " s,").Next(answerWave);
       break;
     }
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
                           .SetNumber("A", amplitude, "& m")
-                          .Set("X0", SM(x0) + "& m")
-                          .Set("X1", SM(x1) + "& m")
-                          .Set("V", SM(v) + "& m/s")
+                          .Set("X0", Figures(x0, 4) + "& m")
+                          .Set("X1", Figures(x1, 4) + "& m")
+                          .Set("V", Figures(v, 4) + "& m/s")
                           .SetNumber("F", f, "& Hz")
                           .Set("L", wavelengthText)
                           .Set("YXT", wave)

@@ -1,0 +1,177 @@
+// What is left of the markup that generator modules still write by hand, per
+// folder of generators/: raw style codes ("&+I", "&-B" ...), raw construct
+// openers ("#COC(", "#VED(" ...) and hand-written answer-line openings
+// ("&SP=10:"). New code writes them with kit::markup:: and kit::AnswerLine, so a
+// folder's counts may only go down. The table below is what remains; a folder
+// whose count differs from its entry fails: above it, write the markup with the
+// kit instead; below it, lower the entry to the count the message gives (the
+// table must say what remains, so that the next change cannot spend the gain).
+// The kit itself, where the codes are written once, is not counted.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Counts {
+  int styleCodes = 0, openers = 0, answerHeads = 0;
+  bool operator==(const Counts&) const = default;
+};
+
+// The folder (relative to generators/) and what its .cpp and .h files may still hold.
+const std::map<std::string, Counts> kRemaining = {
+    // {folder, {style codes, openers, answer-line openings}}
+    {"common", {34, 13, 25}},
+    {"common/earlier", {2, 0, 1}},
+    {"common/function_studies", {239, 134, 162}},
+    {"earlier/roviv/ecu", {14, 0, 14}},
+    {"earlier/roviv/ga2", {16, 0, 20}},
+    {"earlier/roviv/gde", {16, 0, 10}},
+    {"earlier/roviv/int", {42, 0, 2}},
+    {"earlier/roviv/lfd", {54, 0, 1}},
+    {"earlier/roviv/pes", {34, 0, 2}},
+    {"earlier/roviv/tri", {134, 0, 4}},
+    {"earlier/zuvovur/cin", {280, 5, 17}},
+    {"earlier/zuvovur/din", {204, 11, 32}},
+    {"earlier/zuvovur/ele", {145, 5, 43}},
+    {"earlier/zuvovur/gra", {213, 8, 21}},
+    {"earlier/zuvovur/mod", {7, 0, 4}},
+    {"earlier/zuvovur/opt", {100, 0, 14}},
+    {"earlier/zuvovur/tep", {53, 4, 21}},
+    {"earlier/zuvovur/vos", {476, 0, 39}},
+    {"roviv/alg", {9, 0, 17}},
+    {"roviv/ecu", {18, 13, 5}},
+    {"roviv/ga2", {0, 1, 34}},
+    {"roviv/ga3", {0, 1, 24}},
+    {"roviv/gde", {0, 0, 5}},
+    {"roviv/int", {10, 7, 17}},
+    {"roviv/lfd", {15, 1, 19}},
+    {"roviv/nrp", {12, 0, 5}},
+    {"roviv/pes", {0, 0, 13}},
+    {"roviv/tri", {4, 20, 3}},
+    {"zuvovur/cin", {4, 0, 0}},
+    {"zuvovur/ele", {0, 5, 5}},
+    {"zuvovur/gra", {33, 0, 8}},
+    {"zuvovur/opt", {0, 0, 1}},
+    {"zuvovur/tep", {0, 0, 11}},
+};
+
+// The source without its comments (a "//" or "/*" inside a string literal or a
+// character literal is text, not a comment).
+std::string WithoutComments(const std::string& source) {
+  std::string out;
+  enum { Code, String, Char, Line, Block } state = Code;
+  for (size_t i = 0; i < source.size(); ++i) {
+    const char c = source[i], next = i + 1 < source.size() ? source[i + 1] : '\0';
+    switch (state) {
+      case Code:
+        if (c == '/' && next == '/') state = Line;
+        else if (c == '/' && next == '*') state = Block, ++i;
+        else {
+          if (c == '"') state = String;
+          if (c == '\'') state = Char;
+          out += c;
+        }
+        break;
+      case String:
+      case Char:
+        out += c;
+        if (c == '\\' && next != '\0') out += source[++i];
+        else if ((state == String && c == '"') || (state == Char && c == '\'')) state = Code;
+        break;
+      case Line:
+        if (c == '\n') state = Code, out += c;
+        break;
+      case Block:
+        if (c == '*' && next == '/') state = Code, ++i;
+        break;
+    }
+  }
+  return out;
+}
+
+int Matches(const std::string& text, const std::regex& pattern) {
+  return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+}
+
+Counts CountsOf(const std::string& source) {
+  static const std::regex style(R"(&[+-][A-Z])"), opener(R"(#[A-Z][A-Z0-9]{1,3}\()"), head(R"(&SP=10:)");
+  const std::string code = WithoutComments(source);
+  return {Matches(code, style), Matches(code, opener), Matches(code, head)};
+}
+
+std::string EntryLine(const std::string& folder, const Counts& c) {
+  std::ostringstream line;
+  line << "    {\"" << folder << "\", {" << c.styleCodes << ", " << c.openers << ", " << c.answerHeads << "}},";
+  return line.str();
+}
+
+TEST(MarkupRatchet, CommentsAndTextInStringsAreToldApart) {
+  const struct {
+    const char* source;
+    Counts expected;
+  } cases[] = {
+      {"s = \"&+Ix&-I\";  // &+B a comment #COC(\n", {2, 0, 0}},
+      {"/* &+I #SQR( &SP=10: */ t = \"#SQR(2#SQR)\";", {0, 1, 0}},
+      {"u = \"a // b &-B\" + Sol(\"&SP=10:&+Ba)&-B \");", {3, 0, 1}},
+      {"c = '\"'; d = \"#RAD(#RI(3#RI)\"; e = '/';", {0, 2, 0}},
+      {"f = \"\\\"&+U\\\"\"; // \"&-U\"", {1, 0, 0}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CountsOf(c.source), c.expected) << c.source;
+}
+
+TEST(MarkupRatchet, NoGeneratorFolderWritesMoreRawMarkupThanRemains) {
+  const fs::path root = fs::path(OMBRIX_SOURCE_DIR) / "generators";
+  std::map<std::string, Counts> found;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    const std::string folder = entry.path().parent_path().lexically_relative(root).generic_string();
+    if (folder == "kit") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const Counts c = CountsOf(text.str());
+    Counts& total = found[folder];
+    total.styleCodes += c.styleCodes;
+    total.openers += c.openers;
+    total.answerHeads += c.answerHeads;
+  }
+  ASSERT_GT(found.size(), 10u);
+
+  std::string wholeTable;
+  bool differs = false;
+  for (const auto& [folder, counts] : found) {
+    if (counts == Counts{}) continue;
+    wholeTable += EntryLine(folder, counts) + "\n";
+    const auto entry = kRemaining.find(folder);
+    const Counts allowed = entry == kRemaining.end() ? Counts{} : entry->second;
+    if (counts == allowed) continue;
+    differs = true;
+    const bool grew = counts.styleCodes > allowed.styleCodes || counts.openers > allowed.openers ||
+                      counts.answerHeads > allowed.answerHeads;
+    ADD_FAILURE() << "generators/" << folder << " {style codes, openers, answer heads}: found {" << counts.styleCodes
+                  << ", " << counts.openers << ", " << counts.answerHeads << "}, the table says {" << allowed.styleCodes
+                  << ", " << allowed.openers << ", " << allowed.answerHeads << "}. "
+                  << (grew ? "Write the new markup with kit::markup:: and kit::AnswerLine instead of raw codes."
+                           : "Fewer remain: lower the folder's entry to") << "\n"
+                  << (grew ? "" : EntryLine(folder, counts));
+  }
+  for (const auto& [folder, counts] : kRemaining) {
+    if (found.count(folder) && !(found[folder] == Counts{})) continue;
+    differs = true;
+    ADD_FAILURE() << "generators/" << folder << " holds no raw markup any more: remove its entry.";
+  }
+  if (differs) std::cout << "The table as the tree stands:\n" << wholeTable;
+}
+
+}  // namespace
