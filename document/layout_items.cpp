@@ -74,7 +74,9 @@ std::vector<LayoutItem> BuildLayoutItems(const CollectionHeader& h, const std::v
     if (placement == 1) {
       // The head counts with its mark line, as the item will hold it.
       if (txt::Len(head) + 9 <= kMaxSharedItemChars && txt::Len(solution) <= kMaxSharedItemChars) {
-        add(head + AnswerLine(texts, solution), i);
+        // The answer starts a line of its own even after a statement that
+        // leaves its last line open.
+        add(EndedLine(head) + AnswerLine(texts, solution), i);
       } else {
         add(head + "&LF", i);
         add(AnswerLine(texts, solution), -i);

@@ -146,4 +146,13 @@ TEST(LayoutItems, PageNumberCodesOutsideTheirRangeAreClamped) {
   }
 }
 
+// Some statements leave their last line open; the answer after each problem
+// still starts a line of its own instead of running into (or over) it.
+TEST(LayoutItems, TheAnswerAfterAProblemStartsItsOwnLine) {
+  const auto items = BuildLayoutItems(Header(1, 2), Problems({{"Open line", "5"}, {"Closed line&LF", "6"}}), kTexts);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].Markup, "#MARK=001&+B" + kBox1 + "&-B& Open line&LF&+IAnswer&-I:& 5&LF");
+  EXPECT_EQ(items[1].Markup, "#MARK=002&+B" + kBox2 + "&-B& Closed line&LF&+IAnswer&-I:& 6&LF");
+}
+
 }  // namespace
