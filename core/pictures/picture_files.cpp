@@ -1,6 +1,10 @@
 #include "core/pictures/picture_files.h"
 
 #include <algorithm>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <unordered_map>
 
 #include "core/text/text_util.h"
 #include "platform/files.h"
@@ -34,15 +38,50 @@ bool IsBarePictureName(const std::string& name) {
   return true;
 }
 
+namespace {
+
+// A folder's file names by their upper-case form, in listing order, kept
+// while the folder's own time stands: opening a collection looks up every
+// picture it holds, and without this each name not spelled as on disk (every
+// generated figure, looked for in img first) reads the whole folder again.
+struct FolderListing {
+  fs::file_time_type folderTime;
+  fs::file_time_type listedAt;
+  std::unordered_map<std::string, std::vector<fs::path>> byName;
+};
+
+// A listing taken within this of the folder's time may have missed a change
+// that a coarse file-system clock did not show in the folder's time.
+constexpr auto kCoarseClock = std::chrono::seconds(2);
+
+std::mutex listingsLock;
+std::map<fs::path, FolderListing> listings;
+
+const FolderListing& ListingOf(const fs::path& folder) {
+  std::error_code ec;
+  const fs::file_time_type folderTime = fs::last_write_time(folder, ec);
+  FolderListing& listing = listings[folder];
+  const bool current = !ec && !listing.byName.empty() && listing.folderTime == folderTime &&
+                       listing.listedAt - folderTime > kCoarseClock;
+  if (current) return listing;
+  listing = FolderListing{folderTime, fs::file_time_type::clock::now(), {}};
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    listing.byName[txt::Upper(entry.path().filename().string())].push_back(entry.path());
+  return listing;
+}
+
+}  // namespace
+
 fs::path FindPictureIn(const fs::path& folder, const std::string& name) {
   if (!IsBarePictureName(name)) return {};
   const fs::path exact = folder / name;
   if (platform::FileExists(exact)) return exact;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    if (txt::EqualsNoCase(entry.path().filename().string(), name) && platform::FileExists(entry.path()))
-      return entry.path();
-  }
+  std::lock_guard<std::mutex> hold(listingsLock);
+  const FolderListing& listing = ListingOf(folder);
+  const auto found = listing.byName.find(txt::Upper(name));
+  if (found == listing.byName.end()) return {};
+  for (const fs::path& path : found->second)
+    if (platform::FileExists(path)) return path;
   return {};
 }
 
