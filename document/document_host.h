@@ -75,9 +75,9 @@ class DocumentHost {
   // Shows the wizard (and afterwards restores the window's menus and wheel
   // hook): its answer after Finish. The document is left as it was.
   virtual std::optional<WizardAnswer> ShowWizard() { return std::nullopt; }
-  // Shows the collection-properties dialog on Doc().Header; true on OK (the
-  // dialog puts the header back itself on Cancel).
-  virtual bool ShowCollectionProperties() { return false; }
+  // Shows the collection-properties dialog on a copy of Doc().Header: the
+  // header as edited there after OK. The document is left as it was.
+  virtual std::optional<CollectionHeader> ShowCollectionProperties() { return std::nullopt; }
   // New was chosen: the start window must not appear any more.
   virtual void SuppressStartWindow() {}
   // Hands a collection file to a new instance of the program.

@@ -147,20 +147,21 @@ void SolutionPlacementCommand(int placement) {
   Host().ActualizaMenusCheckeados();
 }
 
-bool HeaderDialogWithUndo(const std::function<bool()>& show, const std::string& caption, bool keepWhenUnchanged) {
+bool HeaderDialogWithUndo(const std::function<std::optional<CollectionHeader>()>& show, const std::string& caption,
+                          bool keepWhenUnchanged) {
   const UndoSteps before = SaveUndoSteps();
-  const CollectionHeader header = Doc().Header;
   SetUNDO(caption);
-  bool accepted = false;
+  std::optional<CollectionHeader> answer;
   {
     CommandScope dialog(CommandScope::Pointer);
-    accepted = show();
+    answer = show();
   }
-  if (accepted && (keepWhenUnchanged || !(Doc().Header == header))) return true;
+  const bool changed = answer && !(*answer == Doc().Header);
+  if (changed) Doc().Header = *answer;
+  if (changed || (answer && keepWhenUnchanged)) return true;
   // Nothing changed: the undo step from before stays the one to go back to.
-  if (!accepted) Doc().Header = header;
   RestoreUndoSteps(before);
-  return accepted;
+  return answer.has_value();
 }
 
 void CollectionPropertiesCommand() {

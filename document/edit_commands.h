@@ -3,11 +3,12 @@
 #pragma once
 
 #include <functional>
-
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/generation/problem_record.h"
+#include "document/collection.h"
 
 // The problem acted on: the problem of the last selected region when exactly
 // one region is selected, else 0.
@@ -27,12 +28,14 @@ void RegenerateCollectionCommand();
 // 0 no solutions, 1 after each problem, 2 together at the end, 3 separate page.
 void SolutionPlacementCommand(int placement);
 void CollectionPropertiesCommand();
-// Shows a dialog that may edit the collection header, with an undo step under
+// Shows a dialog that answers with a new collection header (nullopt when
+// cancelled) and puts the answer into the collection, with an undo step under
 // `caption` taken first: Undo after the dialog's OK brings back the collection
-// as it was before. Cancel puts the header and the undo steps back; an OK that
-// left the header as it was keeps the step only with keepWhenUnchanged (a
-// dialog whose OK changes more than the header). True on OK.
-bool HeaderDialogWithUndo(const std::function<bool()>& show, const std::string& caption, bool keepWhenUnchanged);
+// as it was before. Cancel leaves the collection and the undo steps as they
+// were; an OK that left the header as it was keeps the step only with
+// keepWhenUnchanged (a dialog whose OK changes more than the header). True on OK.
+bool HeaderDialogWithUndo(const std::function<std::optional<CollectionHeader>()>& show, const std::string& caption,
+                          bool keepWhenUnchanged);
 
 // The state of the Edit menu when it opens.
 struct EditMenuState {

@@ -1,5 +1,5 @@
 // The settings dialog: its pages by mode, what its controls write into the
-// collection header and what OK, Cancel, Esc and the close box leave, the
+// header it answers with, what OK, Cancel, Esc and the close box answer, the
 // defaults it loads and stores in application mode, the numbering controls,
 // the previews, its captions, and the main window's two entries.
 #include <QAction>
@@ -140,7 +140,7 @@ TEST_F(SettingsDialogTest, OkKeepsTheEditsAndEveryOtherWayOutRestoresTheHeader) 
     Type(d.TxINIPAG(), "7");
     d.Combo1()->setCurrentIndex(0);
     d.Combo2()->setCurrentIndex(4);
-    const CollectionHeader& h = Doc().Header;
+    const CollectionHeader& h = d.Header();
     EXPECT_EQ(h.PRETIT, "Northfield School");
     EXPECT_EQ(h.TITULO, "Fractions, second test");
     EXPECT_EQ(h.POSTI1, "Name:");
@@ -176,7 +176,13 @@ TEST_F(SettingsDialogTest, OkKeepsTheEditsAndEveryOtherWayOutRestoresTheHeader) 
     }
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.DialogAccepted(), exit == Ok ? -1 : 0);
-    EXPECT_TRUE(Doc().Header == (exit == Ok ? edited : before));
+    EXPECT_TRUE(Doc().Header == before) << "the dialog leaves the collection to its caller";
+    if (exit == Ok) {
+      ASSERT_TRUE(d.Answer().has_value());
+      EXPECT_TRUE(*d.Answer() == edited);
+    } else {
+      EXPECT_FALSE(d.Answer().has_value());
+    }
     dialog.reset();
   }
   EXPECT_TRUE(platform::GetSetting("Wizard", "Pagpos", "none") == "none") << "collection mode stores no numbering";
@@ -209,7 +215,7 @@ TEST_F(SettingsDialogTest, ApplicationModeLoadsTheStoredDefaults) {
     if (*c.key) platform::SaveSetting("Wizard", c.key, c.value);
     Doc() = DocumentState{};
     FrmSetup& d = Open(true);
-    const CollectionHeader& h = Doc().Header;
+    const CollectionHeader& h = d.Header();
     EXPECT_EQ(h.POSSOL, c.possol);
     EXPECT_TRUE(d.SolutionOption(c.possol)->isChecked());
     EXPECT_EQ(h.ORDENA, c.ordena);
@@ -230,9 +236,10 @@ TEST_F(SettingsDialogTest, ApplicationModeLoadsTheStoredDefaults) {
 TEST_F(SettingsDialogTest, OkStoresTheDefaultsOfItsMode) {
   platform::SaveSetting("Wizard", "Pretit", "Old School");
   platform::SaveSetting("Wizard", "Posti1", "Old text");
+  std::optional<CollectionHeader> answer;
   {
     FrmSetup& d = Open(true);
-    EXPECT_EQ(Doc().Header.PRETIT, "Old School") << "the stored text fills the header";
+    EXPECT_EQ(d.Header().PRETIT, "Old School") << "the stored text fills the header";
     d.ChkPRETIT()->setChecked(true);
     Type(d.TxtPRETIT(), " New School ");
     Type(d.TxtPOSTI1(), "Unticked");
@@ -244,6 +251,7 @@ TEST_F(SettingsDialogTest, OkStoresTheDefaultsOfItsMode) {
     d.Combo1()->setCurrentIndex(0);
     d.Combo2()->setCurrentIndex(2);
     Click(d.OkButton()->CaptionLabel());
+    answer = d.Answer();
     dialog.reset();
   }
   const std::pair<const char*, std::string> expected[] = {
@@ -252,7 +260,8 @@ TEST_F(SettingsDialogTest, OkStoresTheDefaultsOfItsMode) {
       {"Propre", "Ex "},  {"Prosuf", ")"},           {"Procol", std::to_string(SwatchColours()[9])},
   };
   for (const auto& [key, value] : expected) EXPECT_EQ(platform::GetSetting("Wizard", key, "?"), value) << key;
-  EXPECT_EQ(Doc().Header.PRETIT, "New School");
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->PRETIT, "New School");
 
   // The next opening shows what was stored.
   {
@@ -305,15 +314,15 @@ TEST_F(SettingsDialogTest, FirstNumbersAndSwatchesTakeOnlyValidValues) {
     SCOPED_TRACE(c.typed);
     Type(d.TxNumProbINI(), c.typed);
     EXPECT_EQ(d.TxNumProbINI()->text().toStdString(), c.problemBox);
-    EXPECT_EQ(Doc().Header.PROINI, c.proini);
+    EXPECT_EQ(d.Header().PROINI, c.proini);
     Type(d.TxINIPAG(), c.typed);
     EXPECT_EQ(d.TxINIPAG()->text().toStdString(), c.pageBox);
-    EXPECT_EQ(Doc().Header.PAGINI, c.pagini);
+    EXPECT_EQ(d.Header().PAGINI, c.pagini);
   }
   for (const auto& [x, swatch] : std::vector<std::pair<int, int>>{{0, 0}, {20, 1}, {439, 21}, {440, 21}}) {
     SCOPED_TRACE(x);
     QTest::mouseClick(d.Picture2(), Qt::LeftButton, Qt::NoModifier, QPoint(x, 10));
-    EXPECT_EQ(Doc().Header.COLRESPRO, SwatchColours()[static_cast<size_t>(swatch)]);
+    EXPECT_EQ(d.Header().COLRESPRO, SwatchColours()[static_cast<size_t>(swatch)]);
     EXPECT_EQ(d.Shape2Left(), 20 * swatch + 2);
   }
 }
@@ -326,7 +335,7 @@ TEST_F(SettingsDialogTest, PagePlaceFromTheListsAndBack) {
   d.List1()->setCurrentRow(2);
   EXPECT_FALSE(d.Frame2_6()->isVisible());
   d.Check1()->click();
-  EXPECT_EQ(Doc().Header.POSNUMPAG, 11) << "ticked on a dialog opened without numbers: bottom centre";
+  EXPECT_EQ(d.Header().POSNUMPAG, 11) << "ticked on a dialog opened without numbers: bottom centre";
   const struct {
     int position, alignment, code, first, second;
   } pairs[] = {
@@ -337,16 +346,16 @@ TEST_F(SettingsDialogTest, PagePlaceFromTheListsAndBack) {
     SCOPED_TRACE(::testing::Message() << p.position << "," << p.alignment);
     d.Combo1()->setCurrentIndex(p.position);
     d.Combo2()->setCurrentIndex(p.alignment);
-    EXPECT_EQ(Doc().Header.POSNUMPAG, p.code);
+    EXPECT_EQ(d.Header().POSNUMPAG, p.code);
     EXPECT_EQ(d.Image4Sketch(0), p.first);
     EXPECT_EQ(d.Image4(1)->isVisible(), p.second != 0);
     if (p.second) { EXPECT_EQ(d.Image4Sketch(1), p.second); }
   }
   d.Check1()->click();
-  EXPECT_EQ(Doc().Header.POSNUMPAG, 0);
+  EXPECT_EQ(d.Header().POSNUMPAG, 0);
   EXPECT_FALSE(d.Frame2_6()->isVisible());
   d.Check1()->click();
-  EXPECT_EQ(Doc().Header.POSNUMPAG, 12);
+  EXPECT_EQ(d.Header().POSNUMPAG, 12);
   dialog.reset();
 
   const int loaded[16] = {0, 1, 2, 3, 4, 5, 3, 3, 11, 9, 10, 11, 12, 13, 11, 11};
@@ -354,7 +363,7 @@ TEST_F(SettingsDialogTest, PagePlaceFromTheListsAndBack) {
     SCOPED_TRACE(code);
     Doc().Header.POSNUMPAG = code;
     FrmSetup& again = Open(false);
-    EXPECT_EQ(Doc().Header.POSNUMPAG, loaded[code]);
+    EXPECT_EQ(again.Header().POSNUMPAG, loaded[code]);
     EXPECT_EQ(again.Check1()->isChecked(), code != 0);
     dialog.reset();
   }
@@ -369,10 +378,11 @@ TEST_F(SettingsDialogTest, EqualListTextsStillGiveTheChosenPlace) {
   MakeCollection(4);
   Doc().Header.POSNUMPAG = 9;
   FrmSetup& d = Open(false);
-  EXPECT_EQ(Doc().Header.POSNUMPAG, 9) << "bottom right stays bottom right";
+  EXPECT_EQ(d.Header().POSNUMPAG, 9) << "bottom right stays bottom right";
   EXPECT_EQ(d.Combo2()->currentIndex(), 2);
   Click(d.OkButton()->CaptionLabel());
-  EXPECT_EQ(Doc().Header.POSNUMPAG, 9);
+  ASSERT_TRUE(d.Answer().has_value());
+  EXPECT_EQ(d.Answer()->POSNUMPAG, 9);
 }
 
 // The preview labels of the four placements and the ring of the title boxes.
@@ -393,7 +403,7 @@ TEST_F(SettingsDialogTest, SolutionPreviewAndTitleRing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.possol);
     d.SolutionOption(c.possol)->click();
-    EXPECT_EQ(Doc().Header.POSSOL, c.possol);
+    EXPECT_EQ(d.Header().POSSOL, c.possol);
     EXPECT_EQ(d.Image2()->pixmap().width(), c.possol == 3 ? 164 : 81);
     for (int i = 0; i < 5; ++i) {
       const bool problemShown = i < static_cast<int>(c.problemTops.size());
@@ -478,7 +488,8 @@ TEST_F(SettingsDialogTest, WithoutItsTextModuleTheDesignCaptionsShow) {
   EXPECT_EQ(d.ListedCodes(), (std::vector<int>{1, 4, 5, 3, 2}));
   Type(d.TxTITULO(), "Renamed");
   Click(d.OkButton()->CaptionLabel());
-  EXPECT_EQ(Doc().Header.TITULO, "Renamed");
+  ASSERT_TRUE(d.Answer().has_value());
+  EXPECT_EQ(d.Answer()->TITULO, "Renamed");
 }
 
 // The main window's entries: OK changes the page at once and Undo brings the
@@ -510,7 +521,7 @@ TEST_F(SettingsDialogTest, MainWindowEntriesTakeAnUndoStep) {
   platform::SaveSetting("Wizard", "Solpos", "0");
   Answer<FrmSetup>([](FrmSetup& d) {
     EXPECT_TRUE(d.AppMode());
-    EXPECT_EQ(Doc().Header.PRETIT, "Stored School") << "shown while the dialog is open";
+    EXPECT_EQ(d.Header().PRETIT, "Stored School") << "shown while the dialog is open";
     Click(d.OkButton()->CaptionLabel());
   });
   w.Menus().mnu_setup_App->trigger();

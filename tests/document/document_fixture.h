@@ -32,7 +32,10 @@ class RecordingHost : public DocumentHost {
     ++wizardsShown;
     return wizard;
   }
-  bool ShowCollectionProperties() override { return properties ? properties() : false; }
+  std::optional<CollectionHeader> ShowCollectionProperties() override {
+    ++propertiesShown;
+    return properties;
+  }
   // The print dialog answers `print` on the folder it was shown on.
   std::optional<PrintChoices> ShowPrintDialog(const CollectionFolder& folder) override {
     printDialogs.push_back(folder);
@@ -58,13 +61,14 @@ class RecordingHost : public DocumentHost {
   int scroll = 0;
   std::string caption;
   std::vector<std::string> newInstances;
-  std::function<bool()> properties;
   // The dialogs' canned answers (nullopt: cancelled) and what they were shown on.
   std::optional<WizardAnswer> wizard;
+  std::optional<CollectionHeader> properties;
   std::optional<PrintChoices> print;
   std::optional<CollectionFolder> pickedFolder;
   std::optional<ClassCollectionsChoices> classChoices;
   int wizardsShown = 0;
+  int propertiesShown = 0;
   int folderPickersShown = 0;
   std::vector<CollectionFolder> printDialogs;
 };

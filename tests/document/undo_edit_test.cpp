@@ -160,24 +160,57 @@ TEST_F(UndoEditTest, CancelledOrUnchangedPropertiesKeepTheEarlierUndoStep) {
   MakeCollection(3);
   host.selection = {1};
   DeleteCommand();
-  host.properties = [] {
-    Doc().Header.TITULO = "changed";
-    Doc().Header = Doc().Undo.Header;  // the dialog puts its copy back on Cancel
-    return false;
-  };
+  host.properties = std::nullopt;  // cancelled
   CollectionPropertiesCommand();
   EXPECT_EQ(UndoMenuText(), "Undo Delete");
-  host.properties = [] { return true; };  // OK without a change
+  host.properties = Doc().Header;  // OK without a change
   CollectionPropertiesCommand();
   EXPECT_EQ(UndoMenuText(), "Undo Delete");
-  host.properties = [] {
-    Doc().Header.TITULO = "Decimals";
-    return true;
-  };
+  host.properties = Doc().Header;
+  host.properties->TITULO = "Decimals";
   CollectionPropertiesCommand();
   EXPECT_EQ(UndoMenuText(), "Undo Collection properties");
   UndoCommand();
   EXPECT_EQ(Doc().Header.TITULO, "Fractions");
+}
+
+// The properties dialog answers with a header; the collection itself stays
+// as it was until the answer comes back, and Cancel leaves no trace.
+TEST_F(UndoEditTest, CancelledPropertiesLeaveTheCollectionUntouched) {
+  MakeCollection(3);
+  Doc().CollectionModified = false;
+  const CollectionHeader before = Doc().Header;
+  const size_t layouts = host.layouts.size();
+  host.properties = std::nullopt;
+  CollectionPropertiesCommand();
+  EXPECT_EQ(host.propertiesShown, 1);
+  EXPECT_TRUE(Doc().Header == before);
+  EXPECT_FALSE(Doc().Undo.Available) << "no undo step";
+  EXPECT_EQ(UndoMenuText(), "Undo");
+  EXPECT_FALSE(Doc().CollectionModified);
+  EXPECT_EQ(host.layouts.size(), layouts) << "no new layout";
+}
+
+TEST_F(UndoEditTest, PropertiesAnswerIsAppliedWithOneUndoStep) {
+  MakeCollection(3);
+  Doc().CollectionModified = false;
+  const CollectionHeader before = Doc().Header;
+  const size_t layouts = host.layouts.size();
+  CollectionHeader answer = before;
+  answer.TITULO = "Decimals";
+  answer.PROINI = before.PROINI + 10;
+  answer.POSSOL = before.POSSOL == 0 ? 2 : 0;
+  host.properties = answer;
+  CollectionPropertiesCommand();
+  EXPECT_TRUE(Doc().Header == answer);
+  EXPECT_TRUE(Doc().CollectionModified);
+  EXPECT_EQ(host.layouts.size(), layouts + 1) << "laid out once with the new header";
+  EXPECT_EQ(UndoMenuText(), "Undo Collection properties");
+  UndoCommand();
+  EXPECT_TRUE(Doc().Header == before) << "one undo brings the whole header back";
+  EXPECT_EQ(RedoMenuText(), "Redo Collection properties");
+  RedoCommand();
+  EXPECT_TRUE(Doc().Header == answer);
 }
 
 TEST_F(UndoEditTest, UndoOfNewOnAnEmptyWindowLeadsToTheEmptyStateAndRedoBack) {

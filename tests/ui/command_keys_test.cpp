@@ -46,9 +46,9 @@ class CommandsTest : public MainWindowTest {
       ++calls["wizard"];
       return std::nullopt;
     };
-    w.properties = [this] {
+    w.properties = [this]() -> std::optional<CollectionHeader> {
       ++calls["properties"];
-      return false;
+      return std::nullopt;
     };
     w.mnu_setup_zoom_Click(2);
     MakeCollection(n);

@@ -24,10 +24,13 @@ class AnsweringWindow : public FormMain {
     if (!wizard) return std::nullopt;
     return wizard();
   }
-  bool ShowCollectionProperties() override { return properties && properties(); }
+  std::optional<CollectionHeader> ShowCollectionProperties() override {
+    if (!properties) return std::nullopt;
+    return properties();
+  }
 
   std::function<std::optional<WizardAnswer>()> wizard;
-  std::function<bool()> properties;
+  std::function<std::optional<CollectionHeader>()> properties;
 };
 
 class MainWindowTest : public ::testing::Test {

@@ -21,9 +21,9 @@ TEST_F(SettingsMenus, ProgramSettingsSayTheyAreNotBuiltYetUntilConnected) {
   AnsweringWindow& w = Open();
   MakeCollection(7);
   int properties = 0;
-  w.properties = [&properties] {
+  w.properties = [&properties]() -> std::optional<CollectionHeader> {
     ++properties;
-    return false;
+    return std::nullopt;
   };
   w.Menus().mnu_setup_App->trigger();
   w.Menus().mnu_setup_Colecc->trigger();
@@ -43,9 +43,10 @@ TEST_F(SettingsMenus, ProgramSettingsLayTheCollectionOutAgainOnlyAfterOk) {
   FormMain& w = Open();
   MakeCollection(7);
   bool answer = false;
-  Hooks().ProgramSettings = [&] {
+  Hooks().ProgramSettings = [&]() -> std::optional<CollectionHeader> {
     platform::SaveSetting("INI_WIN", "SHOW", "0");  // the dialog stores its choices
-    return answer;
+    if (!answer) return std::nullopt;
+    return Doc().Header;
   };
   const int drawn = pagesShown;
   w.mnu_setup_App_Click();

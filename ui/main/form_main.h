@@ -120,7 +120,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   int ScrollPosition() override;
   void SetScrollPosition(int value) override;
   std::optional<WizardAnswer> ShowWizard() override;
-  bool ShowCollectionProperties() override;
+  std::optional<CollectionHeader> ShowCollectionProperties() override;
   void SuppressStartWindow() override;
   void OpenInNewInstance(const std::string& path) override;
 
@@ -138,7 +138,7 @@ class FormMain : public QMainWindow, public DocumentHost {
   // The settings dialog over this window, on the collection's properties or
   // (appMode) the program's settings; it shows and sets the editing buttons
   // and the start-window option. True on OK.
-  bool RunSettings(bool appMode);
+  std::optional<CollectionHeader> RunSettings(bool appMode);
 
   // ---- program state by its historic names, readable by tests
   double PageZoom() const;

@@ -10,7 +10,7 @@
 namespace {
 
 // The settings dialog on the program's settings, over the main window.
-bool ShowProgramSettings() {
+std::optional<CollectionHeader> ShowProgramSettings() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* main = qobject_cast<FormMain*>(w)) return main->RunSettings(true);
   return RunSettingsDialog(QApplication::activeWindow(), true);

@@ -55,13 +55,13 @@ std::optional<WizardAnswer> FormMain::ShowWizard() {
   return answer;
 }
 
-bool FormMain::ShowCollectionProperties() { return RunSettings(false); }
+std::optional<CollectionHeader> FormMain::ShowCollectionProperties() { return RunSettings(false); }
 
-bool FormMain::RunSettings(bool appMode) {
+std::optional<CollectionHeader> FormMain::RunSettings(bool appMode) {
   MainWindowOptions options;
   options.ShowEditButtons = ShowEditButtons();
   options.ShowStartWindow = platform::GetSetting("INI_WIN", "SHOW", "1") != "0";
-  const bool accepted = RunSettingsDialog(this, appMode, &options);
-  if (accepted) SetShowEditButtons(options.ShowEditButtons);
-  return accepted;
+  std::optional<CollectionHeader> answer = RunSettingsDialog(this, appMode, &options);
+  if (answer) SetShowEditButtons(options.ShowEditButtons);
+  return answer;
 }

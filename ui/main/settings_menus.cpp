@@ -19,9 +19,13 @@ void FormMain::mnu_setup_App_Click() {
   // lays it out anew: one undo step brings back the collection as it was.
   const DocumentState& open = Doc();
   const bool withCollection = open.LayoutItemCount != 0 && ProblemCount() != 0;
-  const bool accepted = withCollection
-                            ? HeaderDialogWithUndo(Hooks().ProgramSettings, GetL_win("Setup_SetupApp", true), true)
-                            : Hooks().ProgramSettings();
+  bool accepted = false;
+  if (withCollection) {
+    accepted = HeaderDialogWithUndo(Hooks().ProgramSettings, GetL_win("Setup_SetupApp", true), true);
+  } else if (std::optional<CollectionHeader> answer = Hooks().ProgramSettings()) {
+    Doc().Header = *answer;
+    accepted = true;
+  }
   // The dialog may have chosen another education system or start-window
   // setting; the check marks follow what it stored.
   const std::string& key = SysEdu().SysEduKey;

@@ -8,8 +8,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "document/collection.h"
 
 struct PageFrame;
 struct RenderTarget;
@@ -30,8 +32,9 @@ struct WindowHooks {
   std::function<void()> ShowSplash;
   // Stands in for File > Print (tests). Empty: the print command runs.
   std::function<void()> Print;
-  // The settings dialog on the program's settings: true on OK.
-  std::function<bool()> ProgramSettings;
+  // The settings dialog on the program's settings: after OK, the header the
+  // open collection takes (only the fields changed there); nullopt on Cancel.
+  std::function<std::optional<CollectionHeader>()> ProgramSettings;
   // Help > About: the About window. Empty: the entry says it is not available yet.
   std::function<void()> ShowAbout;
   // The new-version notice for the version and the (https://) address found by

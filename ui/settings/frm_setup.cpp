@@ -64,6 +64,7 @@ FrmSetup::FrmSetup(bool appMode, QWidget* parent, MainWindowOptions options)
   ignoreControlEvents_ = true;
   hasSystems_ = !EducationSystemFiles().empty();
   headerSnapshot_ = Doc().Header;
+  header_ = headerSnapshot_;
   list1_->clear();
   collectionOpen_ = CollectionOpen();
   if (!collectionOpen_) {
@@ -92,7 +93,7 @@ FrmSetup::FrmSetup(bool appMode, QWidget* parent, MainWindowOptions options)
   combo2_->addItems({Q(pageTexts_.Left), Q(pageTexts_.Centre), Q(pageTexts_.Right), Q(pageTexts_.Inside),
                      Q(pageTexts_.Outside)});
   combo2_->setCurrentIndex(1);
-  frame2_6_->setVisible(Doc().Header.POSNUMPAG != 0);
+  frame2_6_->setVisible(header_.POSNUMPAG != 0);
 
   const int cancelLeft = width() - 141 - 20;
   const int top = shape3_->y() + 15;
@@ -100,7 +101,7 @@ FrmSetup::FrmSetup(bool appMode, QWidget* parent, MainWindowOptions options)
   buttons_[1]->SetHome(cancelLeft - 141 - 20, top);
 
   Var_2_Controls();
-  headerShown_ = Doc().Header;
+  headerShown_ = header_;
   if (list1_->count() > 0) list1_->setCurrentRow(0);
   List1Click();
 }
@@ -167,29 +168,29 @@ QLabel* FrmSetup::Label1(int i) const {
 void FrmSetup::ConnectHandlers() {
   connect(list1_, &QListWidget::currentRowChanged, this, [this] { List1Click(); });
   connect(txtPretit_, &QLineEdit::textChanged, this,
-          [this] { Doc().Header.PRETIT = txt::Trim(txtPretit_->text().toStdString()); });
+          [this] { header_.PRETIT = txt::Trim(txtPretit_->text().toStdString()); });
   connect(txTitulo_, &QLineEdit::textChanged, this,
-          [this] { Doc().Header.TITULO = txt::Trim(txTitulo_->text().toStdString()); });
+          [this] { header_.TITULO = txt::Trim(txTitulo_->text().toStdString()); });
   connect(txtPosti1_, &QLineEdit::textChanged, this,
-          [this] { Doc().Header.POSTI1 = txt::Trim(txtPosti1_->text().toStdString()); });
+          [this] { header_.POSTI1 = txt::Trim(txtPosti1_->text().toStdString()); });
   connect(txtPosti2_, &QLineEdit::textChanged, this,
-          [this] { Doc().Header.POSTI2 = txt::Trim(txtPosti2_->text().toStdString()); });
-  connect(option11_, &QRadioButton::toggled, this, [](bool on) {
-    if (on) Doc().Header.ORDENA = true;
+          [this] { header_.POSTI2 = txt::Trim(txtPosti2_->text().toStdString()); });
+  connect(option11_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) header_.ORDENA = true;
   });
-  connect(option12_, &QRadioButton::toggled, this, [](bool on) {
-    if (on) Doc().Header.ORDENA = false;
+  connect(option12_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) header_.ORDENA = false;
   });
   const std::array<QRadioButton*, 4> solutions = {option1_, option13_, option19_, option5_};
   for (int s = 0; s < 4; ++s)
     connect(solutions[static_cast<size_t>(s)], &QRadioButton::toggled, this, [this, s](bool on) {
       if (on) SolutionClick(s);
     });
-  connect(txProPre_, &QLineEdit::textChanged, this, [this] { Doc().Header.PROPRE = txProPre_->text().toStdString(); });
-  connect(txProSuf_, &QLineEdit::textChanged, this, [this] { Doc().Header.PROSUF = txProSuf_->text().toStdString(); });
+  connect(txProPre_, &QLineEdit::textChanged, this, [this] { header_.PROPRE = txProPre_->text().toStdString(); });
+  connect(txProSuf_, &QLineEdit::textChanged, this, [this] { header_.PROSUF = txProSuf_->text().toStdString(); });
   connect(txNumProbIni_, &QLineEdit::textChanged, this,
-          [this] { NumberBoxChange(txNumProbIni_, Doc().Header.PROINI, true); });
-  connect(txIniPag_, &QLineEdit::textChanged, this, [this] { NumberBoxChange(txIniPag_, Doc().Header.PAGINI, false); });
+          [this] { NumberBoxChange(txNumProbIni_, header_.PROINI, true); });
+  connect(txIniPag_, &QLineEdit::textChanged, this, [this] { NumberBoxChange(txIniPag_, header_.PAGINI, false); });
   picture2_->OnMouseDown = [this](int x) { Picture2MouseDown(x); };
   connect(check1_, &QCheckBox::toggled, this, [this] { Check1Click(); });
   connect(combo1_, &QComboBox::currentIndexChanged, this, [this] { Combo1Click(); });
@@ -256,21 +257,14 @@ void FrmSetup::CmdNextClick() {
     return;
   }
   Controls_2_Var();
-  if (appMode_) Doc().Header = ChangedFieldsOnto(headerSnapshot_, headerShown_, Doc().Header);
+  answer_ = appMode_ ? ChangedFieldsOnto(headerSnapshot_, headerShown_, header_) : header_;
   dialogAccepted_ = -1;
   accept();
 }
 
 void FrmSetup::CmdCancelClick() {
-  Doc().Header = headerSnapshot_;
   dialogAccepted_ = 0;
   reject();
-}
-
-void FrmSetup::done(int result) {
-  // The close box: nothing was accepted, the header goes back.
-  if (dialogAccepted_ == 0) Doc().Header = headerSnapshot_;
-  SkinDialog::done(result);
 }
 
 void FrmSetup::Var_2_Controls() {
@@ -287,10 +281,10 @@ void FrmSetup::Controls_2_Var() {
   StoreOptionPages();
 }
 
-bool RunSettingsDialog(QWidget* parent, bool appMode, MainWindowOptions* options) {
+std::optional<CollectionHeader> RunSettingsDialog(QWidget* parent, bool appMode, MainWindowOptions* options) {
   FrmSetup dialog(appMode, parent, options ? *options : MainWindowOptions{});
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   dialog.exec();
-  if (options && dialog.DialogAccepted() == -1) *options = dialog.Options();
-  return dialog.DialogAccepted() == -1;
+  if (options && dialog.Answer()) *options = dialog.Options();
+  return dialog.Answer();
 }

@@ -1,12 +1,14 @@
 // The settings dialog: the program's settings (application mode) or the open
 // collection's properties (collection mode). A category list on the left
 // chooses one of seventeen pages; the pages of titles, sorting, solutions and
-// numbering write the collection header at once, Cancel brings it back.
+// numbering edit the dialog's own copy of the collection header, which OK
+// hands back as its answer. The open collection is never touched.
 #pragma once
 
 #include <QPixmap>
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,12 @@ class FrmSetup : public SkinDialog {
 
   // -1 after OK, 0 otherwise.
   int DialogAccepted() const { return dialogAccepted_; }
+  // The header as the controls have set it so far.
+  const CollectionHeader& Header() const { return header_; }
+  // After OK, the header the open collection is to take: in collection mode the
+  // edited header; in application mode the collection's header with only the
+  // fields changed in the dialog. Nothing otherwise.
+  const std::optional<CollectionHeader>& Answer() const { return answer_; }
   bool AppMode() const { return appMode_; }
 
   void SetLanguage();
@@ -89,7 +97,6 @@ class FrmSetup : public SkinDialog {
  protected:
   void CancelCommand() override { CmdCancelClick(); }
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void done(int result) override;
 
  private:
   // Layout: the window, its list, band and buttons, and pages 01-06.
@@ -138,6 +145,8 @@ class FrmSetup : public SkinDialog {
   bool hasSystems_ = false;  // the program folder holds "*.sed" files
   CollectionHeader headerSnapshot_;  // the collection's header when the dialog opened
   CollectionHeader headerShown_;     // the header as the loaded controls set it
+  CollectionHeader header_;          // the header the controls edit
+  std::optional<CollectionHeader> answer_;
   WindowTextStore texts_{"WIZ"};
   MainWindowTexts mainTexts_;
   PagePositionTexts pageTexts_;
@@ -198,6 +207,7 @@ class FrmSetup : public SkinDialog {
   QRadioButton *dotComma_ = nullptr, *dotSemicolon_ = nullptr, *commaSemicolon_ = nullptr;
 };
 
-// Shows the dialog modally in the given mode; true when OK closed it.
-// `options` (when given) are shown and take the choices of OK.
-bool RunSettingsDialog(QWidget* parent, bool appMode, MainWindowOptions* options = nullptr);
+// Shows the dialog modally in the given mode; its answer after OK (see
+// FrmSetup::Answer), nullopt when cancelled. `options` (when given) are shown
+// and take the choices of OK.
+std::optional<CollectionHeader> RunSettingsDialog(QWidget* parent, bool appMode, MainWindowOptions* options = nullptr);

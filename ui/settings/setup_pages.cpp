@@ -42,23 +42,23 @@ QRadioButton* FrmSetup::SolutionOption(int possol) const {
 int FrmSetup::Shape2Left() const { return shape2_->x(); }
 
 void FrmSetup::SolutionClick(int possol) {
-  Doc().Header.POSSOL = possol;
+  header_.POSSOL = possol;
   PlaceSolutionPreview(image2_, lblProb_, lblSol_, possol, img1h_, img2h_);
 }
 
-void FrmSetup::Picture2MouseDown(int x) { PickSwatch(x, Doc().Header.COLRESPRO, shape2_); }
+void FrmSetup::Picture2MouseDown(int x) { PickSwatch(x, header_.COLRESPRO, shape2_); }
 
 void FrmSetup::Check1Click() {
-  PageNumbersTicked(check1_, frame2_6_, Doc().Header.POSNUMPAG, [this] { Combo1Click(); });
+  PageNumbersTicked(check1_, frame2_6_, header_.POSNUMPAG, [this] { Combo1Click(); });
 }
 
 void FrmSetup::Combo1Click() {
   if (ignoreControlEvents_) return;
-  PageListsChanged(combo1_, combo2_, check1_, image4_, sketches_, Doc().Header.POSNUMPAG, image4Sketch_);
+  PageListsChanged(combo1_, combo2_, check1_, image4_, sketches_, header_.POSNUMPAG, image4Sketch_);
 }
 
 void FrmSetup::LoadTitlesSortingSolutions() {
-  CollectionHeader& h = Doc().Header;
+  CollectionHeader& h = header_;
   // Setting a box runs its change handler; a box whose text does not change
   // still puts its text into the header.
   const auto fill = [](QLineEdit* box, const std::string& text) {
@@ -97,7 +97,7 @@ void FrmSetup::LoadTitlesSortingSolutions() {
 }
 
 void FrmSetup::LoadNumbering() {
-  CollectionHeader& h = Doc().Header;
+  CollectionHeader& h = header_;
   if (appMode_) {
     h.POSNUMPAG = static_cast<int>(StoredNumber("PagPos", "11"));
     h.PROPRE = Stored("Propre", "");
@@ -131,7 +131,7 @@ void FrmSetup::LoadNumbering() {
 }
 
 void FrmSetup::StoreTitlesSortingSolutions() {
-  CollectionHeader& h = Doc().Header;
+  CollectionHeader& h = header_;
   const auto title = [this](QLineEdit* box, QCheckBox* tick, std::string& field, const char* tickKey,
                             const char* textKey) {
     field = txt::Trim(box->text().toStdString());
@@ -154,7 +154,7 @@ void FrmSetup::StoreTitlesSortingSolutions() {
 
 void FrmSetup::StoreNumbering() {
   if (!appMode_) return;
-  const CollectionHeader& h = Doc().Header;
+  const CollectionHeader& h = header_;
   Store("Pagpos", std::to_string(h.POSNUMPAG));
   Store("Propre", h.PROPRE);
   Store("Prosuf", h.PROSUF);
