@@ -47,7 +47,7 @@ const std::map<std::string, Counts> kRemaining = {
     {"earlier/zuvovur/mod", {7, 0, 4}},
     {"earlier/zuvovur/opt", {100, 0, 14}},
     {"earlier/zuvovur/tep", {53, 4, 21}},
-    {"earlier/zuvovur/vos", {476, 0, 39}},
+    {"earlier/zuvovur/vos", {16, 0, 3}},
     {"roviv/alg", {9, 0, 17}},
     {"roviv/ecu", {18, 13, 5}},
     {"roviv/ga2", {0, 1, 34}},
