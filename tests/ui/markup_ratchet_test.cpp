@@ -43,7 +43,7 @@ const std::map<std::string, Counts> kRemaining = {
     {"earlier/zuvovur/cin", {6, 0, 2}},
     {"earlier/zuvovur/din", {204, 11, 32}},
     {"earlier/zuvovur/ele", {145, 5, 43}},
-    {"earlier/zuvovur/gra", {213, 8, 21}},
+    {"earlier/zuvovur/gra", {21, 8, 1}},
     {"earlier/zuvovur/mod", {7, 0, 4}},
     {"earlier/zuvovur/opt", {100, 0, 14}},
     {"earlier/zuvovur/tep", {53, 4, 21}},
