@@ -42,7 +42,7 @@ const std::map<std::string, Counts> kRemaining = {
     {"earlier/roviv/tri", {134, 0, 4}},
     {"earlier/zuvovur/cin", {6, 0, 2}},
     {"earlier/zuvovur/din", {6, 11, 1}},
-    {"earlier/zuvovur/ele", {145, 5, 43}},
+    {"earlier/zuvovur/ele", {7, 3, 0}},
     {"earlier/zuvovur/gra", {21, 8, 1}},
     {"earlier/zuvovur/mod", {7, 0, 4}},
     {"earlier/zuvovur/opt", {100, 0, 14}},
