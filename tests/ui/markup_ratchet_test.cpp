@@ -44,7 +44,7 @@ const std::map<std::string, Counts> kRemaining = {
     {"earlier/zuvovur/din", {6, 11, 1}},
     {"earlier/zuvovur/ele", {7, 3, 0}},
     {"earlier/zuvovur/gra", {21, 8, 1}},
-    {"earlier/zuvovur/mod", {7, 0, 4}},
+    {"earlier/zuvovur/mod", {1, 0, 0}},
     {"earlier/zuvovur/tep", {3, 1, 0}},
     {"earlier/zuvovur/vos", {16, 0, 3}},
     {"roviv/alg", {9, 0, 17}},
