@@ -1,9 +1,10 @@
 #include "generators/common/earlier/figure_items.h"
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_text.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 
 namespace earlier {
 
@@ -18,7 +19,7 @@ double Degrees(double radians) { return radians * 180 / Ctx().Pi; }
 
 std::string Plain(double v) { return StandardNumberText(v); }
 
-std::string Five(double v) { return SignificantMarkup(v, 5); }
+std::string Five(double v) { return kit::Figures(v, 5); }
 
 std::string ItemStart(char letter) { return "&SP=5:" + AnswerLabel(letter); }
 
@@ -41,9 +42,10 @@ std::string ItemLines(const std::vector<std::string>& questions, int pictureItem
 }
 
 std::string LetteredAnswers(const std::vector<std::string>& answers) {
-  std::string s = "&SP=10: ";
-  for (size_t i = 0; i < answers.size(); ++i) s += (i ? ";    " : "") + AnswerLabel(static_cast<char>('a' + i)) + answers[i];
-  return s + ".&LF";
+  // The labels here keep two blanks after the bold letter: the kit's plain label and one more.
+  kit::AnswerLine line(kit::LabelForm::Space, ";    ", kit::LineOpening::Spaced);
+  for (const std::string& answer : answers) line.Next(" " + answer);
+  return line.Close();
 }
 
 }  // namespace earlier

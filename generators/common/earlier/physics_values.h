@@ -1,12 +1,11 @@
 // What the earlier physics modules share: their draws on a grid (never 0),
-// the coin flip, the problem's sub-kind and the rounding and number forms of
-// their statements.
+// the coin flip, the problem's sub-kind and the rounding of their values (the
+// number forms are the kit's: kit::Number, kit::Figures, kit::Decimals).
 #pragma once
 
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/common/earlier/coin_flip.h"
 
@@ -22,14 +21,5 @@ inline double Rounded(double x, double e) { return RoundAtExponent(x, e); }
 
 // The problem's variant number modulo count.
 inline int VariantMod(int count) { return Ctx().ProbVariant % count; }
-
-// NumberMarkup of the rounded value.
-inline std::string RoundedMarkup(double x, double e) { return NumberMarkup(RoundAtExponent(x, e)); }
-
-// The value with four significant figures.
-inline std::string Sig4(double x) { return SignificantMarkup(x, 4); }
-// A number as markup, and to three significant figures.
-inline std::string N(double x) { return NumberMarkup(x); }
-inline std::string Sig3(double x) { return SignificantMarkup(x, 3); }
 
 }  // namespace earlier

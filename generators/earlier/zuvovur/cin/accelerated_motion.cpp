@@ -5,9 +5,16 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/common/well_echo.h"
 #include "generators/earlier/zuvovur/cin/cin_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/sub_kind.h"
 
 namespace earlier::cin {
+
+namespace markup = kit::markup;
+
+using kit::AnswerLine;
 
 namespace {
 
@@ -19,11 +26,13 @@ const char* const kSubjects[] = {"A rock", "An object", "A ball"};
 // Alone: 1-9 by the variant; a pair: 1-4 then 5-9; larger groups by thirds.
 const kit::GroupSpread kSpread{{1, 9}, {1, 4}, {5, 5}, {{1, 3}, {4, 3}, {7, 3}}};
 
-const char* const kUpwardData = "&+IData&-I: Gravitational acceleration  &+Ig&-I = -9&.8 m/s^2.&LF";
-const char* const kDownwardData = "&+IData&-I: Gravitational acceleration  &+Ig&-I = 9&.8 m/s^2.&LF";
+const std::string kUpwardData =
+    markup::Italic("Data") + ": Gravitational acceleration  " + markup::Italic("g") + " = -9&.8 m/s^2.&LF";
+const std::string kDownwardData =
+    markup::Italic("Data") + ": Gravitational acceleration  " + markup::Italic("g") + " = 9&.8 m/s^2.&LF";
 
 std::string TwoAnswers(const std::string& first, const std::string& second) {
-  return "&SP=10:&+Ba)&-B& " + first + "      &+Bb)&-B& " + second + ".&LF";
+  return AnswerLine().Next(first).Next(second).Close();
 }
 
 }  // namespace
@@ -36,13 +45,14 @@ void HorizontalLaunch() {
   const double w = Rounded(std::sqrt(v * v + (9.8 * t) * (9.8 * t)), -3);
   const std::string object = kObjects[VariantMod(7)], place = kPlaces[VariantMod(4)];
   ProblemContext& ctx = Ctx();
-  ctx.ProbStatement = "We throw a " + object + " horizontally from a " + place + " with a speed of " +
-                      NumberMarkup(v) + "& m/s. The " + place + " has a height of " + NumberMarkup(h) + "& m. " +
-                      kQuestions[VariantMod(3)] + "  &+Ba)&-B& How much time it takes to fall." +
-                      "  &+Bb)&-B& How far from the base of the " + place + " it hits the ground." +
-                      "  &+Bc)&-B& The total velocity of the " + object + " when it hits the ground.&LF";
-  ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + NumberMarkup(t) + " s      &+Bb)&-B& " + NumberMarkup(x) +
-                     " m      &+Bc)&-B& " + NumberMarkup(w) + " m/s.&LF";
+  ctx.ProbStatement = "We throw a " + object + " horizontally from a " + place + " with a speed of " + kit::Number(v) +
+                      "& m/s. The " + place + " has a height of " + kit::Number(h) + "& m. " +
+                      kQuestions[VariantMod(3)] + "  " + markup::Bold("a)") + "& How much time it takes to fall." +
+                      "  " + markup::Bold("b)") + "& How far from the base of the " + place + " it hits the ground." +
+                      "  " + markup::Bold("c)") + "& The total velocity of the " + object +
+                      " when it hits the ground.&LF";
+  ctx.ProbSolution =
+      AnswerLine().Next(kit::Number(t) + " s").Next(kit::Number(x) + " m").Next(kit::Number(w) + " m/s").Close();
 }
 
 void AcceleratedMotion() {
@@ -90,62 +100,64 @@ void AcceleratedMotion() {
       break;
   }
   const std::string subject = kSubjects[VariantMod(3)];
-  const auto n = [](double value) { return NumberMarkup(value); };
+  const auto n = [](double value) { return kit::Number(value); };
   ProblemContext& ctx = Ctx();
   switch (k) {
     case 1:
       ctx.ProbStatement = subject + " has an initial speed of " + n(u) + "& m/s and accelerates at " + n(a) +
-                          "& m/s^2 for " + n(t) + "& s. Calculate: &+Ba)&-B& The final velocity.  " +
-                          "&+Bb)&-B& Its displacement.&LF";
+                          "& m/s^2 for " + n(t) + "& s. Calculate: " + markup::Bold("a)") + "& The final velocity.  " +
+                          markup::Bold("b)") + "& Its displacement.&LF";
       ctx.ProbSolution = TwoAnswers(n(v) + " m/s", n(x) + " m");
       break;
     case 2:
       ctx.ProbStatement = subject + " accelerates from " + n(u) + "& m/s to " + n(v) + "& m/s in " + n(t) +
-                          "& s. Determine: &+Ba)&-B& The acceleration.  &+Bb)&-B& Its displacement.&LF";
+                          "& s. Determine: " + markup::Bold("a)") + "& The acceleration.  " + markup::Bold("b)") +
+                          "& Its displacement.&LF";
       ctx.ProbSolution = TwoAnswers(n(a) + " m/s^2", n(x) + " m");
       break;
     case 3:
       ctx.ProbStatement = subject + " starts out moving at " + n(u) + "& m/s and accelerates to get to " + n(v) +
-                          "& m/s. If its displacement is " + n(x) + "& m, find out: " +
-                          "&+Ba)&-B& The acceleration.  &+Bb)&-B& How long does it take?&LF";
+                          "& m/s. If its displacement is " + n(x) + "& m, find out: " + markup::Bold("a)") +
+                          "& The acceleration.  " + markup::Bold("b)") + "& How long does it take?&LF";
       ctx.ProbSolution = TwoAnswers(n(a) + " m/s^2", n(t) + " s");
       break;
     case 4:
       ctx.ProbStatement = "A car moving at " + n(u) + "& m/s applies the brakes and comes to a stop in " + n(t) +
-                          "& s. Calculate: &+Ba)&-B& The average braking acceleration.  " +
-                          "&+Bb)&-B& The car's displacement during the braking.&LF";
+                          "& s. Calculate: " + markup::Bold("a)") + "& The average braking acceleration.  " +
+                          markup::Bold("b)") + "& The car's displacement during the braking.&LF";
       ctx.ProbSolution = TwoAnswers(n(a) + " m/s^2", n(x) + " m");
       break;
     case 5:
       ctx.ProbStatement = "A car has an initial speed of " + n(u) +
                           "& m/s. To brake to a stop requires a stopping distance of " + n(x) +
-                          "& m. Determine: &+Ba)&-B& The average braking acceleration.  " +
-                          "&+Bb)&-B& How much time it takes to come to a stop.&LF";
+                          "& m. Determine: " + markup::Bold("a)") + "& The average braking acceleration.  " +
+                          markup::Bold("b)") + "& How much time it takes to come to a stop.&LF";
       ctx.ProbSolution = TwoAnswers(n(a) + " m/s^2", n(t) + " s");
       break;
     case 6:
       ctx.ProbStatement = subject + " is thrown vertically upward, with an initial velocity of " + n(u) +
-                          "& m/s. Find out: &+Ba)&-B& The time at which it reaches its maximum height.  " +
-                          "&+Bb)&-B& The maximum height.&LF" + kUpwardData;
+                          "& m/s. Find out: " + markup::Bold("a)") +
+                          "& The time at which it reaches its maximum height.  " + markup::Bold("b)") +
+                          "& The maximum height.&LF" + kUpwardData;
       ctx.ProbSolution = TwoAnswers(n(t) + " s", n(x) + " m");
       break;
     case 7:
-      ctx.ProbStatement = (u == 0 ? subject + " is dropped from rest"
-                                  : subject + " is thrown directly downward, with an initial speed of " + n(u) +
-                                        "& m/s") +
-                          " from a height of " + n(x) + "& m. Calculate: " +
-                          "&+Ba)&-B& How much time it takes to fall.  " +
-                          "&+Bb)&-B& Its velocity when it hits the ground.&LF" + kDownwardData;
+      ctx.ProbStatement =
+          (u == 0 ? subject + " is dropped from rest"
+                  : subject + " is thrown directly downward, with an initial speed of " + n(u) + "& m/s") +
+          " from a height of " + n(x) + "& m. Calculate: " + markup::Bold("a)") +
+          "& How much time it takes to fall.  " + markup::Bold("b)") + "& Its velocity when it hits the ground.&LF" +
+          kDownwardData;
       ctx.ProbSolution = TwoAnswers(n(t) + " s", n(v) + " m/s");
       break;
     case 8:
       common::WellEchoProblemEnglish();
       break;
     case 9:
-      ctx.ProbStatement = subject + " is thrown from a height of " + n(h0) +
-                          "& m vertically upward, with an initial velocity of " + n(u) +
-                          "& m/s. Find out: &+Ba)&-B& The time at which it reaches its maximum height.  " +
-                          "&+Bb)&-B& The maximum height (measured from the ground level).&LF" + kUpwardData;
+      ctx.ProbStatement =
+          subject + " is thrown from a height of " + n(h0) + "& m vertically upward, with an initial velocity of " +
+          n(u) + "& m/s. Find out: " + markup::Bold("a)") + "& The time at which it reaches its maximum height.  " +
+          markup::Bold("b)") + "& The maximum height (measured from the ground level).&LF" + kUpwardData;
       ctx.ProbSolution = TwoAnswers(n(t) + " s", n(x) + " m");
       break;
     default:

@@ -5,15 +5,21 @@
 
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/cin/cin_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::cin {
+
+namespace markup = kit::markup;
+
+using kit::AnswerLine;
 
 namespace {
 
 const char* const kCircularWords[] = {"A pulley", "A tire", "A wheel"};
 const char* const kAcceleratedWords[] = {"A pulley", "A wheel", "A flywheel"};
-
 
 // The speed at the edge of a wheel of r cm turning at f rpm, in m/s.
 double EdgeSpeed(double f, double r) { return Ctx().Pi * f / 30 * r / 100; }
@@ -32,10 +38,10 @@ void UniformCircularMotion() {
     n = Rounded(f / 60 * t, -3);
     return ac < 1000;
   });
-  std::string size = N(r) + "& cm in radius";
-  if (CoinAbove(0.5)) size = N(2 * r) + "& cm in diameter";
-  std::string speed = N(v) + "& m/s";
-  if (CoinAbove(0.7)) speed = N(Rounded(EdgeSpeed(f, r) * 3.6, -3)) + "& km/h";
+  std::string size = kit::Number(r) + "& cm in radius";
+  if (CoinAbove(0.5)) size = kit::Number(2 * r) + "& cm in diameter";
+  std::string speed = kit::Number(v) + "& m/s";
+  if (CoinAbove(0.7)) speed = kit::Number(Rounded(EdgeSpeed(f, r) * 3.6, -3)) + "& km/h";
   const std::string word = kCircularWords[VariantMod(3)];
   const std::string noun = word.substr(2);
   std::string lower = word;
@@ -44,37 +50,51 @@ void UniformCircularMotion() {
   ProblemContext& ctx = Ctx();
   switch (VariantMod(4)) {
     case 0:
-      ctx.ProbStatement = word + " " + size + " rotates at a constant rate of " + N(f) + "& rpm.  Calculate:  " +
-                          "&+Ba)&-B& The angular velocity (in rad/s) and the speed at the edge.  " +
-                          "&+Bb)&-B& The centripetal acceleration at the edge.  " +
-                          "&+Bc)&-B& The number of revolutions made by the " + noun +
-                          " for the time interval from 0 to " + N(t) + "& s.&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + N(w) + "& rad/s      " + N(v) + "& m/s      &+Bb)&-B& " + N(ac) +
-                         "& m/s^2      &+Bc)&-B& " + N(n) + "& revolutions.&LF";
+      ctx.ProbStatement = word + " " + size + " rotates at a constant rate of " + kit::Number(f) +
+                          "& rpm.  Calculate:  " + markup::Bold("a)") +
+                          "& The angular velocity (in rad/s) and the speed at the edge.  " + markup::Bold("b)") +
+                          "& The centripetal acceleration at the edge.  " + markup::Bold("c)") +
+                          "& The number of revolutions made by the " + noun + " for the time interval from 0 to " +
+                          kit::Number(t) + "& s.&LF";
+      ctx.ProbSolution = AnswerLine()
+                             .Next(kit::Number(w) + "& rad/s")
+                             .Also(kit::Number(v) + "& m/s")
+                             .Next(kit::Number(ac) + "& m/s^2")
+                             .Next(kit::Number(n) + "& revolutions")
+                             .Close();
       break;
     case 1:
       ctx.ProbStatement = "We have " + lower + " with " + size + ". It rotates at a constant speed of " + speed +
-                          ".  Find:  &+Ba)&-B& Its& angular velocity in rad/s and rpm.  " +
-                          "&+Bb)&-B& The centripetal acceleration at the edge.&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + N(w) + "& rad/s = " + N(f) + "& rpm      &+Bb)&-B& " + N(ac) +
-                         "& m/s^2.&LF";
+                          ".  Find:  " + markup::Bold("a)") + "& Its& angular velocity in rad/s and rpm.  " +
+                          markup::Bold("b)") + "& The centripetal acceleration at the edge.&LF";
+      ctx.ProbSolution = AnswerLine()
+                             .Next(kit::Number(w) + "& rad/s = " + kit::Number(f) + "& rpm")
+                             .Next(kit::Number(ac) + "& m/s^2")
+                             .Close();
       break;
     case 2:
-      ctx.ProbStatement = "At the edge of " + lower + " with " + size + " the centripetal acceleration is " +
-                          N(ac) + "& m/s^2.  Determine:  &+Ba)&-B& Speed at the edge (in m/s).  " +
-                          "&+Bb)&-B& The angular velocity in rad/s and rpm.  " +
-                          "&+Bc)&-B& Number of revolutions made by the " + noun +
-                          " for the time interval from 0 to " + N(t) + "& s.&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + N(v) + "& m/s      &+Bb)&-B& " + N(w) + "& rad/s = " + N(f) +
-                         "& rpm      &+Bc)&-B& " + N(n) + "& revolutions.&LF";
+      ctx.ProbStatement =
+          "At the edge of " + lower + " with " + size + " the centripetal acceleration is " + kit::Number(ac) +
+          "& m/s^2.  Determine:  " + markup::Bold("a)") + "& Speed at the edge (in m/s).  " + markup::Bold("b)") +
+          "& The angular velocity in rad/s and rpm.  " + markup::Bold("c)") + "& Number of revolutions made by the " +
+          noun + " for the time interval from 0 to " + kit::Number(t) + "& s.&LF";
+      ctx.ProbSolution = AnswerLine()
+                             .Next(kit::Number(v) + "& m/s")
+                             .Next(kit::Number(w) + "& rad/s = " + kit::Number(f) + "& rpm")
+                             .Next(kit::Number(n) + "& revolutions")
+                             .Close();
       break;
     default:
       ctx.ProbStatement = word + " has a speed of " + speed + ". The number of revolutions made by the " + noun +
-                          " in " + N(t) + " seconds was " + N(n) + ", calculate:  " +
-                          "&+Ba)&-B& Its& angular velocity in rad/s and rpm.  &+Bb)&-B& The& radius.  " +
-                          "&+Bc)&-B& Centripetal acceleration at the edge.&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + N(w) + "& rad/s = " + N(f) + "& rpm      &+Bb)&-B& " + N(r) +
-                         "& cm      &+Bc)&-B& " + N(ac) + "& m/s^2.&LF";
+                          " in " + kit::Number(t) + " seconds was " + kit::Number(n) +
+                          ", calculate:  " + markup::Bold("a)") + "& Its& angular velocity in rad/s and rpm.  " +
+                          markup::Bold("b)") + "& The& radius.  " + markup::Bold("c)") +
+                          "& Centripetal acceleration at the edge.&LF";
+      ctx.ProbSolution = AnswerLine()
+                             .Next(kit::Number(w) + "& rad/s = " + kit::Number(f) + "& rpm")
+                             .Next(kit::Number(r) + "& cm")
+                             .Next(kit::Number(ac) + "& m/s^2")
+                             .Close();
       break;
   }
 }
@@ -114,52 +134,72 @@ void AngularAcceleration() {
   if (ac > 100) ac = Rounded(ac, -2);
   if (ac > 1000) ac = Rounded(ac, -1);
 
-  std::string speed1 = N(w1) + "& m/s", speed2 = N(w2) + "& m/s";
+  std::string speed1 = kit::Number(w1) + "& m/s", speed2 = kit::Number(w2) + "& m/s";
   if (CoinAbove(0.7)) {
-    speed1 = N(Rounded(EdgeSpeed(f1, r) * 3.6, -3)) + "& km/h";
-    speed2 = N(Rounded(EdgeSpeed(f2, r) * 3.6, -3)) + "& km/h";
+    speed1 = kit::Number(Rounded(EdgeSpeed(f1, r) * 3.6, -3)) + "& km/h";
+    speed2 = kit::Number(Rounded(EdgeSpeed(f2, r) * 3.6, -3)) + "& km/h";
   }
-  std::string size = N(r) + "& cm radius";
-  if (CoinAbove(0.5)) size = N(2 * r) + "& cm diameter";
+  std::string size = kit::Number(r) + "& cm radius";
+  if (CoinAbove(0.5)) size = kit::Number(2 * r) + "& cm diameter";
   const std::string word = kAcceleratedWords[VariantMod(3)];
   ProblemContext& ctx = Ctx();
   switch (k) {
     case 1:
-      ctx.ProbStatement = "<1>" + word + " with a " + size + " turning at " + N(f1) + "& rpm speeds up for " +
-                          N(t) + "& s to reach " + N(f2) + "& rpm.  Calculate:  " +
-                          "&+Ba)&-B& The& angular acceleration.  " +
-                          "&+Bb)&-B& The tangential acceleration at the rim and the final centripetal acceleration "
-                          "at the rim.  &+Bc)&-B& The number of turns it has made.&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + N(alpha) + "& rad/s^2      &+Bb)&-B& " + N(at) + "& m/s^2      " +
-                         N(ac) + "& m/s^2      &+Bc)&-B& " + N(n) + "& turns.&LF";
+      ctx.ProbStatement = "<1>" + word + " with a " + size + " turning at " + kit::Number(f1) + "& rpm speeds up for " +
+                          kit::Number(t) + "& s to reach " + kit::Number(f2) +
+                          "& rpm.  Calculate:  " + markup::Bold("a)") + "& The& angular acceleration.  " +
+                          markup::Bold("b)") +
+                          "& The tangential acceleration at the rim and the final centripetal acceleration "
+                          "at the rim.  " +
+                          markup::Bold("c)") + "& The number of turns it has made.&LF";
+      ctx.ProbSolution = AnswerLine()
+                             .Next(kit::Number(alpha) + "& rad/s^2")
+                             .Next(kit::Number(at) + "& m/s^2")
+                             .Also(kit::Number(ac) + "& m/s^2")
+                             .Next(kit::Number(n) + "& turns")
+                             .Close();
       break;
     case 2:
-      ctx.ProbStatement = "<2> A vehicle with wheels of " + size + " is moving at " + speed1 +
-                          ".  If it speeds up for " + N(t) + " seconds to reach " + speed2 + ",  find:  " +
-                          "&+Ba)&-B& The& final angular velocity of the wheels in rad/s.  " +
-                          "&+Bb)&-B& The& angular acceleration.  " +
-                          "&+Bc)&-B& The& number of turns the wheels have made.&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + N(Rounded(pi * f2 / 30, -2)) + "& rad/s      &+Bb)&-B& " +
-                         N(alpha) + "& rad/s^2      &+Bc)&-B& " + N(n) + "& turns.&LF";
+      ctx.ProbStatement =
+          "<2> A vehicle with wheels of " + size + " is moving at " + speed1 + ".  If it speeds up for " +
+          kit::Number(t) + " seconds to reach " + speed2 + ",  find:  " + markup::Bold("a)") +
+          "& The& final angular velocity of the wheels in rad/s.  " + markup::Bold("b)") +
+          "& The& angular acceleration.  " + markup::Bold("c)") + "& The& number of turns the wheels have made.&LF";
+      ctx.ProbSolution = AnswerLine()
+                             .Next(kit::Number(Rounded(pi * f2 / 30, -2)) + "& rad/s")
+                             .Next(kit::Number(alpha) + "& rad/s^2")
+                             .Next(kit::Number(n) + "& turns")
+                             .Close();
       break;
     case 3:
       ctx.ProbStatement = "<3>" + word + " with a " + size + " speeds up uniformly from rest.  When it has made " +
-                          N(n) + " turns its speed is " + N(f2) + "& rpm.  Determine:  " +
-                          "&+Ba)&-B& The& angular acceleration.  " +
-                          "&+Bb)&-B& The& tangential acceleration at the rim and the final centripetal acceleration "
-                          "at the rim.  &+Bc)&-B& The final linear speed at the rim.&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + N(alpha) + "& rad/s^2      &+Bb)&-B& " + N(at) + "& m/s^2      " +
-                         N(ac) + "& m/s^2      &+Bc)&-B& " + N(w2) + "& m/s.&LF";
+                          kit::Number(n) + " turns its speed is " + kit::Number(f2) +
+                          "& rpm.  Determine:  " + markup::Bold("a)") + "& The& angular acceleration.  " +
+                          markup::Bold("b)") +
+                          "& The& tangential acceleration at the rim and the final centripetal acceleration "
+                          "at the rim.  " +
+                          markup::Bold("c)") + "& The final linear speed at the rim.&LF";
+      ctx.ProbSolution = AnswerLine()
+                             .Next(kit::Number(alpha) + "& rad/s^2")
+                             .Next(kit::Number(at) + "& m/s^2")
+                             .Also(kit::Number(ac) + "& m/s^2")
+                             .Next(kit::Number(w2) + "& m/s")
+                             .Close();
       break;
     default:
       ctx.ProbStatement = "<4> A vehicle has wheels of " + size + " and is moving at " + speed1 +
-                          ".  A brake is applied that stops it in " + N(t) + " seconds. Calculate:  " +
-                          "&+Ba)&-B& The initial angular velocity of the wheels in rad/s.  " +
-                          "&+Bb)&-B& The& braking angular acceleration.  " +
-                          "&+Bc)&-B& The number of turns the wheels make while braking and the distance "
+                          ".  A brake is applied that stops it in " + kit::Number(t) +
+                          " seconds. Calculate:  " + markup::Bold("a)") +
+                          "& The initial angular velocity of the wheels in rad/s.  " + markup::Bold("b)") +
+                          "& The& braking angular acceleration.  " + markup::Bold("c)") +
+                          "& The number of turns the wheels make while braking and the distance "
                           "covered.&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + N(Rounded(pi * f1 / 30, -2)) + "& rad/s      &+Bb)&-B& " +
-                         N(alpha) + "& rad/s^2      &+Bc)&-B& " + N(n) + "& turns      " + N(s) + "& m&LF";
+      ctx.ProbSolution = AnswerLine()
+                             .Next(kit::Number(Rounded(pi * f1 / 30, -2)) + "& rad/s")
+                             .Next(kit::Number(alpha) + "& rad/s^2")
+                             .Next(kit::Number(n) + "& turns")
+                             .Also(kit::Number(s) + "& m")
+                             .Close("&LF");
       break;
   }
 }

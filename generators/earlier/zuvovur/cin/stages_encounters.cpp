@@ -3,9 +3,17 @@
 // police motorcycle catching a motorist.
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/cin/cin_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::cin {
+
+namespace markup = kit::markup;
+
+using kit::AnswerLine;
+using kit::LabelForm;
 
 namespace {
 
@@ -13,9 +21,8 @@ const char* const kStageQuestions[] = {"Determine", "Calculate", "Find"};
 const char* const kEncounterQuestions[] = {"determine", "calculate", "find", "determine",
                                            "calculate", "find",      "calculate"};
 
-
-const char* const kDistancesAsked =
-    "   &+Bb)&-B& The& distances covered in the first and second stages and the total distance.&LF";
+const std::string kDistancesAsked =
+    "   " + markup::Bold("b)") + "& The& distances covered in the first and second stages and the total distance.&LF";
 
 }  // namespace
 
@@ -29,23 +36,33 @@ void MotionInStages() {
     const double t3 = Draw(5, 60, 1), d3 = t3 * v / 2;
     const double braking = Rounded(d3 * 2 / t3 / t3, -3);
     const double total = d2 + d1 + d3, mean = Rounded(total / (t2 + t1 + t3), -3);
-    ctx.ProbStatement = "<1> A vehicle increases its speed from rest to " + N(v) + "& m/s, taking " + N(t1) +
-                        "& s. Then it keeps this speed constant for " + N(t2) +
-                        "& s. Finally it slows down to a stop, covering a stopping distance of " + N(d3) + "& m. " +
-                        word + ":&LF" + "   &+Ba)&-B& The& acceleration of the first stage.&LF" + kDistancesAsked +
-                        "   &+Bc)&-B& The& braking acceleration of the last stage and the mean speed over the "
+    ctx.ProbStatement = "<1> A vehicle increases its speed from rest to " + kit::Number(v) + "& m/s, taking " +
+                        kit::Number(t1) + "& s. Then it keeps this speed constant for " + kit::Number(t2) +
+                        "& s. Finally it slows down to a stop, covering a stopping distance of " + kit::Number(d3) +
+                        "& m. " + word + ":&LF" + "   " + markup::Bold("a)") +
+                        "& The& acceleration of the first stage.&LF" + kDistancesAsked + "   " + markup::Bold("c)") +
+                        "& The& braking acceleration of the last stage and the mean speed over the "
                         "whole trip.&LF";
-    ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + N(a) + "& m/s^2,      &+Bb)&-B& " + N(d1) + "& m,    " + N(d2) +
-                       "& m,    " + N(total) + "& m,      &+Bc)&-B& " + N(-braking) + "& m/s^2,    " + N(mean) +
-                       "& m/s.&LF";
+    ctx.ProbSolution =
+        AnswerLine(LabelForm::FixedSpace, ",      ")
+            .Next(kit::Number(a) + "& m/s^2")
+            .Next(kit::Number(d1) + "& m,    " + kit::Number(d2) + "& m,    " + kit::Number(total) + "& m")
+            .Next(kit::Number(-braking) + "& m/s^2,    " + kit::Number(mean) + "& m/s")
+            .Close();
   } else {
     const double total = d2 + d1, mean = Rounded(total / (t2 + t1), -3);
-    ctx.ProbStatement = "<1> A moving body starts from rest and accelerates at " + N(a) + "& m/s^2 for " + N(t1) +
-                        "& s. Then it keeps the speed it has reached for " + N(t2) + "& s more. " + word + ":&LF" +
-                        "   &+Ba)&-B& The& speed it reaches at the end of the first, accelerated stage.&LF" +
-                        kDistancesAsked + "   &+Bc)&-B& The& mean speed over the whole trip.&LF";
-    ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + N(v) + "& m/s,      &+Bb)&-B& " + N(d1) + "& m,      " + N(d2) +
-                       "& m,      " + N(total) + "& m,      &+Bc)&-B& " + N(mean) + "& m/s.&LF";
+    ctx.ProbStatement = "<1> A moving body starts from rest and accelerates at " + kit::Number(a) + "& m/s^2 for " +
+                        kit::Number(t1) + "& s. Then it keeps the speed it has reached for " + kit::Number(t2) +
+                        "& s more. " + word + ":&LF" + "   " + markup::Bold("a)") +
+                        "& The& speed it reaches at the end of the first, accelerated stage.&LF" + kDistancesAsked +
+                        "   " + markup::Bold("c)") + "& The& mean speed over the whole trip.&LF";
+    ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",      ")
+                           .Next(kit::Number(v) + "& m/s")
+                           .Next(kit::Number(d1) + "& m")
+                           .Also(kit::Number(d2) + "& m")
+                           .Also(kit::Number(total) + "& m")
+                           .Next(kit::Number(mean) + "& m/s")
+                           .Close();
   }
 }
 
@@ -62,12 +79,14 @@ void EncounterProblems() {
       d = t * v;
       return d < 10000;
     });
-    ctx.ProbStatement = "A motorist driving at a constant speed of " + N(v) + "& m/s" +
-                        " passes a parked motorcycle police officer. The officer starts to accelerate at " + N(a) +
-                        "& m/s^2 to catch him. Assuming the officer maintains this acceleration, " + word + ": " +
-                        "&+Ba)&-B& The& time it takes the police officer to reach the motorist. " +
-                        "&+Bb)&-B& The& displacement of the officer as he overtakes the motorist.&LF";
-    ctx.ProbSolution = "&SP=10:&+Ba)&-B " + N(t) + " s,      &+Bb)&-B " + N(d) + " m.&LF";
+    ctx.ProbStatement = "A motorist driving at a constant speed of " + kit::Number(v) + "& m/s" +
+                        " passes a parked motorcycle police officer. The officer starts to accelerate at " +
+                        kit::Number(a) + "& m/s^2 to catch him. Assuming the officer maintains this acceleration, " +
+                        word + ": " + markup::Bold("a)") +
+                        "& The& time it takes the police officer to reach the motorist. " + markup::Bold("b)") +
+                        "& The& displacement of the officer as he overtakes the motorist.&LF";
+    ctx.ProbSolution =
+        AnswerLine(LabelForm::Space, ",      ").Next(kit::Number(t) + " s").Next(kit::Number(d) + " m").Close();
     return;
   }
   double vA = 0, vB = 0, t0 = 0, T = 0, D = 0;
@@ -91,26 +110,37 @@ void EncounterProblems() {
     });
   }
   const double xA = T * vA;
-  std::string sA = N(vA) + "& meters per second (m/s)", sB = N(vB) + "& meters per second";
+  std::string sA = kit::Number(vA) + "& meters per second (m/s)", sB = kit::Number(vB) + "& meters per second";
   if (CoinAbove(0.4)) {
-    sA = N(vA * 3.6) + "& kilometers per hour (km/h)";
-    sB = N(vB * 3.6) + "& kilometers per hour";
+    sA = kit::Number(vA * 3.6) + "& kilometers per hour (km/h)";
+    sB = kit::Number(vB * 3.6) + "& kilometers per hour";
   }
-  ctx.ProbStatement = "Two trains leave different cities heading toward each other at different speeds. "
-                      "A train &+IA&-I, traveling " +
-                      sA + ", leaves city &+IA&-I heading toward city &+IB&-I, " + N(D) + "& m away. ";
+  ctx.ProbStatement =
+      "Two trains leave different cities heading toward each other at different speeds. "
+      "A train " +
+      markup::Italic("A") + ", traveling " + sA + ", leaves city " + markup::Italic("A") + " heading toward city " +
+      markup::Italic("B") + ", " + kit::Number(D) + "& m away. ";
   if (kind == 0) {
-    ctx.ProbStatement += "At the same time a train &+IB&-I, traveling " + sB +
-                         ", leaves city &+IB&-I heading toward city &+IA&-I. "
-                         "&+Ba)&-B& When do the two trains meet?  &+Bb)&-B& How far from city &+IA&-I do they "
+    ctx.ProbStatement += "At the same time a train " + markup::Italic("B") + ", traveling " + sB + ", leaves city " +
+                         markup::Italic("B") + " heading toward city " + markup::Italic("A") + ". " +
+                         markup::Bold("a)") + "& When do the two trains meet?  " + markup::Bold("b)") +
+                         "& How far from city " + markup::Italic("A") +
+                         " do they "
                          "meet?&LF";
-    ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + N(T) + " s,      &+Bb)&-B " + N(xA) + " m.&LF";
+    ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",      ")
+                           .Next(kit::Number(T) + " s")
+                           .Next(kit::Number(xA) + " m", LabelForm::Space)
+                           .Close();
   } else {
-    ctx.ProbStatement += N(t0) + "& seconds later, a train &+IB&-I, traveling " + sB +
-                         ", leaves city &+IB&-I heading toward city &+IA&-I. "
-                         "&+Ba)&-B& In how many seconds will train &+IA&-I meet train &+IB&-I? &+Bb)&-B& How far "
-                         "from city &+IA&-I do they meet?&LF";
-    ctx.ProbSolution = "&SP=10:&+Ba)&-B " + N(T) + " s,      &+Bb)&-B " + N(xA) + " m.&LF";
+    ctx.ProbStatement += kit::Number(t0) + "& seconds later, a train " + markup::Italic("B") + ", traveling " + sB +
+                         ", leaves city " + markup::Italic("B") + " heading toward city " + markup::Italic("A") + ". " +
+                         markup::Bold("a)") + "& In how many seconds will train " + markup::Italic("A") +
+                         " meet train " + markup::Italic("B") + "? " + markup::Bold("b)") +
+                         "& How far "
+                         "from city " +
+                         markup::Italic("A") + " do they meet?&LF";
+    ctx.ProbSolution =
+        AnswerLine(LabelForm::Space, ",      ").Next(kit::Number(T) + " s").Next(kit::Number(xA) + " m").Close();
   }
 }
 

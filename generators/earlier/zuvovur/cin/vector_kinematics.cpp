@@ -7,12 +7,16 @@
 #include "core/services/polynomial_markup.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/cin/cin_routines.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 
 namespace earlier::cin {
 
+namespace markup = kit::markup;
+
 namespace {
 
-const char* const kTime = "&+It&-I";
+const std::string kTime = markup::Italic("t");
 
 std::string P(double c3, double c2, double c1, double c0) { return PolynomialMarkup(0, c3, c2, c1, c0, kTime); }
 
@@ -53,11 +57,12 @@ void VectorKinematics() {
   const double t1 = Draw(1, 4, 1);
   const double t2 = t1 + Draw(1, 4, 1);
 
-  const std::string rText = "#VED(&+B&+Ir&-I&-B#VED)(&+It&-I)& =& " +
+  const std::string rText = markup::LowVectorArrow(markup::Bold(markup::Italic("r"))) + "(" + markup::Italic("t") +
+                            ")& =& " +
                             Plane(0, 0, "(" + P(x.c3, x.c2, x.c1, x.c0) + ")", "(" + P(y.c3, y.c2, y.c1, y.c0) + ")");
-  const std::string vText = "#VED(&+B&+Iv&-I&-B#VED)(&+It&-I)& =& " +
-                            Plane(0, 0, "(" + P(0, 3 * x.c3, 2 * x.c2, x.c1) + ")",
-                                  "(" + P(0, 3 * y.c3, 2 * y.c2, y.c1) + ")");
+  const std::string vText =
+      markup::LowVectorArrow(markup::Bold(markup::Italic("v"))) + "(" + markup::Italic("t") + ")& =& " +
+      Plane(0, 0, "(" + P(0, 3 * x.c3, 2 * x.c2, x.c1) + ")", "(" + P(0, 3 * y.c3, 2 * y.c2, y.c1) + ")");
   std::string tx = P(0, 0, 6 * x.c3, 2 * x.c2), ty = P(0, 0, 6 * y.c3, 2 * y.c2);
   if (x.c3 != 0 && x.c2 != 0) tx = "(" + tx + ")";
   if (y.c3 != 0 && y.c2 != 0) ty = "(" + ty + ")";
@@ -66,10 +71,11 @@ void VectorKinematics() {
     ty.clear();
     jNumber = 2 * y.c2;
   }
-  const std::string aText = "#VED(&+B&+Ia&-I&-B#VED)(&+It&-I)& =& " + Plane(0, jNumber, tx, ty);
-  const std::string vmText =
-      "#VED(&+B&+Iv&-I&-B#VED)_m& =& " + Plane(x.Mean(t1, t2), y.Mean(t1, t2), "", "") + "& & m/s";
-  const std::string amText = "#VED(&+B&+Ia&-I&-B#VED)_m& =& " +
+  const std::string aText = markup::LowVectorArrow(markup::Bold(markup::Italic("a"))) + "(" + markup::Italic("t") +
+                            ")& =& " + Plane(0, jNumber, tx, ty);
+  const std::string vmText = markup::LowVectorArrow(markup::Bold(markup::Italic("v"))) + "_m& =& " +
+                             Plane(x.Mean(t1, t2), y.Mean(t1, t2), "", "") + "& & m/s";
+  const std::string amText = markup::LowVectorArrow(markup::Bold(markup::Italic("a"))) + "_m& =& " +
                              Plane(x.MeanAcceleration(t1, t2), y.MeanAcceleration(t1, t2), "", "") + "& & m/s^2";
   const std::string r0Text = Plane(x.c0, y.c0, "", "") + "& & m";
   const std::string v0Text = Plane(x.c1, y.c1, "", "") + "& & m/s";
@@ -82,38 +88,38 @@ void VectorKinematics() {
   ProblemContext& ctx = Ctx();
   switch (VariantMod(4)) {
     case 0:
-      ctx.ProbStatement = "<1> The position vector of a particle is  " + rText + "  in SI units.  Calculate:  " +
-                          "&+Ba)&-B& The& instantaneous velocity vector.  " +
-                          "&+Bb)&-B& The& instantaneous acceleration vector.  " +
-                          "&+Bc)&-B& The& mean velocity vector for the time interval from " + NumberMarkup(t1) +
-                          "& s to  " + NumberMarkup(t2) + "& s.&LF";
+      ctx.ProbStatement = "<1> The position vector of a particle is  " + rText +
+                          "  in SI units.  Calculate:  " + markup::Bold("a)") +
+                          "& The& instantaneous velocity vector.  " + markup::Bold("b)") +
+                          "& The& instantaneous acceleration vector.  " + markup::Bold("c)") +
+                          "& The& mean velocity vector for the time interval from " + kit::Number(t1) + "& s to  " +
+                          kit::Number(t2) + "& s.&LF";
       ctx.ProbSolution = answers(vText, aText, vmText);
       break;
     case 1:
-      ctx.ProbStatement = "<2> An object moves with the position given by  " + rText + "  in SI units.  Find:  " +
-                          "&+Ba)&-B& Its& instantaneous velocity vector.  " +
-                          "&+Bb)&-B& Its& instantaneous acceleration vector.  " +
-                          "&+Bc)&-B& The& magnitude of the velocity at the instant &+It&-I& =& " +
-                          NumberMarkup(t1) + "& s.&LF";
-      ctx.ProbSolution = answers(vText, aText, NumberMarkup(speed) + "& m/s");
+      ctx.ProbStatement = "<2> An object moves with the position given by  " + rText +
+                          "  in SI units.  Find:  " + markup::Bold("a)") + "& Its& instantaneous velocity vector.  " +
+                          markup::Bold("b)") + "& Its& instantaneous acceleration vector.  " + markup::Bold("c)") +
+                          "& The& magnitude of the velocity at the instant " + markup::Italic("t") + "& =& " +
+                          kit::Number(t1) + "& s.&LF";
+      ctx.ProbSolution = answers(vText, aText, kit::Number(speed) + "& m/s");
       break;
     case 2:
       ctx.ProbStatement = "<3> A certain particle moves with a velocity given by  " + vText +
-                          "  in SI units.  Determine:  " +
-                          "&+Ba)&-B& The& instantaneous position vector if its initial position is " + r0Text +
-                          ".  &+Bb)&-B& The& instantaneous acceleration vector.  " +
-                          "&+Bc)&-B& The& mean acceleration vector over the interval from " + NumberMarkup(t1) +
-                          "& s to  " + NumberMarkup(t2) + "& s.&LF";
+                          "  in SI units.  Determine:  " + markup::Bold("a)") +
+                          "& The& instantaneous position vector if its initial position is " + r0Text + ".  " +
+                          markup::Bold("b)") + "& The& instantaneous acceleration vector.  " + markup::Bold("c)") +
+                          "& The& mean acceleration vector over the interval from " + kit::Number(t1) + "& s to  " +
+                          kit::Number(t2) + "& s.&LF";
       ctx.ProbSolution = answers(rText, aText, amText);
       break;
     default:
-      ctx.ProbStatement = "<4> The acceleration of a body is " + aText +
-                          "  in SI units.  If its initial velocity is " + v0Text + "  and its position is " +
-                          r0Text + ",  calculate:  &+Ba)&-B& Its& instantaneous velocity vector.  " +
-                          "&+Bb)&-B& Its& instantaneous position vector.  " +
-                          "&+Bc)&-B& The magnitude of the position vector at the instant " + NumberMarkup(t1) +
-                          "& s.&LF";
-      ctx.ProbSolution = answers(vText, rText, NumberMarkup(distance) + "& m");
+      ctx.ProbStatement = "<4> The acceleration of a body is " + aText + "  in SI units.  If its initial velocity is " +
+                          v0Text + "  and its position is " + r0Text + ",  calculate:  " + markup::Bold("a)") +
+                          "& Its& instantaneous velocity vector.  " + markup::Bold("b)") +
+                          "& Its& instantaneous position vector.  " + markup::Bold("c)") +
+                          "& The magnitude of the position vector at the instant " + kit::Number(t1) + "& s.&LF";
+      ctx.ProbSolution = answers(vText, rText, kit::Number(distance) + "& m");
       break;
   }
 }

@@ -6,22 +6,33 @@
 #include "core/services/checked_math.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::din {
 
+namespace markup = kit::markup;
+
+using kit::AnswerLine;
+using kit::LabelForm;
+
 namespace {
 
-const char* const kGravityData = "    &+IData: g &-I= 9&.8 m/s^2.&LF";
+const std::string kGravityData = "    " + markup::Italic("Data: g ") + "= 9&.8 m/s^2.&LF";
 
-std::string Hundredths(double x) { return RoundedMarkup(x, -3); }
-std::string Thousandths(double x) { return RoundedMarkup(x, -4); }
-
-std::string FallTime(double h) { return "&+Bc)&-B& Time required for &+Im_2&-I to fall " + N(h) + " m.&LF"; }
+std::string FallTime(double h) {
+  return markup::Bold("c)") + "& Time required for " + markup::Italic("m_2") + " to fall " + kit::Number(h) + " m.&LF";
+}
 
 std::string PulledAnswers(double a, double fr, double tension, double t) {
-  return "&SP=10:&+Ba) &-B" + Hundredths(a) + " m/s^2,      " + Hundredths(fr) + " N,      &+Bb)&-B " +
-         Hundredths(tension) + " N,      &+Bc)&-B " + Thousandths(t) + " s.&LF";
+  return AnswerLine(LabelForm::Space, ",      ")
+      .Next(kit::Decimals(a, 2) + " m/s^2", LabelForm::BlankInside)
+      .Also(kit::Decimals(fr, 2) + " N")
+      .Next(kit::Decimals(tension, 2) + " N")
+      .Next(kit::Decimals(t, 3) + " s")
+      .Close();
 }
 
 }  // namespace
@@ -33,27 +44,36 @@ void ConnectedBlocks() {
       const double m1 = Draw(1, 9, 1), m2 = m1 + Draw(1, 9, 1);
       const double a = (m2 - m1) * 9.8 / (m2 + m1), tension = (a + 9.8) * m1;
       const double h = Draw(3, 40, 1), t = CheckedSqrt(2 * h / a);
-      ctx.ProbStatement = "Below is a picture of an Atwood's Machine: two blocks attached to a frictionless, massless "
-                          "pulley. The blocks have masses of  &+Im_1&-I& = & " + N(m1) +
-                          "& kg  and  &+Im_2&-I& =& " + N(m2) + "& kg. Calculate:&LF" +
-                          "&+Ba)&-B& Acceleration of the blocks.&SP=70:#IMG('F_DIN_ATWOOD.GIF'DXmm=19.25:DYmm=-28:#IMG)&LF" +
-                          "&+Bb)&-B& Tension in the cord.&LF" + FallTime(h) + kGravityData;
-      ctx.ProbSolution = "&SP=10:&+Ba) &-B" + Hundredths(a) + " m/s^2,      &+Bb)&-B " + Hundredths(tension) +
-                         " N,      &+Bc)&-B " + Thousandths(t) + " s.&LF";
+      ctx.ProbStatement =
+          "Below is a picture of an Atwood's Machine: two blocks attached to a frictionless, massless "
+          "pulley. The blocks have masses of  " +
+          markup::Italic("m_1") + "& = & " + kit::Number(m1) + "& kg  and  " + markup::Italic("m_2") + "& =& " +
+          kit::Number(m2) + "& kg. Calculate:&LF" + markup::Bold("a)") +
+          "& Acceleration of the blocks.&SP=70:#IMG('F_DIN_ATWOOD.GIF'DXmm=19.25:DYmm=-28:#IMG)&LF" +
+          markup::Bold("b)") + "& Tension in the cord.&LF" + FallTime(h) + kGravityData;
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
+                             .Next(kit::Decimals(a, 2) + " m/s^2", LabelForm::BlankInside)
+                             .Next(kit::Decimals(tension, 2) + " N")
+                             .Next(kit::Decimals(t, 3) + " s")
+                             .Close();
       break;
     }
     case 1: {
       const double m1 = Draw(1, 20, 1), a = Draw(4, 14, 1) / 2;
       const double tension = (a + 9.8) * m1, m2 = tension / (9.8 - a);
       const double t = Draw(3, 12, 1), d = t * (t * a) / 2;
-      ctx.ProbStatement = "We have two blocks attached to a frictionless, massless pulley. The block 1 has a mass of "
-                          "&+Im_1&-I& =& " + N(m1) + "& kg. If block 2 falls with an acceleration of " + N(a) +
-                          " m/s^2, find:&LF" +
-                          "&+Ba)&-B& Mass of block 2 (&+Im_2&-I).&SP=70:#IMG('F_DIN_ATWOOD.GIF'DXmm=19.25:DYmm=-28:#IMG)&LF" +
-                          "&+Bb)&-B& Tension in the cord.&LF" + "&+Bc)&-B& Displacement of block 1 at " + N(t) +
-                          " s.&LF" + kGravityData;
-      ctx.ProbSolution = "&SP=10:&+Ba) &-B" + Hundredths(m2) + " kg,      &+Bb)&-B " + Hundredths(tension) +
-                         " N,      &+Bc)&-B " + Thousandths(d) + " m.&LF";
+      ctx.ProbStatement = "We have two blocks attached to a frictionless, massless pulley. The block 1 has a mass of " +
+                          markup::Italic("m_1") + "& =& " + kit::Number(m1) +
+                          "& kg. If block 2 falls with an acceleration of " + kit::Number(a) + " m/s^2, find:&LF" +
+                          markup::Bold("a)") + "& Mass of block 2 (" + markup::Italic("m_2") +
+                          ").&SP=70:#IMG('F_DIN_ATWOOD.GIF'DXmm=19.25:DYmm=-28:#IMG)&LF" + markup::Bold("b)") +
+                          "& Tension in the cord.&LF" + markup::Bold("c)") + "& Displacement of block 1 at " +
+                          kit::Number(t) + " s.&LF" + kGravityData;
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
+                             .Next(kit::Decimals(m2, 2) + " kg", LabelForm::BlankInside)
+                             .Next(kit::Decimals(tension, 2) + " N")
+                             .Next(kit::Decimals(d, 3) + " m")
+                             .Close();
       break;
     }
     case 2: {
@@ -67,12 +87,12 @@ void ConnectedBlocks() {
         return a > 1;
       });
       const double tension = m1 * a + fr, h = Draw(6, 80, 2), t = CheckedSqrt(2 * h / a);
-      ctx.ProbStatement = "In the drawing, the mass of the block on the table is &+Im_1&-I& =& " + N(m1) +
-                          "& kg and that of the hanging block is &+Im_2&-I& =& " + N(m2) +
-                          "& kg. If the coefficient of kinetic friction is " + N(mu) +
-                          " and assuming the pulley to be massless, find:&LF" +
-                          "&+Ba)&-B& Acceleration of the blocks and value of the frictional force.&LF" +
-                          "&+Bb)&-B& Tension in the cord.&SP=65:#IMG('F_DIN_ME2M.GIF'DXmm=33.46:DYmm=-22:#IMG)&LF" +
+      ctx.ProbStatement = "In the drawing, the mass of the block on the table is " + markup::Italic("m_1") + "& =& " +
+                          kit::Number(m1) + "& kg and that of the hanging block is " + markup::Italic("m_2") + "& =& " +
+                          kit::Number(m2) + "& kg. If the coefficient of kinetic friction is " + kit::Number(mu) +
+                          " and assuming the pulley to be massless, find:&LF" + markup::Bold("a)") +
+                          "& Acceleration of the blocks and value of the frictional force.&LF" + markup::Bold("b)") +
+                          "& Tension in the cord.&SP=65:#IMG('F_DIN_ME2M.GIF'DXmm=33.46:DYmm=-22:#IMG)&LF" +
                           FallTime(h) + kGravityData;
       ctx.ProbSolution = PulledAnswers(a, fr, tension, t);
       break;
@@ -93,13 +113,15 @@ void ConnectedBlocks() {
         return a > 1;
       });
       const double tension = m2 * (9.8 - a), h = Draw(6, 80, 2), t = CheckedSqrt(2 * h / a);
-      ctx.ProbStatement = "Two blocks are connected by a light string that passes over a frictionless pulley, as in "
-                          "the figure below. The plane is inclined at an angle of " + N(theta) +
-                          "°, its coefficient of kinetic friction is " + N(mu) + ", &+Im_1&-I& =& " + N(m1) +
-                          "& kg and &+Im_2&-I& =& " + N(m2) + "& kg, find:&LF" +
-                          "&+Ba)&-B& Acceleration of the blocks and value of the frictional force.&LF" +
-                          "&+Bb)&-B& The tension in the string.&SP=63:#IMG('F_DIN_pis2M.GIF'DXmm=45.6:DYmm=-22:#IMG)&LF" +
-                          FallTime(h) + kGravityData;
+      ctx.ProbStatement =
+          "Two blocks are connected by a light string that passes over a frictionless pulley, as in "
+          "the figure below. The plane is inclined at an angle of " +
+          kit::Number(theta) + "°, its coefficient of kinetic friction is " + kit::Number(mu) + ", " +
+          markup::Italic("m_1") + "& =& " + kit::Number(m1) + "& kg and " + markup::Italic("m_2") + "& =& " +
+          kit::Number(m2) + "& kg, find:&LF" + markup::Bold("a)") +
+          "& Acceleration of the blocks and value of the frictional force.&LF" + markup::Bold("b)") +
+          "& The tension in the string.&SP=63:#IMG('F_DIN_pis2M.GIF'DXmm=45.6:DYmm=-22:#IMG)&LF" + FallTime(h) +
+          kGravityData;
       ctx.ProbSolution = PulledAnswers(a, fr, tension, t);
       break;
     }
@@ -115,15 +137,21 @@ void ConnectedBlocks() {
         return a > 1;
       });
       const double t1 = m1 * (a + 9.8), t3 = m3 * (9.8 - a);
-      ctx.ProbStatement = "Three blocks are connected on the table as shown in the figure below. The table is rough "
-                          "and has a coefficient of kinetic friction of " + N(mu) +
-                          ". The blocks have masses of  &+Im_1&-I& = & " + N(m1) + "& kg,  &+Im_2&-I& =& " + N(m2) +
-                          "& kg, and &+Im_3&-I& =& " + N(m3) + "& kg. If the pulleys are frictionless, determine:&LF" +
-                          "&+Ba)&-B& Value of the frictional force.&LF" +
-                          "&+Bb)&-B& Acceleration of the blocks.&SP=57:#IMG('F_DIN_ME3M.GIF'DXmm=42.93:DYmm=-22:#IMG)&LF" +
-                          "&+Bc)&-B& The tensions in the two cords.&LF" + kGravityData;
-      ctx.ProbSolution = "&SP=10:&+Ba) &-B" + Hundredths(fr) + " N,      &+Bb)&-B " + Hundredths(a) +
-                         " m/s^2,      &+Bc)&-B " + Hundredths(t1) + " N,      " + Hundredths(t3) + " N.&LF";
+      ctx.ProbStatement =
+          "Three blocks are connected on the table as shown in the figure below. The table is rough "
+          "and has a coefficient of kinetic friction of " +
+          kit::Number(mu) + ". The blocks have masses of  " + markup::Italic("m_1") + "& = & " + kit::Number(m1) +
+          "& kg,  " + markup::Italic("m_2") + "& =& " + kit::Number(m2) + "& kg, and " + markup::Italic("m_3") +
+          "& =& " + kit::Number(m3) + "& kg. If the pulleys are frictionless, determine:&LF" + markup::Bold("a)") +
+          "& Value of the frictional force.&LF" + markup::Bold("b)") +
+          "& Acceleration of the blocks.&SP=57:#IMG('F_DIN_ME3M.GIF'DXmm=42.93:DYmm=-22:#IMG)&LF" + markup::Bold("c)") +
+          "& The tensions in the two cords.&LF" + kGravityData;
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
+                             .Next(kit::Decimals(fr, 2) + " N", LabelForm::BlankInside)
+                             .Next(kit::Decimals(a, 2) + " m/s^2")
+                             .Next(kit::Decimals(t1, 2) + " N")
+                             .Also(kit::Decimals(t3, 2) + " N")
+                             .Close();
       break;
     }
   }

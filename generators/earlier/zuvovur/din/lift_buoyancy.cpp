@@ -4,12 +4,19 @@
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 
 namespace earlier::din {
 
-namespace {
+namespace markup = kit::markup;
 
-std::string S3(double x) { return SignificantMarkup(x, 3); }
+using kit::AnswerLine;
+using kit::LabelForm;
+using kit::LineOpening;
+
+namespace {
 
 const char* const kTimesLarger[] = {"", "", "", "three", "four", "five", "six", "seven", "eight"};
 
@@ -29,11 +36,12 @@ struct ShownArea {
 // cm^3 weighs `per`: the displaced weight, sink or float, and the density.
 std::string BlockInLiquid(double vc, const std::string& block, double wb, const std::string& liquid,
                           const std::string& container, double per) {
-  return ArticleForNumber(vc, true) + N(vc) + "-cm^3 block of " + block + " weighs " + Sig4(wb) + "& N. The " +
-         block + " is submerged in " + container + " of " + liquid + ". One cm^3 of " + liquid + " weighs " +
-         Sig4(per) + "& N. &+Ba)&-B& What is the weight of the " + liquid + " displaced by the " +
-         (block == "metal" ? "block of metal" : block) + "? &+Bb)&-B& Will the block sink or float in the " + liquid +
-         "? &+Bc)&-B& Find the density of the block.&LF";
+  return ArticleForNumber(vc, true) + kit::Number(vc) + "-cm^3 block of " + block + " weighs " + kit::Figures(wb, 4) +
+         "& N. The " + block + " is submerged in " + container + " of " + liquid + ". One cm^3 of " + liquid +
+         " weighs " + kit::Figures(per, 4) + "& N. " + markup::Bold("a)") + "& What is the weight of the " + liquid +
+         " displaced by the " + (block == "metal" ? "block of metal" : block) + "? " + markup::Bold("b)") +
+         "& Will the block sink or float in the " + liquid + "? " + markup::Bold("c)") +
+         "& Find the density of the block.&LF";
 }
 
 }  // namespace
@@ -45,16 +53,16 @@ void HydraulicLift() {
     const double a1 = Draw(1, 12, 1) / 100, a2 = Draw(40, 95, 1) / 100, f1 = Draw(50, 600, 10);
     const double f2 = a2 * f1 / a1;
     const ShownArea first(a1), second(a2);
-    ctx.ProbStatement = "In a hydraulic lift a force F_1 = " + N(f1) + "& N is applied to a piston with area A_1 = " +
-                        N(first.Value) + first.Unit;
+    ctx.ProbStatement = "In a hydraulic lift a force F_1 = " + kit::Number(f1) +
+                        "& N is applied to a piston with area A_1 = " + kit::Number(first.Value) + first.Unit;
     if (r == 0) {
-      ctx.ProbStatement += ". If the area of the other piston is " + N(second.Value) + second.Unit +
+      ctx.ProbStatement += ". If the area of the other piston is " + kit::Number(second.Value) + second.Unit +
                            " find the force on the other piston.&LF";
-      ctx.ProbSolution = "&SP=10:" + Sig4(f2) + " N.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(f2, 4) + " N").Close();
     } else {
-      ctx.ProbStatement += ". If the force on the other piston is " + Sig4(f2) +
+      ctx.ProbStatement += ". If the force on the other piston is " + kit::Figures(f2, 4) +
                            "& N find the area of the other piston in" + second.Unit + ".&LF";
-      ctx.ProbSolution = "&SP=10:" + N(second.Value) + second.Unit + ".&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(second.Value) + second.Unit).Close();
     }
   } else if (r == 1) {
     const int n = static_cast<int>(Draw(3, 8, 1));
@@ -62,23 +70,26 @@ void HydraulicLift() {
     ctx.ProbStatement = std::string("If in a hydraulic lift, one of the areas is ") + kTimesLarger[n] +
                         " times larger than the other and a force of ";
     if (CoinAbove(0.4)) {
-      ctx.ProbStatement += N(small) + "& N is applied to the smaller area, what force will be measured at the "
-                                      "larger area?&LF";
-      ctx.ProbSolution = "&SP=10:" + N(large) + " N.&LF";
+      ctx.ProbStatement += kit::Number(small) +
+                           "& N is applied to the smaller area, what force will be measured at the "
+                           "larger area?&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(large) + " N").Close();
     } else {
-      ctx.ProbStatement += N(large) + "& N is applied to the larger area, what force will be measured at the "
-                                      "smaller area?&LF";
-      ctx.ProbSolution = "&SP=10:" + N(small) + " N.&LF";
+      ctx.ProbStatement += kit::Number(large) +
+                           "& N is applied to the larger area, what force will be measured at the "
+                           "smaller area?&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(small) + " N").Close();
     }
   } else {
     const double rs = Draw(1, 12, 1), rl = Draw(40, 95, 1), f = Draw(50, 600, 10);
     const double out = rl * (f * rl) / rs / rs;
-    ctx.ProbStatement = "We want to build a hydraulic press to be able to squeeze metal bars down to thin metal "
-                        "disks. The small piston has a radius of " + N(rs) +
-                        "& cm and we will be able to exert a force of " + N(f) +
-                        "& N on it. If the large piston has a radius of " + N(rl) +
-                        "& cm determine the force against the metal bars.&LF";
-    ctx.ProbSolution = "&SP=10:" + Sig4(out) + " N.&LF";
+    ctx.ProbStatement =
+        "We want to build a hydraulic press to be able to squeeze metal bars down to thin metal "
+        "disks. The small piston has a radius of " +
+        kit::Number(rs) + "& cm and we will be able to exert a force of " + kit::Number(f) +
+        "& N on it. If the large piston has a radius of " + kit::Number(rl) +
+        "& cm determine the force against the metal bars.&LF";
+    ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(out, 4) + " N").Close();
   }
 }
 
@@ -88,29 +99,36 @@ void Buoyancy() {
     case 0: {
       const double mercury = Draw(40, 120, 10) + 13500, v = Draw(10, 500, 10) / 100;
       const double water = v * 1000 * 9.8, inMercury = v * mercury * 9.8;
-      std::string shown = S3(v) + "& m^3";
-      if (CoinAbove(0.4) && v < 2) shown = S3(v * 1000) + "& dm^3";
+      std::string shown = kit::Figures(v, 3) + "& m^3";
+      if (CoinAbove(0.4) && v < 2) shown = kit::Figures(v * 1000, 3) + "& dm^3";
       ctx.ProbStatement = "Find the upthrust on an object of volume " + shown +
                           " submerged in water. What would it be if it were submerged in mercury? Density of water "
-                          "is " + N(1000) + "& kg/m^3 and density of mercury is " + N(mercury) + "& kg/m^3.&LF";
-      ctx.ProbSolution = "&SP=10:" + Sig4(water) + " N,  " + Sig4(inMercury) + " N.&LF";
+                          "is " +
+                          kit::Number(1000) + "& kg/m^3 and density of mercury is " + kit::Number(mercury) +
+                          "& kg/m^3.&LF";
+      ctx.ProbSolution =
+          AnswerLine().Unlabelled(kit::Figures(water, 4) + " N,  " + kit::Figures(inMercury, 4) + " N").Close();
       break;
     }
     case 1: {
       const double mercury = Draw(40, 120, 10) + 13500, rho = Draw(40, 120, 5) * 100, vc = Draw(3, 50, 1);
       const double displaced = vc * mercury / 1000000 * 9.8, weight = vc * (rho * 9.8) * 0.000001;
       ctx.ProbStatement = BlockInLiquid(vc, "metal", weight, "mercury", "a tank", mercury * 9.8 * 0.000001);
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B " + Sig4(displaced) + " N,    &+Bb)&-B Float,    &+Bc)&-B " + Sig4(rho) +
-                         " kg/m^3.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
+                             .Next(kit::Figures(displaced, 4) + " N")
+                             .Next("Float")
+                             .Next(kit::Figures(rho, 4) + " kg/m^3")
+                             .Close();
       break;
     }
     case 2: {
       const double rho = Draw(20, 60, 5) * 100, vd = Draw(5, 500, 5);
       const double m = Int(vd * rho / 1000 / 10) * 10, force = m * 9.8 - vd * 1000 / 1000 * 9.8;
-      ctx.ProbStatement = "A rock with a mass of " + N(m) + "& kg and a volume of " + N(vd) +
+      ctx.ProbStatement = "A rock with a mass of " + kit::Number(m) + "& kg and a volume of " + kit::Number(vd) +
                           "& dm^3 lies at the bottom of a freshwater lake. How much force is needed to lift it at "
                           "constant velocity?&LF";
-      ctx.ProbSolution = "&SP=10: " + Sig4(force) + " N.&LF";
+      ctx.ProbSolution =
+          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(force, 4) + " N").Close();
       break;
     }
     case 3: {
@@ -119,26 +137,34 @@ void Buoyancy() {
       const double vc = Draw(3, 50, 1);
       const double displaced = vc * gasoline / 1000000 * 9.8, weight = vc * (wax * 9.8) * 0.000001;
       ctx.ProbStatement = BlockInLiquid(vc, "wax", weight, "gasoline", "a container", gasoline * 9.8 * 0.000001);
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B " + Sig4(displaced) + " N,    &+Bb)&-B " +
-                         (wax > gasoline ? "Sink" : "Float") + ",    &+Bc)&-B " + Sig4(wax) + " kg/m^3.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
+                             .Next(kit::Figures(displaced, 4) + " N")
+                             .Next((wax > gasoline ? "Sink" : "Float"))
+                             .Next(kit::Figures(wax, 4) + " kg/m^3")
+                             .Close();
       break;
     }
     case 4: {
       const double rho = Draw(30, 100, 1) * 100, m = Draw(10, 50, 1) / 1000, v = m / rho;
       const double air = m * 9.8, water = air - v * 1000 * 9.8;
-      ctx.ProbStatement = "A ring weighs " + Sig4(air) + "& N in air and " + Sig4(water) +
-                          "& N when submerged in water. &+Ba)&-B& What is the volume of the ring? "
-                          "&+Bb)&-B& What is the density of the ring?&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B " + Sig4(v * 1000000) + " cm^3,    &+Bb)&-B " + N(rho) + " kg/m^3.&LF";
+      ctx.ProbStatement = "A ring weighs " + kit::Figures(air, 4) + "& N in air and " + kit::Figures(water, 4) +
+                          "& N when submerged in water. " + markup::Bold("a)") + "& What is the volume of the ring? " +
+                          markup::Bold("b)") + "& What is the density of the ring?&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
+                             .Next(kit::Figures(v * 1000000, 4) + " cm^3")
+                             .Next(kit::Number(rho) + " kg/m^3")
+                             .Close();
       break;
     }
     default: {
       const double v = Draw(20, 90, 1) / 10;
-      ctx.ProbStatement = "A motor boat is being launched at a freshwater lake. When it is placed in the water, it "
-                          "sinks into the water enough to displace " + Sig4(v) +
-                          "& m^3 of water. Assuming that this is enough for the boat to float, determine the mass of "
-                          "the motor boat.&LF";
-      ctx.ProbSolution = "&SP=10:" + Sig4(v * 1000) + " kg.&LF";
+      ctx.ProbStatement =
+          "A motor boat is being launched at a freshwater lake. When it is placed in the water, it "
+          "sinks into the water enough to displace " +
+          kit::Figures(v, 4) +
+          "& m^3 of water. Assuming that this is enough for the boat to float, determine the mass of "
+          "the motor boat.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(v * 1000, 4) + " kg").Close();
       break;
     }
   }

@@ -8,18 +8,22 @@
 #include "core/services/checked_math.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 
 namespace earlier::din {
 
+namespace markup = kit::markup;
+
+using kit::AnswerLine;
+using kit::LabelForm;
+
 namespace {
 
-const char* const kGravityData = "    &+IData: g &-I= 9&.8 m/s^2.&LF";
-
-std::string Tenths(double x) { return RoundedMarkup(x, -2); }
-std::string Hundredths(double x) { return RoundedMarkup(x, -3); }
-std::string Thousandths(double x) { return RoundedMarkup(x, -4); }
+const std::string kGravityData = "    " + markup::Italic("Data: g ") + "= 9&.8 m/s^2.&LF";
 
 int SubKind() {
   const ProblemContext& ctx = Ctx();
@@ -57,14 +61,17 @@ void TakeOffRun(ProblemContext& ctx) {
   const double frictionKn = Rounded((h / 100) * net / 1000, -1);
   const double engine = net + 1000 * frictionKn;
   const double t = Draw(25, 55, 2), v = t * a, d = t * t * a * 0.5;
-  ctx.ProbStatement = "<1> An aeroplane with a mass of " + N(m) +
+  ctx.ProbStatement = "<1> An aeroplane with a mass of " + kit::Number(m) +
                       "& kg stands at rest at the start of the runway. To take off it must reach a velocity of " +
-                      N(v) + "& m/s  in " + N(t) + "& seconds. Find:&LF" +
-                      "&+Ba)&-B& The acceleration it needs.  &+Bb)&-B& The shortest runway needed.  " +
-                      "&+Bc)&-B& The force of the engines if the friction is " + N(frictionKn) + "& kN.    " +
-                      "&+IData&-I:& 1& kN& =& 1000& N.&LF";
-  ctx.ProbSolution = "&SP=10:&+Ba) &-B" + N(a) + " m/s^2,      &+Bb)&-B " + N(d) + " m,      &+Bc)&-B " +
-                     N(engine / 1000) + "& kN.&LF";
+                      kit::Number(v) + "& m/s  in " + kit::Number(t) + "& seconds. Find:&LF" + markup::Bold("a)") +
+                      "& The acceleration it needs.  " + markup::Bold("b)") + "& The shortest runway needed.  " +
+                      markup::Bold("c)") + "& The force of the engines if the friction is " + kit::Number(frictionKn) +
+                      "& kN.    " + markup::Italic("Data") + ":& 1& kN& =& 1000& N.&LF";
+  ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
+                         .Next(kit::Number(a) + " m/s^2", LabelForm::BlankInside)
+                         .Next(kit::Number(d) + " m")
+                         .Next(kit::Number(engine / 1000) + "& kN")
+                         .Close();
 }
 
 void BodyInLift(ProblemContext& ctx) {
@@ -79,18 +86,23 @@ void BodyInLift(ProblemContext& ctx) {
   }
   const std::string motion = CoinAbove(0.5) ? "down" : "up";
   const std::string unit = CoinAbove(0.5) ? "& km/h" : "& m/s";
-  ctx.ProbStatement = "<2> A body of " + N(m) + "& kg hangs from the ceiling of a lift by a rope. Determine:&LF";
+  ctx.ProbStatement =
+      "<2> A body of " + kit::Number(m) + "& kg hangs from the ceiling of a lift by a rope. Determine:&LF";
   const double s = Draw(2, 25, 1);
-  ctx.ProbStatement += "&+Ba)&-B& The tension in the rope if the lift is going " + motion +
-                       " with a constant velocity of " + N(s) + unit + ".&LF" +
-                       "&+Bb)&-B& The tension in the rope if the lift goes up with an acceleration of " + N(a1) +
-                       "& m/s^2.&LF" +
-                       "&+Bc)&-B& The tension in the rope if the lift goes down with an acceleration of " + N(a1) +
-                       "& m/s^2.&LF" + "&+Bd)&-B& The acceleration and its direction if the tension in the rope is " +
-                       N(a2 * m + weight) + "& N.&LF" + kGravityData;
-  ctx.ProbSolution = "&SP=10:&+Ba) &-B" + N(weight) + " N,      &+Bb)&-B " + N(a1 * m + weight) +
-                     " N,      &+Bc)&-B " + N(weight - a1 * m) + "& N,      &+Bd)&-B " + N(std::fabs(a2)) +
-                     " m/s^2 (" + sense + ").&LF";
+  ctx.ProbStatement += markup::Bold("a)") + "& The tension in the rope if the lift is going " + motion +
+                       " with a constant velocity of " + kit::Number(s) + unit + ".&LF" + markup::Bold("b)") +
+                       "& The tension in the rope if the lift goes up with an acceleration of " + kit::Number(a1) +
+                       "& m/s^2.&LF" + markup::Bold("c)") +
+                       "& The tension in the rope if the lift goes down with an acceleration of " + kit::Number(a1) +
+                       "& m/s^2.&LF" + markup::Bold("d)") +
+                       "& The acceleration and its direction if the tension in the rope is " +
+                       kit::Number(a2 * m + weight) + "& N.&LF" + kGravityData;
+  ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
+                         .Next(kit::Number(weight) + " N", LabelForm::BlankInside)
+                         .Next(kit::Number(a1 * m + weight) + " N")
+                         .Next(kit::Number(weight - a1 * m) + "& N")
+                         .Next(kit::Number(std::fabs(a2)) + " m/s^2 (" + sense + ")")
+                         .Close();
 }
 
 void HangingSpring(ProblemContext& ctx) {
@@ -98,14 +110,18 @@ void HangingSpring(ProblemContext& ctx) {
   const double k = (m / 1000 * 9.8) / (x1 / 100);
   const double x2 = x1 + Draw(20, 100, 1);
   const double m2 = ((x2 * k / 100) / 9.8) * 1000;
-  ctx.ProbStatement = "<3> We hang a body with a mass of " + N(m) +
-                      "& g from a spring fixed to the ceiling. Because of it the spring stretches " + N(x1) +
-                      "& cm. Calculate:&LF" + "&+Ba)&-B& The restoring force of the spring.&LF" +
-                      "&+Bb)&-B& Force constant of spring.&SP=60:#IMG('F_DIN_HOOKE.GIF'DXmm=23.52:DYmm=-28:#IMG)&LF" +
-                      "&+Bc)&-B& The mass of a body that, hung from the spring,&LF" + "    stretches it " + N(x2) +
-                      "& cm.&LF" + kGravityData;
-  ctx.ProbSolution = "&SP=10:&+Ba) &-B" + Hundredths(m * 9.8 / 1000) + " N,      &+Bb)&-B " + Hundredths(k) +
-                     " N/m,      &+Bc)&-B " + Tenths(m2) + " g.&LF";
+  ctx.ProbStatement = "<3> We hang a body with a mass of " + kit::Number(m) +
+                      "& g from a spring fixed to the ceiling. Because of it the spring stretches " + kit::Number(x1) +
+                      "& cm. Calculate:&LF" + markup::Bold("a)") + "& The restoring force of the spring.&LF" +
+                      markup::Bold("b)") +
+                      "& Force constant of spring.&SP=60:#IMG('F_DIN_HOOKE.GIF'DXmm=23.52:DYmm=-28:#IMG)&LF" +
+                      markup::Bold("c)") + "& The mass of a body that, hung from the spring,&LF" + "    stretches it " +
+                      kit::Number(x2) + "& cm.&LF" + kGravityData;
+  ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
+                         .Next(kit::Decimals(m * 9.8 / 1000, 2) + " N", LabelForm::BlankInside)
+                         .Next(kit::Decimals(k, 2) + " N/m")
+                         .Next(kit::Decimals(m2, 1) + " g")
+                         .Close();
 }
 
 void ConicalPendulum(ProblemContext& ctx) {
@@ -115,21 +131,26 @@ void ConicalPendulum(ProblemContext& ctx) {
   const double theta = pi / 2 - ArcCos(r / L);
   const double tension = m * 9.8 / std::cos(theta), centripetal = tension * r / L;
   const double omega = CheckedSqrt(tension / L / m);
-  ctx.ProbStatement = "<4 ok> A conical pendulum is a mass on the end of a cord, where the mass moves at constant "
-                      "speed in a circle with the cord tracing out a cone. A conical pendulum of length " +
-                      N(L * 100) + "& cm has a mass of " + N(m) + "& kg and moves in a circle of radius " +
-                      N(r * 100) + "& cm. Find:&LF" +
-                      "&+Ba)&-B& Tension in the cord.&SP=60:#IMG('F_DIN_PENCON.GIF'DXmm=27.52:DYmm=-28:#IMG)&LF" +
-                      "&+Bb)&-B& Angular velocity in rad/s and rpm.&LF" + "&+Bc)&-B& Centripetal force.&LF" +
-                      kGravityData;
-  ctx.ProbSolution = "&SP=10:&+Ba) &-B" + Hundredths(tension) + " N,      &+Bb)&-B " + Hundredths(omega) +
-                     " rad/s = " + Hundredths(omega * 30 / pi) + " rpm,      &+Bc)&-B " + Hundredths(centripetal) +
-                     " N.&LF";
+  ctx.ProbStatement =
+      "<4 ok> A conical pendulum is a mass on the end of a cord, where the mass moves at constant "
+      "speed in a circle with the cord tracing out a cone. A conical pendulum of length " +
+      kit::Number(L * 100) + "& cm has a mass of " + kit::Number(m) + "& kg and moves in a circle of radius " +
+      kit::Number(r * 100) + "& cm. Find:&LF" + markup::Bold("a)") +
+      "& Tension in the cord.&SP=60:#IMG('F_DIN_PENCON.GIF'DXmm=27.52:DYmm=-28:#IMG)&LF" + markup::Bold("b)") +
+      "& Angular velocity in rad/s and rpm.&LF" + markup::Bold("c)") + "& Centripetal force.&LF" + kGravityData;
+  ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
+                         .Next(kit::Decimals(tension, 2) + " N", LabelForm::BlankInside)
+                         .Next(kit::Decimals(omega, 2) + " rad/s = " + kit::Decimals(omega * 30 / pi, 2) + " rpm")
+                         .Next(kit::Decimals(centripetal, 2) + " N")
+                         .Close();
 }
 
 std::string InclineAnswers(const Incline& f, double a, const std::string& c1, const std::string& c2) {
-  return "&SP=10:&+Ba)&-B " + Hundredths(f.Normal) + " N    " + Hundredths(f.Friction) + " N,    &+Bb) &-B" +
-         Thousandths(a) + " m/s^2,    &+Bc)&-B " + c1 + "      " + c2 + ".&LF";
+  return AnswerLine(LabelForm::Space, ",    ")
+      .Next(kit::Decimals(f.Normal, 2) + " N    " + kit::Decimals(f.Friction, 2) + " N")
+      .Next(kit::Decimals(a, 3) + " m/s^2", LabelForm::BlankInside)
+      .Next(c1 + "      " + c2)
+      .Close();
 }
 
 void SlidingDown(ProblemContext& ctx) {
@@ -146,16 +167,15 @@ void SlidingDown(ProblemContext& ctx) {
   });
   const double a = (f->Parallel - f->Friction) / m;
   const double t = CheckedSqrt(std::fabs(2 * L / a)), v = t * a;
-  ctx.ProbStatement = "<5> A block of " + N(m) + "& kg of mass is placed at the top of an incline at " + N(theta) +
-                      "° to the ground. The incline has a length of " + N(L) +
+  ctx.ProbStatement = "<5> A block of " + kit::Number(m) + "& kg of mass is placed at the top of an incline at " +
+                      kit::Number(theta) + "° to the ground. The incline has a length of " + kit::Number(L) +
                       "& m and the kinematic coefficient of friction between the incline and the block is " +
-                      N(mu) + ". Calculate:&LF" +
-                      "&+Ba)&-B& The normal force and the friction force." +
-                      "&SP=60:#IMG('f_din_pis.GIF'DXmm=49.74:DYmm=-24:#IMG)&LF" +
-                      "&+Bb)&-B& The acceleration with which it slides down.&LF" +
-                      "&+Bc)&-B& The time and the speed with which it reaches the bottom of the incline.&LF" +
-                      kGravityData;
-  ctx.ProbSolution = InclineAnswers(*f, a, Thousandths(t) + " s", Hundredths(v) + " m/s");
+                      kit::Number(mu) + ". Calculate:&LF" + markup::Bold("a)") +
+                      "& The normal force and the friction force." +
+                      "&SP=60:#IMG('f_din_pis.GIF'DXmm=49.74:DYmm=-24:#IMG)&LF" + markup::Bold("b)") +
+                      "& The acceleration with which it slides down.&LF" + markup::Bold("c)") +
+                      "& The time and the speed with which it reaches the bottom of the incline.&LF" + kGravityData;
+  ctx.ProbSolution = InclineAnswers(*f, a, kit::Decimals(t, 3) + " s", kit::Decimals(v, 2) + " m/s");
 }
 
 void LaunchedUp(ProblemContext& ctx) {
@@ -164,14 +184,14 @@ void LaunchedUp(ProblemContext& ctx) {
   OverrideAngle(theta);
   const Incline f(m, theta, mu);
   const double a = (-f.Parallel - f.Friction) / m, t = -u / a, d = u * t / 2;
-  ctx.ProbStatement = "<6> We launch a block of " + N(m) + "& kg of mass at " + N(u) +
-                      "& m/s from the bottom of an incline at " + N(theta) +
-                      "° to the ground. The coefficient of kinetic friction between the block and the incline is " +
-                      N(mu) + ". Find:&LF" + "&+Ba)&-B& The normal force and the friction force.&LF" +
-                      "&+Bb)&-B& The acceleration with which it slows down." +
-                      "&SP=60:#IMG('f_din_pii.GIF'DXmm=45.6:DYmm=-22:#IMG)&LF" +
-                      "&+Bc)&-B& The time and the distance until it stops up the incline.&LF" + kGravityData;
-  ctx.ProbSolution = InclineAnswers(f, a, Thousandths(t) + " s", Hundredths(d) + " m");
+  ctx.ProbStatement =
+      "<6> We launch a block of " + kit::Number(m) + "& kg of mass at " + kit::Number(u) +
+      "& m/s from the bottom of an incline at " + kit::Number(theta) +
+      "° to the ground. The coefficient of kinetic friction between the block and the incline is " + kit::Number(mu) +
+      ". Find:&LF" + markup::Bold("a)") + "& The normal force and the friction force.&LF" + markup::Bold("b)") +
+      "& The acceleration with which it slows down." + "&SP=60:#IMG('f_din_pii.GIF'DXmm=45.6:DYmm=-22:#IMG)&LF" +
+      markup::Bold("c)") + "& The time and the distance until it stops up the incline.&LF" + kGravityData;
+  ctx.ProbSolution = InclineAnswers(f, a, kit::Decimals(t, 3) + " s", kit::Decimals(d, 2) + " m");
 }
 
 void PushedUp(ProblemContext& ctx) {
@@ -183,15 +203,15 @@ void PushedUp(ProblemContext& ctx) {
   const double force = Int(at * m + f.Friction + f.Parallel + 1);
   const double a = (force - f.Friction - f.Parallel) / m, v = t * a, d = t * (t * (a * 0.5));
   const double h = std::sin(theta * Ctx().Pi / 180) * d;
-  ctx.ProbStatement = "<7> We have an incline at " + N(theta) + "° to the ground. A body of " + N(m) +
-                      "& kg is placed at its bottom and we make it go up the incline by applying a force of " +
-                      N(force) + "& N parallel to the incline. " +
-                      "The coefficient of kinetic friction between the block and the incline is " + N(mu) +
-                      ". Determine:&LF" + "&+Ba)&-B& The normal force and the friction force.&LF" +
-                      "&+Bb)&-B& The acceleration with which it goes up." +
-                      "&SP=60:#IMG('f_din_pii.GIF'DXmm=45.6:DYmm=-22:#IMG)&LF" +
-                      "&+Bc)&-B& The speed and the height reached after " + N(t) + "& s.&LF" + kGravityData;
-  ctx.ProbSolution = InclineAnswers(f, a, Hundredths(v) + " m/s", Hundredths(h) + " m");
+  ctx.ProbStatement =
+      "<7> We have an incline at " + kit::Number(theta) + "° to the ground. A body of " + kit::Number(m) +
+      "& kg is placed at its bottom and we make it go up the incline by applying a force of " + kit::Number(force) +
+      "& N parallel to the incline. " + "The coefficient of kinetic friction between the block and the incline is " +
+      kit::Number(mu) + ". Determine:&LF" + markup::Bold("a)") + "& The normal force and the friction force.&LF" +
+      markup::Bold("b)") + "& The acceleration with which it goes up." +
+      "&SP=60:#IMG('f_din_pii.GIF'DXmm=45.6:DYmm=-22:#IMG)&LF" + markup::Bold("c)") +
+      "& The speed and the height reached after " + kit::Number(t) + "& s.&LF" + kGravityData;
+  ctx.ProbSolution = InclineAnswers(f, a, kit::Decimals(v, 2) + " m/s", kit::Decimals(h, 2) + " m");
 }
 
 void BankedCurve(ProblemContext& ctx) {
@@ -203,14 +223,15 @@ void BankedCurve(ProblemContext& ctx) {
                                    (std::cos(angle) - std::sin(angle) * mu));
   const double vb = Int(Draw(60, 90, 1) * vmax1 / 100 + 0.5);
   const double bank = std::atan(vb * vb / R / 9.8) * 180 / pi;
-  ctx.ProbStatement = "<8> A car takes a curve of " + N(R) + "& m radius with a banking angle of " + N(theta) +
-                      "°. Calculate: &+Ba)&-B& The& greatest speed at which it does not skid if:&LF" +
-                      "   &+Ba_1)&-B& Friction is neglected.&LF" + "   &+Ba_2)&-B& The coefficient of friction is " +
-                      N(mu) + ".&SP=64:#IMG('f_din_peral.GIF'DXmm=45.6:DYmm=-22:#IMG)&LF" +
-                      "&+Bb)&-B& The banking angle needed to take it at " + N(vb) + " m/s frictionless.&LF" +
-                      kGravityData;
-  ctx.ProbSolution = "&SP=10:&+Ba_1) &-B" + Hundredths(vmax1) + " m/s,      &+Ba_2)&-B " + Hundredths(vmax2) +
-                     " m/s,      &+Bb)&-B " + Hundredths(bank) + "°.&LF";
+  ctx.ProbStatement =
+      "<8> A car takes a curve of " + kit::Number(R) + "& m radius with a banking angle of " + kit::Number(theta) +
+      "°. Calculate: " + markup::Bold("a)") + "& The& greatest speed at which it does not skid if:&LF" + "   " +
+      markup::Bold("a_1)") + "& Friction is neglected.&LF" + "   " + markup::Bold("a_2)") +
+      "& The coefficient of friction is " + kit::Number(mu) +
+      ".&SP=64:#IMG('f_din_peral.GIF'DXmm=45.6:DYmm=-22:#IMG)&LF" + markup::Bold("b)") +
+      "& The banking angle needed to take it at " + kit::Number(vb) + " m/s frictionless.&LF" + kGravityData;
+  ctx.ProbSolution = "&SP=10:&+Ba_1) &-B" + kit::Decimals(vmax1, 2) + " m/s,      &+Ba_2)&-B " +
+                     kit::Decimals(vmax2, 2) + " m/s,      &+Bb)&-B " + kit::Decimals(bank, 2) + "°.&LF";
 }
 
 }  // namespace

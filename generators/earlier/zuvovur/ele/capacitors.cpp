@@ -4,36 +4,45 @@
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 
 namespace earlier::ele {
+
+namespace markup = kit::markup;
+
+using kit::AnswerLine;
+using kit::LabelForm;
+using kit::LineOpening;
 
 namespace {
 
 std::string EnergyText(double e) {
-  if (e >= 1e-6 && e < 0.001) return Sig4(e * 1e6) + "& µJ";
-  if (e >= 0.001 && e < 1) return Sig4(e * 1000) + "& mJ";
-  if (e >= 1000 && e < 1e6) return Sig4(e / 1000) + "& kJ";
-  if (e >= 1e6 && e < 1e9) return Sig4(e / 1e6) + "& MJ";
-  return Sig4(e) + "& J";
+  if (e >= 1e-6 && e < 0.001) return kit::Figures(e * 1e6, 4) + "& µJ";
+  if (e >= 0.001 && e < 1) return kit::Figures(e * 1000, 4) + "& mJ";
+  if (e >= 1000 && e < 1e6) return kit::Figures(e / 1000, 4) + "& kJ";
+  if (e >= 1e6 && e < 1e9) return kit::Figures(e / 1e6, 4) + "& MJ";
+  return kit::Figures(e, 4) + "& J";
 }
 
-const char* const kItemA = "&LF     &+Ba)&-B ";
-const char* const kItemB = "&LF     &+Bb)&-B ";
+const std::string kItemA = "&LF     " + markup::Bold("a)") + " ";
+const std::string kItemB = "&LF     " + markup::Bold("b)") + " ";
 
 std::string Answers(const std::string& a, const std::string& b) {
-  return "&SP=10: &+Ba)&-B " + a + ",    &+Bb)&-B " + b + ".&LF";
+  return AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced).Next(a).Next(b).Close();
 }
 
 }  // namespace
 
 void Capacitors() {
   const double u = Draw(10, 900, 5);
-  const std::string tu = Sig4(u) + "& V";
+  const std::string tu = kit::Figures(u, 4) + "& V";
   double cn = Draw(5, 990, 5), c = cn / 1e6;
-  std::string tc = NumberMarkup(cn) + "& µF";
+  std::string tc = kit::Number(cn) + "& µF";
   if (CoinAbove(0.5)) {
     cn = Draw(6, 990, 5);
-    tc = NumberMarkup(cn) + "& nF";
+    tc = kit::Number(cn) + "& nF";
     c = cn / 1e9;
   }
   const double q = u * c, e = q * q / 2 / c;
@@ -41,9 +50,9 @@ void Capacitors() {
   ProblemContext& ctx = Ctx();
   switch (VariantMod(7) + 1) {
     case 1:
-      ctx.ProbStatement = "&+Ba)&-B Calculate the energy stored in " + ArticleForNumber(cn, false) + tc +
-                          " capacitor when charged to " + tu +
-                          ".&LF&+Bb)&-B Find also the charge on the capacitor.&LF";
+      ctx.ProbStatement = markup::Bold("a)") + " Calculate the energy stored in " + ArticleForNumber(cn, false) + tc +
+                          " capacitor when charged to " + tu + ".&LF" + markup::Bold("b)") +
+                          " Find also the charge on the capacitor.&LF";
       ctx.ProbSolution = Answers(te, tq);
       break;
     case 2:
@@ -72,7 +81,7 @@ void Capacitors() {
     case 6:
       ctx.ProbStatement = ArticleForNumber(cn, true) + tc + " capacitor is charged with " + tq +
                           ". Find the voltage and the energy stored.&LF";
-      ctx.ProbSolution = "&SP=10: " + tu + ",   " + te + ".&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(tu + ",   " + te).Close();
       break;
     default:
       ctx.ProbStatement = "A capacitor is connected across " + ArticleForNumber(u, false) + tu +

@@ -6,12 +6,18 @@
 
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 
 namespace earlier::ele {
 
-namespace {
+namespace markup = kit::markup;
 
-std::string S2(double x) { return SignificantMarkup(x, 2); }
+using kit::AnswerLine;
+using kit::LabelForm;
+
+namespace {
 
 struct Particle {
   std::string Name;
@@ -45,21 +51,32 @@ void ChargeInMagneticField() {
   const double R = v * m / q / B, f = v / 2 / pi / R, T = 1 / f;
   double F = v * q * B, a = F / m;
   const double U = m * 0.5 * v * v / q;
-  const std::string data = "&+IData&-I:  Mass = " + Sig3(m) + "& kg,  Charge = " + Sig3(q) + "& C.&LF";
+  const std::string data =
+      markup::Italic("Data") + ":  Mass = " + kit::Figures(m, 3) + "& kg,  Charge = " + kit::Figures(q, 3) + "& C.&LF";
   ProblemContext& ctx = Ctx();
   switch (VariantMod(6) + 1) {
     case 1:
-      ctx.ProbStatement = "<1>" + p.Name + " moving at " + S2(v) +
-                          "& m/s enters a region where there is a magnetic field of " + N(B) +
-                          "& T perpendicular to its velocity. Calculate: &+Ba)&-B& The radius of its orbit. "
-                          "&+Bb)&-B& Its frequency of revolution.&LF" + data;
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + Sig3(R) + " m,    &+Bb)&-B& " + Sig3(f) + " Hz.&LF";
+      ctx.ProbStatement = "<1>" + p.Name + " moving at " + kit::Figures(v, 2) +
+                          "& m/s enters a region where there is a magnetic field of " + kit::Number(B) +
+                          "& T perpendicular to its velocity. Calculate: " + markup::Bold("a)") +
+                          "& The radius of its orbit. " + markup::Bold("b)") + "& Its frequency of revolution.&LF" +
+                          data;
+      ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
+                             .Next(kit::Figures(R, 3) + " m")
+                             .Next(kit::Figures(f, 3) + " Hz")
+                             .Close();
       break;
     case 2:
-      ctx.ProbStatement = "<2>" + p.Name + " has a velocity of " + S2(v) + "& m/s. It moves in a circular path of " +
-                          Sig3(R) + "& m radius perpendicular to a magnetic field. Determine: &+Ba)&-B& The strength of "
-                          "the magnetic field. &+Bb)&-B& Period of the motion.&LF" + data;
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + N(B) + " T,    &+Bb)&-B& " + Sig3(T) + " s.&LF";
+      ctx.ProbStatement = "<2>" + p.Name + " has a velocity of " + kit::Figures(v, 2) +
+                          "& m/s. It moves in a circular path of " + kit::Figures(R, 3) +
+                          "& m radius perpendicular to a magnetic field. Determine: " + markup::Bold("a)") +
+                          "& The strength of "
+                          "the magnetic field. " +
+                          markup::Bold("b)") + "& Period of the motion.&LF" + data;
+      ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
+                             .Next(kit::Number(B) + " T")
+                             .Next(kit::Figures(T, 3) + " s")
+                             .Close();
       break;
     case 3: {
       m = Draw(12, 98, 1) / 1e10;
@@ -68,27 +85,42 @@ void ChargeInMagneticField() {
       F = v * q * B;
       a = F / m;
       const double radius = v * v / a;
-      ctx.ProbStatement = "<3> A particle of " + Sig3(m) + "& kg of mass has a velocity of " + N(v) +
+      ctx.ProbStatement = "<3> A particle of " + kit::Figures(m, 3) + "& kg of mass has a velocity of " +
+                          kit::Number(v) +
                           "& m/s. The particle enters a uniform magnetic field perpendicular to the particle's "
-                          "velocity. The magnetic field is " + N(B) + "& T and the centripetal acceleration of the "
-                          "particle is " + Sig3(a) + "& m/s^2. Find: &+Ba)&-B& The particle's charge. "
-                          "&+Bb)&-B& Radius of the path.&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + N(q * 1000000) + " µC,    &+Bb)&-B& " + Sig3(radius) + " m.&LF";
+                          "velocity. The magnetic field is " +
+                          kit::Number(B) +
+                          "& T and the centripetal acceleration of the "
+                          "particle is " +
+                          kit::Figures(a, 3) + "& m/s^2. Find: " + markup::Bold("a)") + "& The particle's charge. " +
+                          markup::Bold("b)") + "& Radius of the path.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
+                             .Next(kit::Number(q * 1000000) + " µC")
+                             .Next(kit::Figures(radius, 3) + " m")
+                             .Close();
       break;
     }
     case 4:
-      ctx.ProbStatement = "<4>" + p.Name + " moves in a circular path with a radius of " + Sig3(R) +
-                          "& m. Its velocity is perpendicular to a magnetic field of " + N(B) +
-                          "& T. Calculate: &+Ba)&-B& Velocity. &+Bb)&-B& Centripetal acceleration.&LF" + data;
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + S2(v) + " m/s,    &+Bb)&-B& " + Sig3(a) + " m/s^2.&LF";
+      ctx.ProbStatement = "<4>" + p.Name + " moves in a circular path with a radius of " + kit::Figures(R, 3) +
+                          "& m. Its velocity is perpendicular to a magnetic field of " + kit::Number(B) +
+                          "& T. Calculate: " + markup::Bold("a)") + "& Velocity. " + markup::Bold("b)") +
+                          "& Centripetal acceleration.&LF" + data;
+      ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
+                             .Next(kit::Figures(v, 2) + " m/s")
+                             .Next(kit::Figures(a, 3) + " m/s^2")
+                             .Close();
       break;
     case 5:
-      ctx.ProbStatement = "<5>" + p.Name + " is accelerated through a potential difference of " + Sig3(U) +
-                          "& V. It then enters a region where there is a magnetic field of " + N(B) +
-                          "& T perpendicular to its velocity. Find: &+Ba)&-B& Its velocity. "
-                          "&+Bb)&-B& The radius of its path. &+Bc)&-B& The centripetal force.&LF" + data;
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + S2(v) + " m/s,    &+Bb)&-B& " + Sig3(R) + " m,    &+Bc)&-B& " + Sig3(F) +
-                         " N.&LF";
+      ctx.ProbStatement = "<5>" + p.Name + " is accelerated through a potential difference of " + kit::Figures(U, 3) +
+                          "& V. It then enters a region where there is a magnetic field of " + kit::Number(B) +
+                          "& T perpendicular to its velocity. Find: " + markup::Bold("a)") + "& Its velocity. " +
+                          markup::Bold("b)") + "& The radius of its path. " + markup::Bold("c)") +
+                          "& The centripetal force.&LF" + data;
+      ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
+                             .Next(kit::Figures(v, 2) + " m/s")
+                             .Next(kit::Figures(R, 3) + " m")
+                             .Next(kit::Figures(F, 3) + " N")
+                             .Close();
       break;
     default: {
       m = Draw(12, 98, 1) / 1e15;
@@ -97,11 +129,15 @@ void ChargeInMagneticField() {
       v = v / 10;
       F = v * q * B * std::sin(pi * theta / 180);
       a = F / m;
-      ctx.ProbStatement = "<6> A particle of " + Sig3(m) + "& kg of mass travels at " + S2(v) +
-                          "& m/s in a direction that makes an angle of " + N(theta) + "° with a magnetic field of " +
-                          N(B) + "& T. If the charge of the particle is " + N(q * 1000000) +
-                          "& µC, find: &+Ba)&-B& The magnitude of the force. &+Bb)&-B& Acceleration.&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + Sig3(F) + " N,    &+Bb)&-B& " + Sig3(a) + " m/s^2.&LF";
+      ctx.ProbStatement = "<6> A particle of " + kit::Figures(m, 3) + "& kg of mass travels at " + kit::Figures(v, 2) +
+                          "& m/s in a direction that makes an angle of " + kit::Number(theta) +
+                          "° with a magnetic field of " + kit::Number(B) + "& T. If the charge of the particle is " +
+                          kit::Number(q * 1000000) + "& µC, find: " + markup::Bold("a)") +
+                          "& The magnitude of the force. " + markup::Bold("b)") + "& Acceleration.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
+                             .Next(kit::Figures(F, 3) + " N")
+                             .Next(kit::Figures(a, 3) + " m/s^2")
+                             .Close();
       break;
     }
   }

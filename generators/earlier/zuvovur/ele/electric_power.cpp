@@ -6,22 +6,29 @@
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::ele {
 
-namespace {
+using kit::AnswerLine;
+using kit::LabelForm;
+using kit::LineOpening;
 
-std::string S3(double x) { return SignificantMarkup(x, 3); }
+namespace markup = kit::markup;
+
+namespace {
 
 // A current of 1.1 to 5 A, or of 90 to 990 mA on a coin.
 struct DrawnCurrent {
   double Amperes;
   std::string Text;
-  DrawnCurrent() : Amperes(Draw(11, 50, 1) / 10), Text(N(Amperes) + "& A") {
+  DrawnCurrent() : Amperes(Draw(11, 50, 1) / 10), Text(kit::Number(Amperes) + "& A") {
     if (CoinAbove(0.5)) {
       Amperes = Draw(9, 99, 1) / 100;
-      Text = N(Amperes * 1000) + "& mA";
+      Text = kit::Number(Amperes * 1000) + "& mA";
     }
   }
 };
@@ -32,15 +39,16 @@ constexpr double kJoulesPerKwh = 3.6e6;
 
 void ElectricPower() {
   ProblemContext& ctx = Ctx();
-  const std::string open = "&SP=10: ";
   switch (VariantMod(10) + 1) {
     case 1: {
       const double p = Draw(2, 99, 1);
       const std::string article = ArticleForNumber(p, false);
       const DrawnCurrent i;
-      ctx.ProbStatement = "Find the electric potential drop across " + article + N(p) +
+      ctx.ProbStatement = "Find the electric potential drop across " + article + kit::Number(p) +
                           "& W resistor that draws a current of " + i.Text + ".&LF";
-      ctx.ProbSolution = open + S3(p / i.Amperes) + " V.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
+                             .Unlabelled(kit::Figures(p / i.Amperes, 3) + " V")
+                             .Close();
       break;
     }
     case 2: {
@@ -48,30 +56,36 @@ void ElectricPower() {
       const std::string article = ArticleForNumber(p, true);
       const DrawnCurrent i;
       const double v = p / i.Amperes;
-      ctx.ProbStatement = article + N(p) + "& W electric lamp draws a current of " + i.Text +
+      ctx.ProbStatement = article + kit::Number(p) + "& W electric lamp draws a current of " + i.Text +
                           ". Find the voltage applied and the resistance of the lamp.&LF";
-      ctx.ProbSolution = open + S3(v) + " V,     " + S3(v / i.Amperes) + " &Omega.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
+                             .Unlabelled(kit::Figures(v, 3) + " V,     " + kit::Figures(v / i.Amperes, 3) + " &Omega")
+                             .Close();
       break;
     }
     case 3: {
       const double p = Draw(2, 39, 1);
       const std::string article = ArticleForNumber(p, true);
       const double v = Draw(100, 650, 5), i = p * 1000 / v, t = Draw(5, 150, 5) * 60, e = p * 1000 * t;
-      ctx.ProbStatement = article + N(p) + "& kW electric heater operates at " + S3(v) +
+      ctx.ProbStatement = article + kit::Number(p) + "& kW electric heater operates at " + kit::Figures(v, 3) +
                           "& V. Find the current, resistance, and energy (in joules and kW·h) generated in " +
-                          N(t / 60) + "& minutes.&LF";
-      ctx.ProbSolution = open + S3(i) + " A,      " + S3(v / i) + " &Omega,     " + S3(e) + " J = " +
-                         S3(e / kJoulesPerKwh) + " kW·h.&LF";
+                          kit::Number(t / 60) + "& minutes.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
+                             .Unlabelled(kit::Figures(i, 3) + " A,      " + kit::Figures(v / i, 3) + " &Omega,     " +
+                                         kit::Figures(e, 3) + " J = " + kit::Figures(e / kJoulesPerKwh, 3) + " kW·h")
+                             .Close();
       break;
     }
     case 4: {
       const double p = Draw(2, 99, 1);
       const DrawnCurrent i;
       const double v = p / i.Amperes;
-      ctx.ProbStatement = "The operating potential difference of a light bulb is " + S3(v) +
-                          "& V and its power rating is " + N(p) +
+      ctx.ProbStatement = "The operating potential difference of a light bulb is " + kit::Figures(v, 3) +
+                          "& V and its power rating is " + kit::Number(p) +
                           "& W. Calculate the current in the bulb and its resistance.&LF";
-      ctx.ProbSolution = open + i.Text + " ,      " + S3(v / i.Amperes) + " &Omega.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
+                             .Unlabelled(i.Text + " ,      " + kit::Figures(v / i.Amperes, 3) + " &Omega")
+                             .Close();
       break;
     }
     case 5: {
@@ -81,10 +95,12 @@ void ElectricPower() {
         v = Draw(3, 45, 1);
         return v / i > 3;
       });
-      ctx.ProbStatement = "A light bulb has an operating potential difference of " + S3(v) +
-                          "& V and draws a current of " + N(i) +
+      ctx.ProbStatement = "A light bulb has an operating potential difference of " + kit::Figures(v, 3) +
+                          "& V and draws a current of " + kit::Number(i) +
                           "& A. Calculate its power rating and its resistance.&LF";
-      ctx.ProbSolution = open + N(v * i) + " W,      " + S3(v / i) + " &Omega.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
+                             .Unlabelled(kit::Number(v * i) + " W,      " + kit::Figures(v / i, 3) + " &Omega")
+                             .Close();
       break;
     }
     case 6: {
@@ -94,60 +110,78 @@ void ElectricPower() {
         p = Draw(8, 99, 1);
         article = ArticleForNumber(p, false);
         t = Draw(2, 24, 2) * 3600;
-        time = N(t / 3600) + "& hours";
+        time = kit::Number(t / 3600) + "& hours";
         if (CoinAbove(0.5)) {
           t = Draw(2, 30, 2) * 86400;
-          time = N(t / 86400) + "& days";
+          time = kit::Number(t / 86400) + "& days";
         }
         price = Draw(15, 150, 1) / 1000;
         cost = Rounded(p * price * t / kJoulesPerKwh, -3);
         return cost > 0.2;
       });
-      ctx.ProbStatement = "How much does it cost to operate " + article + N(p) + "& W light bulb for " + time +
-                          " if electrical energy costs " + S3(price) + "& &SM per& kW·h?&LF";
-      ctx.ProbSolution = open + SignificantMarkup(cost, 5) + " &SM.&LF";
+      ctx.ProbStatement = "How much does it cost to operate " + article + kit::Number(p) + "& W light bulb for " +
+                          time + " if electrical energy costs " + kit::Figures(price, 3) + "& &SM per& kW·h?&LF";
+      ctx.ProbSolution =
+          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(cost, 5) + " &SM").Close();
       break;
     }
     case 7: {
       const double p = Draw(8, 99, 1);
       const std::string article = ArticleForNumber(p, true);
       const double h = Draw(2, 20, 1) * 3600, d = Draw(5, 30, 1), e = h * p * d;
-      ctx.ProbStatement = article + N(p) + "& W lamp is operated for " + N(h / 3600) +
-                          "& hours a day. How much energy does it take to operate the lamp for " + N(d) +
+      ctx.ProbStatement = article + kit::Number(p) + "& W lamp is operated for " + kit::Number(h / 3600) +
+                          "& hours a day. How much energy does it take to operate the lamp for " + kit::Number(d) +
                           "& days? Express your answer in joules and kilowatt-hours.&LF";
-      ctx.ProbSolution = open + Sig4(e) + " J,   " + Sig4(e / kJoulesPerKwh) + " kW·h.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
+                             .Unlabelled(kit::Figures(e, 4) + " J,   " + kit::Figures(e / kJoulesPerKwh, 4) + " kW·h")
+                             .Close();
       break;
     }
     case 8: {
       const double p = Draw(5, 1200, 5), r = Draw(50, 2000, 10), u = std::sqrt(r * p), i = p / u;
-      const std::string current = i < 1 ? Sig4(i * 1000) + "& mA" : Sig4(i) + "& A";
-      ctx.ProbStatement = "A resistor is rated at " + N(p) + "& W and its electrical resistance is " + N(r) +
-                          "& &Omega.&LF     &+Ba)&-B What is the maximum voltage that can be applied across the "
-                          "resistor?&LF     &+Bb)&-B What is the current at this voltage?&LF";
-      ctx.ProbSolution = open + "&+Ba)&-B " + Sig4(u) + " V,    &+Bb)&-B " + current + ".&LF";
+      const std::string current = i < 1 ? kit::Figures(i * 1000, 4) + "& mA" : kit::Figures(i, 4) + "& A";
+      ctx.ProbStatement = "A resistor is rated at " + kit::Number(p) + "& W and its electrical resistance is " +
+                          kit::Number(r) + "& &Omega.&LF     " + markup::Bold("a)") +
+                          " What is the maximum voltage that can be applied across the "
+                          "resistor?&LF     " +
+                          markup::Bold("b)") + " What is the current at this voltage?&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(u, 4) + " V")
+                             .Next(current)
+                             .Close();
       break;
     }
     case 9: {
       const double r1 = Draw(8, 50, 1), r2 = r1 + Draw(4, 15, 1), r3 = r2 + Draw(4, 15, 1), v = Draw(3, 45, 1);
       const double i = v / (r1 + r2 + r3);
-      ctx.ProbStatement = "Three resistors, " + N(r1) + "& &Omega, " + N(r2) + "& &Omega, and " + N(r3) +
-                          "& &Omega, are connected in series across a battery that provides " + N(v) +
-                          "& V.&LF     &+Ba)&-B Calculate the voltage across each resistor.&LF"
-                          "     &+Bb)&-B Calculate the power dissipated in each resistor.&LF";
-      ctx.ProbSolution = open + "&+Ba)&-B " + S3(i * r1) + " V,  " + S3(i * r2) + " V,  " + S3(i * r3) +
-                         " V,     &+Bb)&-B " + S3(i * i * r1) + " W,  " + S3(i * i * r2) + " W,  " +
-                         S3(i * i * r3) + " W.&LF";
+      ctx.ProbStatement = "Three resistors, " + kit::Number(r1) + "& &Omega, " + kit::Number(r2) + "& &Omega, and " +
+                          kit::Number(r3) + "& &Omega, are connected in series across a battery that provides " +
+                          kit::Number(v) + "& V.&LF     " + markup::Bold("a)") +
+                          " Calculate the voltage across each resistor.&LF"
+                          "     " +
+                          markup::Bold("b)") + " Calculate the power dissipated in each resistor.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",     ", LineOpening::Spaced)
+                             .Next(kit::Figures(i * r1, 3) + " V,  " + kit::Figures(i * r2, 3) + " V,  " +
+                                   kit::Figures(i * r3, 3) + " V")
+                             .Next(kit::Figures(i * i * r1, 3) + " W,  " + kit::Figures(i * i * r2, 3) + " W,  " +
+                                   kit::Figures(i * i * r3, 3) + " W")
+                             .Close();
       break;
     }
     default: {
       const double r1 = Draw(8, 30, 1), r2 = r1 + Draw(4, 15, 1), q = 1 / (1 / r2 + 1 / r1);
       const double v = Draw(30, 125, 1), p = v * v / q;
-      ctx.ProbStatement = "Two resistors, " + N(r1) + "& &Omega and " + N(r2) +
-                          "& &Omega, are connected in parallel. If the current through the " + N(r1) +
-                          "& &Omega resistor is " + S3(v / r1) +
-                          "& A, find:&LF     &+Ba)&-B The current in the other resistor.&LF"
-                          "     &+Bb)&-B The total power consumed by the two resistors.&LF";
-      ctx.ProbSolution = open + "&+Ba)&-B " + S3(v / r2) + " A,     &+Bb)&-B " + S3(p) + " W.&LF";
+      ctx.ProbStatement = "Two resistors, " + kit::Number(r1) + "& &Omega and " + kit::Number(r2) +
+                          "& &Omega, are connected in parallel. If the current through the " + kit::Number(r1) +
+                          "& &Omega resistor is " + kit::Figures(v / r1, 3) + "& A, find:&LF     " +
+                          markup::Bold("a)") +
+                          " The current in the other resistor.&LF"
+                          "     " +
+                          markup::Bold("b)") + " The total power consumed by the two resistors.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",     ", LineOpening::Spaced)
+                             .Next(kit::Figures(v / r2, 3) + " A")
+                             .Next(kit::Figures(p, 3) + " W")
+                             .Close();
       break;
     }
   }

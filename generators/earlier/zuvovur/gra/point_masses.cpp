@@ -6,34 +6,45 @@
 
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/gra/gra_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 
 namespace earlier::gra {
+
+namespace markup = kit::markup;
+
+using kit::AnswerLine;
+using kit::LabelForm;
 
 namespace {
 
 constexpr double G = 6.674E-11;
-const char* const kGLine = "&+IData:  &+IG&-I = 6&.674&E-11 N·m^2/kg^2&LF";
-
+const std::string kGLine = "&+IData:  " + markup::Italic("G") + " = 6&.674&E-11 N·m^2/kg^2&LF";
 
 struct Body {
   const char* Question;
   double Mass, Radius;
-  const char* DataLine;
+  std::string DataLine;
 };
 
 const Body kBodies[] = {
     {"<1.1> Calculate the escape speed from the surface of the Earth.&LF", 5.98E24, 6370000,
-     "&+IData:  &+IM_T&-I = 5&.98&E24 kg,    &+IR_T&-I = 6370 km,    &+IG&-I = 6&.674&E-11 N·m^2/kg^2&LF"},
+     "&+IData:  " + markup::Italic("M_T") + " = 5&.98&E24 kg,    " + markup::Italic("R_T") + " = 6370 km,    " +
+         markup::Italic("G") + " = 6&.674&E-11 N·m^2/kg^2&LF"},
     {"<1.1> Calculate the escape speed from the surface of the Moon.&LF", 7.35E22, 1738000,
-     "&+IData:  &+IM_L&-I = 7&.35&E22 kg,    &+IR_L&-I = 1738 km,    &+IG&-I = 6&.674&E-11 N·m^2/kg^2&LF"},
+     "&+IData:  " + markup::Italic("M_L") + " = 7&.35&E22 kg,    " + markup::Italic("R_L") + " = 1738 km,    " +
+         markup::Italic("G") + " = 6&.674&E-11 N·m^2/kg^2&LF"},
     {"<1.1> Calculate the escape speed from the surface of Mars.&LF", 6.42E23, 3396000,
-     "&+IData:  &+IM_M&-I = 6&.42&E23 kg,    &+IR_M&-I = 3396 km,    &+IG&-I = 6&.674&E-11 N·m^2/kg^2&LF"},
+     "&+IData:  " + markup::Italic("M_M") + " = 6&.42&E23 kg,    " + markup::Italic("R_M") + " = 3396 km,    " +
+         markup::Italic("G") + " = 6&.674&E-11 N·m^2/kg^2&LF"},
     {"<1.1> Calculate the escape speed from the surface of Venus.&LF", 4.87E24, 6052000,
-     "&+IData:  &+IM_V&-I = 4&.87&E24 kg,    &+IR_V&-I = 6052 km,    &+IG&-I = 6&.674&E-11 N·m^2/kg^2&LF"},
+     "&+IData:  " + markup::Italic("M_V") + " = 4&.87&E24 kg,    " + markup::Italic("R_V") + " = 6052 km,    " +
+         markup::Italic("G") + " = 6&.674&E-11 N·m^2/kg^2&LF"},
 };
 
 std::string EscapeSpeed(double mass, double radius) {
-  return "&SP=10:" + Sig4(std::sqrt(2 * G * mass / radius)) + " m/s.&LF";
+  return AnswerLine().Unlabelled(kit::Figures(std::sqrt(2 * G * mass / radius), 4) + " m/s").Close();
 }
 
 }  // namespace
@@ -49,8 +60,8 @@ void NewtonGravitation() {
         ctx.ProbSolution = EscapeSpeed(b.Mass, b.Radius);
       } else {
         const double m = Draw(23, 1987, 1) * 1E22, r = Draw(3000, 15000, 10) * 1000;
-        ctx.ProbStatement = "<1.2> Calculate the escape speed from the surface of a planet of radius " + Sig4(r / 1000) +
-                            "& km if its mass is " + Sig4(m) + "& kg.&LF";
+        ctx.ProbStatement = "<1.2> Calculate the escape speed from the surface of a planet of radius " +
+                            kit::Figures(r / 1000, 4) + "& km if its mass is " + kit::Figures(m, 4) + "& kg.&LF";
         ctx.ProbSolution = EscapeSpeed(m, r);
       }
       break;
@@ -61,58 +72,63 @@ void NewtonGravitation() {
         ctx.ProbStatement =
             "<2.1> Determine the distance from the Moon of a point between the Earth and the Moon at which the "
             "gravitational field is zero.&LF&SP=60:#IMG('F_tie-lun.gif'DXmm=48:DYmm=-15.36:#IMG)&LF&LF"
-            "&+IData:  &+IM_T&-I = 5&.98&E24 kg,    &+IM_L&-I = 7&.35&E22 kg,    &+IEarth-Moon distance&-I = 384_ 000 km.&LF";
-        ctx.ProbSolution = "&SP=10:" + Sig4(x) + " km.&LF";
+            "&+IData:  " +
+            markup::Italic("M_T") + " = 5&.98&E24 kg,    " + markup::Italic("M_L") + " = 7&.35&E22 kg,    " +
+            markup::Italic("Earth-Moon distance") + " = 384_ 000 km.&LF";
+        ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(x, 4) + " km").Close();
       } else {
         const double m = Draw(103, 1987, 1) * 1E21;
         const double p = Draw(50, 1987, 1) * 5 * 1E22 + m;
         const double d = Draw(90, 900, 1);
         const double q = std::sqrt(m / p), x = std::floor(q * d / (q + 1) + 0.5);
-        ctx.ProbStatement = "<2.2> We have a planet of " + Sig4(p) + "& kg of mass with a satellite of " + Sig4(m) +
-                            "& kg that moves in an orbit of " + N(d) +
+        ctx.ProbStatement = "<2.2> We have a planet of " + kit::Figures(p, 4) + "& kg of mass with a satellite of " +
+                            kit::Figures(m, 4) + "& kg that moves in an orbit of " + kit::Number(d) +
                             "& 000& km radius. Determine the distance from the satellite of a point between the planet "
                             "and the satellite at which the gravitational field is zero.&LF&LF"
                             "&SP=60:#IMG('F_pla1-sat1.gif'DXmm=48:DYmm=-15.36:#IMG)&LF&LF";
-        ctx.ProbSolution = "&SP=10:" + N(x) + "_ 000 km.&LF";
+        ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(x) + "_ 000 km").Close();
       }
       break;
     }
     case 2: {
       const double p = Draw(30, 90, 1), h = (1 / std::sqrt(p / 100) - 1) * 6370;
-      ctx.ProbStatement = "<3> Find the height above the surface of the Earth of a point at which the gravitational "
-                          "field strength is " + N(p) + "% of its value at the surface." +
-                          " (Earth's radius:& &+IR_T&-I& =& 6370& km).&LF";
-      ctx.ProbSolution = "&SP=10:" + Sig4(h) + " km.&LF";
+      ctx.ProbStatement =
+          "<3> Find the height above the surface of the Earth of a point at which the gravitational "
+          "field strength is " +
+          kit::Number(p) + "% of its value at the surface." + " (Earth's radius:& " + markup::Italic("R_T") +
+          "& =& 6370& km).&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(h, 4) + " km").Close();
       break;
     }
     case 3: {
       const double m1 = Draw(200, 5600, 100), m2 = Draw(200, 5600, 100) + 300, d = Draw(2, 90, 1);
-      ctx.ProbStatement = "<4> Calculate the attractive force between two masses of " + N(m1) + "& kg and " + N(m2) +
-                          "& kg separated by a distance of " + N(d) + " m.&LF" + kGLine;
-      ctx.ProbSolution = "&SP=10:" + Sig4(G * m1 * m2 / (d * d)) + " N.&LF";
+      ctx.ProbStatement = "<4> Calculate the attractive force between two masses of " + kit::Number(m1) + "& kg and " +
+                          kit::Number(m2) + "& kg separated by a distance of " + kit::Number(d) + " m.&LF" + kGLine;
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(G * m1 * m2 / (d * d), 4) + " N").Close();
       break;
     }
     case 4: {
       const double m = Draw(200, 5600, 100), d = Draw(2, 90, 1);
-      ctx.ProbStatement = "<5> Two particles of the same mass are " + N(d) +
-                          " m apart and attract each other with a gravitational force of " + Sig4(G * m * m / (d * d)) +
-                          " N. Determine the mass of the particles.&LF" + kGLine;
-      ctx.ProbSolution = "&SP=10:" + N(m) + " kg.&LF";
+      ctx.ProbStatement = "<5> Two particles of the same mass are " + kit::Number(d) +
+                          " m apart and attract each other with a gravitational force of " +
+                          kit::Figures(G * m * m / (d * d), 4) + " N. Determine the mass of the particles.&LF" + kGLine;
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(m) + " kg").Close();
       break;
     }
     default: {
       const double m1 = Draw(200, 5600, 100), m2 = Draw(200, 5600, 100) + 300, d = Draw(2, 90, 1);
-      ctx.ProbStatement = "<6> Two particles of masses " + N(m1) + "& kg and " + N(m2) +
-                          "& kg attract each other with a gravitational force of " + Sig4(G * m1 * m2 / (d * d)) +
-                          " N. Find the distance between them.&LF" + kGLine;
-      ctx.ProbSolution = "&SP=10:" + N(d) + " m.&LF";
+      ctx.ProbStatement = "<6> Two particles of masses " + kit::Number(m1) + "& kg and " + kit::Number(m2) +
+                          "& kg attract each other with a gravitational force of " +
+                          kit::Figures(G * m1 * m2 / (d * d), 4) + " N. Find the distance between them.&LF" + kGLine;
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(d) + " m").Close();
       break;
     }
   }
 }
 
 void FieldOfMasses() {
-  static const std::string kPlainLine = "&+IData: &+IG& =& 6&.674&E-11& &-IN·m^2/kg^2&-I&LF";
+  static const std::string kPlainLine =
+      markup::Italic("Data: " + markup::Italic("G& =& 6&.674&E-11& ") + "N·m^2/kg^2") + "&LF";
   const double m1 = Draw(2, 80, 1), m2 = m1 + Draw(1, 8, 1), m3 = m2 + Draw(1, 8, 1), m4 = m3 + Draw(1, 8, 1);
   const double l = Draw(2, 15, 1);
   ProblemContext& ctx = Ctx();
@@ -121,21 +137,27 @@ void FieldOfMasses() {
   if (k == 0) {
     const double a = G * m1 * m3 / 2 / l / l;
     const double fx = a * std::cos(pi / 4) + G * m1 * m2 / l / l, fy = a * std::sin(pi / 4) + G * m1 * m4 / l / l;
-    ctx.ProbStatement = "<1> We have four particles of masses " + N(m1) + ", " + N(m2) + ", " + N(m3) + " and " + N(m4) +
-                        "& kg placed in turn on the vertices of a square of " + N(l) + "& m side. " +
-                        "Calculate the magnitude of the resultant gravitational force on the mass of " + N(m1) +
-                        "& kg.&LF" + kPlainLine;
-    ctx.ProbSolution = "&SP=10:" + Sig4(std::sqrt(fx * fx + fy * fy)) + "& N.&LF";
+    ctx.ProbStatement = "<1> We have four particles of masses " + kit::Number(m1) + ", " + kit::Number(m2) + ", " +
+                        kit::Number(m3) + " and " + kit::Number(m4) +
+                        "& kg placed in turn on the vertices of a square of " + kit::Number(l) + "& m side. " +
+                        "Calculate the magnitude of the resultant gravitational force on the mass of " +
+                        kit::Number(m1) + "& kg.&LF" + kPlainLine;
+    ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(std::sqrt(fx * fx + fy * fy), 4) + "& N").Close();
     return;
   }
   if (k == 1) {
     const double f = (std::sqrt(8.0) + 1) / 2 * G * m1 * m1 / l / l;
-    ctx.ProbStatement = "<2> Four equal particles of mass &+Im&-I are placed on the vertices of a square of side "
-                        "&+Il&-I. Determine: &+Ba)&-B& The expression& of the magnitude of the resultant gravitational "
-                        "force on one of the particles.  &+Bb)&-B& The magnitude& of that force if the masses are of " +
-                        N(m1) + "& kg and the side of the square measures " + N(l) + "& m.&LF" + kPlainLine;
-    ctx.ProbSolution = "&SP=10:&+Ba)&-B &+IF = #COC(1+#SQR(8#SQR)#N)(2#COC)&+I G #COC(&+Im&-I^2#N)(&+Il^2&-I#COC),    "
-                       "&-I&+Bb)&-B& " + Sig4(f) + "& N.&LF";
+    ctx.ProbStatement = "<2> Four equal particles of mass " + markup::Italic("m") +
+                        " are placed on the vertices of a square of side " + markup::Italic("l") +
+                        ". Determine: " + markup::Bold("a)") +
+                        "& The expression& of the magnitude of the resultant gravitational "
+                        "force on one of the particles.  " +
+                        markup::Bold("b)") + "& The magnitude& of that force if the masses are of " + kit::Number(m1) +
+                        "& kg and the side of the square measures " + kit::Number(l) + "& m.&LF" + kPlainLine;
+    ctx.ProbSolution =
+        "&SP=10:&+Ba)&-B &+IF = #COC(1+#SQR(8#SQR)#N)(2#COC)&+I G #COC(&+Im&-I^2#N)(&+Il^2&-I#COC),    "
+        "&-I&+Bb)&-B& " +
+        kit::Figures(f, 4) + "& N.&LF";
     return;
   }
   const double x = Draw(2, 12, 1) + l;
@@ -146,9 +168,12 @@ void FieldOfMasses() {
   }
   if (CoinAbove(0.5)) std::swap(ma, mb);
   const bool axes = k == 2 || k == 3;
-  const std::string A = axes ? "&+IA&-I(" + N(x) + ",& 0)" : "&+IA&-I(0,& " + N(l) + ")";
-  const std::string B = axes ? "&+IB&-I(0,& " + N(l) + ")" : "&+IB&-I(" + N(x) + ",& " + N(l) + ")";
-  const std::string C = axes ? "&+IC&-I(" + N(x) + ",& " + N(l) + ")" : "&+IC&-I(" + N(x) + ",& 0)";
+  const std::string A = axes ? markup::Italic("A") + "(" + kit::Number(x) + ",& 0)"
+                             : markup::Italic("A") + "(0,& " + kit::Number(l) + ")";
+  const std::string B = axes ? markup::Italic("B") + "(0,& " + kit::Number(l) + ")"
+                             : markup::Italic("B") + "(" + kit::Number(x) + ",& " + kit::Number(l) + ")";
+  const std::string C = axes ? markup::Italic("C") + "(" + kit::Number(x) + ",& " + kit::Number(l) + ")"
+                             : markup::Italic("C") + "(" + kit::Number(x) + ",& 0)";
   const std::string picture = axes ? "F_m1m2trans.GIF" : "F_m1m2cis.GIF";
   const double d = std::sqrt(x * x + l * l);
   double g = 0, vo = 0, vc = 0, f = 0;
@@ -166,28 +191,34 @@ void FieldOfMasses() {
     f = G * ma * mb / x / x;
   }
   if (k == 2 || k == 4) {
-    ctx.ProbStatement = std::string(k == 2 ? "<3>" : "<5>") + " We have a mass m_A of " + N(ma) +
-                        "& kg placed at the point " + A + "& m and a mass m_B of " + N(mb) + "& kg at the point " + B +
-                        "& m. " + (k == 2 ? "Find" : "Determine") + ":&LF" +
-                        "&SP=5:&+Ba)&-B& Magnitude of the gravitational field at the origin.&LF" +
-                        "&SP=5:&+Bb)&-B& Gravitational potential at the point " + C + "& m.&SP=60:#IMG('" + picture +
-                        "'DXmm=50:DYmm=-24.125:#IMG)&LF" +
-                        "&SP=5:&+Bc)&-B& Attractive force between the masses.&LF&SP=5:" + kPlainLine;
-    ctx.ProbSolution = "&SP=10:&+Ba)&-B " + Sig4(g) + " N/kg,    &+Bb)&-B " + Sig4(vc) + " J/kg,    &+Bc)&-B " +
-                       Sig4(f) + " N.&LF";
+    ctx.ProbStatement = std::string(k == 2 ? "<3>" : "<5>") + " We have a mass m_A of " + kit::Number(ma) +
+                        "& kg placed at the point " + A + "& m and a mass m_B of " + kit::Number(mb) +
+                        "& kg at the point " + B + "& m. " + (k == 2 ? "Find" : "Determine") + ":&LF" +
+                        "&SP=5:" + markup::Bold("a)") + "& Magnitude of the gravitational field at the origin.&LF" +
+                        "&SP=5:" + markup::Bold("b)") + "& Gravitational potential at the point " + C +
+                        "& m.&SP=60:#IMG('" + picture + "'DXmm=50:DYmm=-24.125:#IMG)&LF" +
+                        "&SP=5:" + markup::Bold("c)") + "& Attractive force between the masses.&LF&SP=5:" + kPlainLine;
+    ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
+                           .Next(kit::Figures(g, 4) + " N/kg")
+                           .Next(kit::Figures(vc, 4) + " J/kg")
+                           .Next(kit::Figures(f, 4) + " N")
+                           .Close();
   } else {
     const double w = -m3 * (vc - vo);
     const bool first = k == 3;
-    ctx.ProbStatement = std::string(first ? "<4> A mass m_A of " : "<6> Let a mass m_A of ") + N(ma) +
-                        (first ? "& kg is placed" : "& kg be placed") + " at the point " + A +
-                        "& m and another mass m_B of " + N(mb) + (first ? "& kg is" : "& kg be") + " at the point " +
-                        B + "& m. " + (first ? "Calculate" : "Find") + ":&LF" +
-                        "&+Ba)&-B& Gravitational potential at the origin.&LF" +
-                        "&+Bb)&-B& Gravitational potential at the point " + C + "& m.&SP=68:#IMG('" + picture +
-                        "'DXmm=44:DYmm=-21.23:#IMG)&LF" + "&+Bc)&-B& Work to move a mass of " + N(m3) +
-                        " kg from the origin to the point &+IC&-I.&LF" + kPlainLine;
-    ctx.ProbSolution = "&SP=10:&+Ba)&-B " + Sig4(vo) + " J/kg,    &+Bb)&-B " + Sig4(vc) + " J/kg,    &+Bc)&-B " +
-                       Sig4(w) + " J.&LF";
+    ctx.ProbStatement =
+        std::string(first ? "<4> A mass m_A of " : "<6> Let a mass m_A of ") + kit::Number(ma) +
+        (first ? "& kg is placed" : "& kg be placed") + " at the point " + A + "& m and another mass m_B of " +
+        kit::Number(mb) + (first ? "& kg is" : "& kg be") + " at the point " + B + "& m. " +
+        (first ? "Calculate" : "Find") + ":&LF" + markup::Bold("a)") + "& Gravitational potential at the origin.&LF" +
+        markup::Bold("b)") + "& Gravitational potential at the point " + C + "& m.&SP=68:#IMG('" + picture +
+        "'DXmm=44:DYmm=-21.23:#IMG)&LF" + markup::Bold("c)") + "& Work to move a mass of " + kit::Number(m3) +
+        " kg from the origin to the point " + markup::Italic("C") + ".&LF" + kPlainLine;
+    ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
+                           .Next(kit::Figures(vo, 4) + " J/kg")
+                           .Next(kit::Figures(vc, 4) + " J/kg")
+                           .Next(kit::Figures(w, 4) + " J")
+                           .Close();
   }
 }
 

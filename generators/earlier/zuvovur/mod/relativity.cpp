@@ -5,14 +5,19 @@
 
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/mod/mod_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 
 namespace earlier::mod {
+
+namespace markup = kit::markup;
+
+using kit::AnswerLine;
 
 namespace {
 
 constexpr double kLight = 3E8;
-
-std::string S3(double x) { return SignificantMarkup(x, 3); }
 
 }  // namespace
 
@@ -26,45 +31,50 @@ void SpecialRelativity() {
   std::string speed;
   if (k == 0 || k == 2 || k == 3) {
     const std::string end = k == 0 ? " " : "&LF";
-    speed = CoinAbove(0.3) ? S3(beta) + "_ &+Ic&-I." + end : S3(beta * kLight) + "& m/s." + end;
+    speed = CoinAbove(0.3) ? kit::Figures(beta, 3) + "_ " + markup::Italic("c") + "." + end
+                           : kit::Figures(beta * kLight, 3) + "& m/s." + end;
   }
-  const std::string speedAnswer = "&SP=10:" + S3(beta) + "_ &+Ic&-I = " + S3(beta * kLight) + "& m/s.&LF";
+  const std::string speedAnswer = AnswerLine()
+                                      .Unlabelled(kit::Figures(beta, 3) + "_ " + markup::Italic("c") + " = " +
+                                                  kit::Figures(beta * kLight, 3) + "& m/s")
+                                      .Close();
   ProblemContext& ctx = Ctx();
   switch (k) {
     case 0:
-      ctx.ProbStatement = "A subatomic particle has a half-life of " + S3(tau) + "& s. If its speed is " + speed +
+      ctx.ProbStatement = "A subatomic particle has a half-life of " + kit::Figures(tau, 3) + "& s. If its speed is " +
+                          speed +
                           "Calculate its half-life and the distance before half decayed when they are measured by "
                           "an observer at rest.&LF";
-      ctx.ProbSolution = "&SP=10:" + S3(t) + " s,    " + S3(d) + " m.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(t, 3) + " s,    " + kit::Figures(d, 3) + " m").Close();
       break;
     case 1:
-      ctx.ProbStatement = "A stick has a proper length of " + S3(L0) +
+      ctx.ProbStatement = "A stick has a proper length of " + kit::Figures(L0, 3) +
                           "& m (when it is measured by an observer at rest). At what speed does the stick move if "
                           "its length measured to shrink to " +
-                          S3(L) + "& m?&LF";
+                          kit::Figures(L, 3) + "& m?&LF";
       ctx.ProbSolution = speedAnswer;
       break;
     case 2:
-      ctx.ProbStatement = "A starship at rest has a mass of " + S3(X * 1E7) +
+      ctx.ProbStatement = "A starship at rest has a mass of " + kit::Figures(X * 1E7, 3) +
                           "& kg. Find its mass (when it's measured by an observer at rest) if the starship is "
                           "travelling at " +
                           speed;
-      ctx.ProbSolution = "&SP=10:" + S3(m * 1E7) + " kg.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(m * 1E7, 3) + " kg").Close();
       break;
     case 3:
-      ctx.ProbStatement = "A starship at rest has a length of " + S3(L0) +
+      ctx.ProbStatement = "A starship at rest has a length of " + kit::Figures(L0, 3) +
                           "& m. Calculate its length (measured by an observer at rest) if it is travelling at " + speed;
-      ctx.ProbSolution = "&SP=10:" + S3(L) + " m.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(L, 3) + " m").Close();
       break;
     default:
-      ctx.ProbStatement = "A starship at rest has a mass of " + S3(X * 1E6) +
+      ctx.ProbStatement = "A starship at rest has a mass of " + kit::Figures(X * 1E6, 3) +
                           "& kg. At what speed does the starship move if its mass (measured by an observer at rest) "
                           "is " +
-                          S3(m * 1E6) + "& kg?&LF";
+                          kit::Figures(m * 1E6, 3) + "& kg?&LF";
       ctx.ProbSolution = speedAnswer;
       break;
   }
-  ctx.ProbStatement += "&+IData: &+Ic&-I = 3&E8& m/s.&LF";
+  ctx.ProbStatement += "&+IData: " + markup::Italic("c") + " = 3&E8& m/s.&LF";
 }
 
 }  // namespace earlier::mod

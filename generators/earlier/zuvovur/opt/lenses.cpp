@@ -7,23 +7,31 @@
 #include "core/generation/notation.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/opt/opt_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::opt {
 
+namespace markup = kit::markup;
+
+using kit::AnswerLine;
+using kit::LabelForm;
+
 namespace {
 
-std::string Sig3(double x) { return SignificantMarkup(x, 3); }
-
-const char* const kItemsH =
-    "&+Ba)&-B& Focal length of the lens. &+Bb)&-B& Image location. &+Bc)&-B& Image height and its description "
-    "(real/virtual, upright/inverted).&LF";
-const char* const kItemsQ =
-    "&+Ba)&-B& Focal length. Is the lens converging or diverging? &+Bb)&-B& Image location. &+Bc)&-B& Image height "
-    "and its description (real/virtual, upright/inverted).&LF";
-const char* const kItemsL = "&+Ba)&-B& Object location. &+Bb)&-B& Image location.&LF";
-const char* const kItemsImage =
-    "&+Ba)&-B& Image location. &+Bb)&-B& Image height and its description (real/virtual, upright/inverted).&LF";
+const std::string kItemsH = markup::Bold("a)") + "& Focal length of the lens. " + markup::Bold("b)") +
+                            "& Image location. " + markup::Bold("c)") +
+                            "& Image height and its description "
+                            "(real/virtual, upright/inverted).&LF";
+const std::string kItemsQ = markup::Bold("a)") + "& Focal length. Is the lens converging or diverging? " +
+                            markup::Bold("b)") + "& Image location. " + markup::Bold("c)") +
+                            "& Image height "
+                            "and its description (real/virtual, upright/inverted).&LF";
+const std::string kItemsL = markup::Bold("a)") + "& Object location. " + markup::Bold("b)") + "& Image location.&LF";
+const std::string kItemsImage = markup::Bold("a)") + "& Image location. " + markup::Bold("b)") +
+                                "& Image height and its description (real/virtual, upright/inverted).&LF";
 
 // Object and image of a lens: the image step of the thin-lens equation.
 struct Lens {
@@ -44,14 +52,14 @@ void ThinLenses() {
   const auto& sign = Notation().OpticsSignLens;
   const double objectSign = sign[1], imageSign = sign[2], focusSign = sign[4];
   ProblemContext& ctx = Ctx();
-  const auto cm = [](double x) { return Sig4(x) + " cm"; };
+  const auto cm = [](double x) { return kit::Figures(x, 4) + " cm"; };
   const auto answersL = [&](double s, double image) {
-    return "&SP=10:&+Ba)&-B& " + cm(s * objectSign) + ",    &+Bb)&-B& " + cm(image * imageSign) + ".&LF";
+    return AnswerLine(LabelForm::FixedSpace, ",    ").Next(cm(s * objectSign)).Next(cm(image * imageSign)).Close();
   };
-  const auto heightAndWords = [&](const Lens& l) { return Sig3(l.height) + " mm, " + l.Words() + ".&LF"; };
+  const auto heightAndWords = [&](const Lens& l) { return kit::Figures(l.height, 3) + " mm, " + l.Words(); };
   const auto placed = [](const Lens& l, bool significant) {
-    return "An object has a height of " + N(l.y) + "& mm and is placed in front of the lens at distance " +
-           (significant ? Sig3(std::fabs(l.s)) : N(std::fabs(l.s))) + "& cm. ";
+    return "An object has a height of " + kit::Number(l.y) + "& mm and is placed in front of the lens at distance " +
+           (significant ? kit::Figures(std::fabs(l.s), 3) : kit::Number(std::fabs(l.s))) + "& cm. ";
   };
 
   switch (VariantMod(12)) {
@@ -64,16 +72,19 @@ void ThinLenses() {
         return std::fabs(l.s + l.f) >= 4;
       });
       l.FormImage();
-      ctx.ProbStatement = "A converging lens has a power of " + Sig3(p * focusSign) + " diopters. " + placed(l, true) +
-                          "Calculate: " + kItemsH;
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + cm(l.f * focusSign) + ",    &+Bb)&-B& " + cm(l.image * imageSign) +
-                         ",    &+Bc)&-B& " + heightAndWords(l);
+      ctx.ProbStatement = "A converging lens has a power of " + kit::Figures(p * focusSign, 3) + " diopters. " +
+                          placed(l, true) + "Calculate: " + kItemsH;
+      ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
+                             .Next(cm(l.f * focusSign))
+                             .Next(cm(l.image * imageSign))
+                             .Next(heightAndWords(l))
+                             .Close();
       break;
     }
     case 1: {
       const double f = Draw(20, 200, 2), m = -Draw(10, 90, 1) / 100, image = (1 - m) * f;
-      ctx.ProbStatement = "A converging lens has a focal length of " + N(f) + "& cm and its lateral magnification is " +
-                          Sig3(m) + ". Determine: " + kItemsL;
+      ctx.ProbStatement = "A converging lens has a focal length of " + kit::Number(f) +
+                          "& cm and its lateral magnification is " + kit::Figures(m, 3) + ". Determine: " + kItemsL;
       ctx.ProbSolution = answersL(image / m, image);
       break;
     }
@@ -86,9 +97,10 @@ void ThinLenses() {
         return std::fabs(l.s + l.f) >= 4;
       });
       l.FormImage();
-      ctx.ProbStatement = "A converging lens has a focal length of " + N(l.f) + "& cm. " + placed(l, false) + "Find: " +
-                          kItemsImage;
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + cm(l.image * imageSign) + ",    &+Bb)&-B& " + heightAndWords(l);
+      ctx.ProbStatement = "A converging lens has a focal length of " + kit::Number(l.f) + "& cm. " + placed(l, false) +
+                          "Find: " + kItemsImage;
+      ctx.ProbSolution =
+          AnswerLine(LabelForm::FixedSpace, ",    ").Next(cm(l.image * imageSign)).Next(heightAndWords(l)).Close();
       break;
     }
     case 3: {
@@ -100,52 +112,60 @@ void ThinLenses() {
       l.f = 100 / LensMakerPower(n, r1, r2);
       l.FormImage();
       ctx.ProbStatement = "For the two faces of a biconcave lens the magnitudes of the radii of curvature are " +
-                          N(std::fabs(r1)) + "& cm and " + N(std::fabs(r2)) + "& cm. The glass has index of refraction " +
-                          Sig3(n) + ". " + placed(l, true) + "Calculate: " + kItemsQ;
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + cm(l.f * focusSign) + ", diverging,  &+Bb)&-B& " +
-                         cm(l.image * imageSign) + ",  &+Bc)&-B& " + heightAndWords(l);
+                          kit::Number(std::fabs(r1)) + "& cm and " + kit::Number(std::fabs(r2)) +
+                          "& cm. The glass has index of refraction " + kit::Figures(n, 3) + ". " + placed(l, true) +
+                          "Calculate: " + kItemsQ;
+      ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",  ")
+                             .Next(cm(l.f * focusSign) + ", diverging")
+                             .Next(cm(l.image * imageSign))
+                             .Next(heightAndWords(l))
+                             .Close();
       break;
     }
     case 4: {
       const double f = -Draw(20, 200, 2), m = Draw(10, 90, 1) / 100, image = (1 - m) * f;
-      ctx.ProbStatement = "A diverging lens has a focal length of " + N(std::fabs(f)) +
-                          "& cm. If its lateral magnification is " + Sig3(m) + ", determine: " + kItemsL;
+      ctx.ProbStatement = "A diverging lens has a focal length of " + kit::Number(std::fabs(f)) +
+                          "& cm. If its lateral magnification is " + kit::Figures(m, 3) + ", determine: " + kItemsL;
       ctx.ProbSolution = answersL(image / m, image);
       break;
     }
     case 5: {
       const double f = Draw(20, 400, 2);
-      ctx.ProbStatement = "A converging lens has a focal length of " + N(f) +
-                          "& cm. Find out the image location if the object position is " + N(f) +
+      ctx.ProbStatement = "A converging lens has a focal length of " + kit::Number(f) +
+                          "& cm. Find out the image location if the object position is " + kit::Number(f) +
                           "& cm in front of the lens.&LF";
-      ctx.ProbSolution = "&SP=10:The image is located infinitely far away from the lens.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled("The image is located infinitely far away from the lens").Close();
       break;
     }
     case 6: {
       const double p = -Draw(80, 500, 5) / 100;
       Lens l{100 / p, -Draw(20, 200, 2), Draw(3, 50, 1)};
       l.FormImage();
-      ctx.ProbStatement = "An object has a height of " + N(l.y) +
-                          "& mm and is placed in front of a diverging lens at distance " + Sig3(std::fabs(l.s)) +
-                          "& cm. If the power of the lens is " + Sig3(p * focusSign) + " diopters, calculate: " +
-                          kItemsH;
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + cm(l.f * focusSign) + ",  &+Bb)&-B& " + cm(l.image * imageSign) +
-                         ",  &+Bc)&-B& " + heightAndWords(l);
+      ctx.ProbStatement = "An object has a height of " + kit::Number(l.y) +
+                          "& mm and is placed in front of a diverging lens at distance " +
+                          kit::Figures(std::fabs(l.s), 3) + "& cm. If the power of the lens is " +
+                          kit::Figures(p * focusSign, 3) + " diopters, calculate: " + kItemsH;
+      ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",  ")
+                             .Next(cm(l.f * focusSign))
+                             .Next(cm(l.image * imageSign))
+                             .Next(heightAndWords(l))
+                             .Close();
       break;
     }
     case 7: {
       const double f = Draw(20, 200, 2), m = Draw(12, 50, 1) / 10, image = (1 - m) * f;
-      ctx.ProbStatement = "A converging lens has a focal length of " + N(f) + "& cm and a lateral magnification of " +
-                          Sig3(m) + ". Determine: " + kItemsL;
+      ctx.ProbStatement = "A converging lens has a focal length of " + kit::Number(f) +
+                          "& cm and a lateral magnification of " + kit::Figures(m, 3) + ". Determine: " + kItemsL;
       ctx.ProbSolution = answersL(image / m, image);
       break;
     }
     case 8: {
       Lens l{-Draw(20, 200, 2), -Draw(20, 200, 2), Draw(3, 50, 1)};
       l.FormImage();
-      ctx.ProbStatement = "A diverging lens has a focal length of " + N(std::fabs(l.f)) + "& cm. " + placed(l, false) +
-                          "Find out: " + kItemsImage;
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + cm(l.image * imageSign) + ",  &+Bb)&-B& " + heightAndWords(l);
+      ctx.ProbStatement = "A diverging lens has a focal length of " + kit::Number(std::fabs(l.f)) + "& cm. " +
+                          placed(l, false) + "Find out: " + kItemsImage;
+      ctx.ProbSolution =
+          AnswerLine(LabelForm::FixedSpace, ",  ").Next(cm(l.image * imageSign)).Next(heightAndWords(l)).Close();
       break;
     }
     case 9: {
@@ -162,21 +182,28 @@ void ThinLenses() {
         return std::fabs(l.s + l.f) >= 4;
       });
       l.FormImage();
-      ctx.ProbStatement = "The magnitudes of the radii of curvature are " + N(std::fabs(r1)) + "& cm and " +
-                          N(std::fabs(r2)) + "& cm for the two faces of a biconvex lens. The glass has index of "
-                          "refraction " + Sig3(n) + ". " + placed(l, true) + "Calculate: " + kItemsQ;
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + cm(l.f * focusSign) + ", converging,  &+Bb)&-B& " +
-                         cm(l.image * imageSign) + ",  &+Bc)&-B& " + heightAndWords(l);
+      ctx.ProbStatement = "The magnitudes of the radii of curvature are " + kit::Number(std::fabs(r1)) + "& cm and " +
+                          kit::Number(std::fabs(r2)) +
+                          "& cm for the two faces of a biconvex lens. The glass has index of "
+                          "refraction " +
+                          kit::Figures(n, 3) + ". " + placed(l, true) + "Calculate: " + kItemsQ;
+      ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",  ")
+                             .Next(cm(l.f * focusSign) + ", converging")
+                             .Next(cm(l.image * imageSign))
+                             .Next(heightAndWords(l))
+                             .Close();
       break;
     }
     case 10: {
       const double image = -Draw(20, 200, 2), m = Draw(12, 50, 1) / 10, f = image / (1 - m), s = image / m;
-      ctx.ProbStatement = "A converging lens has a lateral magnification of " + Sig3(m) +
-                          " when an object forms a virtual image at distance " + Sig3(std::fabs(image)) +
-                          "& cm of the lens. Determine: &+Ba)&-B& Focal length of the lens and its power. "
-                          "&+Bb)&-B& Object location.&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + cm(f * focusSign) + ",  " + Sig3(100 / f * focusSign) +
-                         " diopters,    &+Bb)&-B& " + cm(s * objectSign) + ".&LF";
+      ctx.ProbStatement = "A converging lens has a lateral magnification of " + kit::Figures(m, 3) +
+                          " when an object forms a virtual image at distance " + kit::Figures(std::fabs(image), 3) +
+                          "& cm of the lens. Determine: " + markup::Bold("a)") +
+                          "& Focal length of the lens and its power. " + markup::Bold("b)") + "& Object location.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
+                             .Next(cm(f * focusSign) + ",  " + kit::Figures(100 / f * focusSign, 3) + " diopters")
+                             .Next(cm(s * objectSign))
+                             .Close();
       break;
     }
     default: {
@@ -190,10 +217,11 @@ void ThinLenses() {
       });
       const auto kind = [](double f) { return f > 0 ? "converging" : "diverging"; };
       ctx.ProbStatement = std::string("We have a system of two lenses: A ") + kind(f1) + " lens of " +
-                          Sig4(std::fabs(f1)) + "& cm of focal length and " + (f1 * f2 > 0 ? "another " : "a ") +
-                          kind(f2) + " lens of " + Sig4(std::fabs(f2)) +
+                          kit::Figures(std::fabs(f1), 4) + "& cm of focal length and " +
+                          (f1 * f2 > 0 ? "another " : "a ") + kind(f2) + " lens of " + kit::Figures(std::fabs(f2), 4) +
                           "& cm of focal length. Find out the overall power of the system.&LF";
-      ctx.ProbSolution = "&SP=10:" + Sig3((100 / f1 + 100 / f2) * focusSign) + " diopters.&LF";
+      ctx.ProbSolution =
+          AnswerLine().Unlabelled(kit::Figures((100 / f1 + 100 / f2) * focusSign, 3) + " diopters").Close();
       break;
     }
   }

@@ -8,13 +8,19 @@
 #include "core/generation/notation.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/opt/opt_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::opt {
 
-namespace {
+namespace markup = kit::markup;
 
-std::string Sig3(double x) { return SignificantMarkup(x, 3); }
+using kit::AnswerLine;
+using kit::LabelForm;
+
+namespace {
 
 // An image from the mirror equation, with its magnification and height.
 struct MirrorImage {
@@ -46,7 +52,7 @@ void SphericalMirrors() {
   const double objectSign = sign[1], imageSign = sign[2], focusSign = sign[3], radiusSign = sign[4];
   ProblemContext& ctx = Ctx();
   const int k = VariantMod(10);
-  const auto cm = [](double x) { return Sig4(x) + " cm"; };
+  const auto cm = [](double x) { return kit::Figures(x, 4) + " cm"; };
 
   // Radius, height and object drawn until the image is clearly not of the
   // object's size; the statement's opening and question pieces by sub-kind.
@@ -54,22 +60,32 @@ void SphericalMirrors() {
                                 const std::function<bool(MirrorImage&)>& draw) {
     MirrorImage i{};
     kit::RedrawUntil([&] { return draw(i); });
-    ctx.ProbStatement = opening + N(std::fabs(i.r)) + "& cm. An object has a height of " + N(i.y) +
-                        "& mm and is placed in front of the mirror at distance of " + N(std::fabs(i.s)) + question +
-                        "&+Ba)&-B& Mirror's focal length.  &+Bb)&-B& Image location.  &+Bc)&-B& Image height and its "
+    ctx.ProbStatement = opening + kit::Number(std::fabs(i.r)) + "& cm. An object has a height of " + kit::Number(i.y) +
+                        "& mm and is placed in front of the mirror at distance of " + kit::Number(std::fabs(i.s)) +
+                        question + markup::Bold("a)") + "& Mirror's focal length.  " + markup::Bold("b)") +
+                        "& Image location.  " + markup::Bold("c)") +
+                        "& Image height and its "
                         "description (real/virtual, upright/inverted).&LF";
-    ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + cm(i.r / 2 * focusSign) + ",    &+Bb)&-B& " + cm(i.image * imageSign) +
-                       ",    &+Bc)&-B& " + Sig3(i.height) + " mm, " + ImageWords(i.image < 0, i.m) + ".&LF";
+    ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
+                           .Next(cm(i.r / 2 * focusSign))
+                           .Next(cm(i.image * imageSign))
+                           .Next(kit::Figures(i.height, 3) + " mm, " + ImageWords(i.image < 0, i.m))
+                           .Close();
   };
   // Focal length, object and image from the radius and the magnification.
   const auto fromMagnification = [&](const std::string& opening, double r, double m) {
     const double f = r / 2, s = (m - 1) * f / m, image = -m * s;
-    ctx.ProbStatement = opening + N(std::fabs(r)) +
-                        (k == 5 ? "& cm and its magnification is " : "& cm and a magnification of ") + Sig3(m) +
-                        ". Find: &+Ba)&-B& Mirror's focal length.  &+Bb)&-B& Object location.  &+Bc)&-B& Image "
+    ctx.ProbStatement = opening + kit::Number(std::fabs(r)) +
+                        (k == 5 ? "& cm and its magnification is " : "& cm and a magnification of ") +
+                        kit::Figures(m, 3) + ". Find: " + markup::Bold("a)") + "& Mirror's focal length.  " +
+                        markup::Bold("b)") + "& Object location.  " + markup::Bold("c)") +
+                        "& Image "
                         "location.&LF";
-    ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + cm(f * focusSign) + ",    &+Bb)&-B& " + cm(s * objectSign) +
-                       ",    &+Bc)&-B& " + cm(image * imageSign) + ".&LF";
+    ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
+                           .Next(cm(f * focusSign))
+                           .Next(cm(s * objectSign))
+                           .Next(cm(image * imageSign))
+                           .Close();
   };
 
   switch (k) {
@@ -102,11 +118,13 @@ void SphericalMirrors() {
       break;
     case 7: {
       const double r = -Draw(20, 400, 2);
-      ctx.ProbStatement = "A concave spherical mirror has a radius of curvature with a magnitude of " + N(std::fabs(r)) +
-                          "& cm. Determine the image location if the object position is " + N(std::fabs(r / 2)) +
-                          "& cm in front of the mirror.&LF";
+      ctx.ProbStatement = "A concave spherical mirror has a radius of curvature with a magnitude of " +
+                          kit::Number(std::fabs(r)) + "& cm. Determine the image location if the object position is " +
+                          kit::Number(std::fabs(r / 2)) + "& cm in front of the mirror.&LF";
       ctx.ProbSolution =
-          "&SP=10:The object is at the focal point. The image is located infinitely far away from the mirror.&LF";
+          AnswerLine()
+              .Unlabelled("The object is at the focal point. The image is located infinitely far away from the mirror")
+              .Close();
       break;
     }
     case 8: {
@@ -125,7 +143,7 @@ void SphericalMirrors() {
       else if (k == 6) m = -Draw(10, 90, 1) / 100;
       else m = -Draw(12, 35, 1) / 10;
       const double r = 2 * m * s / (m - 1), f = r / 2, image = r * s / (2 * s - r);
-      const std::string distance = N(std::fabs(s)), magnification = Sig3(m);
+      const std::string distance = kit::Number(std::fabs(s)), magnification = kit::Figures(m, 3);
       std::string opening;
       if (CoinAbove(0.67))
         opening = "An object is placed in front of a spherical mirror at distance of " + distance +
@@ -136,11 +154,13 @@ void SphericalMirrors() {
       else
         opening = "The magnification of a spherical mirror is " + magnification +
                   ". An object is placed in front of the mirror at distance of " + distance + "& cm. Find: ";
-      ctx.ProbStatement = opening +
-                          "&+Ba)&-B& Radius of curvature. Is the mirror convex or concave? &+Bb)&-B& Focal length. "
-                          "&+Bc)&-B& Image location.&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B& " + cm(r * radiusSign) + ", " + (r < 0 ? "concave,    " : "convex,    ") +
-                         "&+Bb)&-B& " + cm(f * focusSign) + ",    &+Bc)&-B& " + Sig3(image * imageSign) + " cm.&LF";
+      ctx.ProbStatement = opening + markup::Bold("a)") + "& Radius of curvature. Is the mirror convex or concave? " +
+                          markup::Bold("b)") + "& Focal length. " + markup::Bold("c)") + "& Image location.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
+                             .Next(cm(r * radiusSign) + ", " + (r < 0 ? "concave" : "convex"))
+                             .Next(cm(f * focusSign))
+                             .Next(kit::Figures(image * imageSign, 3) + " cm")
+                             .Close();
       break;
     }
   }

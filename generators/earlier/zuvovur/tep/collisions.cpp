@@ -8,13 +8,21 @@
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/tep/tep_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::tep {
 
+namespace markup = kit::markup;
+
+using kit::AnswerLine;
+using kit::LabelForm;
+using kit::LineOpening;
+
 namespace {
 
-std::string Sig(double x, int n) { return SignificantMarkup(x, n); }
 std::string Art(double x) { return ArticleForNumber(x, true); }
 std::string art(double x) { return ArticleForNumber(x, false); }
 
@@ -42,11 +50,12 @@ void Collisions() {
         w = (u - v) * big / m;
         return Whole(w);
       });
-      ctx.ProbStatement = Art(big) + N(big) + "& kg mass moving at " + N(u) + "& m/s collides with a stationary " + N(m) +
-                          "& kg mass. After the collision, both the " + N(big) + "& kg and the " + N(m) +
-                          "& kg mass move off in the same direction. Calculate the speed of the " + N(big) +
-                          "& kg mass if the " + N(m) + "& kg mass is moving at " + Sig(w, 3) + "& m/s.&LF";
-      ctx.ProbSolution = "&SP=10:" + N(v) + " m/s.&LF";
+      ctx.ProbStatement =
+          Art(big) + kit::Number(big) + "& kg mass moving at " + kit::Number(u) + "& m/s collides with a stationary " +
+          kit::Number(m) + "& kg mass. After the collision, both the " + kit::Number(big) + "& kg and the " +
+          kit::Number(m) + "& kg mass move off in the same direction. Calculate the speed of the " + kit::Number(big) +
+          "& kg mass if the " + kit::Number(m) + "& kg mass is moving at " + kit::Figures(w, 3) + "& m/s.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(v) + " m/s").Close();
       break;
     }
     case 1:
@@ -61,13 +70,16 @@ void Collisions() {
         return Whole(u2) && m1 != u1 && m2 != u1;
       });
       if (blast)
-        ctx.ProbStatement = Art(m1 + m2) + N(m1 + m2) + "& kg rock is blasted into pieces. One piece is moving at " +
-                            N(u1) + "& m/s and has a mass of " + N(m1) + "& kg. Find the speed of the other piece.&LF";
+        ctx.ProbStatement = Art(m1 + m2) + kit::Number(m1 + m2) +
+                            "& kg rock is blasted into pieces. One piece is moving at " + kit::Number(u1) +
+                            "& m/s and has a mass of " + kit::Number(m1) +
+                            "& kg. Find the speed of the other piece.&LF";
       else
-        ctx.ProbStatement = "In a collision, " + art(m1) + N(m1) + "& kg mass moving at " + N(u1) +
-                            "& m/s transfers all of its momentum to " + art(m2) + N(m2) +
-                            "& kg mass. Find the velocity of the " + N(m2) + "& kg mass after the collision.&LF";
-      ctx.ProbSolution = "&SP=10:" + Sig(u2, 3) + " m/s.&LF";
+        ctx.ProbStatement = "In a collision, " + art(m1) + kit::Number(m1) + "& kg mass moving at " + kit::Number(u1) +
+                            "& m/s transfers all of its momentum to " + art(m2) + kit::Number(m2) +
+                            "& kg mass. Find the velocity of the " + kit::Number(m2) +
+                            "& kg mass after the collision.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(u2, 3) + " m/s").Close();
       break;
     }
     case 2: {
@@ -80,38 +92,44 @@ void Collisions() {
         exit = (mp * vp - block * v) / mp;
         return exit > 10;
       });
-      ctx.ProbStatement = Art(mp) + Sig(mp, 3) + "& kg projectile is fired with a velocity of " + N(vp) + "& m/s at " +
-                          art(block) + N(block) + "& kg wooden block that rests on a frictionless table. " +
-                          "The speed of the block immediately after the projectile passes through it is " + N(v) +
-                          "& m/s. Calculate the speed with which the projectile exits from the block.&LF";
-      ctx.ProbSolution = "&SP=10:" + Sig(exit, 3) + " m/s.&LF";
+      ctx.ProbStatement =
+          Art(mp) + kit::Figures(mp, 3) + "& kg projectile is fired with a velocity of " + kit::Number(vp) +
+          "& m/s at " + art(block) + kit::Number(block) + "& kg wooden block that rests on a frictionless table. " +
+          "The speed of the block immediately after the projectile passes through it is " + kit::Number(v) +
+          "& m/s. Calculate the speed with which the projectile exits from the block.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(exit, 3) + " m/s").Close();
       break;
     }
     case 3: {
       const double m = Draw(50, 90, 1), v = Draw(20, 90, 1) / 10, sled = Draw(6, 30, 1);
-      ctx.ProbStatement = Art(m) + Sig(m, 3) + "& kg man, running horizontally at " + N(v) + "& m/s, jumps onto " +
-                          art(sled) + N(sled) + "& kg sled that rests on a frictionless table. " +
+      ctx.ProbStatement = Art(m) + kit::Figures(m, 3) + "& kg man, running horizontally at " + kit::Number(v) +
+                          "& m/s, jumps onto " + art(sled) + kit::Number(sled) +
+                          "& kg sled that rests on a frictionless table. " +
                           "Calculate the speed of the sled and man just after the collision.&LF";
-      ctx.ProbSolution = "&SP=10:" + Sig(m * v / (sled + m), 3) + " m/s.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(m * v / (sled + m), 3) + " m/s").Close();
       break;
     }
     case 4: {
       const double ma = Draw(70, 120, 1), ms = Draw(200, 2000, 5), vs = Draw(2, 100, 1) / 10;
-      ctx.ProbStatement = Art(ma) + Sig(ma, 3) + "& kg astronaut tries to push on " + art(ms) + N(ms) +
-                          "& kg satellite. The astronaut gives the satellite a speed of " + N(vs) +
-                          "& m/s. How fast is the astronaut moving?&LF";
-      ctx.ProbSolution = "&SP=10:" + Sig(-ms * vs / ma, 3) + " m/s.&LF";
+      ctx.ProbStatement = Art(ma) + kit::Figures(ma, 3) + "& kg astronaut tries to push on " + art(ms) +
+                          kit::Number(ms) + "& kg satellite. The astronaut gives the satellite a speed of " +
+                          kit::Number(vs) + "& m/s. How fast is the astronaut moving?&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(-ms * vs / ma, 3) + " m/s").Close();
       break;
     }
     case 5: {
       const double m = Draw(420, 445, 1), u = Draw(20, 50, 1) / 10, w = Draw(8, 20, 1), t = Draw(12, 41, 1) / 100;
       const double f = (u - (-w)) * (m / 1000) / t;
-      ctx.ProbStatement = Art(m) + N(m) + "& g soccer ball is rolling on the ground at " + N(u) +
-                          "& m/s. A soccer player kicks the ball, giving it a velocity of " + N(w) + "& m/s.&LF" +
-                          "     &+Ba)&-B Find the impulse given to the ball by the player.&LF" +
-                          "     &+Bb)&-B If the player's foot was in contact with the ball for " + Sig(t, 3) +
+      ctx.ProbStatement = Art(m) + kit::Number(m) + "& g soccer ball is rolling on the ground at " + kit::Number(u) +
+                          "& m/s. A soccer player kicks the ball, giving it a velocity of " + kit::Number(w) +
+                          "& m/s.&LF" + "     " + markup::Bold("a)") +
+                          " Find the impulse given to the ball by the player.&LF" + "     " + markup::Bold("b)") +
+                          " If the player's foot was in contact with the ball for " + kit::Figures(t, 3) +
                           "& s, what force did the player put on the ball?&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig(f * t, 3) + " N·s     &+Bb)&-B " + Sig(f, 3) + " N.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "     ", LineOpening::Spaced)
+                             .Next(kit::Figures(f * t, 3) + " N·s")
+                             .Next(kit::Figures(f, 3) + " N")
+                             .Close();
       break;
     }
     case 7: {
@@ -123,9 +141,11 @@ void Collisions() {
         v = mb * vb / cannon;
         return Whole(v) && mb != vb && cannon != vb;
       });
-      ctx.ProbStatement = Art(cannon) + N(cannon) + "& kg cannon that rests on a frictionless surface fires " + art(mb) +
-                          N(mb) + "& kg cannonball at " + N(vb) + "& m/s. With what velocity does the cannon recoil?&LF";
-      ctx.ProbSolution = "&SP=10:" + Sig(-v, 3) + " m/s.&LF";
+      ctx.ProbStatement = Art(cannon) + kit::Number(cannon) +
+                          "& kg cannon that rests on a frictionless surface fires " + art(mb) + kit::Number(mb) +
+                          "& kg cannonball at " + kit::Number(vb) +
+                          "& m/s. With what velocity does the cannon recoil?&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(-v, 3) + " m/s").Close();
       break;
     }
     default: {
@@ -138,15 +158,18 @@ void Collisions() {
         vf = (m1 * u1 - m2 * u2) / (m2 + m1);
         return vf >= 0;
       });
-      ctx.ProbStatement = Art(m1) + Sig(m1, 3) + "& kg car travels at a constant speed of " + N(u1) +
-                          "& m/s. Other car has a mass of " + N(m2) + "& kg and travels toward the first car at " +
-                          N(u2) + "& m/s.&LF     &+Ba)&-B Find the momentum of each car.&LF" +
-                          "     &+Bb)&-B Find the total momentum of both cars.&LF" +
-                          "     &+Bc)&-B The two cars stick together after the collision. At what speed will they "
+      ctx.ProbStatement = Art(m1) + kit::Figures(m1, 3) + "& kg car travels at a constant speed of " + kit::Number(u1) +
+                          "& m/s. Other car has a mass of " + kit::Number(m2) +
+                          "& kg and travels toward the first car at " + kit::Number(u2) + "& m/s.&LF     " +
+                          markup::Bold("a)") + " Find the momentum of each car.&LF" + "     " + markup::Bold("b)") +
+                          " Find the total momentum of both cars.&LF" + "     " + markup::Bold("c)") +
+                          " The two cars stick together after the collision. At what speed will they "
                           "travel after the collision?&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig(m1 * u1, 4) + " kg·m/s,  " + Sig(-m2 * u2, 4) +
-                         " kg·m/s     &+Bb)&-B " + Sig(m1 * u1 - m2 * u2, 4) + " kg·m/s     &+Bc)&-B " +
-                         Sig(vf, 3) + " m/s.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "     ", LineOpening::Spaced)
+                             .Next(kit::Figures(m1 * u1, 4) + " kg·m/s,  " + kit::Figures(-m2 * u2, 4) + " kg·m/s")
+                             .Next(kit::Figures(m1 * u1 - m2 * u2, 4) + " kg·m/s")
+                             .Next(kit::Figures(vf, 3) + " m/s")
+                             .Close();
       break;
     }
   }

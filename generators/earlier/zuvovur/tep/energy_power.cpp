@@ -7,20 +7,25 @@
 #include "core/text/text_util.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/tep/tep_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/numbers.h"
 
 namespace earlier::tep {
+
+using kit::AnswerLine;
 
 namespace {
 
 constexpr double g = 9.8;
 
-std::string Sig(double x, int n) { return SignificantMarkup(x, n); }
 std::string Art(double x) { return ArticleForNumber(x, true); }
 std::string art(double x) { return ArticleForNumber(x, false); }
-std::string Answer(const std::string& value, const char* unit) { return "&SP=10:" + value + unit + ".&LF"; }
+std::string Answer(const std::string& value, const char* unit) { return AnswerLine().Unlabelled(value + unit).Close(); }
 
 // Watts, or kilowatts above 1000 W.
-std::string Power(double p) { return p > 1000 ? Answer(Sig(p / 1000, 4), " kW") : Answer(Sig(p, 4), " W"); }
+std::string Power(double p) {
+  return p > 1000 ? Answer(kit::Figures(p / 1000, 4), " kW") : Answer(kit::Figures(p, 4), " W");
+}
 
 }  // namespace
 
@@ -32,55 +37,58 @@ void MechanicalEnergy() {
     const bool second = CoinAbove(0.5);
     const double e = m * 0.5 * v * v;
     if (k == 0) {
-      ctx.ProbStatement = second ? "Calculate the kinetic energy of an automobile with a mass of " + N(m) +
-                                       "& kg traveling at " + N(v) + "& m/s.&LF"
-                                 : "Find the kinetic energy of a roller coaster car with a mass of " + N(m) +
-                                       "& kg that is moving with a speed of " + N(v) + "& m/s.&LF";
-      ctx.ProbSolution = Answer(Sig(e, 4), " J");
+      ctx.ProbStatement = second ? "Calculate the kinetic energy of an automobile with a mass of " + kit::Number(m) +
+                                       "& kg traveling at " + kit::Number(v) + "& m/s.&LF"
+                                 : "Find the kinetic energy of a roller coaster car with a mass of " + kit::Number(m) +
+                                       "& kg that is moving with a speed of " + kit::Number(v) + "& m/s.&LF";
+      ctx.ProbSolution = Answer(kit::Figures(e, 4), " J");
     } else if (k == 1) {
-      ctx.ProbStatement = second ? "An object with a kinetic energy of " + Sig(e, 4) + "& J has a mass of " + N(m) +
-                                       "& kg. Find its velocity.&LF"
-                                 : "A stone has a mass of " + N(m) + "& kg and a kinetic energy of " + Sig(e, 4) +
-                                       "& J. Calculate its speed.&LF";
-      ctx.ProbSolution = Answer(N(v), " m/s");
+      ctx.ProbStatement = second ? "An object with a kinetic energy of " + kit::Figures(e, 4) + "& J has a mass of " +
+                                       kit::Number(m) + "& kg. Find its velocity.&LF"
+                                 : "A stone has a mass of " + kit::Number(m) + "& kg and a kinetic energy of " +
+                                       kit::Figures(e, 4) + "& J. Calculate its speed.&LF";
+      ctx.ProbSolution = Answer(kit::Number(v), " m/s");
     } else {
-      ctx.ProbStatement = second ? "A crate has a kinetic energy of " + Sig(e, 4) + "& J and its velocity is " + N(v) +
-                                       "& m/s. Find its mass.&LF"
-                                 : "Calculate the mass of a car that is travelling at a speed of " + N(v) +
-                                       "& m/s and has a kinetic energy of " + Sig(e, 4) + "& J.&LF";
-      ctx.ProbSolution = Answer(N(m), " kg");
+      ctx.ProbStatement = second ? "A crate has a kinetic energy of " + kit::Figures(e, 4) +
+                                       "& J and its velocity is " + kit::Number(v) + "& m/s. Find its mass.&LF"
+                                 : "Calculate the mass of a car that is travelling at a speed of " + kit::Number(v) +
+                                       "& m/s and has a kinetic energy of " + kit::Figures(e, 4) + "& J.&LF";
+      ctx.ProbSolution = Answer(kit::Number(m), " kg");
     }
     return;
   }
   if (k <= 5) {
     const double m = Draw(5, 290, 5), h = Draw(5, 80, 1);
     const bool second = CoinAbove(0.5);
-    const std::string u = Sig(m * g * h, 4);
+    const std::string u = kit::Figures(m * g * h, 4);
     if (k == 3) {
-      ctx.ProbStatement = second ? "Calculate the gravitational potential energy of " + art(m) + N(m) + "& kg box that is " +
-                                       N(h) + "& m above the surface of the earth.&LF"
-                                 : "Find the gravitational potential energy of a box with a mass of " + N(m) +
-                                       "& kg and a height of " + N(h) + "& m above the ground.&LF";
+      ctx.ProbStatement = second ? "Calculate the gravitational potential energy of " + art(m) + kit::Number(m) +
+                                       "& kg box that is " + kit::Number(h) + "& m above the surface of the earth.&LF"
+                                 : "Find the gravitational potential energy of a box with a mass of " + kit::Number(m) +
+                                       "& kg and a height of " + kit::Number(h) + "& m above the ground.&LF";
       ctx.ProbSolution = Answer(u, " J");
     } else if (k == 4) {
-      ctx.ProbStatement = second ? "A crate has a gravitational potential energy of " + u +
-                                       "& J. Its height above ground is " + N(h) + "& m. Calculate its mass.&LF"
-                                 : "Find the mass of a crate if its gravitational potential energy is " + u +
-                                       "& J and it is " + N(h) + "& m above ground.&LF";
-      ctx.ProbSolution = Answer(N(m), " kg");
+      ctx.ProbStatement = second
+                              ? "A crate has a gravitational potential energy of " + u +
+                                    "& J. Its height above ground is " + kit::Number(h) + "& m. Calculate its mass.&LF"
+                              : "Find the mass of a crate if its gravitational potential energy is " + u +
+                                    "& J and it is " + kit::Number(h) + "& m above ground.&LF";
+      ctx.ProbSolution = Answer(kit::Number(m), " kg");
     } else {
       ctx.ProbStatement = second ? "What distance is an object from the floor if the object contains " + u +
-                                       "& J of gravitational potential energy and has a mass of " + N(m) + "& kg?&LF"
-                                 : "How high would you have to lift " + art(m) + N(m) +
+                                       "& J of gravitational potential energy and has a mass of " + kit::Number(m) +
+                                       "& kg?&LF"
+                                 : "How high would you have to lift " + art(m) + kit::Number(m) +
                                        "& kg object to give it a gravitational potential energy of " + u + "& J?&LF";
-      ctx.ProbSolution = Answer(N(h), " m");
+      ctx.ProbSolution = Answer(kit::Number(h), " m");
     }
     return;
   }
   const double m = Draw(5, 90, 1), h = Draw(5, 80, 1), v = Draw(5, 80, 1);
-  ctx.ProbStatement = "A stone has a mass of " + N(m) + "& kg and it is moving with a speed of " + N(v) +
-                      "& m/s. If its height above ground is " + N(h) + "& m. Calculate its mechanical energy&LF";
-  ctx.ProbSolution = Answer(Sig(m * g * h + m * 0.5 * v * v, 4), " J");
+  ctx.ProbStatement = "A stone has a mass of " + kit::Number(m) + "& kg and it is moving with a speed of " +
+                      kit::Number(v) + "& m/s. If its height above ground is " + kit::Number(h) +
+                      "& m. Calculate its mechanical energy&LF";
+  ctx.ProbSolution = Answer(kit::Figures(m * g * h + m * 0.5 * v * v, 4), " J");
 }
 
 void EnergyConservationAndPower() {
@@ -88,24 +96,27 @@ void EnergyConservationAndPower() {
   switch (VariantMod(6)) {
     case 0: {
       const double v = Draw(4, 27, 1);
-      ctx.ProbStatement = "A man and sled slide down a frictionless hill. The sled starts from rest and has a speed of " +
-                          N(v) + "& m/s at the bottom. Find the height of the hill.&LF";
-      ctx.ProbSolution = Answer(Sig(v * v / 2 / g, 3), " m");
+      ctx.ProbStatement =
+          "A man and sled slide down a frictionless hill. The sled starts from rest and has a speed of " +
+          kit::Number(v) + "& m/s at the bottom. Find the height of the hill.&LF";
+      ctx.ProbSolution = Answer(kit::Figures(v * v / 2 / g, 3), " m");
       break;
     }
     case 1: {
       const double m = Draw(100, 3000, 10), h1 = Draw(3, 15, 1), h2 = h1 + Draw(10, 70, 1), t = Draw(40, 120, 1);
-      ctx.ProbStatement = "A stone is raised from " + N(h1) + "& m above ground to a height of " + N(h2) + "& m in " +
-                          N(t) + "& s. Assume that the stone has a mass of " + N(m) +
+      ctx.ProbStatement = "A stone is raised from " + kit::Number(h1) + "& m above ground to a height of " +
+                          kit::Number(h2) + "& m in " + kit::Number(t) + "& s. Assume that the stone has a mass of " +
+                          kit::Number(m) +
                           "& kg, and ignoring frictional losses, find the power to accomplish this task.&LF";
       ctx.ProbSolution = Power((h2 - h1) * (m * g) / t);
       break;
     }
     case 2: {
       const double m = Draw(8, 90, 1), d = Draw(10, 150, 1), t = Draw(40, 120, 1);
-      ctx.ProbStatement = "A box with a mass of " + N(m) + "& kg is lifted by a rope a distance of " + N(d) +
+      ctx.ProbStatement = "A box with a mass of " + kit::Number(m) + "& kg is lifted by a rope a distance of " +
+                          kit::Number(d) +
                           "& m straight up at constant speed. How much power is required to complete this task in " +
-                          N(t) + "& s?&LF";
+                          kit::Number(t) + "& s?&LF";
       ctx.ProbSolution = Power(m * g * d / t);
       break;
     }
@@ -113,18 +124,19 @@ void EnergyConservationAndPower() {
       const double m = Draw(5, 90, 1), v = Draw(2, 19, 1), p = Draw(20, 70, 1);
       const double kinetic = m * 0.5 * v * v;
       const double h = std::floor((p / 100 + 1) * kinetic / m / g + 0.5) + 2;
-      ctx.ProbStatement = Art(m) + N(m) + "& kg crate descends from a height of " + N(h) +
-                          "& m and reaches the ground with a speed of " + Sig(v, 4) +
+      ctx.ProbStatement = Art(m) + kit::Number(m) + "& kg crate descends from a height of " + kit::Number(h) +
+                          "& m and reaches the ground with a speed of " + kit::Figures(v, 4) +
                           "& m/s. Calculate the energy dissipated due to friction in the process.&LF";
-      ctx.ProbSolution = Answer(Sig(m * g * h - kinetic, 3), " J");
+      ctx.ProbSolution = Answer(kit::Figures(m * g * h - kinetic, 3), " J");
       break;
     }
     case 4: {
       const double m = Draw(5, 90, 1), u = Draw(2, 19, 1), h = Draw(5, 49, 1);
       const double e = m * g * h + m * 0.5 * u * u;
-      ctx.ProbStatement = Art(m) + N(m) + "& kg stone is thrown at " + Sig(u, 4) + "& m/s from a height of " + N(h) +
+      ctx.ProbStatement = Art(m) + kit::Number(m) + "& kg stone is thrown at " + kit::Figures(u, 4) +
+                          "& m/s from a height of " + kit::Number(h) +
                           "& m. Calculate its speed when it contacts the ground.&LF";
-      ctx.ProbSolution = Answer(Sig(std::sqrt(2 * e / m), 3), " m/s");
+      ctx.ProbSolution = Answer(kit::Figures(std::sqrt(2 * e / m), 3), " m/s");
       break;
     }
     default: {
@@ -132,12 +144,12 @@ void EnergyConservationAndPower() {
       // top is worked out from the printed value, as a student would.
       const double m = Draw(5, 90, 1), v = Draw(2, 19, 1), h = Draw(5, 49, 1);
       const double e = m * g * h + m * 0.5 * v * v;
-      const std::string launch = Sig(std::sqrt(2 * e / m), 3);
+      const std::string launch = kit::Figures(std::sqrt(2 * e / m), 3);
       const double u = txt::Val(txt::ReplaceAll(launch, "&.", "."));
-      ctx.ProbStatement = Art(m) + N(m) + "& kg roller coaster is launched from ground level at " + launch +
-                          "& m/s. Find its speed when it reaches the top of a loop, which is " + N(h) +
+      ctx.ProbStatement = Art(m) + kit::Number(m) + "& kg roller coaster is launched from ground level at " + launch +
+                          "& m/s. Find its speed when it reaches the top of a loop, which is " + kit::Number(h) +
                           "& m above the ground.&LF";
-      ctx.ProbSolution = Answer(Sig(std::sqrt(std::max(0.0, u * u - 2 * g * h)), 3), " m/s");
+      ctx.ProbSolution = Answer(kit::Figures(std::sqrt(std::max(0.0, u * u - 2 * g * h)), 3), " m/s");
       break;
     }
   }

@@ -6,15 +6,23 @@
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/tep/tep_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::tep {
+
+namespace markup = kit::markup;
+
+using kit::AnswerLine;
+using kit::LabelForm;
+using kit::LineOpening;
 
 namespace {
 
 constexpr double g = 9.8;
 
-std::string Sig3(double x) { return SignificantMarkup(x, 3); }
 std::string Art(double x) { return ArticleForNumber(x, true); }
 std::string art(double x) { return ArticleForNumber(x, false); }
 
@@ -69,23 +77,28 @@ void SpringEnergy() {
         return h > 1.5;
       });
       ctx.ProbStatement = "A compression spring is sitting on the ground pointing upwards. Its spring constant is " +
-                          N(k) + "& N/m. If we launch " + art(m) + N(m) + "& kg stone straight up using&LF" +
-                          "the spring and we compress the spring " + N(x) + "& cm:" +
-                          Picture("74", "F_TPE_RES_MU.GIF", "DXmm=25:DYmm=-21.25") + "&LF" +
-                          "&+Ba)&-B What is the potential energy of the spring?&LF" +
-                          "&+Bb)&-B How high will the stone go?&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B " + Sig3(e) + " J     &+Bb)&-B& " + Sig3(h) + " m.&LF";
+                          kit::Number(k) + "& N/m. If we launch " + art(m) + kit::Number(m) +
+                          "& kg stone straight up using&LF" + "the spring and we compress the spring " +
+                          kit::Number(x) + "& cm:" + Picture("74", "F_TPE_RES_MU.GIF", "DXmm=25:DYmm=-21.25") + "&LF" +
+                          markup::Bold("a)") + " What is the potential energy of the spring?&LF" + markup::Bold("b)") +
+                          " How high will the stone go?&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "     ")
+                             .Next(kit::Figures(e, 3) + " J")
+                             .Next(kit::Figures(h, 3) + " m", LabelForm::FixedSpace)
+                             .Close();
       break;
     }
     case 1: {
       k = DrawSpringConstant();
       x = Draw(10, 60, 1);
-      ctx.ProbStatement = "A spring with a spring constant of " + N(k) + "& N/m is pulled a distance of " + N(x) +
-                          "& cm from its relaxed position.&LF" +
-                          "     &+Ba)&-B& Calculate the force in the spring.&LF" +
-                          "     &+Bb)&-B& What is the potential energy of the spring?&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B " + Sig3(x * k / 100) + " N    &+Bb)&-B& " +
-                         Sig3((x / 100) * (x / 100) * (k * 0.5)) + " J.&LF";
+      ctx.ProbStatement = "A spring with a spring constant of " + kit::Number(k) + "& N/m is pulled a distance of " +
+                          kit::Number(x) + "& cm from its relaxed position.&LF" + "     " + markup::Bold("a)") +
+                          "& Calculate the force in the spring.&LF" + "     " + markup::Bold("b)") +
+                          "& What is the potential energy of the spring?&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "    ")
+                             .Next(kit::Figures(x * k / 100, 3) + " N")
+                             .Next(kit::Figures((x / 100) * (x / 100) * (k * 0.5), 3) + " J", LabelForm::FixedSpace)
+                             .Close();
       break;
     }
     case 2: {
@@ -98,13 +111,15 @@ void SpringEnergy() {
         v = std::sqrt((c * c - s * s) * k / 10000 / m);
         return v > 2;
       });
-      ctx.ProbStatement = "A horizontal spring whose spring constant is " + N(k) +
+      ctx.ProbStatement = "A horizontal spring whose spring constant is " + kit::Number(k) +
                           "& N/m is lying on a frictionless surface. One end of the spring is attached to a wall, and "
-                          "the other end is connected to an object of mass " + N(m) +
-                          "& kg. The spring is then compressed by " + N(c) + "& cm and released from rest.&LF" +
+                          "the other end is connected to an object of mass " +
+                          kit::Number(m) + "& kg. The spring is then compressed by " + kit::Number(c) +
+                          "& cm and released from rest.&LF" +
                           "What is the speed of the object at the instant when the spring" + kHorizontal + "&LF" +
-                          "is stretched by " + N(s) + "& cm relative to its unstrained length?&LF";
-      ctx.ProbSolution = "&SP=10: " + Sig3(v) + " m/s.&LF";
+                          "is stretched by " + kit::Number(s) + "& cm relative to its unstrained length?&LF";
+      ctx.ProbSolution =
+          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(v, 3) + " m/s").Close();
       break;
     }
     case 3: {
@@ -116,21 +131,25 @@ void SpringEnergy() {
         d = m * 2 * g / k;
         return d > 0.1 && d < 1.5;
       });
-      ctx.ProbStatement = Art(m) + N(m) + "& kg stone is attached to a vertical spring with a spring constant of " +
-                          N(k) + "& N/m. The stone is supported initially so that the spring is neither stretched nor "
+      ctx.ProbStatement = Art(m) + kit::Number(m) +
+                          "& kg stone is attached to a vertical spring with a spring constant of " + kit::Number(k) +
+                          "& N/m. The stone is supported initially so that the spring is neither stretched nor "
                           "compressed and then released from rest. How far does the stone fall before being brought "
                           "to rest instantaneously by the spring?&LF";
-      ctx.ProbSolution = "&SP=10: " + Sig3(d) + " m.&LF";
+      ctx.ProbSolution =
+          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(d, 3) + " m").Close();
       break;
     }
     case 4:
       drawRelease(4, 50, 1);
-      ctx.ProbStatement = Art(m) + N(m) + "& kg object is attached to a spring and is oscillating horizontally on a "
-                          "frictionless table. The spring is initially stretched by " + N(x) +
-                          "& cm and then released from rest.&LF" + "If the spring constant is " + N(k) +
-                          "& N/m, how fast is the object" + kHorizontal + "&LF" +
+      ctx.ProbStatement = Art(m) + kit::Number(m) +
+                          "& kg object is attached to a spring and is oscillating horizontally on a "
+                          "frictionless table. The spring is initially stretched by " +
+                          kit::Number(x) + "& cm and then released from rest.&LF" + "If the spring constant is " +
+                          kit::Number(k) + "& N/m, how fast is the object" + kHorizontal + "&LF" +
                           "moving when it reaches the equilibrium position of the spring?&LF";
-      ctx.ProbSolution = "&SP=10: " + Sig3(v) + " m/s.&LF";
+      ctx.ProbSolution =
+          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(v, 3) + " m/s").Close();
       break;
     case 5: {
       double u = 0;
@@ -141,12 +160,13 @@ void SpringEnergy() {
         x = std::sqrt(u * (u * m) / k) * 100;
         return x > 5 && x < 100;
       });
-      ctx.ProbStatement = Art(m) + N(m) + "& kg crate moving at " + N(u) +
-                          "& m/s collides with a spring whose spring constant is " + N(k) + "& N/m.&LF" +
+      ctx.ProbStatement = Art(m) + kit::Number(m) + "& kg crate moving at " + kit::Number(u) +
+                          "& m/s collides with a spring whose spring constant is " + kit::Number(k) + "& N/m.&LF" +
                           "At the instant the crate is motionless, what is the largest amount&LF" +
                           "that the spring could be compressed? Assume no friction." +
                           Picture("65", "F_TPE_RES_HFSR.GIF", "DXmm=40:DYmm=-14.4") + "&LF&LF";
-      ctx.ProbSolution = "&SP=10: " + Sig3(x) + " cm.&LF";
+      ctx.ProbSolution =
+          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(x, 3) + " cm").Close();
       break;
     }
     case 6: {
@@ -158,18 +178,23 @@ void SpringEnergy() {
         m = x * k / 100 / g;
         return k > 10 && k < 2000 && m > 0.5;
       });
-      ctx.ProbStatement = "A box rests on a vertical spring. The spring is compressed by " + N(x) +
-                          "& cm by the box and has " + N(e) + "& J of elastic potential energy.&LF" +
-                          "     &+Ba)&-B& Calculate the spring constant.&LF" +
-                          "     &+Bb)&-B& Calculate the mass of the box.&LF";
-      ctx.ProbSolution = "&SP=10:&+Ba)&-B " + Sig3(k) + " N/m    &+Bb)&-B& " + Sig3(m) + " kg.&LF";
+      ctx.ProbStatement = "A box rests on a vertical spring. The spring is compressed by " + kit::Number(x) +
+                          "& cm by the box and has " + kit::Number(e) + "& J of elastic potential energy.&LF" +
+                          "     " + markup::Bold("a)") + "& Calculate the spring constant.&LF" + "     " +
+                          markup::Bold("b)") + "& Calculate the mass of the box.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "    ")
+                             .Next(kit::Figures(k, 3) + " N/m")
+                             .Next(kit::Figures(m, 3) + " kg", LabelForm::FixedSpace)
+                             .Close();
       break;
     }
     case 7:
       drawRelease(4, 50, 1);
-      ctx.ProbStatement = "A spring whose spring constant is " + N(k) + "& N/m is compressed " + N(x) +
-                          "& cm. What is the maximum speed it can give to " + art(m) + N(m) + "& kg block?&LF";
-      ctx.ProbSolution = "&SP=10: " + Sig3(v) + " m/s.&LF";
+      ctx.ProbStatement = "A spring whose spring constant is " + kit::Number(k) + "& N/m is compressed " +
+                          kit::Number(x) + "& cm. What is the maximum speed it can give to " + art(m) + kit::Number(m) +
+                          "& kg block?&LF";
+      ctx.ProbSolution =
+          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(v, 3) + " m/s").Close();
       break;
     case 8: {
       double e = 0;
@@ -179,20 +204,23 @@ void SpringEnergy() {
         x = std::sqrt(e * 2 / k) * 100;
         return x > 5 && x < 100;
       });
-      ctx.ProbStatement = "A spring has a spring constant of " + N(k) +
-                          "& N/m. How far must it be stretched for its elastic potential energy to be " + N(e) +
-                          "& J?&LF";
-      ctx.ProbSolution = "&SP=10: " + Sig3(x) + " cm.&LF";
+      ctx.ProbStatement = "A spring has a spring constant of " + kit::Number(k) +
+                          "& N/m. How far must it be stretched for its elastic potential energy to be " +
+                          kit::Number(e) + "& J?&LF";
+      ctx.ProbSolution =
+          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(x, 3) + " cm").Close();
       break;
     }
     default:
       drawRelease(10, 50, 2);
-      ctx.ProbStatement = Art(m) + N(m) + "& kg object slides on a horizontal, frictionless surface until it "
-                          "encounters a spring whose spring constant is " + N(k) +
-                          "& N/m. The object compresses the spring by " + N(x) +
+      ctx.ProbStatement = Art(m) + kit::Number(m) +
+                          "& kg object slides on a horizontal, frictionless surface until it "
+                          "encounters a spring whose spring constant is " +
+                          kit::Number(k) + "& N/m. The object compresses the spring by " + kit::Number(x) +
                           "& cm before turning around and sliding in the opposite direction. "
                           "Calculate the initial velocity of the object.&LF";
-      ctx.ProbSolution = "&SP=10: " + Sig3(v) + " m/s.&LF";
+      ctx.ProbSolution =
+          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(v, 3) + " m/s").Close();
       break;
   }
 }

@@ -6,15 +6,22 @@
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::vos {
 
+namespace markup = kit::markup;
+
+using kit::AnswerLine;
+using kit::LabelForm;
+using kit::LineOpening;
+
 namespace {
 
 constexpr double g = 9.8;
-
-std::string Sig3(double x) { return SignificantMarkup(x, 3); }
 
 // 0.15 to 4.95 m, never exactly 1.
 double DrawAmplitude() {
@@ -39,18 +46,18 @@ struct Oscillation {
   Oscillation(double amplitude, double period, double pi) : A(amplitude), T(period) {
     f = 1 / T;
     w = (pi + pi) * f;
-    W = Sig4(w);
+    W = kit::Figures(w, 4);
     W = W == "1" ? "" : W + "& ";
   }
   // None, π/6 or, on a second coin, π/2, with the position it starts from.
   void ChoosePhase() {
     if (CoinAbove(0.5)) {
       Phase = "& +& &pi/6";
-      X0 = Sig4(A / 2);
+      X0 = kit::Figures(A / 2, 4);
     }
     if (CoinAbove(0.5)) {
       Phase = "& +& &pi/2";
-      X0 = Sig4(A);
+      X0 = kit::Figures(A, 4);
     }
   }
   void DrawPosition() {
@@ -59,11 +66,14 @@ struct Oscillation {
   }
   double VMax() const { return w * A; }
   double AMax() const { return w * A * w; }
-  std::string Equation() const { return "&+Ix(t)&-I& =& " + Sig4(A) + "& sin(" + W + "&+It&-I" + Phase + ")"; }
-  std::string Equation(double phi) const {
-    return "&+Ix(t)&-I& =& " + Sig4(A) + "& sin(" + W + "&+It&-I& +& " + Sig4(phi) + ")";
+  std::string Equation() const {
+    return markup::Italic("x(t)") + "& =& " + kit::Figures(A, 4) + "& sin(" + W + markup::Italic("t") + Phase + ")";
   }
-  std::string StartsAt() const { return "At &+It&-I& =& 0 its position is " + X0 + "& m, "; }
+  std::string Equation(double phi) const {
+    return markup::Italic("x(t)") + "& =& " + kit::Figures(A, 4) + "& sin(" + W + markup::Italic("t") + "& +& " +
+           kit::Figures(phi, 4) + ")";
+  }
+  std::string StartsAt() const { return "At " + markup::Italic("t") + "& =& 0 its position is " + X0 + "& m, "; }
 };
 
 double DrawPhase() { return Draw(10, 50, 1) / 10; }
@@ -89,62 +99,105 @@ void SimpleHarmonicMotion() {
   Oscillation o(a, t, ctx.Pi);
   switch (k) {
     case 1:
-      ctx.ProbStatement = "A particle vibrates in simple harmonic motion with an amplitude of " + Sig4(o.A) +
-                          "& m and a period of " + Sig4(o.T) + "& s. At &+It&-I& =& 0 its position is 0& m, "
-                          "determine:&LF    &+Ba)&-B Position of the particle as a function of time.&LF"
-                          "    &+Bb)&-B The frequency of the motion.&LF"
-                          "    &+Bc)&-B The maximum velocity of the particle.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + o.Equation() + ",    &+Bb)&-B " + Sig4(o.f) + " Hz,    &+Bc)&-B " +
-                         Sig4(o.VMax()) + " m/s.&LF";
+      ctx.ProbStatement = "A particle vibrates in simple harmonic motion with an amplitude of " + kit::Figures(o.A, 4) +
+                          "& m and a period of " + kit::Figures(o.T, 4) + "& s. At " + markup::Italic("t") +
+                          "& =& 0 its position is 0& m, "
+                          "determine:&LF    " +
+                          markup::Bold("a)") +
+                          " Position of the particle as a function of time.&LF"
+                          "    " +
+                          markup::Bold("b)") +
+                          " The frequency of the motion.&LF"
+                          "    " +
+                          markup::Bold("c)") + " The maximum velocity of the particle.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(o.Equation())
+                             .Next(kit::Figures(o.f, 4) + " Hz")
+                             .Next(kit::Figures(o.VMax(), 4) + " m/s")
+                             .Close();
       break;
     case 2: {
       const double phi = DrawPhase();
       o.DrawPosition();
-      ctx.ProbStatement = "The position of a block is given by the expression  " + o.Equation(phi) +
-                          "  where &+Ix&-I is in meters and &+It&-I is in seconds. Find:&LF"
-                          "    &+Ba)&-B The frequency and period of the motion.&LF"
-                          "    &+Bb)&-B The maximum velocity and maximum acceleration.&LF"
-                          "    &+Bc)&-B The velocity of the block when its position is " + Sig4(o.x1) + " m.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(o.f) + " Hz,    " + Sig4(o.T) + " s,    &+Bb)&-B " +
-                         Sig4(o.VMax()) + " m/s,    " + Sig4(o.AMax()) + " m/s^2,    &+Bc)&-B " + Sig4(o.u) +
-                         " m/s.&LF";
+      ctx.ProbStatement = "The position of a block is given by the expression  " + o.Equation(phi) + "  where " +
+                          markup::Italic("x") + " is in meters and " + markup::Italic("t") +
+                          " is in seconds. Find:&LF"
+                          "    " +
+                          markup::Bold("a)") +
+                          " The frequency and period of the motion.&LF"
+                          "    " +
+                          markup::Bold("b)") +
+                          " The maximum velocity and maximum acceleration.&LF"
+                          "    " +
+                          markup::Bold("c)") + " The velocity of the block when its position is " +
+                          kit::Figures(o.x1, 4) + " m.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(o.f, 4) + " Hz")
+                             .Also(kit::Figures(o.T, 4) + " s")
+                             .Next(kit::Figures(o.VMax(), 4) + " m/s")
+                             .Also(kit::Figures(o.AMax(), 4) + " m/s^2")
+                             .Next(kit::Figures(o.u, 4) + " m/s")
+                             .Close();
       break;
     }
     case 3:
       o.ChoosePhase();
-      ctx.ProbStatement = "An object executes simple harmonic motion with an amplitude of " + Sig4(o.A) +
-                          "& m and a maximum speed of " + Sig4(o.VMax()) + "& m/s. " + o.StartsAt() +
-                          "determine:&LF    &+Ba)&-B Frequency of the motion.&LF"
-                          "    &+Bb)&-B Position of the object as a function of time.&LF"
-                          "    &+Bc)&-B The maximum acceleration.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(o.f) + " Hz,    &+Bb)&-B " + o.Equation() + ",    &+Bc)&-B " +
-                         Sig4(o.AMax()) + " m/s^2.&LF";
+      ctx.ProbStatement = "An object executes simple harmonic motion with an amplitude of " + kit::Figures(o.A, 4) +
+                          "& m and a maximum speed of " + kit::Figures(o.VMax(), 4) + "& m/s. " + o.StartsAt() +
+                          "determine:&LF    " + markup::Bold("a)") +
+                          " Frequency of the motion.&LF"
+                          "    " +
+                          markup::Bold("b)") +
+                          " Position of the object as a function of time.&LF"
+                          "    " +
+                          markup::Bold("c)") + " The maximum acceleration.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(o.f, 4) + " Hz")
+                             .Next(o.Equation())
+                             .Next(kit::Figures(o.AMax(), 4) + " m/s^2")
+                             .Close();
       break;
     case 4:
       o.ChoosePhase();
       o.DrawPosition();
-      ctx.ProbStatement = "A particle vibrates in simple harmonic motion with a maximum velocity of " + Sig4(o.VMax()) +
-                          "& m/s and a maximum acceleration of " + Sig4(o.AMax()) + "& m/s^2. " +
-                          "At &+It&-I& =& 0 its position is " + o.X0 + "& m, find out:&LF" +
-                          "    &+Ba)&-B Frequency and angular frequency.&LF"
-                          "    &+Bb)&-B Amplitude of the motion.&LF"
-                          "    &+Bc)&-B Position of the particle as a function of time.&LF"
-                          "    &+Bd)&-B The velocity of the particle when its position is " + Sig4(o.x1) + " m.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(o.f) + " Hz,    " + Sig4(o.w) + " rad/s,    &+Bb)&-B " +
-                         Sig4(o.A) + " m&LF&SP=10: &+Bc)&-B " + o.Equation() + ",    &+Bd)&-B " + Sig4(o.u) +
-                         " m/s.&LF";
+      ctx.ProbStatement =
+          "A particle vibrates in simple harmonic motion with a maximum velocity of " + kit::Figures(o.VMax(), 4) +
+          "& m/s and a maximum acceleration of " + kit::Figures(o.AMax(), 4) + "& m/s^2. " + "At " +
+          markup::Italic("t") + "& =& 0 its position is " + o.X0 + "& m, find out:&LF" + "    " + markup::Bold("a)") +
+          " Frequency and angular frequency.&LF"
+          "    " +
+          markup::Bold("b)") +
+          " Amplitude of the motion.&LF"
+          "    " +
+          markup::Bold("c)") +
+          " Position of the particle as a function of time.&LF"
+          "    " +
+          markup::Bold("d)") + " The velocity of the particle when its position is " + kit::Figures(o.x1, 4) + " m.&LF";
+      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + kit::Figures(o.f, 4) + " Hz,    " + kit::Figures(o.w, 4) +
+                         " rad/s,    &+Bb)&-B " + kit::Figures(o.A, 4) + " m&LF&SP=10: &+Bc)&-B " + o.Equation() +
+                         ",    &+Bd)&-B " + kit::Figures(o.u, 4) + " m/s.&LF";
       break;
     default: {
       const double phi = DrawPhase();
-      const std::string velocity =
-          "&+Iv(t)&-I& =& " + Sig3(o.VMax()) + "& cos(" + o.W + "&+It&-I& +& " + Sig4(phi) + ")";
-      ctx.ProbStatement = "The velocity of a block is given by the expression " + velocity +
-                          " where &+Iv&-I is in meters/seconds and &+It&-I is in seconds. Determine:&LF"
-                          "    &+Ba)&-B The frequency and the amplitude of the motion.&LF"
-                          "    &+Bb)&-B Position of the block as a function of time.&LF"
-                          "    &+Bc)&-B The maximum acceleration of the block.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(o.f) + " Hz,    " + Sig4(o.A) + " m,    &+Bb)&-B " +
-                         o.Equation(phi) + ",    &+Bc)&-B " + Sig4(o.AMax()) + " m/s^2.&LF";
+      const std::string velocity = markup::Italic("v(t)") + "& =& " + kit::Figures(o.VMax(), 3) + "& cos(" + o.W +
+                                   markup::Italic("t") + "& +& " + kit::Figures(phi, 4) + ")";
+      ctx.ProbStatement = "The velocity of a block is given by the expression " + velocity + " where " +
+                          markup::Italic("v") + " is in meters/seconds and " + markup::Italic("t") +
+                          " is in seconds. Determine:&LF"
+                          "    " +
+                          markup::Bold("a)") +
+                          " The frequency and the amplitude of the motion.&LF"
+                          "    " +
+                          markup::Bold("b)") +
+                          " Position of the block as a function of time.&LF"
+                          "    " +
+                          markup::Bold("c)") + " The maximum acceleration of the block.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(o.f, 4) + " Hz")
+                             .Also(kit::Figures(o.A, 4) + " m")
+                             .Next(o.Equation(phi))
+                             .Next(kit::Figures(o.AMax(), 4) + " m/s^2")
+                             .Close();
       break;
     }
   }
@@ -168,83 +221,144 @@ void SpringAndPendulum() {
   const std::string X = o.Equation();
   switch (k) {
     case 1:
-      ctx.ProbStatement = ArticleForNumber(m, true) + Sig4(m) +
+      ctx.ProbStatement = ArticleForNumber(m, true) + kit::Figures(m, 4) +
                           "-g block attached to a spring vibrates in simple harmonic motion with an amplitude of " +
-                          Sig4(o.A) + "& m and a period of " + Sig4(o.T) + "& s. " + o.StartsAt() +
-                          "determine:&LF    &+Ba)&-B Force constant of the spring.&LF"
-                          "    &+Bb)&-B Position of the block as a function of time.&LF"
-                          "    &+Bc)&-B Maximum force of the spring.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(ks) + " N/m,    &+Bb)&-B " + X + ",    &+Bc)&-B " + Sig4(fmax) +
-                         " N.&LF";
+                          kit::Figures(o.A, 4) + "& m and a period of " + kit::Figures(o.T, 4) + "& s. " +
+                          o.StartsAt() + "determine:&LF    " + markup::Bold("a)") +
+                          " Force constant of the spring.&LF"
+                          "    " +
+                          markup::Bold("b)") +
+                          " Position of the block as a function of time.&LF"
+                          "    " +
+                          markup::Bold("c)") + " Maximum force of the spring.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(ks, 4) + " N/m")
+                             .Next(X)
+                             .Next(kit::Figures(fmax, 4) + " N")
+                             .Close();
       break;
     case 2:
-      ctx.ProbStatement = "The force constant of a spring is " + Sig4(ks) +
+      ctx.ProbStatement = "The force constant of a spring is " + kit::Figures(ks, 4) +
                           "& N/m. A particle is attached to the spring and vibrates in simple harmonic motion with an "
-                          "amplitude of " + Sig4(o.A) + "& m and a frequency of " + Sig4(o.f) + "& Hz. " +
-                          o.StartsAt() + "find:&LF    &+Ba)&-B The mass of the particle.&LF"
-                          "    &+Bb)&-B Position of the particle as a function of time.&LF"
-                          "    &+Bc)&-B Maximum force of the spring.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(m) + " g,    &+Bb)&-B " + X + ",    &+Bc)&-B " + Sig4(fmax) +
-                         " N.&LF";
+                          "amplitude of " +
+                          kit::Figures(o.A, 4) + "& m and a frequency of " + kit::Figures(o.f, 4) + "& Hz. " +
+                          o.StartsAt() + "find:&LF    " + markup::Bold("a)") +
+                          " The mass of the particle.&LF"
+                          "    " +
+                          markup::Bold("b)") +
+                          " Position of the particle as a function of time.&LF"
+                          "    " +
+                          markup::Bold("c)") + " Maximum force of the spring.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(m, 4) + " g")
+                             .Next(X)
+                             .Next(kit::Figures(fmax, 4) + " N")
+                             .Close();
       break;
     case 3:
-      ctx.ProbStatement = "An object of " + Sig4(m) + "& g is attached to a spring with a force constant of " +
-                          Sig4(ks) + "& N/m and vibrates in simple harmonic motion with an amplitude of " + Sig4(o.A) +
-                          "& m. " + o.StartsAt() + "determine:&LF    &+Ba)&-B Frequency of the motion.&LF"
-                          "    &+Bb)&-B Position of the object as a function of time.&LF"
-                          "    &+Bc)&-B Maximum velocity of the object.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(o.f) + " Hz,    &+Bb)&-B " + X + ",    &+Bc)&-B " +
-                         Sig4(o.VMax()) + " m/s.&LF";
+      ctx.ProbStatement = "An object of " + kit::Figures(m, 4) +
+                          "& g is attached to a spring with a force constant of " + kit::Figures(ks, 4) +
+                          "& N/m and vibrates in simple harmonic motion with an amplitude of " + kit::Figures(o.A, 4) +
+                          "& m. " + o.StartsAt() + "determine:&LF    " + markup::Bold("a)") +
+                          " Frequency of the motion.&LF"
+                          "    " +
+                          markup::Bold("b)") +
+                          " Position of the object as a function of time.&LF"
+                          "    " +
+                          markup::Bold("c)") + " Maximum velocity of the object.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(o.f, 4) + " Hz")
+                             .Next(X)
+                             .Next(kit::Figures(o.VMax(), 4) + " m/s")
+                             .Close();
       break;
     case 4:
-      ctx.ProbStatement = "A block of " + Sig4(m) +
+      ctx.ProbStatement = "A block of " + kit::Figures(m, 4) +
                           "& g is attached to a spring and vibrates in simple harmonic motion with an amplitude of " +
-                          Sig4(o.A) + "& m. Its velocity at equilibrium position is " + Sig4(o.VMax()) +
-                          "& m/s and at &+It&-I& =& 0 its position is " + o.X0 + "& m, find:&LF" +
-                          "    &+Ba)&-B Period of the motion.&LF    &+Bb)&-B Force constant of the spring.&LF"
-                          "    &+Bc)&-B Position of the block as a function of time.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(o.T) + " s,    &+Bb)&-B " + Sig4(ks) + " N/m,    &+Bc)&-B " + X +
-                         ".&LF";
+                          kit::Figures(o.A, 4) + "& m. Its velocity at equilibrium position is " +
+                          kit::Figures(o.VMax(), 4) + "& m/s and at " + markup::Italic("t") +
+                          "& =& 0 its position is " + o.X0 + "& m, find:&LF" + "    " + markup::Bold("a)") +
+                          " Period of the motion.&LF    " + markup::Bold("b)") +
+                          " Force constant of the spring.&LF"
+                          "    " +
+                          markup::Bold("c)") + " Position of the block as a function of time.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(o.T, 4) + " s")
+                             .Next(kit::Figures(ks, 4) + " N/m")
+                             .Next(X)
+                             .Close();
       break;
     case 5:
-      ctx.ProbStatement = "A particle of " + Sig4(m) +
+      ctx.ProbStatement = "A particle of " + kit::Figures(m, 4) +
                           "& g is attached to a spring and vibrates in simple harmonic motion with a frequency of " +
-                          Sig4(o.f) + "& Hz. Its maximum velocity is " + Sig4(o.VMax()) +
-                          "& m/s and at &+It&-I& =& 0 its position is " + o.X0 + "& m, determine:&LF" +
-                          "    &+Ba)&-B Amplitude of the motion.&LF    &+Bb)&-B Force constant of the spring.&LF"
-                          "    &+Bc)&-B Position of the particle as a function of time.&LF"
-                          "    &+Bd)&-B Maximum force of the spring.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(o.A) + " m,    &+Bb)&-B " + Sig4(ks) + " N/m,    &+Bc)&-B " + X +
-                         ",    &+Bd)&-B " + Sig4(fmax) + " N.&LF";
+                          kit::Figures(o.f, 4) + "& Hz. Its maximum velocity is " + kit::Figures(o.VMax(), 4) +
+                          "& m/s and at " + markup::Italic("t") + "& =& 0 its position is " + o.X0 +
+                          "& m, determine:&LF" + "    " + markup::Bold("a)") + " Amplitude of the motion.&LF    " +
+                          markup::Bold("b)") +
+                          " Force constant of the spring.&LF"
+                          "    " +
+                          markup::Bold("c)") +
+                          " Position of the particle as a function of time.&LF"
+                          "    " +
+                          markup::Bold("d)") + " Maximum force of the spring.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(o.A, 4) + " m")
+                             .Next(kit::Figures(ks, 4) + " N/m")
+                             .Next(X)
+                             .Next(kit::Figures(fmax, 4) + " N")
+                             .Close();
       break;
     case 6:
-      ctx.ProbStatement = "We have an object of mass " + Sig4(m) +
+      ctx.ProbStatement = "We have an object of mass " + kit::Figures(m, 4) +
                           "& g attached to a spring. The object vibrates in simple harmonic motion. "
-                          "Its position is given by the expression  " + X +
-                          "  where &+Ix&-I is in meters and &+It&-I is in seconds. Find:&LF"
-                          "    &+Ba)&-B Force constant of the spring.&LF    &+Bb)&-B Maximum velocity of the object.&LF"
-                          "    &+Bc)&-B Maximum force of the spring.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(ks) + " N/m,    &+Bb)&-B " + Sig4(o.VMax()) +
-                         " m/s,    &+Bc)&-B " + Sig4(fmax) + " N.&LF";
+                          "Its position is given by the expression  " +
+                          X + "  where " + markup::Italic("x") + " is in meters and " + markup::Italic("t") +
+                          " is in seconds. Find:&LF"
+                          "    " +
+                          markup::Bold("a)") + " Force constant of the spring.&LF    " + markup::Bold("b)") +
+                          " Maximum velocity of the object.&LF"
+                          "    " +
+                          markup::Bold("c)") + " Maximum force of the spring.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(ks, 4) + " N/m")
+                             .Next(kit::Figures(o.VMax(), 4) + " m/s")
+                             .Next(kit::Figures(fmax, 4) + " N")
+                             .Close();
       break;
     case 7:
       o.DrawPosition();
-      ctx.ProbStatement = "The position of the &+Ibob&-I of a simple pendulum is given by the expression  " + X +
-                          "  where &+Ix&-I is in meters and &+It&-I is in seconds. If &+Ig&-I& =& 9&.8& m/s^2, "
-                          "determine:&LF    &+Ba)&-B Frequency of the motion.&LF    &+Bb)&-B Length of the pendulum.&LF"
-                          "    &+Bc)&-B Velocity of the &+Ibob&-I when its position is " + Sig4(o.x1) + " m.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(o.f) + " Hz,    &+Bb)&-B " + Sig4(L) + " m,    &+Bc)&-B " +
-                         Sig4(o.u) + " m/s.&LF";
+      ctx.ProbStatement = "The position of the " + markup::Italic("bob") +
+                          " of a simple pendulum is given by the expression  " + X + "  where " + markup::Italic("x") +
+                          " is in meters and " + markup::Italic("t") + " is in seconds. If " + markup::Italic("g") +
+                          "& =& 9&.8& m/s^2, "
+                          "determine:&LF    " +
+                          markup::Bold("a)") + " Frequency of the motion.&LF    " + markup::Bold("b)") +
+                          " Length of the pendulum.&LF"
+                          "    " +
+                          markup::Bold("c)") + " Velocity of the " + markup::Italic("bob") + " when its position is " +
+                          kit::Figures(o.x1, 4) + " m.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(o.f, 4) + " Hz")
+                             .Next(kit::Figures(L, 4) + " m")
+                             .Next(kit::Figures(o.u, 4) + " m/s")
+                             .Close();
       break;
     default:
-      ctx.ProbStatement = "A simple pendulum has a length of " + Sig4(L) +
-                          "& m. The pendulum moves in simple harmonic motion with an amplitude of " + Sig4(o.A) +
-                          "& m. At &+It&-I& =& 0 its position is " + o.X0 +
-                          "& m and &+Ig&-I& =& 9&.8& m/s^2, find:&LF    &+Ba)&-B Period of the motion.&LF"
-                          "    &+Bb)&-B Position of the &+Ibob&-I as a function of time.&LF"
-                          "    &+Bc)&-B Maximum velocity of the &+Ibob&-I.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(o.T) + " s,    &+Bb)&-B " + X + ",    &+Bc)&-B " +
-                         Sig4(o.VMax()) + " m/s.&LF";
+      ctx.ProbStatement = "A simple pendulum has a length of " + kit::Figures(L, 4) +
+                          "& m. The pendulum moves in simple harmonic motion with an amplitude of " +
+                          kit::Figures(o.A, 4) + "& m. At " + markup::Italic("t") + "& =& 0 its position is " + o.X0 +
+                          "& m and " + markup::Italic("g") + "& =& 9&.8& m/s^2, find:&LF    " + markup::Bold("a)") +
+                          " Period of the motion.&LF"
+                          "    " +
+                          markup::Bold("b)") + " Position of the " + markup::Italic("bob") +
+                          " as a function of time.&LF"
+                          "    " +
+                          markup::Bold("c)") + " Maximum velocity of the " + markup::Italic("bob") + ".&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(o.T, 4) + " s")
+                             .Next(X)
+                             .Next(kit::Figures(o.VMax(), 4) + " m/s")
+                             .Close();
       break;
   }
 }
@@ -259,59 +373,99 @@ void SpringOscillatorEnergy() {
   const std::string X = o.Equation();
   if (k == 2 || k == 3 || k == 5) o.x1 = Draw(20, 80, 1) / 100 * o.A;
   const double kinetic = (o.A * o.A - o.x1 * o.x1) * (ks * 0.5), potential = ks * 0.5 * o.x1 * o.x1;
-  const std::string energies = Sig4(kinetic) + " J,  " + Sig4(potential) + " J,  " + Sig4(e) + " J";
+  const std::string energies =
+      kit::Figures(kinetic, 4) + " J,  " + kit::Figures(potential, 4) + " J,  " + kit::Figures(e, 4) + " J";
   switch (k) {
     case 1:
-      ctx.ProbStatement = "A particle of " + Sig4(m) + "& g is attached to a spring with a force constant of " +
-                          Sig4(ks) + "& N/m and vibrates in simple harmonic motion with an amplitude of " + Sig4(o.A) +
-                          "& m. " + o.StartsAt() + "determine:&LF    &+Ba)&-B Frequency of the motion.&LF"
-                          "    &+Bb)&-B Position of the particle as a function of time.&LF"
-                          "    &+Bc)&-B The mechanical energy of the system.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(o.f) + " Hz,    &+Bb)&-B " + X + ",    &+Bc)&-B " + Sig4(e) +
-                         " J.&LF";
+      ctx.ProbStatement = "A particle of " + kit::Figures(m, 4) +
+                          "& g is attached to a spring with a force constant of " + kit::Figures(ks, 4) +
+                          "& N/m and vibrates in simple harmonic motion with an amplitude of " + kit::Figures(o.A, 4) +
+                          "& m. " + o.StartsAt() + "determine:&LF    " + markup::Bold("a)") +
+                          " Frequency of the motion.&LF"
+                          "    " +
+                          markup::Bold("b)") +
+                          " Position of the particle as a function of time.&LF"
+                          "    " +
+                          markup::Bold("c)") + " The mechanical energy of the system.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(o.f, 4) + " Hz")
+                             .Next(X)
+                             .Next(kit::Figures(e, 4) + " J")
+                             .Close();
       break;
     case 2:
-      ctx.ProbStatement = "A hanging spring stretches by " + Sig4(m * g / 1000 / ks * 100) + "& cm when a block of mass " +
-                          Sig4(m) + "& g is hung on it at rest. In this situation, we define its position as "
-                          "&+Ix&-I& =& 0. The block is pulled down an additional " + Sig4(o.A * 100) +
-                          "& cm and released from rest to oscillate. Find:&LF"
-                          "    &+Ba)&-B Force constant of the spring.&LF"
-                          "    &+Bb)&-B Kinetic energy, potential energy, and mechanical energy when the position is " +
-                          Sig4(o.x1) + " m.&LF    &+Bc)&-B Maximum velocity of the block.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(ks) + " N/m,    &+Bb)&-B " + energies + ",       &+Bc)&-B " +
-                         Sig4(o.VMax()) + " m/s.&LF";
+      ctx.ProbStatement =
+          "A hanging spring stretches by " + kit::Figures(m * g / 1000 / ks * 100, 4) + "& cm when a block of mass " +
+          kit::Figures(m, 4) + "& g is hung on it at rest. In this situation, we define its position as " +
+          markup::Italic("x") + "& =& 0. The block is pulled down an additional " + kit::Figures(o.A * 100, 4) +
+          "& cm and released from rest to oscillate. Find:&LF"
+          "    " +
+          markup::Bold("a)") +
+          " Force constant of the spring.&LF"
+          "    " +
+          markup::Bold("b)") + " Kinetic energy, potential energy, and mechanical energy when the position is " +
+          kit::Figures(o.x1, 4) + " m.&LF    " + markup::Bold("c)") + " Maximum velocity of the block.&LF";
+      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + kit::Figures(ks, 4) + " N/m,    &+Bb)&-B " + energies +
+                         ",       &+Bc)&-B " + kit::Figures(o.VMax(), 4) + " m/s.&LF";
       break;
     case 3:
-      ctx.ProbStatement = "An object of " + Sig4(m) +
+      ctx.ProbStatement = "An object of " + kit::Figures(m, 4) +
                           "& g is attached to a spring and vibrates in simple harmonic motion with an amplitude of " +
-                          Sig4(o.A) + "& m and a frequency of " + Sig4(o.f) + "& Hz. " + o.StartsAt() +
-                          "determine:&LF    &+Ba)&-B Force constant of the spring.&LF"
-                          "    &+Bb)&-B Position of the object as a function of time.&LF"
-                          "    &+Bc)&-B Kinetic energy, potential energy, and mechanical energy when the position is " +
-                          Sig4(o.x1) + " m.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(ks) + " N/m,    &+Bb)&-B " + X + ",    &+Bc)&-B " + energies +
-                         ".&LF";
+                          kit::Figures(o.A, 4) + "& m and a frequency of " + kit::Figures(o.f, 4) + "& Hz. " +
+                          o.StartsAt() + "determine:&LF    " + markup::Bold("a)") +
+                          " Force constant of the spring.&LF"
+                          "    " +
+                          markup::Bold("b)") +
+                          " Position of the object as a function of time.&LF"
+                          "    " +
+                          markup::Bold("c)") +
+                          " Kinetic energy, potential energy, and mechanical energy when the position is " +
+                          kit::Figures(o.x1, 4) + " m.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(ks, 4) + " N/m")
+                             .Next(X)
+                             .Next(energies)
+                             .Close();
       break;
     case 4:
-      ctx.ProbStatement = ArticleForNumber(m, true) + Sig4(m) +
+      ctx.ProbStatement = ArticleForNumber(m, true) + kit::Figures(m, 4) +
                           "-g particle attached to a spring vibrates in simple harmonic motion. The position of the "
-                          "particle is given by the expression  " + X +
-                          "  where &+Ix&-I is in meters and &+It&-I is in seconds. Find:&LF"
-                          "    &+Ba)&-B Force constant of the spring.&LF    &+Bb)&-B Frequency of the motion.&LF"
-                          "    &+Bc)&-B Velocity at the equilibrium position.&LF"
-                          "    &+Bd)&-B Mechanical energy of the system.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(ks) + " N/m,    &+Bb)&-B " + Sig4(o.f) + " Hz,    &+Bc)&-B " +
-                         Sig4(o.VMax()) + " m/s,    &+Bd)&-B " + Sig4(e) + " J.&LF";
+                          "particle is given by the expression  " +
+                          X + "  where " + markup::Italic("x") + " is in meters and " + markup::Italic("t") +
+                          " is in seconds. Find:&LF"
+                          "    " +
+                          markup::Bold("a)") + " Force constant of the spring.&LF    " + markup::Bold("b)") +
+                          " Frequency of the motion.&LF"
+                          "    " +
+                          markup::Bold("c)") +
+                          " Velocity at the equilibrium position.&LF"
+                          "    " +
+                          markup::Bold("d)") + " Mechanical energy of the system.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(ks, 4) + " N/m")
+                             .Next(kit::Figures(o.f, 4) + " Hz")
+                             .Next(kit::Figures(o.VMax(), 4) + " m/s")
+                             .Next(kit::Figures(e, 4) + " J")
+                             .Close();
       break;
     default:
-      ctx.ProbStatement = "We have a block of " + Sig4(m) +
+      ctx.ProbStatement = "We have a block of " + kit::Figures(m, 4) +
                           "& g attached to a spring. The block vibrates in simple harmonic motion with an amplitude "
-                          "of " + Sig4(o.A) + "& m and a maximum velocity of " + Sig4(o.VMax()) + "& m/s. " +
-                          o.StartsAt() + "determine:&LF    &+Ba)&-B Force constant of the spring.&LF"
-                          "    &+Bb)&-B Position of the block as a function of time.&LF"
-                          "    &+Bc)&-B Kinetic energy when the position of the block is " + Sig4(o.x1) + " m.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(ks) + " N/m,    &+Bb)&-B " + X + ",    &+Bc)&-B " +
-                         Sig4(kinetic) + " J.&LF";
+                          "of " +
+                          kit::Figures(o.A, 4) + "& m and a maximum velocity of " + kit::Figures(o.VMax(), 4) +
+                          "& m/s. " + o.StartsAt() + "determine:&LF    " + markup::Bold("a)") +
+                          " Force constant of the spring.&LF"
+                          "    " +
+                          markup::Bold("b)") +
+                          " Position of the block as a function of time.&LF"
+                          "    " +
+                          markup::Bold("c)") + " Kinetic energy when the position of the block is " +
+                          kit::Figures(o.x1, 4) + " m.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(ks, 4) + " N/m")
+                             .Next(X)
+                             .Next(kit::Figures(kinetic, 4) + " J")
+                             .Close();
       break;
   }
 }

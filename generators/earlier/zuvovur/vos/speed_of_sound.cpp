@@ -6,9 +6,18 @@
 #include "core/services/number_text.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::vos {
+
+namespace markup = kit::markup;
+
+using kit::AnswerLine;
+using kit::LabelForm;
+using kit::LineOpening;
 
 namespace {
 
@@ -33,13 +42,13 @@ const Medium& Row(const Medium* table, int rows) { return table[static_cast<int>
 
 // The density in kg/m^3, or in g/cm^3 on a coin.
 std::string DensityText(double rho) {
-  std::string text = Sig4(rho) + "& kg/m^3";
-  if (CoinAbove(0.5)) text = Sig4(rho / 1000) + "& g/cm^3";
+  std::string text = kit::Figures(rho, 4) + "& kg/m^3";
+  if (CoinAbove(0.5)) text = kit::Figures(rho / 1000, 4) + "& g/cm^3";
   return text;
 }
 
 std::string ThreeAnswers(const std::string& a, const std::string& b, const std::string& c) {
-  return "&SP=10: &+Ba)&-B " + a + ",    &+Bb)&-B " + b + ",    &+Bc)&-B " + c + ".&LF";
+  return AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced).Next(a).Next(b).Next(c).Close();
 }
 
 }  // namespace
@@ -52,27 +61,29 @@ void SpeedOfSound(int k) {
       const Medium& s = Row(kSolids, 6);
       const double v = std::sqrt(s.Modulus / s.Density), l = Draw(20, 2000, 5), t = l / v, lambda = v / f;
       const std::string rho = DensityText(s.Density);
-      ctx.ProbStatement = "A sound wave with a frequency of " + Sig4(f) + "& Hz travels through solid " + s.Name +
-                          " with a density of " + rho + ", whose Young's modulus is " + Sig4(s.Modulus) +
-                          "& N/m^2. Calculate:&LF" + "    &+Ba)&-B The speed of sound in this material.&LF" +
-                          "    &+Bb)&-B The wavelength.&LF" +
-                          "    &+Bc)&-B The time the sound takes to travel along a rod of " + s.Name + " " +
-                          Sig4(l) + " m long.&LF";
-      ctx.ProbSolution = ThreeAnswers(Sig4(v) + " m/s", Sig4(lambda) + " m", Sig4(t) + " s");
+      ctx.ProbStatement =
+          "A sound wave with a frequency of " + kit::Figures(f, 4) + "& Hz travels through solid " + s.Name +
+          " with a density of " + rho + ", whose Young's modulus is " + kit::Figures(s.Modulus, 4) +
+          "& N/m^2. Calculate:&LF" + "    " + markup::Bold("a)") + " The speed of sound in this material.&LF" + "    " +
+          markup::Bold("b)") + " The wavelength.&LF" + "    " + markup::Bold("c)") +
+          " The time the sound takes to travel along a rod of " + s.Name + " " + kit::Figures(l, 4) + " m long.&LF";
+      ctx.ProbSolution =
+          ThreeAnswers(kit::Figures(v, 4) + " m/s", kit::Figures(lambda, 4) + " m", kit::Figures(t, 4) + " s");
       break;
     }
     case 2: {
       const Medium& s = Row(kSolids, 6);
       const double v = std::sqrt(s.Modulus / s.Density), t = Draw(20, 2000, 5) / 100, d = v * t, lambda = v / f;
       const std::string rho = DensityText(s.Density);
-      ctx.ProbStatement = "The speed of sound through solid " + std::string(s.Name) + " is " + Sig4(v) +
-                          "& m/s. The density of this material is " + rho + ". Determine:&LF" +
-                          "    &+Ba)&-B Its Young's modulus.&LF" +
-                          "    &+Bb)&-B The wavelength of a sound of frequency " + Sig4(f) +
-                          "& Hz travelling through this solid.&LF" +
-                          "    &+Bc)&-B The distance the sound will cover along a rod of " + s.Name + " in a time of " +
-                          Sig4(t) + " s.&LF";
-      ctx.ProbSolution = ThreeAnswers(Sig4(s.Modulus) + " N/m^2", Sig4(lambda) + " m", Sig4(d) + " m");
+      ctx.ProbStatement = "The speed of sound through solid " + std::string(s.Name) + " is " + kit::Figures(v, 4) +
+                          "& m/s. The density of this material is " + rho + ". Determine:&LF" + "    " +
+                          markup::Bold("a)") + " Its Young's modulus.&LF" + "    " + markup::Bold("b)") +
+                          " The wavelength of a sound of frequency " + kit::Figures(f, 4) +
+                          "& Hz travelling through this solid.&LF" + "    " + markup::Bold("c)") +
+                          " The distance the sound will cover along a rod of " + s.Name + " in a time of " +
+                          kit::Figures(t, 4) + " s.&LF";
+      ctx.ProbSolution = ThreeAnswers(kit::Figures(s.Modulus, 4) + " N/m^2", kit::Figures(lambda, 4) + " m",
+                                      kit::Figures(d, 4) + " m");
       break;
     }
     case 3: {
@@ -80,27 +91,30 @@ void SpeedOfSound(int k) {
       const double theta = Draw(5, 70, 1);
       const double v = std::sqrt(g.Modulus * kGasConstant * (theta + 273.15) / g.Density * 1000);
       const double l = Draw(20, 2000, 5), t = l / v, lambda = v / f;
-      ctx.ProbStatement = "At a temperature of " + Sig4(theta) + "& °C a sound wave of " + Sig4(f) +
-                          "& Hz frequency travels through gaseous " + g.Name + ", which has a molar mass of " +
-                          StandardNumberText(g.Density) + "& g/mol and whose adiabatic index is " +
-                          Sig4(g.Modulus) + ". Find:&LF" + "    &+Ba)&-B The speed of sound in this medium.&LF" +
-                          "    &+Bb)&-B The wavelength.&LF" +
-                          "    &+Bc)&-B The time the sound will take to travel through " + Sig4(l) + " m of " +
-                          g.Name + ".&LF";
-      ctx.ProbSolution = ThreeAnswers(Sig4(v) + " m/s", Sig4(lambda) + " m", Sig4(t) + " s");
+      ctx.ProbStatement =
+          "At a temperature of " + kit::Figures(theta, 4) + "& °C a sound wave of " + kit::Figures(f, 4) +
+          "& Hz frequency travels through gaseous " + g.Name + ", which has a molar mass of " +
+          StandardNumberText(g.Density) + "& g/mol and whose adiabatic index is " + kit::Figures(g.Modulus, 4) +
+          ". Find:&LF" + "    " + markup::Bold("a)") + " The speed of sound in this medium.&LF" + "    " +
+          markup::Bold("b)") + " The wavelength.&LF" + "    " + markup::Bold("c)") +
+          " The time the sound will take to travel through " + kit::Figures(l, 4) + " m of " + g.Name + ".&LF";
+      ctx.ProbSolution =
+          ThreeAnswers(kit::Figures(v, 4) + " m/s", kit::Figures(lambda, 4) + " m", kit::Figures(t, 4) + " s");
       break;
     }
     case 4: {
       const Medium& q = Row(kLiquids, 7);
       const double v = std::sqrt(q.Modulus / q.Density), t = Draw(20, 2000, 5) / 100, d = v * t, lambda = v / f;
       const std::string rho = DensityText(q.Density);
-      ctx.ProbStatement = "Consider a sound wave with a frequency of " + Sig4(f) + "& Hz travelling through " +
-                          q.Name + " in the liquid state, which has a density of " + rho +
-                          " and whose bulk modulus (modulus of compressibility) is " + Sig4(q.Modulus) +
-                          "& N/m^2. Calculate:&LF" + "    &+Ba)&-B The speed of sound in this liquid.&LF" +
-                          "    &+Bb)&-B The wavelength.&LF" + "    &+Bc)&-B The distance the sound covers in a time of " +
-                          Sig4(t) + " s in this medium.&LF";
-      ctx.ProbSolution = ThreeAnswers(Sig4(v) + " m/s", Sig4(lambda) + " m", Sig4(d) + " m");
+      ctx.ProbStatement = "Consider a sound wave with a frequency of " + kit::Figures(f, 4) +
+                          "& Hz travelling through " + q.Name + " in the liquid state, which has a density of " + rho +
+                          " and whose bulk modulus (modulus of compressibility) is " + kit::Figures(q.Modulus, 4) +
+                          "& N/m^2. Calculate:&LF" + "    " + markup::Bold("a)") +
+                          " The speed of sound in this liquid.&LF" + "    " + markup::Bold("b)") +
+                          " The wavelength.&LF" + "    " + markup::Bold("c)") +
+                          " The distance the sound covers in a time of " + kit::Figures(t, 4) + " s in this medium.&LF";
+      ctx.ProbSolution =
+          ThreeAnswers(kit::Figures(v, 4) + " m/s", kit::Figures(lambda, 4) + " m", kit::Figures(d, 4) + " m");
       break;
     }
     default:
@@ -114,11 +128,11 @@ void WavesOnStrings() {
   std::string mText, lText, counterweight;
   kit::RedrawUntil([&] {
     m = Draw(5, 2000, 5);
-    mText = m > 900 ? Sig4(m / 1000) + "& kg" : Sig4(m) + "& g";
+    mText = m > 900 ? kit::Figures(m / 1000, 4) + "& kg" : kit::Figures(m, 4) + "& g";
     L = Draw(20, 2000, 5) / 10;
-    lText = Sig4(L) + "& m";
+    lText = kit::Figures(L, 4) + "& m";
     M = Draw(2, 60, 1);
-    counterweight = Sig4(M) + "& kg";
+    counterweight = kit::Figures(M, 4) + "& kg";
     const double perMetre = m / L;
     return m / 1000 <= M * 0.5 && perMetre >= 0.1 && perMetre <= 2000;
   });
@@ -132,14 +146,17 @@ void WavesOnStrings() {
                         " is tensioned by a counterweight of " + counterweight +
                         " of mass that hangs from one end. "
                         "Determine the speed of propagation of a transverse wave pulse along the string.&LF";
-    ctx.ProbSolution = "&SP=10: " + Sig4(u) + " m/s.&LF";
+    ctx.ProbSolution =
+        AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(u, 4) + " m/s").Close();
   } else {
     ctx.ProbStatement = "<6> We have a string " + lText + " long with a mass of " + mText +
                         ". The string is tensioned by a counterweight that hangs from one end. "
                         "Find the tension in the string and the mass of the counterweight for a transverse wave "
                         "pulse to travel along the string at " +
-                        Sig4(u) + "& m/s.&LF";
-    ctx.ProbSolution = "&SP=10: " + Sig4(F) + " N,   " + counterweight + ".&LF";
+                        kit::Figures(u, 4) + "& m/s.&LF";
+    ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
+                           .Unlabelled(kit::Figures(F, 4) + " N,   " + counterweight)
+                           .Close();
   }
 }
 

@@ -6,26 +6,34 @@
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 
 namespace earlier::vos {
 
-namespace {
+namespace markup = kit::markup;
 
+using kit::AnswerLine;
+using kit::LabelForm;
+using kit::LineOpening;
+
+namespace {
 
 // Metres, or cm below 1 m, or mm below 1 cm.
 std::string Length(double x) {
-  if (x < 0.01) return Sig4(x * 1000) + "& mm";
-  if (x < 1) return Sig4(x * 100) + "& cm";
-  return Sig4(x) + "& m";
+  if (x < 0.01) return kit::Figures(x * 1000, 4) + "& mm";
+  if (x < 1) return kit::Figures(x * 100, 4) + "& cm";
+  return kit::Figures(x, 4) + "& m";
 }
 // Seconds, or ms below 0.1 s, or µs below 1 ms.
 std::string Time(double t) {
-  if (t < 0.001) return Sig4(t * 1000000) + "& µs";
-  if (t < 0.1) return Sig4(t * 1000) + "& ms";
-  return Sig4(t) + "& s";
+  if (t < 0.001) return kit::Figures(t * 1000000, 4) + "& µs";
+  if (t < 0.1) return kit::Figures(t * 1000, 4) + "& ms";
+  return kit::Figures(t, 4) + "& s";
 }
-std::string Frequency(double f) { return f > 5000 ? Sig4(f / 1000) + "& kHz" : Sig4(f) + "& Hz"; }
-std::string Speed(double v) { return v > 5000 ? Sig4(v / 1000) + "& km/s" : Sig4(v) + "& m/s"; }
+std::string Frequency(double f) { return f > 5000 ? kit::Figures(f / 1000, 4) + "& kHz" : kit::Figures(f, 4) + "& Hz"; }
+std::string Speed(double v) { return v > 5000 ? kit::Figures(v / 1000, 4) + "& km/s" : kit::Figures(v, 4) + "& m/s"; }
 
 }  // namespace
 
@@ -42,10 +50,10 @@ void TravellingWaves() {
   const bool negative = CoinAbove(0.8);
   const std::string direction = negative ? "negative" : "positive";
   const double t = 1 / f, w = (pi + pi) * f, kw = (pi + pi) / lambda, v = f * lambda, vmax = w * a;
-  std::string W = Sig4(w);
+  std::string W = kit::Figures(w, 4);
   W = W == "1" ? "" : W + "& ";
-  const std::string Y = "&+Iy(x,t)&-I& =& " + Sig4(a) + "& sin(&+I" + W + "t" + (negative ? "& +& " : "& -& ") +
-                        Sig4(kw) + "& x)&-I";
+  const std::string Y = markup::Italic("y(x,t)") + "& =& " + kit::Figures(a, 4) + "& sin(&+I" + W + "t" +
+                        (negative ? "& +& " : "& -& ") + kit::Figures(kw, 4) + "& x)&-I";
   const double d = Draw(20, 80, 1) / 100 * lambda;
   double tau = Draw(20, 80, 1) / 100 * t;
   const double dx = ((pi + pi) / lambda) * d, dt = ((pi + pi) / t) * tau;
@@ -57,68 +65,120 @@ void TravellingWaves() {
     case 1:
       ctx.ProbStatement = "<1> A one-dimensional wave travels in the " + direction + along + " with an amplitude of " +
                           AT + ", a frequency of " + FT + " and a phase (propagation) velocity of " + VT +
-                          ". Calculate:&LF    &+Ba)&-B Wavelength.&LF    &+Bb)&-B Pulsatance or angular frequency.&LF"
-                          "    &+Bc)&-B " + kEquation;
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(lambda) + " m,    &+Bb)&-B " + Sig4(w) + " rad/s,    &+Bc)&-B " + Y +
-                         ".&LF";
+                          ". Calculate:&LF    " + markup::Bold("a)") + " Wavelength.&LF    " + markup::Bold("b)") +
+                          " Pulsatance or angular frequency.&LF"
+                          "    " +
+                          markup::Bold("c)") + " " + kEquation;
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(lambda, 4) + " m")
+                             .Next(kit::Figures(w, 4) + " rad/s")
+                             .Next(Y)
+                             .Close();
       break;
     case 2:
       ctx.ProbStatement = "<2> The equation of a one-dimensional wave is given by the expression " + Y +
-                          " in SI units. Determine:&LF    &+Ba)&-B Wavelength.&LF    &+Bb)&-B Frequency.&LF"
-                          "    &+Bc)&-B Propagation velocity (phase velocity).&LF"
-                          "    &+Bd)&-B Maximum vibration velocity of the particles of the medium.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(lambda) + " m,    &+Bb)&-B " + FT + ",    &+Bc)&-B " + VT +
-                         ",    &+Bd)&-B " + VMT + ".&LF";
+                          " in SI units. Determine:&LF    " + markup::Bold("a)") + " Wavelength.&LF    " +
+                          markup::Bold("b)") +
+                          " Frequency.&LF"
+                          "    " +
+                          markup::Bold("c)") +
+                          " Propagation velocity (phase velocity).&LF"
+                          "    " +
+                          markup::Bold("d)") + " Maximum vibration velocity of the particles of the medium.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(lambda, 4) + " m")
+                             .Next(FT)
+                             .Next(VT)
+                             .Next(VMT)
+                             .Close();
       break;
     case 3:
       ctx.ProbStatement = "<3> Consider a one-dimensional wave that travels in the " + direction + along +
                           " whose amplitude is " + AT + ", its frequency is " + FT + " and its wavelength is  " +
-                          Sig4(lambda) + "& m. Find:&LF    &+Ba)&-B Period.&LF    &+Bb)&-B " + kEquation +
-                          "    &+Bc)&-B Propagation velocity or phase velocity.&LF"
-                          "    &+Bd)&-B Maximum vibration velocity of the particles of the medium.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + TT + ",    &+Bb)&-B " + Y + ",    &+Bc)&-B " + VT + ",    &+Bd)&-B " +
-                         VMT + ".&LF";
+                          kit::Figures(lambda, 4) + "& m. Find:&LF    " + markup::Bold("a)") + " Period.&LF    " +
+                          markup::Bold("b)") + " " + kEquation + "    " + markup::Bold("c)") +
+                          " Propagation velocity or phase velocity.&LF"
+                          "    " +
+                          markup::Bold("d)") + " Maximum vibration velocity of the particles of the medium.&LF";
+      ctx.ProbSolution =
+          AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced).Next(TT).Next(Y).Next(VT).Next(VMT).Close();
       break;
     case 4:
       ctx.ProbStatement = "<4> We have a one-dimensional wave given by the expression " + Y +
-                          " in SI units. Calculate:&LF    &+Ba)&-B Wavelength and period.&LF"
-                          "    &+Bb)&-B Propagation velocity (phase velocity).&LF"
-                          "    &+Bc)&-B Phase difference between two points a distance of " + DT + " apart.&LF" +
-                          "    &+Bd)&-B Phase difference between two instants a time of " + tauT + " apart.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(lambda) + " m,  " + TT + ",    &+Bb)&-B " + VT + ",    &+Bc)&-B " +
-                         Sig4(dx) + " rad,    &+Bd)&-B " + Sig4(dt) + " rad.&LF";
+                          " in SI units. Calculate:&LF    " + markup::Bold("a)") +
+                          " Wavelength and period.&LF"
+                          "    " +
+                          markup::Bold("b)") +
+                          " Propagation velocity (phase velocity).&LF"
+                          "    " +
+                          markup::Bold("c)") + " Phase difference between two points a distance of " + DT +
+                          " apart.&LF" + "    " + markup::Bold("d)") +
+                          " Phase difference between two instants a time of " + tauT + " apart.&LF";
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(lambda, 4) + " m,  " + TT)
+                             .Next(VT)
+                             .Next(kit::Figures(dx, 4) + " rad")
+                             .Next(kit::Figures(dt, 4) + " rad")
+                             .Close();
       break;
     case 5: {
       const double l = Draw(60, 9000, 5);
       tau = l / v;
       tauT = Time(tau);
       ctx.ProbStatement = "<5> The front of a one-dimensional wave travels in the " + direction + along +
-                          " with an amplitude of " + AT + " and a frequency of " + FT + ". If it covers " + Sig4(l) +
-                          "& m in a time of " + tauT + ", determine:&LF    &+Ba)&-B Wavelength.&LF"
-                          "    &+Bb)&-B Angular frequency or pulsatance.&LF    &+Bc)&-B " + kEquation;
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(lambda) + " m,    &+Bb)&-B " + Sig4(w) + " rad/s,    &+Bc)&-B " + Y +
-                         ".&LF";
+                          " with an amplitude of " + AT + " and a frequency of " + FT + ". If it covers " +
+                          kit::Figures(l, 4) + "& m in a time of " + tauT + ", determine:&LF    " + markup::Bold("a)") +
+                          " Wavelength.&LF"
+                          "    " +
+                          markup::Bold("b)") + " Angular frequency or pulsatance.&LF    " + markup::Bold("c)") + " " +
+                          kEquation;
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(lambda, 4) + " m")
+                             .Next(kit::Figures(w, 4) + " rad/s")
+                             .Next(Y)
+                             .Close();
       break;
     }
     case 6:
       ctx.ProbStatement = "<6> We have a one-dimensional wave that travels in the " + direction + along +
                           " with an amplitude of " + AT + ". The phase difference between two points a distance of " +
-                          DT + " apart is " + Sig4(dx) + "& rad, while for two instants a time of " + tauT +
-                          " apart the phase difference is " + Sig4(dt) + "& rad. Find:&LF    &+Ba)&-B Wavelength.&LF"
-                          "    &+Bb)&-B Frequency.&LF    &+Bc)&-B Propagation velocity (phase velocity).&LF"
-                          "    &+Bd)&-B " + kEquation;
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(lambda) + " m,    &+Bb)&-B " + FT + ",    &+Bc)&-B " + VT +
-                         ",    &+Bd)&-B " + Y + ".&LF";
+                          DT + " apart is " + kit::Figures(dx, 4) + "& rad, while for two instants a time of " + tauT +
+                          " apart the phase difference is " + kit::Figures(dt, 4) + "& rad. Find:&LF    " +
+                          markup::Bold("a)") +
+                          " Wavelength.&LF"
+                          "    " +
+                          markup::Bold("b)") + " Frequency.&LF    " + markup::Bold("c)") +
+                          " Propagation velocity (phase velocity).&LF"
+                          "    " +
+                          markup::Bold("d)") + " " + kEquation;
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(lambda, 4) + " m")
+                             .Next(FT)
+                             .Next(VT)
+                             .Next(Y)
+                             .Close();
       break;
     default:
       ctx.ProbStatement = "<7> The propagation velocity of a one-dimensional wave moving in the " + direction + along +
-                          " is " + VT + ". Its amplitude is " + AT + " and the phase difference between two points a "
-                          "distance of " + DT + " apart is " + Sig4(dx) + "& rad. Calculate:&LF"
-                          "    &+Ba)&-B Wavelength.&LF    &+Bb)&-B Frequency.&LF"
-                          "    &+Bc)&-B Maximum vibration velocity of the particles of the medium.&LF"
-                          "    &+Bd)&-B " + kEquation;
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + Sig4(lambda) + " m,    &+Bb)&-B " + FT + ",    &+Bc)&-B " + VMT +
-                         ",    &+Bd)&-B " + Y + ".&LF";
+                          " is " + VT + ". Its amplitude is " + AT +
+                          " and the phase difference between two points a "
+                          "distance of " +
+                          DT + " apart is " + kit::Figures(dx, 4) +
+                          "& rad. Calculate:&LF"
+                          "    " +
+                          markup::Bold("a)") + " Wavelength.&LF    " + markup::Bold("b)") +
+                          " Frequency.&LF"
+                          "    " +
+                          markup::Bold("c)") +
+                          " Maximum vibration velocity of the particles of the medium.&LF"
+                          "    " +
+                          markup::Bold("d)") + " " + kEquation;
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                             .Next(kit::Figures(lambda, 4) + " m")
+                             .Next(FT)
+                             .Next(VMT)
+                             .Next(Y)
+                             .Close();
       break;
   }
 }
@@ -128,57 +188,73 @@ void DopplerEffect() {
   const int k = VariantMod(8) + 1;
   const double c = Draw(310, 342, 1), f = Draw(320, 4000, 5), s = Draw(5, 60, 1), o = Draw(5, 60, 1);
   const double observerMoves = (c + o) * f / c, approaching = c * f / (c - s), receding = c * f / (c + s);
-  const auto one = [](double heard) { return "&SP=10: " + Sig4(heard) + " Hz.&LF"; };
-  const std::string both =
-      "&SP=10: &+Ba)&-B " + Sig4(approaching) + " Hz,     &+Bb)&-B " + Sig4(receding) + " Hz.&LF";
+  const auto one = [](double heard) {
+    return AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(heard, 4) + " Hz").Close();
+  };
+  const std::string both = AnswerLine(LabelForm::Space, ",     ", LineOpening::Spaced)
+                               .Next(kit::Figures(approaching, 4) + " Hz")
+                               .Next(kit::Figures(receding, 4) + " Hz")
+                               .Close();
   switch (k) {
     case 1:
-      ctx.ProbStatement = "What is the frequency heard by a person driving at " + N(o) +
-                          "& m/s toward a blowing factory whistle that is blowing at a frequency of " + N(f) +
-                          "& Hz if the speed of sound is " + N(c) + "& m/s?&LF";
+      ctx.ProbStatement = "What is the frequency heard by a person driving at " + kit::Number(o) +
+                          "& m/s toward a blowing factory whistle that is blowing at a frequency of " + kit::Number(f) +
+                          "& Hz if the speed of sound is " + kit::Number(c) + "& m/s?&LF";
       ctx.ProbSolution = one(observerMoves);
       break;
     case 2:
-      ctx.ProbStatement = "The siren of an ambulance has a frequency of " + N(f) + "& Hz. If the speed of sound is " +
-                          N(c) + "& m/s find the frequency you will hear:&LF    &+Ba)&-B If the ambulance approaches "
-                          "you at " + N(s) + " m/s.&LF    &+Bb)&-B If the ambulance is moving away from you at " +
-                          N(s) + " m/s.&LF";
+      ctx.ProbStatement = "The siren of an ambulance has a frequency of " + kit::Number(f) +
+                          "& Hz. If the speed of sound is " + kit::Number(c) +
+                          "& m/s find the frequency you will hear:&LF    " + markup::Bold("a)") +
+                          " If the ambulance approaches "
+                          "you at " +
+                          kit::Number(s) + " m/s.&LF    " + markup::Bold("b)") +
+                          " If the ambulance is moving away from you at " + kit::Number(s) + " m/s.&LF";
       ctx.ProbSolution = both;
       break;
     case 3:
-      ctx.ProbStatement = "What is the apparent frequency of a siren emitting " + ArticleForNumber(f, false) + N(f) +
-                          "& Hz sinusoidal signal that you are approaching at " + N(o) +
-                          "& m/s if the speed of sound is " + N(c) + "& m/s?&LF";
+      ctx.ProbStatement = "What is the apparent frequency of a siren emitting " + ArticleForNumber(f, false) +
+                          kit::Number(f) + "& Hz sinusoidal signal that you are approaching at " + kit::Number(o) +
+                          "& m/s if the speed of sound is " + kit::Number(c) + "& m/s?&LF";
       ctx.ProbSolution = one(observerMoves);
       break;
     case 4:
-      ctx.ProbStatement = "A railroad train traveling at " + N(s) + "& m/s emits a note at " + N(f) +
-                          "& Hz. What frequency is heard by an observer on another train approaching at " + N(o) +
-                          "& m/s if the speed of sound is " + N(c) + "& m/s?&LF";
+      ctx.ProbStatement = "A railroad train traveling at " + kit::Number(s) + "& m/s emits a note at " +
+                          kit::Number(f) +
+                          "& Hz. What frequency is heard by an observer on another train approaching at " +
+                          kit::Number(o) + "& m/s if the speed of sound is " + kit::Number(c) + "& m/s?&LF";
       ctx.ProbSolution = one((c + o) * f / (c - s));
       break;
     case 5:
-      ctx.ProbStatement = "A cop car's siren has a frequency of " + N(f) +
+      ctx.ProbStatement = "A cop car's siren has a frequency of " + kit::Number(f) +
                           "& Hz. If you are standing on the sidewalk as the cop car approaches you at a speed of " +
-                          N(s) + "& m/s, what frequency would you hear? The speed of sound is " + N(c) + "& m/s.&LF";
+                          kit::Number(s) + "& m/s, what frequency would you hear? The speed of sound is " +
+                          kit::Number(c) + "& m/s.&LF";
       ctx.ProbSolution = one(approaching);
       break;
     case 6:
-      ctx.ProbStatement = "A car approaching a stationary observer emits " + N(f) +
-                          "& Hz from its horn. If the observer detects a frequency of " + Sig4(approaching) +
-                          "& Hz, and the speed of sound is " + N(c) + "& m/s, how fast is the car moving?&LF";
-      ctx.ProbSolution = "&SP=10: " + N(s) + " m/s.&LF";
+      ctx.ProbStatement = "A car approaching a stationary observer emits " + kit::Number(f) +
+                          "& Hz from its horn. If the observer detects a frequency of " + kit::Figures(approaching, 4) +
+                          "& Hz, and the speed of sound is " + kit::Number(c) + "& m/s, how fast is the car moving?&LF";
+      ctx.ProbSolution =
+          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Number(s) + " m/s").Close();
       break;
     case 7:
-      ctx.ProbStatement = "A friend of yours is loudly singing a single note at " + N(f) + "& Hz while racing toward you at " +
-                          N(s) + "& m/s. What frequency do you hear if the speed of sound is " + N(c) + "& m/s?&LF";
+      ctx.ProbStatement = "A friend of yours is loudly singing a single note at " + kit::Number(f) +
+                          "& Hz while racing toward you at " + kit::Number(s) +
+                          "& m/s. What frequency do you hear if the speed of sound is " + kit::Number(c) + "& m/s?&LF";
       ctx.ProbSolution = one(approaching);
       break;
     default:
-      ctx.ProbStatement = "The engine on a helicopter is making a sound with a frequency of " + N(f) +
-                          "& Hz. The speed of sound is " + N(c) + "& m/s. Calculate the frequency you will hear:&LF"
-                          "    &+Ba)&-B If the helicopter is flying towards you at " + N(s) + " m/s.&LF"
-                          "    &+Bb)&-B If the helicopter flies away from you at " + N(s) + " m/s.&LF";
+      ctx.ProbStatement = "The engine on a helicopter is making a sound with a frequency of " + kit::Number(f) +
+                          "& Hz. The speed of sound is " + kit::Number(c) +
+                          "& m/s. Calculate the frequency you will hear:&LF"
+                          "    " +
+                          markup::Bold("a)") + " If the helicopter is flying towards you at " + kit::Number(s) +
+                          " m/s.&LF"
+                          "    " +
+                          markup::Bold("b)") + " If the helicopter flies away from you at " + kit::Number(s) +
+                          " m/s.&LF";
       ctx.ProbSolution = both;
       break;
   }
