@@ -32,7 +32,7 @@ const std::map<std::string, Counts> kRemaining = {
     // {folder, {style codes, openers, answer-line openings}}
     {"common", {34, 13, 25}},
     {"common/earlier", {2, 0, 1}},
-    {"common/function_studies", {239, 134, 162}},
+    {"common/function_studies", {71, 0, 162}},
     {"earlier/roviv/ecu", {14, 0, 14}},
     {"earlier/roviv/ga2", {16, 0, 20}},
     {"earlier/roviv/gde", {16, 0, 10}},
