@@ -39,7 +39,7 @@ const std::map<std::string, Counts> kRemaining = {
     {"earlier/roviv/int", {42, 0, 2}},
     {"earlier/roviv/lfd", {54, 0, 1}},
     {"earlier/roviv/pes", {34, 0, 2}},
-    {"earlier/roviv/tri", {134, 0, 4}},
+    {"earlier/roviv/tri", {0, 0, 4}},
     {"earlier/zuvovur/cin", {280, 5, 17}},
     {"earlier/zuvovur/din", {204, 11, 32}},
     {"earlier/zuvovur/ele", {145, 5, 43}},
