@@ -37,7 +37,7 @@ const std::map<std::string, Counts> kRemaining = {
     {"earlier/roviv/ga2", {16, 0, 20}},
     {"earlier/roviv/gde", {16, 0, 10}},
     {"earlier/roviv/int", {42, 0, 2}},
-    {"earlier/roviv/lfd", {54, 0, 1}},
+    {"earlier/roviv/lfd", {0, 0, 1}},
     {"earlier/roviv/pes", {34, 0, 2}},
     {"earlier/roviv/tri", {0, 0, 4}},
     {"earlier/zuvovur/cin", {280, 5, 17}},
