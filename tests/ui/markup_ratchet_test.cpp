@@ -36,7 +36,7 @@ const std::map<std::string, Counts> kRemaining = {
     {"earlier/roviv/ecu", {14, 0, 14}},
     {"earlier/roviv/ga2", {16, 0, 20}},
     {"earlier/roviv/gde", {16, 0, 10}},
-    {"earlier/roviv/int", {42, 0, 2}},
+    {"earlier/roviv/int", {6, 0, 2}},
     {"earlier/roviv/lfd", {0, 0, 1}},
     {"earlier/roviv/pes", {34, 0, 2}},
     {"earlier/roviv/tri", {0, 0, 4}},
