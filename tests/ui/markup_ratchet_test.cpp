@@ -38,7 +38,7 @@ const std::map<std::string, Counts> kRemaining = {
     {"earlier/roviv/gde", {16, 0, 10}},
     {"earlier/roviv/int", {6, 0, 2}},
     {"earlier/roviv/lfd", {0, 0, 1}},
-    {"earlier/roviv/pes", {34, 0, 2}},
+    {"earlier/roviv/pes", {0, 0, 1}},
     {"earlier/roviv/tri", {0, 0, 4}},
     {"earlier/zuvovur/cin", {280, 5, 17}},
     {"earlier/zuvovur/din", {204, 11, 32}},
