@@ -35,7 +35,7 @@ const std::map<std::string, Counts> kRemaining = {
     {"common/function_studies", {71, 0, 162}},
     {"earlier/roviv/ecu", {14, 0, 14}},
     {"earlier/roviv/ga2", {0, 0, 20}},
-    {"earlier/roviv/gde", {16, 0, 10}},
+    {"earlier/roviv/gde", {0, 0, 10}},
     {"earlier/roviv/int", {6, 0, 2}},
     {"earlier/roviv/lfd", {0, 0, 1}},
     {"earlier/roviv/pes", {0, 0, 1}},
