@@ -33,7 +33,7 @@ const std::map<std::string, Counts> kRemaining = {
     {"common", {34, 13, 25}},
     {"common/earlier", {2, 0, 1}},
     {"common/function_studies", {71, 0, 162}},
-    {"earlier/roviv/ecu", {14, 0, 14}},
+    {"earlier/roviv/ecu", {0, 0, 14}},
     {"earlier/roviv/ga2", {0, 0, 20}},
     {"earlier/roviv/gde", {0, 0, 10}},
     {"earlier/roviv/int", {6, 0, 2}},
