@@ -18,6 +18,14 @@ std::string EachCharacter(const std::string& code, const std::string& text) {
   return out;
 }
 
+// Two sides of a bracket pair: each one character or an interval code.
+bool IsBracketPair(const std::string& pair) {
+  const auto side = [](const std::string& s) { return (s.size() == 1 && s != "&") || s == "&(" || s == "&)"; };
+  for (size_t cut = 1; cut < pair.size(); ++cut)
+    if (side(pair.substr(0, cut)) && side(pair.substr(cut))) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string Italic(const std::string& text) { return "&+I" + text + "&-I"; }
@@ -53,7 +61,7 @@ std::string Stacked(const std::string& text, const std::string& below) {
 }
 
 std::string Brackets(const std::string& text, const std::string& pair) {
-  return "#NES(" + (pair.size() == 2 ? pair : std::string("()")) + text + "#NES)";
+  return "#NES(" + (IsBracketPair(pair) ? pair : std::string("()")) + text + "#NES)";
 }
 
 std::string Rows(const std::string& align, const std::vector<std::string>& rows) {

@@ -42,7 +42,8 @@ std::string Exp(const std::string& exponent);
 std::string Stacked(const std::string& text, const std::string& below);
 
 // Brackets that grow with what they hold: "#NES(" open close text "#NES)",
-// open and close one of ( ) [ ] { } | each ("()" by default).
+// open and close one of ( ) [ ] { } | each ("()" by default), or the interval
+// codes "&(" and "&)" for an open end ("&(&)", "[&)", "&(]").
 std::string Brackets(const std::string& text, const std::string& pair = "()");
 
 // An arc over text (the period of a repeating decimal): "#ARC(" text "#ARC)".

@@ -8,16 +8,13 @@
 #include "generators/common/clock_face.h"
 #include "generators/common/function_studies/function_studies.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 
 namespace common::function_studies {
 
 namespace {
 
-std::string ClockPicture(const std::string& name, int mm) {
-  return "#IMG('" + name + "'DXmm=" + std::to_string(mm) + ":DYmm=" + std::to_string(mm) + ":#IMG)";
-}
-
-std::string Bold(int i) { return "&+B" + kit::ItemLetter(i) + ")&-B "; }
+std::string Bold(int i) { return kit::markup::Bold(kit::ItemLetter(i) + ")") + " "; }
 
 }  // namespace
 
@@ -48,7 +45,8 @@ void WriteClockTimes(ClockMode mode, const std::vector<ClockTime>& times) {
     static const char* const kRow[5] = {"&SP=73:", "&SP=5:", "&SP=22:", "&SP=39:", "&SP=56:"};
     for (int i = 1; i <= n; ++i) {
       const ClockTime& t = times[static_cast<size_t>(i - 1)];
-      statement += std::string(kRow[i % 5]) + Bold(i) + ClockPicture(common::ClockFigure(t.Hour, t.Minute), 15);
+      statement +=
+          std::string(kRow[i % 5]) + Bold(i) + kit::markup::Picture(common::ClockFigure(t.Hour, t.Minute), 15, 15);
       if (i % 5 == 0 || i == n) statement += "&LF";
       solution += std::string(i % 2 != 0 ? "&SP=10:" : "&SP=55:") + Bold(i) +
                   common::WriteTimeInEnglish(t.Hour, t.Minute) + ".";
@@ -60,10 +58,11 @@ void WriteClockTimes(ClockMode mode, const std::vector<ClockTime>& times) {
     static const char* const kRow[4] = {"&SP=79:", "&SP=10:", "&SP=33:", "&SP=56:"};
     for (int i = 1; i <= n; ++i) {
       const ClockTime& t = times[static_cast<size_t>(i - 1)];
-      statement += std::string(i % 2 != 0 ? "&SP=5:" : "&SP=50:") + Bold(i) + ClockPicture(empty, 20) + " " +
-                   common::WriteTimeInEnglish(t.Hour, t.Minute);
+      statement += std::string(i % 2 != 0 ? "&SP=5:" : "&SP=50:") + Bold(i) + kit::markup::Picture(empty, 20, 20) +
+                   " " + common::WriteTimeInEnglish(t.Hour, t.Minute);
       if (i % 2 == 0 || i == n) statement += "&LF";
-      solution += std::string(kRow[i % 4]) + Bold(i) + ClockPicture(common::ClockFigure(t.Hour, t.Minute), 15);
+      solution +=
+          std::string(kRow[i % 4]) + Bold(i) + kit::markup::Picture(common::ClockFigure(t.Hour, t.Minute), 15, 15);
       if (i % 4 == 0 || i == n) solution += "&LF";
     }
   }

@@ -64,12 +64,12 @@ GraphWindow WindowOf(const DerivativeLine& v) {
 void WriteDerivativeGraph(const DerivativeLine& v) {
   WriteGraphStatement(WindowOf(v), [&](double x) { return v.m * (x - v.x0); });
   const bool up = v.m > 0;
-  const std::string X0 = N(v.x0);
-  Ctx().ProbSolution =
-      Label("a") + T(up ? "DecrecienteEn" : "CrecienteEn") + " &(-&oo, " + X0 + "&).  " +
-      T(up ? "CrecienteEn" : "DecrecienteEn") + " &(" + X0 + ", +&oo&).&LF" + Label("b") +
-      T(up ? "Minimo" : "Maximo") + ": &+Ix&-I = " + X0 + ".&LF" + Label("c") +
-      T(up ? "ConcavaArribaEn" : "ConcavaAbajoEn") + " &real.&LF" + Label("d") + T("NoInflexion") + ".&LF";
+  const std::string X0 = Number(v.x0);
+  Ctx().ProbSolution = Label("a") + T(up ? "DecrecienteEn" : "CrecienteEn") + " &(-&oo, " + X0 + "&).  " +
+                       T(up ? "CrecienteEn" : "DecrecienteEn") + " &(" + X0 + ", +&oo&).&LF" + Label("b") +
+                       T(up ? "Minimo" : "Maximo") + ": " + markup::Italic("x") + " = " + X0 + ".&LF" + Label("c") +
+                       T(up ? "ConcavaArribaEn" : "ConcavaAbajoEn") + " &real.&LF" + Label("d") + T("NoInflexion") +
+                       ".&LF";
 }
 
 // ---- f' a parabola --------------------------------------------------------------------
@@ -114,13 +114,14 @@ void WriteDerivativeGraph(const DerivativeParabola& v) {
   WriteGraphStatement(WindowOf(v), [&](double x) { return v.a * (x - x1) * (x - x2); });
   const bool up = v.a > 0;
   const auto pick = [&](const char* p, const char* q) { return T(up ? p : q); };
-  Ctx().ProbSolution =
-      Label("a") + pick("CrecienteEn", "DecrecienteEn") + " &(-&oo, " + N(x1) + "&) &union &(" + N(x2) +
-      ", +&oo&).  " + pick("DecrecienteEn", "CrecienteEn") + " &(" + N(x1) + ", " + N(x2) + "&).&LF" + Label("b") +
-      pick("Maximo", "Minimo") + ": &+Ix&-I = " + N(x1) + ".  " + pick("Minimo", "Maximo") + ": &+Ix&-I = " + N(x2) +
-      ".&LF" + Label("c") + pick("ConcavaAbajoEn", "ConcavaArribaEn") + " &(-&oo, " + N(xm) + "&).  " +
-      pick("ConcavaArribaEn", "ConcavaAbajoEn") + " &(" + N(xm) + ", +&oo&)&LF" + Label("d") + T("PtoInflex") +
-      " &+Ix&-I = " + N(xm) + ".&LF";
+  Ctx().ProbSolution = Label("a") + pick("CrecienteEn", "DecrecienteEn") + " &(-&oo, " + Number(x1) + "&) &union &(" +
+                       Number(x2) + ", +&oo&).  " + pick("DecrecienteEn", "CrecienteEn") + " &(" + Number(x1) + ", " +
+                       Number(x2) + "&).&LF" + Label("b") + pick("Maximo", "Minimo") + ": " + markup::Italic("x") +
+                       " = " + Number(x1) + ".  " + pick("Minimo", "Maximo") + ": " + markup::Italic("x") + " = " +
+                       Number(x2) + ".&LF" + Label("c") + pick("ConcavaAbajoEn", "ConcavaArribaEn") + " &(-&oo, " +
+                       Number(xm) + "&).  " + pick("ConcavaArribaEn", "ConcavaAbajoEn") + " &(" + Number(xm) +
+                       ", +&oo&)&LF" + Label("d") + T("PtoInflex") + " " + markup::Italic("x") + " = " + Number(xm) +
+                       ".&LF";
 }
 
 // ---- f' two parabola arcs ----------------------------------------------------------------
@@ -156,15 +157,16 @@ void WriteDerivativeGraph(const DerivativeArcs& v) {
   });
   const bool up = v.a > 0;
   const auto pick = [&](const char* p, const char* q) { return T(up ? p : q); };
-  const std::string X1 = N(v.x1), X2 = N(v.x2), X3 = N(v.x3);
-  Ctx().ProbSolution =
-      Label("a") + pick("CrecienteEn", "DecrecienteEn") + " &(-&oo, " + X1 + "&) &union &(" + X2 + ", " + X3 +
-      "&).  " + pick("DecrecienteEn", "CrecienteEn") + " &(" + X1 + ", " + X2 + "&) &union &(" + X3 +
-      ", +&oo&).&LF" + Label("b") + pick("Maximo", "Minimo") + ": &+Ix&-I = " + X1 + ",  &+Ix&-I = " + X3 + ".  " +
-      pick("Minimo", "Maximo") + ": &+Ix&-I = " + X2 + ".&LF" + Label("c") + pick("ConcavaAbajoEn", "ConcavaArribaEn") +
-      " &(-&oo, " + N(m1) + "&) &union &(" + N(m2) + ", +&oo&).  " + pick("ConcavaArribaEn", "ConcavaAbajoEn") +
-      " &(" + N(m1) + ", " + N(m2) + "&)&LF" + Label("d") + T("PtosInflex") + ": &+Ix&-I = " + N(m1) +
-      ",  &+Ix&-I = " + N(m2) + ".&LF";
+  const std::string X1 = Number(v.x1), X2 = Number(v.x2), X3 = Number(v.x3);
+  Ctx().ProbSolution = Label("a") + pick("CrecienteEn", "DecrecienteEn") + " &(-&oo, " + X1 + "&) &union &(" + X2 +
+                       ", " + X3 + "&).  " + pick("DecrecienteEn", "CrecienteEn") + " &(" + X1 + ", " + X2 +
+                       "&) &union &(" + X3 + ", +&oo&).&LF" + Label("b") + pick("Maximo", "Minimo") + ": " +
+                       markup::Italic("x") + " = " + X1 + ",  " + markup::Italic("x") + " = " + X3 + ".  " +
+                       pick("Minimo", "Maximo") + ": " + markup::Italic("x") + " = " + X2 + ".&LF" + Label("c") +
+                       pick("ConcavaAbajoEn", "ConcavaArribaEn") + " &(-&oo, " + Number(m1) + "&) &union &(" +
+                       Number(m2) + ", +&oo&).  " + pick("ConcavaArribaEn", "ConcavaAbajoEn") + " &(" + Number(m1) +
+                       ", " + Number(m2) + "&)&LF" + Label("d") + T("PtosInflex") + ": " + markup::Italic("x") + " = " +
+                       Number(m1) + ",  " + markup::Italic("x") + " = " + Number(m2) + ".&LF";
 }
 
 void DerivativeGraphLinear() { WriteDerivativeGraph(DrawDerivativeLine()); }

@@ -23,7 +23,7 @@ double R(double lo, double hi) { return RandomInRange(lo, hi, 1, true); }
 std::string P(double a4, double a3, double a2, double a1, double a0) {
   return PolynomialMarkup(a4, a3, a2, a1, a0, "");
 }
-const std::string kY = "&+Iy&-I = ", kX = "&+Ix&-I";
+const std::string kY = markup::Italic("y") + " = ", kX = markup::Italic("x");
 
 MatchedFormula Line(int c) {
   static const char* const kCodes[12] = {"M_RP45_0", "M_RP63_P", "M_RP27_P", "M_R000_P", "M_R000_N", "M_RN45_0",
@@ -98,25 +98,45 @@ MatchedFormula OtherFunction(int c) {
   const std::string kx = P(0, 0, 0, k, 0), minus = P(0, 0, 0, 1, -r), plus = P(0, 0, 0, 1, r);
   std::string f;
   switch (c) {
-    case 1: f = kY + "#SQR(" + kx + "#SQR)"; break;
-    case 2: f = kY + "-#SQR(" + kx + "#SQR)"; break;
-    case 3: f = kY + "#COC(" + N(k) + "#N)(" + kX + "#COC)"; break;
-    case 4: f = kY + "-_ #COC(" + N(k) + "#N)(" + kX + "#COC)"; break;
-    case 5: f = kY + "#COC(" + N(k) + "#N)(" + minus + "#COC)"; break;
-    case 6: f = kY + "#COC(" + N(k) + "#N)(" + plus + "#COC)"; break;
-    case 7: f = kY + "-_ #COC(" + N(k) + "#N)(" + minus + "#COC)"; break;
-    case 8: f = kY + "-_ #COC(" + N(k) + "#N)(" + plus + "#COC)"; break;
+    case 1:
+      f = kY + markup::SquareRoot(kx);
+      break;
+    case 2:
+      f = kY + "-" + markup::SquareRoot(kx);
+      break;
+    case 3:
+      f = kY + markup::Fraction(Number(k), kX);
+      break;
+    case 4:
+      f = kY + "-_ " + markup::Fraction(Number(k), kX);
+      break;
+    case 5:
+      f = kY + markup::Fraction(Number(k), minus);
+      break;
+    case 6:
+      f = kY + markup::Fraction(Number(k), plus);
+      break;
+    case 7:
+      f = kY + "-_ " + markup::Fraction(Number(k), minus);
+      break;
+    case 8:
+      f = kY + "-_ " + markup::Fraction(Number(k), plus);
+      break;
     case 9: {
       const std::string name = DrawAbove(0.7) ? "ln" : "log";
       f = k != 1 ? kY + name + "_ (" + kx + ")" : kY + name + "_ " + kX;
       break;
     }
-    case 10: f = kY + "#POT(" + N(g) + "#PB)(_ " + kX + "#POT)"; break;
-    case 11:
-      f = DrawAbove(0.7) ? kY + "#POT(" + N(g) + "#PB)(-" + kX + "#POT)"
-                         : kY + "#COC(1#N)(#POT(" + N(g) + "#PB)(_ " + kX + "#POT)#COC)";
+    case 10:
+      f = kY + markup::Power(Number(g), "_ " + kX);
       break;
-    default: f = kY + "#RAD(#RI(3#RI)" + kx + "#RAD)"; break;
+    case 11:
+      f = DrawAbove(0.7) ? kY + markup::Power(Number(g), "-" + kX)
+                         : kY + markup::Fraction("1", markup::Power(Number(g), "_ " + kX));
+      break;
+    default:
+      f = kY + markup::Root("3", kx);
+      break;
   }
   return {f, kCodes[c - 1]};
 }
@@ -137,8 +157,10 @@ MatchedFormula Conic(int c) {
       const double u = R(2, 9);
       return {ConicReducedMarkup(u * u, 4 * u * u, 0, 0, 1, 1, false), "M_CNEY00"};
     }
-    case 6: return {kX + " = " + PolynomialMarkup(0, 0, R(1, 3), 0, 0, "&+Iy&-I"), "M_CNPXP"};
-    case 7: return {kX + " = " + PolynomialMarkup(0, 0, -R(1, 3), 0, 0, "&+Iy&-I"), "M_CNPXN"};
+    case 6:
+      return {kX + " = " + PolynomialMarkup(0, 0, R(1, 3), 0, 0, markup::Italic("y")), "M_CNPXP"};
+    case 7:
+      return {kX + " = " + PolynomialMarkup(0, 0, -R(1, 3), 0, 0, markup::Italic("y")), "M_CNPXN"};
     case 8: {
       const double s = R(2, 9);
       return {ConicReducedMarkup(s * s, s * s, 0, 0, 1, -1, false), "M_CNHX"};
@@ -185,7 +207,7 @@ void GraphMatching(MatchKind kind) {
   });
   static const char* const kFormulaStops[4] = {"&SP=75:", "&SP=3:", "&SP=27:", "&SP=51:"};
   for (int b = 1; b <= n; ++b) {
-    statement += std::string(kFormulaStops[b % 4]) + "&+B" + kit::ItemLetter(b) + ")&-B  " +
+    statement += std::string(kFormulaStops[b % 4]) + markup::Bold(kit::ItemLetter(b) + ")") + "  " +
                  items[static_cast<size_t>(b - 1)].Given;
     if (b % 4 == 0 || b == n) statement += "&LF";
   }
@@ -199,9 +221,9 @@ void GraphMatching(MatchKind kind) {
   }
   static const char* const kPictureStops[5] = {"&SP=80:", "&SP=0:", "&SP=20:", "&SP=40:", "&SP=60:"};
   for (int i = 1; i <= n; ++i) {
-    statement += std::string(kPictureStops[i % 5]) + "#RWS(L#RW1(#RW1)#RW2(&+B [" + std::to_string(i) +
-                 "]&-B #RW2)#RWS)#IMG('" + items[static_cast<size_t>(letter[static_cast<size_t>(i)] - 1)].Key +
-                 ".gif'DXmm=20:DYmm=-20:#IMG)";
+    statement += std::string(kPictureStops[i % 5]) +
+                 markup::Rows("L", {"", markup::Bold(" [" + std::to_string(i) + "]") + " "}) +
+                 markup::Picture(items[static_cast<size_t>(letter[static_cast<size_t>(i)] - 1)].Key + ".gif", 20, -20);
     if (i == n) statement += "&LF&LF";
     else if (i % 5 == 0) statement += "&LF&LF&LF";
   }
@@ -210,7 +232,7 @@ void GraphMatching(MatchKind kind) {
   for (int i = 1; i <= n; ++i) {
     int j = 1;
     while (letter[static_cast<size_t>(j)] != i) ++j;
-    solution += std::string(kAnswerStops[i % 6]) + "&+B" + kit::ItemLetter(i) + ")  [" + std::to_string(j) + "]&-B";
+    solution += std::string(kAnswerStops[i % 6]) + markup::Bold(kit::ItemLetter(i) + ")  [" + std::to_string(j) + "]");
     if (i % 6 == 0 || i == n) solution += "&LF";
   }
   Ctx().ProbStatement = statement;

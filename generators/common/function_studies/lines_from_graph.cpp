@@ -8,6 +8,7 @@
 #include "generators/common/function_studies/function_studies.h"
 #include "generators/common/piecewise_graph.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/redraw.h"
 
 namespace common::function_studies {
@@ -22,7 +23,7 @@ common::GraphPieceRecord WholeLine(double slope, double constant) {
 }
 
 std::string Equation(double slope, double constant) {
-  return "&+Iy&-I =" + PolynomialMarkup(0, 0, 0, slope, constant, "");
+  return kit::markup::Italic("y") + " =" + PolynomialMarkup(0, 0, 0, slope, constant, "");
 }
 
 }  // namespace

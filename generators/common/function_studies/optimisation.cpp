@@ -115,68 +115,72 @@ void WriteOptimisation(const OptimisationData& d) {
   switch (d.Kind) {
     case 1:
       fill.SetNumber("P", 4 * d.s, u);
-      answer = N(d.s) + u + kTimes + N(d.s) + u;
+      answer = Number(d.s) + u + kTimes + Number(d.s) + u;
       break;
     case 2:
       fill.SetNumber("A", d.s * d.s, u + "^2");
-      answer = N(d.s) + u + kTimes + N(d.s) + u;
+      answer = Number(d.s) + u + kTimes + Number(d.s) + u;
       break;
     case 3:
       fill.SetNumber("L", d.k, u);
-      answer = "#COC(" + N(4 * d.k) + "#N)(&pi + 4#COC)" + u + " (" + T("cuadrado") + "),  #COC(" + N(d.k) +
-               "&pi#N)(&pi + 4#COC)" + u + " (" + T("circulo") + ")";
+      answer = markup::Fraction(Number(4 * d.k), "&pi + 4") + u + " (" + T("cuadrado") + "),  " +
+               markup::Fraction(Number(d.k) + "&pi", "&pi + 4") + u + " (" + T("circulo") + ")";
       break;
     case 4:
       fill.SetNumber("L", 6 * d.t, u);
-      answer = N(d.t) + u;
+      answer = Number(d.t) + u;
       break;
     case 5:
       fill.SetNumber("A", d.k * d.k * d.h * d.v, "& m^2").SetNumber("CH", d.h, "& &SM/m").SetNumber("CV", d.v, "& &SM/m");
-      answer = N(d.k * d.v) + " m" + kWideTimes + N(d.k * d.h) + " m";
+      answer = Number(d.k * d.v) + " m" + kWideTimes + Number(d.k * d.h) + " m";
       break;
     case 6:
       fill.SetNumber("L", 4 * d.s, u);
-      answer = N(2 * d.s) + u + kWideTimes + N(d.s) + u;
+      answer = Number(2 * d.s) + u + kWideTimes + Number(d.s) + u;
       break;
     case 7:
       fill.SetNumber("L", 3 * d.k, "& cm");
-      answer = "&+Ir&-I = " + N(2 * d.k) + " cm,  &+Ih&-I = " + N(d.k) + " cm";
+      answer =
+          markup::Italic("r") + " = " + Number(2 * d.k) + " cm,  " + markup::Italic("h") + " = " + Number(d.k) + " cm";
       break;
     case 8:
       fill.SetNumber("V", d.s * d.s * d.s, "& m^3");
-      answer = N(d.s) + " m" + kWideTimes + N(d.s) + " m" + kWideTimes + N(d.s) + " m";
+      answer = Number(d.s) + " m" + kWideTimes + Number(d.s) + " m" + kWideTimes + Number(d.s) + " m";
       break;
     case 9:
       fill.SetNumber("V", 4 * d.s * d.s * d.s, "& m^3");
-      answer = N(2 * d.s) + " m" + kWideTimes + N(2 * d.s) + " m" + kWideTimes + N(d.s) + " m";
+      answer = Number(2 * d.s) + " m" + kWideTimes + Number(2 * d.s) + " m" + kWideTimes + Number(d.s) + " m";
       break;
     case 10:
       fill.SetNumber("A", d.k * d.k * d.a * d.b, "& cm^2").SetNumber("ML", d.a, "& cm").SetNumber("MSI", d.b, "& cm");
-      answer = N((d.k + 2) * d.a) + " cm" + kWideTimes + N((d.k + 2) * d.b) + " cm";
+      answer = Number((d.k + 2) * d.a) + " cm" + kWideTimes + Number((d.k + 2) * d.b) + " cm";
       break;
     case 11:
       fill.SetNumber("B", 2 * d.b, "& cm").SetNumber("H", 2 * d.h, "& cm");
-      answer = N(d.b) + " cm" + kWideTimes + N(d.h) + " cm";
+      answer = Number(d.b) + " cm" + kWideTimes + Number(d.h) + " cm";
       break;
     case 12:
       fill.SetNumber("P", 3 * d.s, u);
-      answer = N(d.s) + u + ",  " + N(d.s) + u + ",  " + N(d.s) + u;
+      answer = Number(d.s) + u + ",  " + Number(d.s) + u + ",  " + Number(d.s) + u;
       break;
     case 13: {
       const double line = 3 * d.a * d.m * d.m;
-      fill.Set("P", "&+Iy&-I& =& " + PolynomialMarkup(0, 0, d.a, 0, 0, "")).Set("R", "&+Iy&-I& =& " + N(line));
-      answer = N(2 * d.m) + kWideTimes + N(2 * line / 3);
+      fill.Set("P", markup::Italic("y") + "& =& " + PolynomialMarkup(0, 0, d.a, 0, 0, ""))
+          .Set("R", markup::Italic("y") + "& =& " + Number(line));
+      answer = Number(2 * d.m) + kWideTimes + Number(2 * line / 3);
       break;
     }
     case 14:
       fill.SetNumber("V", 2 * d.q * d.r * d.r * d.r / d.p, "&pi& m^3")
           .SetNumber("CL", d.p, "& &SM/m^2")
           .SetNumber("CB", d.q, "& &SM/m^2");
-      answer = "&+Ir&-I = " + N(d.r) + " m,  &+Ih&-I = " + N(2 * d.q * d.r / d.p) + " m";
+      answer = markup::Italic("r") + " = " + Number(d.r) + " m,  " + markup::Italic("h") + " = " +
+               Number(2 * d.q * d.r / d.p) + " m";
       break;
     default:
       fill.SetNumber("V", 2 * d.r * d.r * d.r, "&pi& m^3");
-      answer = "&+Ir&-I = " + N(d.r) + " m,  &+Ih&-I = " + N(2 * d.r) + " m";
+      answer =
+          markup::Italic("r") + " = " + Number(d.r) + " m,  " + markup::Italic("h") + " = " + Number(2 * d.r) + " m";
       break;
   }
   Ctx().ProbStatement = fill.Apply(T(kKeys[d.Kind - 1].key) + (d.Kind == 3 ? "&LF" : ".&LF"));

@@ -58,18 +58,21 @@ StudyPieces Study(const Linear& f, const StudyFlags& flags) {
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) { g.Sweep([&](double x) { return m * x + n; }); });
   p.Monotonicity = "&SP=10:" + T(m > 0 ? "CrecienteEn" : m < 0 ? "DecrecienteEn" : "ConstanteEn") + " &real.&LF";
 
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + N(m) + "     &+If_ ''_ &+I(x) = &-I0&LF");
-  const std::string range = m != 0 ? " &+If&-I = &real.  " : " &+If&-I = {" + N(n) + "}.  ";
+  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + Number(m) + "     &+If_ ''_ &+I(x) = &-I0&LF");
+  const std::string range =
+      m != 0 ? " " + markup::Italic("f") + " = &real.  " : " " + markup::Italic("f") + " = {" + Number(n) + "}.  ";
   const std::string symmetry = m == 0 ? "SimetriaOYPar" : n == 0 ? "SimetriaOOImpar" : "NoSimetria";
-  Append("&SP=10:" + T("Dominio") + " &+If&-I = &real.  " + T("Recorrido") + range + T(symmetry) + ".&LF");
-  const std::string xAxis = m != 0 ? T("CorteOX") + ": #NES(()" + Fr + " ,  0#NES).  " : T("NoCortaOX") + ".  ";
-  Append("&SP=10:" + xAxis + T("CorteOY") + ": (0, " + N(n) + ").&LF");
+  Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &real.  " + T("Recorrido") + range + T(symmetry) +
+         ".&LF");
+  const std::string xAxis =
+      m != 0 ? T("CorteOX") + ": " + markup::Brackets(Fr + " ,  0") + ".  " : T("NoCortaOX") + ".  ";
+  Append("&SP=10:" + xAxis + T("CorteOY") + ": (0, " + Number(n) + ").&LF");
   std::string sign;
   if (m == 0) {
     sign = T(n > 0 ? "PositivaEn" : "NegativaEn") + " &real.&LF";
   } else {
-    sign = T(m > 0 ? "NegativaEn" : "PositivaEn") + " #NES(&(&)-&oo ,  " + Fr + "#NES).  " +
-           T(m > 0 ? "PositivaEn" : "NegativaEn") + " #NES(&(&)" + Fr + " ,  +&oo#NES).&LF";
+    sign = T(m > 0 ? "NegativaEn" : "PositivaEn") + " " + markup::Brackets("-&oo ,  " + Fr, "&(&)") + ".  " +
+           T(m > 0 ? "PositivaEn" : "NegativaEn") + " " + markup::Brackets(Fr + " ,  +&oo", "&(&)") + ".&LF";
   }
   Append("&SP=10:" + T("SignoFX") + ": " + sign);
   Append(p.Monotonicity);
@@ -119,39 +122,42 @@ GraphWindow WindowOf(const Quadratic& f) {
 StudyPieces Study(const Quadratic& f, const StudyFlags& flags) {
   const double A = f.A, p1 = f.p, q = f.q, B = -A * q - p1, K = p1 * q;
   const bool up = A > 0;
-  const std::string R1 = FR(p1, A), R2 = N(q), XV = FR(-B, 2 * A), YV = FR(4 * A * K - B * B, 4 * A);
+  const std::string R1 = FR(p1, A), R2 = Number(q), XV = FR(-B, 2 * A), YV = FR(4 * A * K - B * B, 4 * A);
   StudyPieces p;
   p.Function = kFx + PM(0, 0, A, B, K);
   WriteStudyStatement(p.Function);
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) { g.Sweep([&](double x) { return (A * x + B) * x + K; }); });
 
-  p.Monotonicity = "&SP=10:" + T(up ? "DecrecienteEn" : "CrecienteEn") + " #NES(&(&)-&oo, " + XV + "#NES).  " +
-                   T(up ? "CrecienteEn" : "DecrecienteEn") + " #NES(&(&)" + XV + ", +&oo#NES).&LF";
-  p.Extrema = "&SP=10:" + T("Vertice") + " (" + T(up ? "MinimoAbs" : "MaximoAbs") + ") #NES(()" + XV + ", " + YV +
-              "#NES).&LF";
+  p.Monotonicity = "&SP=10:" + T(up ? "DecrecienteEn" : "CrecienteEn") + " " + markup::Brackets("-&oo, " + XV, "&(&)") +
+                   ".  " + T(up ? "CrecienteEn" : "DecrecienteEn") + " " + markup::Brackets(XV + ", +&oo", "&(&)") +
+                   ".&LF";
+  p.Extrema = "&SP=10:" + T("Vertice") + " (" + T(up ? "MinimoAbs" : "MaximoAbs") + ") " +
+              markup::Brackets(XV + ", " + YV) + ".&LF";
   p.Concavity = "&SP=10:" + T(up ? "ConcavaArribaEn" : "ConcavaAbajoEn") + " &real.&LF";
 
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + PM(0, 0, 0, 2 * A, B) + "     &+If_ ''_ &+I(x) = &-I" + N(2 * A) + "&LF");
-  const std::string range = up ? T("Recorrido") + " &+If&-I = #NES([&)" + YV + ", +&oo#NES).  "
-                               : T("Recorrido") + " &+If&-I = #NES(&(]-&oo, " + YV + "#NES).  ";
-  Append("&SP=10:" + T("Dominio") + " &+If&-I = &real.  " + range + T(B == 0 ? "SimetriaOYPar" : "NoSimetria") +
-         ".&LF");
+  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + PM(0, 0, 0, 2 * A, B) + "     &+If_ ''_ &+I(x) = &-I" + Number(2 * A) +
+         "&LF");
+  const std::string range =
+      up ? T("Recorrido") + " " + markup::Italic("f") + " = " + markup::Brackets(YV + ", +&oo", "[&)") + ".  "
+         : T("Recorrido") + " " + markup::Italic("f") + " = " + markup::Brackets("-&oo, " + YV, "&(]") + ".  ";
+  Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &real.  " + range +
+         T(B == 0 ? "SimetriaOYPar" : "NoSimetria") + ".&LF");
   const std::string S1 = up ? "PositivaEn" : "NegativaEn", S2 = up ? "NegativaEn" : "PositivaEn";
   const double root1 = p1 / A;
   std::string intercepts, sign;
   if (root1 < q) {
-    intercepts = T("CortesOX") + ": #NES(()" + R1 + ", 0#NES),  (" + R2 + ", 0).&LF";
-    sign = T(S1) + " #NES(&(&)-&oo, " + R1 + "#NES) &union &(" + R2 + ", +&oo&).  " + T(S2) + " #NES(&(&)" + R1 +
-           ", " + R2 + "#NES).&LF";
+    intercepts = T("CortesOX") + ": " + markup::Brackets(R1 + ", 0") + ",  (" + R2 + ", 0).&LF";
+    sign = T(S1) + " " + markup::Brackets("-&oo, " + R1, "&(&)") + " &union &(" + R2 + ", +&oo&).  " + T(S2) + " " +
+           markup::Brackets(R1 + ", " + R2, "&(&)") + ".&LF";
   } else if (root1 > q) {
-    intercepts = T("CortesOX") + ": (" + R2 + ", 0),  #NES(()" + R1 + ", 0#NES).&LF";
-    sign = T(S1) + " &(-&oo, " + R2 + "&) &union #NES(&(&)" + R1 + ", +&oo#NES).  " + T(S2) + " #NES(&(&)" + R2 +
-           ", " + R1 + "#NES).&LF";
+    intercepts = T("CortesOX") + ": (" + R2 + ", 0),  " + markup::Brackets(R1 + ", 0") + ".&LF";
+    sign = T(S1) + " &(-&oo, " + R2 + "&) &union " + markup::Brackets(R1 + ", +&oo", "&(&)") + ".  " + T(S2) + " " +
+           markup::Brackets(R2 + ", " + R1, "&(&)") + ".&LF";
   } else {
     intercepts = T("CorteOX") + ": (" + R2 + ", 0).&LF";
     sign = T(S1) + " &real - {" + R2 + "}.&LF";
   }
-  Append("&SP=10:" + T("CorteOY") + ": (0, " + N(K) + ").  " + intercepts);
+  Append("&SP=10:" + T("CorteOY") + ": (0, " + Number(K) + ").  " + intercepts);
   Append("&SP=10:" + T("SignoFX") + ": " + sign);
   Append(p.Monotonicity + p.Extrema + p.Concavity);
   Append("&SP=10:" + T("NoInflexion") + ".&LF");
@@ -202,7 +208,7 @@ StudyPieces Study(const FactoredCubic& f, const StudyFlags& flags) {
   const double k = f.k, r1 = f.r1, r2 = f.r2, gap = r1 - r2;
   const bool up = k > 0, doubleRight = r1 > r2;
   const auto Q = [&](double r) { return r != 0 ? "(" + PM(0, 0, 0, 1, -r) + ")" : PM(0, 0, 0, 1, 0); };
-  const std::string R1 = N(r1), R2 = N(r2);
+  const std::string R1 = Number(r1), R2 = Number(r2);
   const std::string U = FR(r1 + 2 * r2, 3), W = FR(4 * k * gap * gap * gap, 27), V = FR(2 * r1 + r2, 3),
                     H = FR(2 * k * gap * gap * gap, 27);
   StudyPieces p;
@@ -217,26 +223,27 @@ StudyPieces Study(const FactoredCubic& f, const StudyFlags& flags) {
   const bool maxAtU = up == doubleRight;
   const std::string E1 = maxAtU ? "MaximoRel" : "MinimoRel", E2 = maxAtU ? "MinimoRel" : "MaximoRel";
   if (doubleRight) {
-    p.Monotonicity = "&SP=10:" + T(M1) + " #NES(&(&)-&oo ,  " + U + "#NES) &union &(" + R1 + ", +&oo&). " + T(M2) +
-                     " #NES(&(&)" + U + " ,  " + R1 + "#NES).&LF";
-    p.Extrema = "&SP=10:" + T(E1) + " #NES(()" + U + " ,  " + W + "#NES).  " + T(E2) + " (" + R1 + ", 0).&LF";
+    p.Monotonicity = "&SP=10:" + T(M1) + " " + markup::Brackets("-&oo ,  " + U, "&(&)") + " &union &(" + R1 +
+                     ", +&oo&). " + T(M2) + " " + markup::Brackets(U + " ,  " + R1, "&(&)") + ".&LF";
+    p.Extrema = "&SP=10:" + T(E1) + " " + markup::Brackets(U + " ,  " + W) + ".  " + T(E2) + " (" + R1 + ", 0).&LF";
   } else {
-    p.Monotonicity = "&SP=10:" + T(M1) + " &(-&oo, " + R1 + "&) &union #NES(&(&)" + U + " ,  +&oo#NES). " + T(M2) +
-                     " #NES(&(&)" + R1 + " ,  " + U + "#NES).&LF";
-    p.Extrema = "&SP=10:" + T(E2) + " (" + R1 + ", 0).  " + T(E1) + " #NES(()" + U + " ,  " + W + "#NES).&LF";
+    p.Monotonicity = "&SP=10:" + T(M1) + " &(-&oo, " + R1 + "&) &union " + markup::Brackets(U + " ,  +&oo", "&(&)") +
+                     ". " + T(M2) + " " + markup::Brackets(R1 + " ,  " + U, "&(&)") + ".&LF";
+    p.Extrema = "&SP=10:" + T(E2) + " (" + R1 + ", 0).  " + T(E1) + " " + markup::Brackets(U + " ,  " + W) + ".&LF";
   }
-  p.Concavity = "&SP=10:" + T(up ? "ConcavaAbajoEn" : "ConcavaArribaEn") + " #NES(&(&)-&oo ,  " + V + "#NES).  " +
-                T(up ? "ConcavaArribaEn" : "ConcavaAbajoEn") + " #NES(&(&)" + V + " ,  +&oo#NES).&LF";
-  p.Inflection = "&SP=10:" + T("PtoInflex") + " #NES(()" + V + " ,  " + H + "#NES).&LF";
+  p.Concavity = "&SP=10:" + T(up ? "ConcavaAbajoEn" : "ConcavaArribaEn") + " " +
+                markup::Brackets("-&oo ,  " + V, "&(&)") + ".  " + T(up ? "ConcavaArribaEn" : "ConcavaAbajoEn") + " " +
+                markup::Brackets(V + " ,  +&oo", "&(&)") + ".&LF";
+  p.Inflection = "&SP=10:" + T("PtoInflex") + " " + markup::Brackets(V + " ,  " + H) + ".&LF";
 
   Append("&SP=10:&+If_ '_ &+I(x) = &-I" + PM(0, 0, 3 * k, -4 * k * r1 - 2 * k * r2, k * r1 * r1 + 2 * k * r1 * r2) +
          ",   &+If_ ''_ &+I(x) = &-I" + PM(0, 0, 0, 6 * k, -4 * k * r1 - 2 * k * r2) + ".&LF");
-  Append("&SP=10:" + T("Dominio") + " &+If&-I = &real.   " + T("Recorrido") + " &+If&-I = &real.   " +
-         T("NoSimetria") + ".&LF");
+  Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &real.   " + T("Recorrido") + " " +
+         markup::Italic("f") + " = &real.   " + T("NoSimetria") + ".&LF");
   const std::string z = doubleRight ? "(" + R2 + ", 0),  (" + R1 + ", 0),  (" + R1 + ", 0)"
                                     : "(" + R1 + ", 0),  (" + R1 + ", 0),  (" + R2 + ", 0)";
   Append("&SP=10:" + T("CortesOX") + ": " + z + ".&LF");
-  Append("&SP=10:" + T("CorteOY") + ": (0, " + N(-k * r1 * r1 * r2) + ").&LF");
+  Append("&SP=10:" + T("CorteOY") + ": (0, " + Number(-k * r1 * r1 * r2) + ").&LF");
   // Every open end with the interval codes.
   const std::string S1 = up ? "NegativaEn" : "PositivaEn", S2 = up ? "PositivaEn" : "NegativaEn";
   if (doubleRight)
@@ -268,12 +275,12 @@ GraphWindow WindowOf(const SquareRoot& f) {
 
 StudyPieces Study(const SquareRoot& f, const StudyFlags& flags) {
   const double a = f.a, r = f.r, c = -a * r;
-  const std::string R = N(r), L = PM(0, 0, 0, a, c);
+  const std::string R = Number(r), L = PM(0, 0, 0, a, c);
   const std::string Lb = c == 0 && a == 1 ? L : "(" + L + ")";
   const double g1 = std::fabs(RealGcd(a, 2)), g2 = std::fabs(RealGcd(a * a, 4));
-  const std::string H1 = g1 == 1 ? "2_ " : "", H2 = 4 / g2 != 1 ? N(4 / g2) + "_ " : "";
+  const std::string H1 = g1 == 1 ? "2_ " : "", H2 = 4 / g2 != 1 ? Number(4 / g2) + "_ " : "";
   StudyPieces p;
-  p.Function = kFx + "#SQR(" + L + "#SQR)";
+  p.Function = kFx + markup::SquareRoot(L);
   WriteStudyStatement(p.Function);
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) {
     const auto y = [&](double x) { return a * x + c >= 0 ? std::sqrt(a * x + c) : kNaN; };
@@ -286,10 +293,12 @@ StudyPieces Study(const SquareRoot& f, const StudyFlags& flags) {
   p.Extrema = "&SP=10:" + T("MinimoAbs") + " (" + R + ", 0).&LF";
   p.Concavity = "&SP=10:" + T("ConcavaAbajoEn") + " " + (a > 0 ? "&(" + R + ", +&oo&).&LF" : "&(-&oo, " + R + "&).&LF");
 
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I#COC(" + N(a / g1) + "#N)(" + H1 + "#SQR(" + L + "#SQR)#COC)       " +
-         "&+If_ ''_ &+I(x) = &-I#COC(" + N(-a * a / g2) + "#N)(" + H2 + "#SQR(" + Lb + "^3#SQR)#COC)&LF");
-  Append("&SP=10:" + T("Dominio") + (a > 0 ? " &+If&-I = [" + R + ", +&oo&).&LF" : " &+If&-I = &(-&oo, " + R + "].&LF"));
-  Append("&SP=10:" + T("Recorrido") + " &+If&-I = [0, +&oo&).&LF");
+  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + markup::Fraction(Number(a / g1), H1 + markup::SquareRoot(L)) + "       " +
+         "&+If_ ''_ &+I(x) = &-I" + markup::Fraction(Number(-a * a / g2), H2 + markup::SquareRoot(Lb + "^3")) + "&LF");
+  Append("&SP=10:" + T("Dominio") +
+         (a > 0 ? " " + markup::Italic("f") + " = [" + R + ", +&oo&).&LF"
+                : " " + markup::Italic("f") + " = &(-&oo, " + R + "].&LF"));
+  Append("&SP=10:" + T("Recorrido") + " " + markup::Italic("f") + " = [0, +&oo&).&LF");
   Append("&SP=10:" + T("NoSimetria") + ".&LF");
   Append("&SP=10:" + T("CorteOX") + ": (" + R + ", 0).&LF");
   // f(0) = √c, simplified (2√5 for 20).

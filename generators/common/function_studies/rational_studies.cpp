@@ -62,35 +62,38 @@ StudyPieces Study(const LinearOverQuadratic& f, const StudyFlags& flags) {
   const std::string V = RF(std::fabs(a), b, 2 * b), Vm = RF(-std::fabs(a), b, 2 * b);
   const std::string Q = RF(1, 3 * b, 1), Qm = RF(-1, 3 * b, 1);
   StudyPieces p;
-  p.Function = kFx + "#COC(" + PM(0, 0, 0, a, 0) + S + "#N)(" + D + "#COC)";
+  p.Function = kFx + markup::Fraction(PM(0, 0, 0, a, 0) + S, D);
   WriteStudyStatement(p.Function);
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) { g.Sweep([&](double x) { return a * x / (x * x + b); }); });
 
-  p.HorizontalAsymptotes = AsymptoteWithPosition("&SP=10:" + T("AH") + ": &+Iy&-I = 0", flags.AsymptotePosition,
-                                                 a > 0 ? "fx_debajo-oo" : "fx_encima-oo",
-                                                 a > 0 ? "fx_encima+oo" : "fx_debajo+oo");
-  const std::string outer = " #NES(&(&)-&oo ,  " + Rm + "#NES) &union #NES(&(&)" + R + " ,  +&oo#NES)";
-  const std::string inner = " #NES(&(&)" + Rm + " ,  " + R + " #NES).&LF";
+  p.HorizontalAsymptotes =
+      AsymptoteWithPosition("&SP=10:" + T("AH") + ": " + markup::Italic("y") + " = 0", flags.AsymptotePosition,
+                            a > 0 ? "fx_debajo-oo" : "fx_encima-oo", a > 0 ? "fx_encima+oo" : "fx_debajo+oo");
+  const std::string outer =
+      " " + markup::Brackets("-&oo ,  " + Rm, "&(&)") + " &union " + markup::Brackets(R + " ,  +&oo", "&(&)");
+  const std::string inner = " " + markup::Brackets(Rm + " ,  " + R + " ", "&(&)") + ".&LF";
   if (a > 0) {
     p.Monotonicity = "&SP=10:" + T("DecrecienteEn") + outer + ".  " + T("CrecienteEn") + inner;
-    p.Extrema = "&SP=10:" + T("MinimoAbs") + " #NES(()" + Rm + " ,  " + Vm + "#NES).  " + T("MaximoAbs") +
-                " #NES(()" + R + " ,  " + V + "#NES).&LF";
+    p.Extrema = "&SP=10:" + T("MinimoAbs") + " " + markup::Brackets(Rm + " ,  " + Vm) + ".  " + T("MaximoAbs") + " " +
+                markup::Brackets(R + " ,  " + V) + ".&LF";
   } else {
     p.Monotonicity = "&SP=10:" + T("CrecienteEn") + outer + ".   " + T("DecrecienteEn") + inner;
-    p.Extrema = "&SP=10:" + T("MaximoAbs") + " #NES(()" + Rm + " ,  " + V + "#NES).  " + T("MinimoAbs") +
-                " #NES(()" + R + " ,  " + Vm + "#NES).&LF";
+    p.Extrema = "&SP=10:" + T("MaximoAbs") + " " + markup::Brackets(Rm + " ,  " + V) + ".  " + T("MinimoAbs") + " " +
+                markup::Brackets(R + " ,  " + Vm) + ".&LF";
   }
   const std::string K1 = a > 0 ? "ConcavaAbajoEn" : "ConcavaArribaEn", K2 = a > 0 ? "ConcavaArribaEn" : "ConcavaAbajoEn";
-  p.Concavity = "&SP=10:" + T(K1) + " #NES(&(&)-&oo ,  " + Qm + "#NES) &union #NES(&(&)0 ,  " + Q + "#NES).&LF" +
-                "&SP=10:" + T(K2) + " #NES(&(&)" + Qm + " ,  0#NES) &union #NES(&(&)" + Q + " , +&oo#NES).&LF";
-  p.Inflection = "&SP=10:" + T("PtosInflex") + ": #NES(()" + Qm + " ,  " + RF(-a, 3 * b, 4 * b) +
-                 "#NES),  (0, 0),  #NES(()" + Q + " ,  " + RF(a, 3 * b, 4 * b) + "#NES).&LF";
+  p.Concavity = "&SP=10:" + T(K1) + " " + markup::Brackets("-&oo ,  " + Qm, "&(&)") + " &union " +
+                markup::Brackets("0 ,  " + Q, "&(&)") + ".&LF" + "&SP=10:" + T(K2) + " " +
+                markup::Brackets(Qm + " ,  0", "&(&)") + " &union " + markup::Brackets(Q + " , +&oo", "&(&)") + ".&LF";
+  p.Inflection = "&SP=10:" + T("PtosInflex") + ": " + markup::Brackets(Qm + " ,  " + RF(-a, 3 * b, 4 * b)) +
+                 ",  (0, 0),  " + markup::Brackets(Q + " ,  " + RF(a, 3 * b, 4 * b)) + ".&LF";
 
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I#COC(" + PM(0, 0, -a, 0, a * b) + S + "#N)((" + D +
-         ")^2#COC)       &+If_ ''_ &+I(x) = &-I#COC(" + PM(0, 2 * a, 0, -6 * a * b, 0) + S + "#N)((" + D +
-         ")^3#COC)&LF");
-  Append("&SP=10:" + T("Dominio") + " &+If&-I = &real.   " + T("Recorrido") + " &+If&-I = #NES([]" + Vm + " ,  " +
-         V + "#NES).   " + T("SimetriaOOImpar") + ".&LF");
+  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + markup::Fraction(PM(0, 0, -a, 0, a * b) + S, "(" + D + ")^2") +
+         "       &+If_ ''_ &+I(x) = &-I" + markup::Fraction(PM(0, 2 * a, 0, -6 * a * b, 0) + S, "(" + D + ")^3") +
+         "&LF");
+  Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &real.   " + T("Recorrido") + " " +
+         markup::Italic("f") + " = " + markup::Brackets(Vm + " ,  " + V, "[]") + ".   " + T("SimetriaOOImpar") +
+         ".&LF");
   Append("&SP=10:" + T("CorteOX") + ": (0, 0),  " + T("CorteOY") + ": (0, 0).&LF");
   Append(p.HorizontalAsymptotes);
   if (a > 0)
@@ -148,7 +151,7 @@ StudyPieces Study(const SquareOverLinear& f, const StudyFlags& flags) {
   const double r = f.r, s = f.s;
   const std::string U = Shifted(r), V = PM(0, 0, 0, 1, -s), W = Shifted(s);
   StudyPieces p;
-  p.Function = kFx + "#COC(" + U + "^2#N)(" + V + "#COC)";
+  p.Function = kFx + markup::Fraction(U + "^2", V);
   WriteStudyStatement(p.Function);
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) {
     const auto y = [&](double x) { return (x - r) * (x - r) / (x - s); };
@@ -159,39 +162,42 @@ StudyPieces Study(const SquareOverLinear& f, const StudyFlags& flags) {
     g.Pass(y, s + 0.5, g.Window().XMax, 0.5);
   });
 
-  p.VerticalAsymptotes = "&SP=10:" + T("AV") + ":  &+Ix&-I = " + N(s) + ";  " + LimitFrom(N(s), true) + "-&oo,  " +
-                         LimitFrom(N(s), false) + "+&oo.&LF";
-  p.ObliqueAsymptotes = AsymptoteWithPosition("&SP=10:" + T("AO") + ":  &+Iy&-I = " + PM(0, 0, 0, 1, s - 2 * r),
-                                              flags.AsymptotePosition, "fx_debajo-oo", "fx_encima+oo");
+  p.VerticalAsymptotes = "&SP=10:" + T("AV") + ":  " + markup::Italic("x") + " = " + Number(s) + ";  " +
+                         LimitFrom(Number(s), true) + "-&oo,  " + LimitFrom(Number(s), false) + "+&oo.&LF";
+  p.ObliqueAsymptotes =
+      AsymptoteWithPosition("&SP=10:" + T("AO") + ":  " + markup::Italic("y") + " = " + PM(0, 0, 0, 1, s - 2 * r),
+                            flags.AsymptotePosition, "fx_debajo-oo", "fx_encima+oo");
   std::string sign;
   if (s > r) {
-    sign = "&SP=10:" + T("SignoFX") + ": " + T("NegativaEn") + " &(-&oo, " + N(r) + "&) &union &(" + N(r) + ", " +
-           N(s) + "&).  " + T("PositivaEn") + " &(" + N(s) + ", +&oo&).&LF";
-    p.Monotonicity = "&SP=10:" + T("CrecienteEn") + " &(-&oo, " + N(r) + "&) &union &(" + N(2 * s - r) +
-                     ", +&oo&).  " + T("DecrecienteEn") + " &(" + N(r) + ", " + N(s) + "&) &union &(" + N(s) +
-                     ", " + N(2 * s - r) + "&).&LF";
-    p.Extrema = "&SP=10:" + T("MaximoRel") + " (" + N(r) + ", 0).  " + T("MinimoRel") + " (" + N(2 * s - r) + ", " +
-                N(4 * s - 4 * r) + ").&LF";
+    sign = "&SP=10:" + T("SignoFX") + ": " + T("NegativaEn") + " &(-&oo, " + Number(r) + "&) &union &(" + Number(r) +
+           ", " + Number(s) + "&).  " + T("PositivaEn") + " &(" + Number(s) + ", +&oo&).&LF";
+    p.Monotonicity = "&SP=10:" + T("CrecienteEn") + " &(-&oo, " + Number(r) + "&) &union &(" + Number(2 * s - r) +
+                     ", +&oo&).  " + T("DecrecienteEn") + " &(" + Number(r) + ", " + Number(s) + "&) &union &(" +
+                     Number(s) + ", " + Number(2 * s - r) + "&).&LF";
+    p.Extrema = "&SP=10:" + T("MaximoRel") + " (" + Number(r) + ", 0).  " + T("MinimoRel") + " (" + Number(2 * s - r) +
+                ", " + Number(4 * s - 4 * r) + ").&LF";
   } else {
-    sign = "&SP=10:" + T("SignoFX") + ": " + T("NegativaEn") + " &(-&oo, " + N(s) + "&).  " + T("PositivaEn") +
-           " &(" + N(s) + ", " + N(r) + "&) &union &(" + N(r) + ", +&oo&).&LF";
-    p.Monotonicity = "&SP=10:" + T("CrecienteEn") + " &(-&oo, " + N(2 * s - r) + "&) &union &(" + N(r) +
-                     ", +&oo&).  " + T("DecrecienteEn") + " &(" + N(2 * s - r) + ", " + N(s) + "&) &union &(" +
-                     N(s) + ", " + N(r) + "&).&LF";
-    p.Extrema = "&SP=10:" + T("MaximoRel") + " (" + N(2 * s - r) + ", " + N(4 * s - 4 * r) + ").  " +
-                T("MinimoRel") + " (" + N(r) + ", 0).&LF";
+    sign = "&SP=10:" + T("SignoFX") + ": " + T("NegativaEn") + " &(-&oo, " + Number(s) + "&).  " + T("PositivaEn") +
+           " &(" + Number(s) + ", " + Number(r) + "&) &union &(" + Number(r) + ", +&oo&).&LF";
+    p.Monotonicity = "&SP=10:" + T("CrecienteEn") + " &(-&oo, " + Number(2 * s - r) + "&) &union &(" + Number(r) +
+                     ", +&oo&).  " + T("DecrecienteEn") + " &(" + Number(2 * s - r) + ", " + Number(s) +
+                     "&) &union &(" + Number(s) + ", " + Number(r) + "&).&LF";
+    p.Extrema = "&SP=10:" + T("MaximoRel") + " (" + Number(2 * s - r) + ", " + Number(4 * s - 4 * r) + ").  " +
+                T("MinimoRel") + " (" + Number(r) + ", 0).&LF";
   }
-  p.Concavity = "&SP=10:" + T("ConcavaAbajoEn") + " &(-&oo, " + N(s) + "&).  " + T("ConcavaArribaEn") + " &(" +
-                N(s) + ", +&oo&).&LF";
+  p.Concavity = "&SP=10:" + T("ConcavaAbajoEn") + " &(-&oo, " + Number(s) + "&).  " + T("ConcavaArribaEn") + " &(" +
+                Number(s) + ", +&oo&).&LF";
 
-  Append(kD1 + "#COC(" + PM(0, 0, 1, -2 * s, 2 * r * s - r * r) + "#N)(" + W + "^2#COC)       " + kD2 + "#COC(" +
-         PM(0, 0, 0, 0, 2 * (r - s) * (r - s)) + "#N)(" + W + "^3#COC)&LF");
-  const std::string range = s > r ? T("Recorrido") + " &+If&-I = &(-&oo, 0] &union [" + N(4 * s - 4 * r) +
-                                        ", +&oo&).  "
-                                  : T("Recorrido") + " &+If&-I = &(-&oo, " + N(4 * s - 4 * r) + "] &union [0, +&oo&).  ";
-  Append("&SP=10:" + T("Dominio") + " &+If&-I = &real - {" + N(s) + "}.  " + range + T("NoSimetria") + ".&LF");
-  Append("&SP=10:" + T("CorteOX") + ": (" + N(r) + ", 0).  " +
-         (s != 0 ? T("CorteOY") + ": #NES(()0, " + FR(-r * r, s) + "#NES).&LF" : T("NoCortaOY") + ".&LF"));
+  Append(kD1 + markup::Fraction(PM(0, 0, 1, -2 * s, 2 * r * s - r * r), W + "^2") + "       " + kD2 +
+         markup::Fraction(PM(0, 0, 0, 0, 2 * (r - s) * (r - s)), W + "^3") + "&LF");
+  const std::string range = s > r ? T("Recorrido") + " " + markup::Italic("f") + " = &(-&oo, 0] &union [" +
+                                        Number(4 * s - 4 * r) + ", +&oo&).  "
+                                  : T("Recorrido") + " " + markup::Italic("f") + " = &(-&oo, " + Number(4 * s - 4 * r) +
+                                        "] &union [0, +&oo&).  ";
+  Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &real - {" + Number(s) + "}.  " + range +
+         T("NoSimetria") + ".&LF");
+  Append("&SP=10:" + T("CorteOX") + ": (" + Number(r) + ", 0).  " +
+         (s != 0 ? T("CorteOY") + ": " + markup::Brackets("0, " + FR(-r * r, s)) + ".&LF" : T("NoCortaOY") + ".&LF"));
   Append(p.VerticalAsymptotes + p.ObliqueAsymptotes + sign);
   Append(p.Monotonicity + p.Extrema + p.Concavity);
   Append("&SP=10:" + T("NoInflexion") + ".&LF");
@@ -245,16 +251,17 @@ GraphWindow WindowOf(const QuadraticOverLinear& f) {
 StudyPieces Study(const QuadraticOverLinear& f, const StudyFlags& flags) {
   const double a = f.a, b = f.b;
   const bool outside = std::fabs(a) > b;  // two extrema
-  const std::string A = N(a), P = PM(0, 0, 0, 1, -a), Pb = Shifted(a);
+  const std::string A = Number(a), P = PM(0, 0, 0, 1, -a), Pb = Shifted(a);
   std::string X1, X2, F1, F2;
   if (outside) {
     const double D = a * a - b * b;
     if (IsPerfectSquare(D)) {
       const double r = std::round(std::sqrt(D));
-      X1 = N(a + r), X2 = N(a - r), F1 = N(2 * a + 2 * r), F2 = N(2 * a - 2 * r);
+      X1 = Number(a + r), X2 = Number(a - r), F1 = Number(2 * a + 2 * r), F2 = Number(2 * a - 2 * r);
     } else {
-      X1 = A + " + #SQR(" + N(D) + "#SQR)", X2 = A + " - #SQR(" + N(D) + "#SQR)";
-      F1 = N(2 * a) + " + #SQR(" + N(4 * D) + "#SQR)", F2 = N(2 * a) + " - #SQR(" + N(4 * D) + "#SQR)";
+      X1 = A + " + " + markup::SquareRoot(Number(D)), X2 = A + " - " + markup::SquareRoot(Number(D));
+      F1 = Number(2 * a) + " + " + markup::SquareRoot(Number(4 * D)),
+      F2 = Number(2 * a) + " - " + markup::SquareRoot(Number(4 * D));
     }
   }
   // -b, b and a in ascending order.
@@ -263,7 +270,7 @@ StudyPieces Study(const QuadraticOverLinear& f, const StudyFlags& flags) {
   else if (a < b) p1 = -b, q = a, t = b;
 
   StudyPieces p;
-  p.Function = kFx + "#COC(" + PM(0, 0, 1, 0, -b * b) + "#N)(" + P + "#COC)";
+  p.Function = kFx + markup::Fraction(PM(0, 0, 1, 0, -b * b), P);
   WriteStudyStatement(p.Function);
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) {
     const auto y = [&](double x) { return (x * x - b * b) / (x - a); };
@@ -274,11 +281,11 @@ StudyPieces Study(const QuadraticOverLinear& f, const StudyFlags& flags) {
     g.Pass(y, a + 1, g.Window().XMax, 0.5);
   });
 
-  p.VerticalAsymptotes = "&SP=10:" + T("AV") + ":  &+Ix&-I = " + A + ";  " + LimitFrom(A, true) +
+  p.VerticalAsymptotes = "&SP=10:" + T("AV") + ":  " + markup::Italic("x") + " = " + A + ";  " + LimitFrom(A, true) +
                          (outside ? "-&oo,  " : "+&oo,  ") + LimitFrom(A, false) + (outside ? "+&oo.&LF" : "-&oo.&LF");
-  p.ObliqueAsymptotes = AsymptoteWithPosition("&SP=10:" + T("AO") + ":  &+Iy&-I = " + PM(0, 0, 0, 1, a),
-                                              flags.AsymptotePosition, outside ? "fx_debajo-oo" : "fx_encima-oo",
-                                              outside ? "fx_encima+oo" : "fx_debajo+oo");
+  p.ObliqueAsymptotes = AsymptoteWithPosition(
+      "&SP=10:" + T("AO") + ":  " + markup::Italic("y") + " = " + PM(0, 0, 0, 1, a), flags.AsymptotePosition,
+      outside ? "fx_debajo-oo" : "fx_encima-oo", outside ? "fx_encima+oo" : "fx_debajo+oo");
   if (outside) {
     p.Monotonicity = "&SP=10:" + T("CrecienteEn") + " &(-&oo, " + X2 + "] &union [" + X1 + ", +&oo&).&LF" +
                      "&SP=10:" + T("DecrecienteEn") + " &(" + X2 + ", " + A + "&) &union &(" + A + ", " + X1 +
@@ -292,17 +299,19 @@ StudyPieces Study(const QuadraticOverLinear& f, const StudyFlags& flags) {
                 T(outside ? "ConcavaArribaEn" : "ConcavaAbajoEn") + " &(" + A + ", +&oo&).&LF";
 
   const double f2 = 2 * (a * a - b * b);
-  Append(kD1 + "#COC(" + PM(0, 0, 1, -2 * a, b * b) + "#N)(" + Pb + "^2#COC)        " + kD2 + "#COC(" +
-         PM(0, 0, 0, 0, f2) + (f2 < 0 ? "  " : "") + "#N)(" + Pb + "^3#COC)&LF");
-  Append("&SP=10:" + T("Dominio") + " &+If&-I = &real - {" + A + "}.  " + T("Recorrido") +
-         (outside ? " &+If&-I = &(-&oo, " + F2 + "] &union [" + F1 + ", +&oo&).&LF" : " &+If&-I = &real.&LF"));
+  Append(kD1 + markup::Fraction(PM(0, 0, 1, -2 * a, b * b), Pb + "^2") + "        " + kD2 +
+         markup::Fraction(PM(0, 0, 0, 0, f2) + (f2 < 0 ? "  " : ""), Pb + "^3") + "&LF");
+  Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &real - {" + A + "}.  " + T("Recorrido") +
+         (outside ? " " + markup::Italic("f") + " = &(-&oo, " + F2 + "] &union [" + F1 + ", +&oo&).&LF"
+                  : " " + markup::Italic("f") + " = &real.&LF"));
   Append("&SP=10:" + T(a != 0 ? "NoSimetria" : "SimetriaOOImpar") + ".&LF");
-  Append("&SP=10:" + T("CortesOX") + ": (" + N(-b) + ", 0),  (" + N(b) + ", 0).  " +
-         (a != 0 ? T("CorteOY") + ": #NES(()0, " + FR(b * b, a) + "#NES).&LF" : T("NoCortaOY") + ".&LF"));
+  Append("&SP=10:" + T("CortesOX") + ": (" + Number(-b) + ", 0),  (" + Number(b) + ", 0).  " +
+         (a != 0 ? T("CorteOY") + ": " + markup::Brackets("0, " + FR(b * b, a)) + ".&LF" : T("NoCortaOY") + ".&LF"));
   Append(p.VerticalAsymptotes + p.ObliqueAsymptotes);
   // Every open end with the interval codes, so that the user's interval notation converts both ends.
-  Append("&SP=10:" + T("SignoFX") + ": " + T("NegativaEn") + " &(-&oo, " + N(p1) + "&) &union &(" + N(q) + ", " +
-         N(t) + "&).  " + T("PositivaEn") + " &(" + N(p1) + ", " + N(q) + "&) &union &(" + N(t) + ", +&oo&).&LF");
+  Append("&SP=10:" + T("SignoFX") + ": " + T("NegativaEn") + " &(-&oo, " + Number(p1) + "&) &union &(" + Number(q) +
+         ", " + Number(t) + "&).  " + T("PositivaEn") + " &(" + Number(p1) + ", " + Number(q) + "&) &union &(" +
+         Number(t) + ", +&oo&).&LF");
   Append(p.Monotonicity);
   if (!outside) Append("&SP=10:" + T("NoExtremos") + ".&LF");
   Append(p.Extrema + p.Concavity + "&SP=10:" + T("NoInflexion") + ".&LF");
@@ -345,31 +354,33 @@ StudyPieces Study(const ConstantOverQuadratic& f, const StudyFlags& flags) {
   const double a = f.a, b = f.b;
   const bool up = a > 0;
   const std::string D = PM(0, 0, 1, 0, b), E = FR(a, b), J = FR(3 * a, 4 * b);
-  const std::string X = std::fmod(b, 3) == 0 && IsPerfectSquare(b / 3) ? N(std::sqrt(b / 3))
-                                                                       : "#SQR(" + FR(b, 3) + "#SQR)";
+  const std::string X =
+      std::fmod(b, 3) == 0 && IsPerfectSquare(b / 3) ? Number(std::sqrt(b / 3)) : markup::SquareRoot(FR(b, 3));
   StudyPieces p;
-  p.Function = kFx + "#COC(" + N(a) + (a < 0 ? " " : "") + "#N)(" + D + "#COC)";
+  p.Function = kFx + markup::Fraction(Number(a) + (a < 0 ? " " : ""), D);
   WriteStudyStatement(p.Function);
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) { g.Sweep([&](double x) { return a / (x * x + b); }); });
 
-  p.HorizontalAsymptotes = AsymptoteWithPosition("&SP=10:" + T("AH") + ": &+Iy&-I = 0", flags.AsymptotePosition,
-                                                 up ? "fx_encima-oo" : "fx_debajo-oo",
-                                                 up ? "fx_encima+oo" : "fx_debajo+oo");
+  p.HorizontalAsymptotes =
+      AsymptoteWithPosition("&SP=10:" + T("AH") + ": " + markup::Italic("y") + " = 0", flags.AsymptotePosition,
+                            up ? "fx_encima-oo" : "fx_debajo-oo", up ? "fx_encima+oo" : "fx_debajo+oo");
   p.Monotonicity = "&SP=10:" + T(up ? "CrecienteEn" : "DecrecienteEn") + " &(-&oo, 0&).  " +
                    T(up ? "DecrecienteEn" : "CrecienteEn") + " &(0, +&oo&).&LF";
-  p.Extrema = "&SP=10:" + T(up ? "MaximoAbs" : "MinimoAbs") + " #NES(()0 ,  " + E + "#NES).&LF";
-  p.Concavity = "&SP=10:" + T(up ? "ConcavaArribaEn" : "ConcavaAbajoEn") + " #NES(&(&)-&oo ,  -" + X +
-                "#NES) &union #NES(&(&)" + X + " ,  +&oo#NES).&LF" + "&SP=10:" +
-                T(up ? "ConcavaAbajoEn" : "ConcavaArribaEn") + " #NES(&(&)-" + X + " ,  " + X + "#NES).&LF";
-  p.Inflection = "&SP=10:" + T("PtosInflex") + ": #NES(()-" + X + " ,  " + J + "#NES),  #NES(()" + X + " ,  " + J +
-                 "#NES).&LF";
+  p.Extrema = "&SP=10:" + T(up ? "MaximoAbs" : "MinimoAbs") + " " + markup::Brackets("0 ,  " + E) + ".&LF";
+  p.Concavity = "&SP=10:" + T(up ? "ConcavaArribaEn" : "ConcavaAbajoEn") + " " +
+                markup::Brackets("-&oo ,  -" + X, "&(&)") + " &union " + markup::Brackets(X + " ,  +&oo", "&(&)") +
+                ".&LF" + "&SP=10:" + T(up ? "ConcavaAbajoEn" : "ConcavaArribaEn") + " " +
+                markup::Brackets("-" + X + " ,  " + X, "&(&)") + ".&LF";
+  p.Inflection = "&SP=10:" + T("PtosInflex") + ": " + markup::Brackets("-" + X + " ,  " + J) + ",  " +
+                 markup::Brackets(X + " ,  " + J) + ".&LF";
 
-  Append(kD1 + "#COC(" + PM(0, 0, 0, -2 * a, 0) + (up ? "  " : "") + "#N)((" + D + ")^2#COC)        " + kD2 +
-         "#COC(" + PM(0, 0, 6 * a, 0, -2 * a * b) + "#N)((" + D + ")^3#COC)&LF");
-  Append("&SP=10:" + T("Dominio") + " &+If&-I = &real.  " + T("Recorrido") +
-         (up ? " &+If&-I = #NES(&(]0 ,  " + E + "#NES).  " : " &+If&-I = #NES([&)" + E + " ,  0#NES).  ") +
+  Append(kD1 + markup::Fraction(PM(0, 0, 0, -2 * a, 0) + (up ? "  " : ""), "(" + D + ")^2") + "        " + kD2 +
+         markup::Fraction(PM(0, 0, 6 * a, 0, -2 * a * b), "(" + D + ")^3") + "&LF");
+  Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &real.  " + T("Recorrido") +
+         (up ? " " + markup::Italic("f") + " = " + markup::Brackets("0 ,  " + E, "&(]") + ".  "
+             : " " + markup::Italic("f") + " = " + markup::Brackets(E + " ,  0", "[&)") + ".  ") +
          T("SimetriaOYPar") + ".&LF");
-  Append("&SP=10:" + T("NoCortaOX") + ".  " + T("CorteOY") + ": #NES(()0 ,  " + E + "#NES).&LF");
+  Append("&SP=10:" + T("NoCortaOX") + ".  " + T("CorteOY") + ": " + markup::Brackets("0 ,  " + E) + ".&LF");
   Append(p.HorizontalAsymptotes);
   Append("&SP=10:" + T("SignoFX") + ": " + T(up ? "PositivaEn" : "NegativaEn") + " &real.&LF");
   Append(p.Monotonicity + p.Extrema + p.Concavity + p.Inflection);
@@ -433,9 +444,9 @@ StudyPieces Study(const Homographic& f, const StudyFlags& flags) {
   const double a = f.a, c = f.c, d = f.d;
   const double N1 = d - a * c, N2 = 2 * (a * c - d);
   const bool rising = N1 > 0;
-  const std::string C = N(c), A = N(a), Fa = FR(d, a), D = Shifted(c);
+  const std::string C = Number(c), A = Number(a), Fa = FR(d, a), D = Shifted(c);
   StudyPieces p;
-  p.Function = kFx + "#COC(" + PM(0, 0, 0, a, -d) + "#N)(" + PM(0, 0, 0, 1, -c) + "#COC)";
+  p.Function = kFx + markup::Fraction(PM(0, 0, 0, a, -d), PM(0, 0, 0, 1, -c));
   WriteStudyStatement(p.Function);
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) {
     g.VerticalAsymptote(c);
@@ -443,37 +454,37 @@ StudyPieces Study(const Homographic& f, const StudyFlags& flags) {
     CurveAroundPole(g, [&](double x) { return (a * x - d) / (x - c); }, c);
   });
 
-  p.VerticalAsymptotes = "&SP=10:" + T("AV") + ":  &+Ix&-I = " + C + ".  " + PoleLimits(C, rising);
-  p.HorizontalAsymptotes = AsymptoteWithPosition("&SP=10:" + T("AH") + ":  &+Iy&-I = " + A, flags.AsymptotePosition,
-                                                 rising ? "fx_encima-oo" : "fx_debajo-oo",
-                                                 rising ? "fx_debajo+oo" : "fx_encima+oo");
+  p.VerticalAsymptotes = "&SP=10:" + T("AV") + ":  " + markup::Italic("x") + " = " + C + ".  " + PoleLimits(C, rising);
+  p.HorizontalAsymptotes =
+      AsymptoteWithPosition("&SP=10:" + T("AH") + ":  " + markup::Italic("y") + " = " + A, flags.AsymptotePosition,
+                            rising ? "fx_encima-oo" : "fx_debajo-oo", rising ? "fx_debajo+oo" : "fx_encima+oo");
   p.Monotonicity = "&SP=10:" + T(rising ? "CrecienteEn" : "DecrecienteEn") + " &real - {" + C + "}.&LF";
   p.Concavity = "&SP=10:" + T(rising ? "ConcavaArribaEn" : "ConcavaAbajoEn") + " &(-&oo, " + C + "&).  " +
                 T(rising ? "ConcavaAbajoEn" : "ConcavaArribaEn") + " &(" + C + ", +&oo&).&LF";
 
-  Append(kD1 + "#COC(" + N(N1) + (N1 < 0 ? "  " : "") + "#N)(" + D + "^2#COC)        " + kD2 + "#COC(" + N(N2) +
-         (N2 < 0 ? "  " : "") + "#N)(" + D + "^3#COC)&LF");
-  Append("&SP=10:" + T("Dominio") + " &+If&-I = &real - {" + C + "}.  " + T("Recorrido") + " &+If&-I = &(-&oo, " +
-         A + "&) &union &(" + A + ", +&oo&).  " + T("NoSimetria") + ".&LF");
-  Append("&SP=10:" + T("CorteOX") + ": #NES(()" + Fa + ", 0#NES).  " +
-         (c != 0 ? T("CorteOY") + ": #NES(()0, " + FR(d, c) + "#NES).&LF" : T("NoCortaOY") + ".&LF"));
+  Append(kD1 + markup::Fraction(Number(N1) + (N1 < 0 ? "  " : ""), D + "^2") + "        " + kD2 +
+         markup::Fraction(Number(N2) + (N2 < 0 ? "  " : ""), D + "^3") + "&LF");
+  Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &real - {" + C + "}.  " + T("Recorrido") + " " +
+         markup::Italic("f") + " = &(-&oo, " + A + "&) &union &(" + A + ", +&oo&).  " + T("NoSimetria") + ".&LF");
+  Append("&SP=10:" + T("CorteOX") + ": " + markup::Brackets(Fa + ", 0") + ".  " +
+         (c != 0 ? T("CorteOY") + ": " + markup::Brackets("0, " + FR(d, c)) + ".&LF" : T("NoCortaOY") + ".&LF"));
   Append(p.VerticalAsymptotes + p.HorizontalAsymptotes);
   // The sign: that of a outside the interval between the root and the pole.
   // Every open end with the interval codes.
   const bool rootRight = d / a > c;
   std::string S;
   if (rising && rootRight)
-    S = T("PositivaEn") + " &(-&oo, " + C + "&) &union #NES(&(&)" + Fa + ", +&oo#NES).  " + T("NegativaEn") +
-        " #NES(&(&)" + C + ", " + Fa + "#NES).&LF";
+    S = T("PositivaEn") + " &(-&oo, " + C + "&) &union " + markup::Brackets(Fa + ", +&oo", "&(&)") + ".  " +
+        T("NegativaEn") + " " + markup::Brackets(C + ", " + Fa, "&(&)") + ".&LF";
   else if (rising)
-    S = T("NegativaEn") + " #NES(&(&)-&oo, " + Fa + "#NES) &union &(" + C + ", +&oo&).  " + T("PositivaEn") +
-        " #NES(&(&)" + Fa + ", " + C + "#NES).&LF";
+    S = T("NegativaEn") + " " + markup::Brackets("-&oo, " + Fa, "&(&)") + " &union &(" + C + ", +&oo&).  " +
+        T("PositivaEn") + " " + markup::Brackets(Fa + ", " + C, "&(&)") + ".&LF";
   else if (!rootRight)
-    S = T("PositivaEn") + " #NES(&(&)-&oo, " + Fa + "#NES) &union &(" + C + ", +&oo&).  " + T("NegativaEn") +
-        " #NES(&(&)" + Fa + ", " + C + "#NES).&LF";
+    S = T("PositivaEn") + " " + markup::Brackets("-&oo, " + Fa, "&(&)") + " &union &(" + C + ", +&oo&).  " +
+        T("NegativaEn") + " " + markup::Brackets(Fa + ", " + C, "&(&)") + ".&LF";
   else
-    S = T("NegativaEn") + " &(-&oo, " + C + "&) &union #NES(&(&)" + Fa + ", +&oo#NES).  " + T("PositivaEn") +
-        " #NES(&(&)" + C + ", " + Fa + "#NES).&LF";
+    S = T("NegativaEn") + " &(-&oo, " + C + "&) &union " + markup::Brackets(Fa + ", +&oo", "&(&)") + ".  " +
+        T("PositivaEn") + " " + markup::Brackets(C + ", " + Fa, "&(&)") + ".&LF";
   Append("&SP=10:" + T("SignoFX") + ": " + S);
   Append(p.Monotonicity + p.Concavity);
   Append("&SP=10:" + T("NoExtremos") + ". " + T("NoInflexion") + ".&LF");
@@ -503,29 +514,30 @@ GraphWindow WindowOf(const Reciprocal& f) {
 StudyPieces Study(const Reciprocal& f, const StudyFlags& flags) {
   const double k = f.k, c = f.c;
   const bool positive = k > 0;
-  const std::string C = N(c), D = Shifted(c);
+  const std::string C = Number(c), D = Shifted(c);
   StudyPieces p;
-  p.Function = kFx + "#COC(" + N(k) + (k < 0 ? " _ " : "") + "#N)(" + PM(0, 0, 0, 1, -c) + "#COC)";
+  p.Function = kFx + markup::Fraction(Number(k) + (k < 0 ? " _ " : ""), PM(0, 0, 0, 1, -c));
   WriteStudyStatement(p.Function);
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) {
     g.VerticalAsymptote(c);
     CurveAroundPole(g, [&](double x) { return k / (x - c); }, c);
   });
 
-  p.VerticalAsymptotes = "&SP=10:" + T("AV") + ":  &+Ix&-I = " + C + ".  " + PoleLimits(C, !positive);
-  p.HorizontalAsymptotes = AsymptoteWithPosition("&SP=10:" + T("AH") + ": &+Iy&-I = 0", flags.AsymptotePosition,
-                                                 positive ? "fx_debajo-oo" : "fx_encima-oo",
-                                                 positive ? "fx_encima+oo" : "fx_debajo+oo");
+  p.VerticalAsymptotes =
+      "&SP=10:" + T("AV") + ":  " + markup::Italic("x") + " = " + C + ".  " + PoleLimits(C, !positive);
+  p.HorizontalAsymptotes =
+      AsymptoteWithPosition("&SP=10:" + T("AH") + ": " + markup::Italic("y") + " = 0", flags.AsymptotePosition,
+                            positive ? "fx_debajo-oo" : "fx_encima-oo", positive ? "fx_encima+oo" : "fx_debajo+oo");
   p.Monotonicity = "&SP=10:" + T(positive ? "DecrecienteEn" : "CrecienteEn") + " &real - {" + C + "}.&LF";
   p.Concavity = "&SP=10:" + T(positive ? "ConcavaAbajoEn" : "ConcavaArribaEn") + " &(-&oo, " + C + "&).  " +
                 T(positive ? "ConcavaArribaEn" : "ConcavaAbajoEn") + " &(" + C + ", +&oo&).&LF";
 
-  Append(kD1 + "#COC(" + N(-k) + (-k < 0 ? "  " : "") + "#N)(" + D + "^2#COC)        " + kD2 + "#COC(" + N(2 * k) +
-         (2 * k < 0 ? "  " : "") + "#N)(" + D + "^3#COC)&LF");
-  Append("&SP=10:" + T("Dominio") + " &+If&-I = &real - {" + C + "}.  " + T("Recorrido") +
-         " &+If&-I = &real - {0}.  " + T(c != 0 ? "NoSimetria" : "SimetriaOOImpar") + ".&LF");
+  Append(kD1 + markup::Fraction(Number(-k) + (-k < 0 ? "  " : ""), D + "^2") + "        " + kD2 +
+         markup::Fraction(Number(2 * k) + (2 * k < 0 ? "  " : ""), D + "^3") + "&LF");
+  Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &real - {" + C + "}.  " + T("Recorrido") + " " +
+         markup::Italic("f") + " = &real - {0}.  " + T(c != 0 ? "NoSimetria" : "SimetriaOOImpar") + ".&LF");
   Append("&SP=10:" + T("NoCortaOX") + ".  " +
-         (c != 0 ? T("CorteOY") + ": #NES(()0, " + FR(-k, c) + "#NES).&LF" : T("NoCortaOY") + ".&LF"));
+         (c != 0 ? T("CorteOY") + ": " + markup::Brackets("0, " + FR(-k, c)) + ".&LF" : T("NoCortaOY") + ".&LF"));
   Append(p.VerticalAsymptotes + p.HorizontalAsymptotes);
   // Both open ends of both intervals with the interval codes.
   Append("&SP=10:" + T("SignoFX") + ": " + T(positive ? "NegativaEn" : "PositivaEn") + " &(-&oo, " + C + "&).  " +

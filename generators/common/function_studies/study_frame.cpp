@@ -7,6 +7,7 @@
 #include "core/generation/problem_context.h"
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "platform/figure_canvas.h"
 
 namespace common::function_studies {
@@ -36,8 +37,8 @@ void WriteStudyStatement(const std::string& functionText) {
 void Append(const std::string& text) { Ctx().ProbSolution += text; }
 
 std::string LimitFrom(const std::string& at, bool fromLeft) {
-  return "#TST(lim#TS)(#ST1(&+Ix&-I &ars " + at + (fromLeft ? "\xC2\xAF" : "^+") +
-         "#ST1)#TST) &+If_ &+I(x)&-I = ";
+  return kit::markup::Stacked("lim", kit::markup::Italic("x") + " &ars " + at + (fromLeft ? "\xC2\xAF" : "^+")) +
+         " &+If_ &+I(x)&-I = ";
 }
 
 std::string AsymptoteWithPosition(const std::string& head, bool position, const std::string& towardsMinus,

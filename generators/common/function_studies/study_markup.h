@@ -7,17 +7,21 @@
 #include "core/services/fraction_markup.h"
 #include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 
 namespace common::function_studies {
 
-inline std::string N(double v) { return NumberMarkup(v); }
+namespace markup = kit::markup;
+using kit::Number;
+
 // c4 x^4 + ... + c0 in x.
 inline std::string PM(double c4, double c3, double c2, double c1, double c0) {
   return PolynomialMarkup(c4, c3, c2, c1, c0, "");
 }
 // p/q reduced, stacked.
 inline std::string FR(double p, double q) { return FractionMarkup(p, q, false); }
-inline const std::string kFx = "&+If_ (x) = &-I";
+inline const std::string kFx = markup::Italic("f_ (x) = ");
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace common::function_studies

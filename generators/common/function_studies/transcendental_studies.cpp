@@ -30,10 +30,9 @@ std::string LinearFactor(double k) {
 // coefficient c: c e^k for k > 0, c/e^|k| for k < 0, c for k = 0.
 std::string TimesPowerOfE(double c, double k, const std::string& negativeNumerator,
                           const std::string& positivePrefix) {
-  if (k < 0)
-    return "#COC(" + negativeNumerator + "#N)(&+Ie&-I" + (k != -1 ? "^" + N(-k) : "") + "#COC)";
-  if (k > 0) return positivePrefix + "&+Ie&-I" + (k != 1 ? "^" + N(k) : "");
-  return N(c);
+  if (k < 0) return markup::Fraction(negativeNumerator, markup::Italic("e") + (k != -1 ? "^" + Number(-k) : ""));
+  if (k > 0) return positivePrefix + markup::Italic("e") + (k != 1 ? "^" + Number(k) : "");
+  return Number(c);
 }
 
 }  // namespace
@@ -82,36 +81,37 @@ StudyPieces Study(const LinearTimesExp& f, const StudyFlags& flags) {
   if (a == 0)
     F0 = "0";
   else if (b > 0)
-    F0 = "#COC(" + N(-a) + "#N)(&+Ie&-I" + (b != 1 ? "^" + N(b) : "") + "#COC)";
+    F0 = markup::Fraction(Number(-a), markup::Italic("e") + (b != 1 ? "^" + Number(b) : ""));
   else if (b < 0)
-    F0 = N(-a) + "&+Ie&-I" + (b != -1 ? "^" + N(-b) : "");
+    F0 = Number(-a) + markup::Italic("e") + (b != -1 ? "^" + Number(-b) : "");
   else
-    F0 = N(-a);
+    F0 = Number(-a);
   const std::string FMIN = TimesPowerOfE(-1, a - b - 1, "-1 ", "-");
   const std::string FINF = TimesPowerOfE(-2, a - b - 2, "-2 ", "-2");
 
   StudyPieces p;
-  p.Function = kFx + L + "_ #EXP(_ " + X + "#EXP)";
+  p.Function = kFx + L + "_ " + markup::Exp("_ " + X);
   WriteStudyStatement(p.Function);
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) { g.Sweep([&](double x) { return (x - a) * std::exp(x - b); }); });
 
-  p.HorizontalAsymptotes = AsymptoteWithPosition("&SP=10:" + T("AH") + ": &+Iy&-I = 0", flags.AsymptotePosition,
-                                                 "fx_debajo-oo", "");
-  p.Monotonicity = "&SP=10:" + T("DecrecienteEn") + " &(-&oo, " + N(a - 1) + "&).  " + T("CrecienteEn") + " &(" +
-                   N(a - 1) + ", +&oo&).&LF";
-  p.Extrema = "&SP=10:" + T("MinimoAbs") + " #NES(()" + N(a - 1) + ", " + FMIN + "#NES).&LF";
-  p.Concavity = "&SP=10:" + T("ConcavaAbajoEn") + " &(-&oo, " + N(a - 2) + "&).  " + T("ConcavaArribaEn") + " &(" +
-                N(a - 2) + ", +&oo&).&LF";
-  p.Inflection = "&SP=10:" + T("PtoInflex") + ": #NES(()" + N(a - 2) + " ,  " + FINF + "#NES).&LF";
+  p.HorizontalAsymptotes = AsymptoteWithPosition("&SP=10:" + T("AH") + ": " + markup::Italic("y") + " = 0",
+                                                 flags.AsymptotePosition, "fx_debajo-oo", "");
+  p.Monotonicity = "&SP=10:" + T("DecrecienteEn") + " &(-&oo, " + Number(a - 1) + "&).  " + T("CrecienteEn") + " &(" +
+                   Number(a - 1) + ", +&oo&).&LF";
+  p.Extrema = "&SP=10:" + T("MinimoAbs") + " " + markup::Brackets(Number(a - 1) + ", " + FMIN) + ".&LF";
+  p.Concavity = "&SP=10:" + T("ConcavaAbajoEn") + " &(-&oo, " + Number(a - 2) + "&).  " + T("ConcavaArribaEn") + " &(" +
+                Number(a - 2) + ", +&oo&).&LF";
+  p.Inflection = "&SP=10:" + T("PtoInflex") + ": " + markup::Brackets(Number(a - 2) + " ,  " + FINF) + ".&LF";
 
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + LinearFactor(1 - a) + "_ #EXP(_ " + X + "#EXP)      " +
-         "&+If_ ''_ &+I(x) = &-I" + LinearFactor(2 - a) + "_ #EXP(_ " + X + "#EXP)&LF");
-  Append("&SP=10:" + T("Dominio") + " &+If&-I = &real.   " + T("Recorrido") + " &+If&-I = #NES([&)" + FMIN +
-         " ,  +&oo#NES).   " + T("NoSimetria") + ".&LF");
-  Append("&SP=10:" + T("CorteOX") + ": (" + N(a) + ", 0).  " + T("CorteOY") + ": #NES(()0, " + F0 + "#NES).&LF");
+  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + LinearFactor(1 - a) + "_ " + markup::Exp("_ " + X) + "      " +
+         "&+If_ ''_ &+I(x) = &-I" + LinearFactor(2 - a) + "_ " + markup::Exp("_ " + X) + "&LF");
+  Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &real.   " + T("Recorrido") + " " +
+         markup::Italic("f") + " = " + markup::Brackets(FMIN + " ,  +&oo", "[&)") + ".   " + T("NoSimetria") + ".&LF");
+  Append("&SP=10:" + T("CorteOX") + ": (" + Number(a) + ", 0).  " + T("CorteOY") + ": " + markup::Brackets("0, " + F0) +
+         ".&LF");
   Append(p.HorizontalAsymptotes);
-  Append("&SP=10:" + T("SignoFX") + ": " + T("NegativaEn") + " &(-&oo, " + N(a) + "&).   " + T("PositivaEn") +
-         " &(" + N(a) + ", +&oo&).&LF");
+  Append("&SP=10:" + T("SignoFX") + ": " + T("NegativaEn") + " &(-&oo, " + Number(a) + "&).   " + T("PositivaEn") +
+         " &(" + Number(a) + ", +&oo&).&LF");
   Append(p.Monotonicity + p.Extrema + p.Concavity + p.Inflection);
   return p;
 }
@@ -133,7 +133,7 @@ GraphWindow WindowOf(const NaturalLogarithm& f) {
 
 StudyPieces Study(const NaturalLogarithm& f, const StudyFlags& flags) {
   const double a = f.a, r = f.r, c = -a * r;
-  const std::string R = N(r), C = N(c), L = PM(0, 0, 0, a, c), Z = FractionMarkup(1 - c, a, false);
+  const std::string R = Number(r), C = Number(c), L = PM(0, 0, 0, a, c), Z = FractionMarkup(1 - c, a, false);
   const double g = c == 0 ? std::fabs(a) : std::fabs(RealGcd(a, c));
   double p1 = a / g, q = c / g;
   if (p1 < 0) p1 = -p1, q = -q;
@@ -150,18 +150,21 @@ StudyPieces Study(const NaturalLogarithm& f, const StudyFlags& flags) {
     gr.Pass(y, r - 0.5, r + 0.5, 0.01);
   });
 
-  p.VerticalAsymptotes = "&SP=10:" + T("AV") + ":  &+Ix&-I = " + R + ";  " + LimitFrom(R, a < 0) + "-&oo.&LF";
+  p.VerticalAsymptotes =
+      "&SP=10:" + T("AV") + ":  " + markup::Italic("x") + " = " + R + ";  " + LimitFrom(R, a < 0) + "-&oo.&LF";
   p.Monotonicity = a > 0 ? "&SP=10:" + T("CrecienteEn") + " &(" + R + ", +&oo&).&LF"
                          : "&SP=10:" + T("DecrecienteEn") + " &(-&oo, " + R + "&).&LF";
   p.Concavity = "&SP=10:" + T("ConcavaAbajoEn") + " " +
                 (a > 0 ? "&(" + R + ", +&oo&).&LF" : "&(-&oo, " + R + "&).&LF");
 
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I#COC(" + N(p1) + "#N)(" + K + "#COC)       &+If_ ''_ &+I(x) = &-I#COC(" +
-         N(-p1 * p1) + "  #N)(" + Kb + "^2#COC)&LF");
-  Append("&SP=10:" + T("Dominio") + (a > 0 ? " &+If&-I = &(" + R + ", +&oo&).&LF" : " &+If&-I = &(-&oo, " + R + "&).&LF"));
-  Append("&SP=10:" + T("Recorrido") + " &+If&-I = &real.&LF");
+  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + markup::Fraction(Number(p1), K) + "       &+If_ ''_ &+I(x) = &-I" +
+         markup::Fraction(Number(-p1 * p1) + "  ", Kb + "^2") + "&LF");
+  Append("&SP=10:" + T("Dominio") +
+         (a > 0 ? " " + markup::Italic("f") + " = &(" + R + ", +&oo&).&LF"
+                : " " + markup::Italic("f") + " = &(-&oo, " + R + "&).&LF"));
+  Append("&SP=10:" + T("Recorrido") + " " + markup::Italic("f") + " = &real.&LF");
   Append("&SP=10:" + T("NoSimetria") + ".&LF");
-  Append("&SP=10:" + T("CorteOX") + ": #NES(()" + Z + ", 0#NES).&LF");
+  Append("&SP=10:" + T("CorteOX") + ": " + markup::Brackets(Z + ", 0") + ".&LF");
   if (c <= 0)
     Append("&SP=10:" + T("NoCortaOY") + ".&LF");
   else if (c == 1)
@@ -170,11 +173,11 @@ StudyPieces Study(const NaturalLogarithm& f, const StudyFlags& flags) {
     Append("&SP=10:" + T("CorteOY") + ": (0, ln_ " + C + ").&LF");
   Append(p.VerticalAsymptotes);
   if (a > 0)
-    Append("&SP=10:" + T("SignoFX") + ": " + T("NegativaEn") + " #NES(&(&)" + R + " ,  " + Z + "#NES).  " +
-           T("PositivaEn") + " #NES(&(&)" + Z + " ,  +&oo#NES)&LF");
+    Append("&SP=10:" + T("SignoFX") + ": " + T("NegativaEn") + " " + markup::Brackets(R + " ,  " + Z, "&(&)") + ".  " +
+           T("PositivaEn") + " " + markup::Brackets(Z + " ,  +&oo", "&(&)") + "&LF");
   else
-    Append("&SP=10:" + T("SignoFX") + ": " + T("PositivaEn") + " #NES(&(&)-&oo ,  " + Z + "#NES).  " +
-           T("NegativaEn") + " #NES(&(&)" + Z + " ,  " + R + "#NES)&LF");
+    Append("&SP=10:" + T("SignoFX") + ": " + T("PositivaEn") + " " + markup::Brackets("-&oo ,  " + Z, "&(&)") + ".  " +
+           T("NegativaEn") + " " + markup::Brackets(Z + " ,  " + R, "&(&)") + "&LF");
   Append(p.Monotonicity + "&SP=10:" + T("NoExtremos") + ".&LF");
   Append(p.Concavity + "&SP=10:" + T("NoInflexion") + ".&LF");
   return p;
@@ -187,12 +190,12 @@ namespace {
 // The lines e^(a x) and b^(k x) share after their derivatives; `rising` is
 // the sign of the exponent.
 void ExponentialLines(StudyPieces& p, bool rising, bool position) {
-  p.HorizontalAsymptotes = AsymptoteWithPosition("&SP=10:" + T("AH") + ": &+Iy&-I = 0", position,
+  p.HorizontalAsymptotes = AsymptoteWithPosition("&SP=10:" + T("AH") + ": " + markup::Italic("y") + " = 0", position,
                                                  rising ? "fx_encima-oo" : "", rising ? "" : "fx_encima+oo");
   p.Monotonicity = "&SP=10:" + T(rising ? "CrecienteEn" : "DecrecienteEn") + " &real.&LF";
   p.Concavity = "&SP=10:" + T("ConcavaArribaEn") + " &real.&LF";
-  Append("&SP=10:" + T("Dominio") + " &+If&-I = &real.   " + T("Recorrido") + " &+If&-I = &(0, +&oo&).   " +
-         T("NoSimetria") + ".&LF");
+  Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &real.   " + T("Recorrido") + " " +
+         markup::Italic("f") + " = &(0, +&oo&).   " + T("NoSimetria") + ".&LF");
   Append("&SP=10:" + T("NoCortaOX") + ".  " + T("CorteOY") + ": (0, 1).&LF");
   Append(p.HorizontalAsymptotes);
   Append("&SP=10:" + T("SignoFX") + ": " + T("PositivaEn") + " &real.&LF");
@@ -221,14 +224,14 @@ GraphWindow WindowOf(const NaturalExponential& f) {
 StudyPieces Study(const NaturalExponential& f, const StudyFlags& flags) {
   const double a = f.a;
   const std::string P = PM(0, 0, 0, a, 0);
-  const std::string C1 = std::string(a < 0 ? "-" : "") + (std::fabs(a) != 1 ? N(std::fabs(a)) + "_ " : "");
-  const std::string C2 = a * a != 1 ? N(a * a) + "_ " : "";
+  const std::string C1 = std::string(a < 0 ? "-" : "") + (std::fabs(a) != 1 ? Number(std::fabs(a)) + "_ " : "");
+  const std::string C2 = a * a != 1 ? Number(a * a) + "_ " : "";
   StudyPieces p;
-  p.Function = kFx + " #EXP(_ " + P + "#EXP)";
+  p.Function = kFx + " " + markup::Exp("_ " + P);
   WriteStudyStatement(p.Function);
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) { g.Sweep([&](double x) { return std::exp(a * x); }, 0.1); });
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + C1 + "#EXP(_ " + P + "#EXP)      &+If_ ''_ &+I(x) = &-I" + C2 + "#EXP(_ " +
-         P + "#EXP)&LF");
+  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + C1 + markup::Exp("_ " + P) + "      &+If_ ''_ &+I(x) = &-I" + C2 +
+         markup::Exp("_ " + P) + "&LF");
   ExponentialLines(p, a > 0, flags.AsymptotePosition);
   return p;
 }
@@ -253,14 +256,13 @@ GraphWindow WindowOf(const ExponentialBase& f) {
 
 StudyPieces Study(const ExponentialBase& f, const StudyFlags& flags) {
   const double b = f.b, k = f.k, s = f.s;
-  const std::string Nb = N(b), Pk = PM(0, 0, 0, k, 0);
+  const std::string Nb = Number(b), Pk = PM(0, 0, 0, k, 0);
   StudyPieces p;
-  p.Function = kFx + " #POT(" + (s == 1 ? Nb : "(1/" + Nb + ")") + "#PB)(" + PM(0, 0, 0, s * k, 0) + "#POT)";
+  p.Function = kFx + " " + markup::Power((s == 1 ? Nb : "(1/" + Nb + ")"), PM(0, 0, 0, s * k, 0));
   WriteStudyStatement(p.Function);
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) { g.Sweep([&](double x) { return std::pow(b, k * x); }, 0.1); });
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + std::string(k < 0 ? "-" : "") + "#POT(" + Nb + "#PB)(" + Pk +
-         "#POT)_ ln_ " + Nb + "      &+If_ ''_ &+I(x) = &-I#POT(" + Nb + "#PB)(" + Pk + "#POT)_ ln^2_ " + Nb +
-         "&LF");
+  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + std::string(k < 0 ? "-" : "") + markup::Power(Nb, Pk) + "_ ln_ " + Nb +
+         "      &+If_ ''_ &+I(x) = &-I" + markup::Power(Nb, Pk) + "_ ln^2_ " + Nb + "&LF");
   ExponentialLines(p, k > 0, flags.AsymptotePosition);
   return p;
 }
@@ -283,22 +285,23 @@ GraphWindow WindowOf(const LogarithmBase& f) {
 
 StudyPieces Study(const LogarithmBase& f, const StudyFlags& flags) {
   const double b = f.b;
-  const std::string Nb = N(b);
+  const std::string Nb = Number(b);
   StudyPieces p;
-  p.Function = kFx + "log_ _" + Nb + "_ &+Ix&-I";
+  p.Function = kFx + "log_ _" + Nb + "_ " + markup::Italic("x");
   WriteStudyStatement(p.Function);
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) {
     const auto y = [&](double x) { return x > 0 ? std::log(x) / std::log(b) : kNaN; };
     g.Sweep(y);
     g.Pass(y, 0, 0.3, 0.005);
   });
-  p.VerticalAsymptotes = "&SP=10:" + T("AV") + ":  &+Ix&-I = 0;  " + LimitFrom("0", false) + "-&oo.&LF";
+  p.VerticalAsymptotes =
+      "&SP=10:" + T("AV") + ":  " + markup::Italic("x") + " = 0;  " + LimitFrom("0", false) + "-&oo.&LF";
   p.Monotonicity = "&SP=10:" + T("CrecienteEn") + " &(0, +&oo&).&LF";
   p.Concavity = "&SP=10:" + T("ConcavaAbajoEn") + " &(0, +&oo&).&LF";
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I#COC(1#N)(&+Ix&-I_ ln_ " + Nb + "#COC)       &+If_ ''_ &+I(x) = &-I#COC(-1 #N)(&+Ix&-I^2_ ln_ " +
-         Nb + "#COC)&LF");
-  Append("&SP=10:" + T("Dominio") + " &+If&-I = &(0, +&oo&).  " + T("Recorrido") + " &+If&-I = &real.  " +
-         T("NoSimetria") + ".&LF");
+  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + markup::Fraction("1", markup::Italic("x") + "_ ln_ " + Nb) +
+         "       &+If_ ''_ &+I(x) = &-I" + markup::Fraction("-1 ", markup::Italic("x") + "^2_ ln_ " + Nb) + "&LF");
+  Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &(0, +&oo&).  " + T("Recorrido") + " " +
+         markup::Italic("f") + " = &real.  " + T("NoSimetria") + ".&LF");
   Append("&SP=10:" + T("CorteOX") + ": (1, 0).  " + T("NoCortaOY") + ".&LF");
   Append(p.VerticalAsymptotes);
   // Both intervals with the interval codes at their open ends.

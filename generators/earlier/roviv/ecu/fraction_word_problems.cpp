@@ -6,6 +6,7 @@
 #include "generators/common/earlier/coin_flip.h"
 #include "generators/earlier/roviv/ecu/ecu_routines.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::ecu {
@@ -33,22 +34,23 @@ void Reduce(double& p, double& q) {
 struct TakenObject {
   const char* Opening;
   const char* Unit;
-  const char* Asked;
+  std::string Asked;
 };
 const TakenObject kObjects[13] = {
     {"From a full tank of water we take out ", " liters", "tank capacity.&LF"},
     {"From a piece of cloth we sell ", " meters", "initial length of the piece of cloth.&LF"},
     {"From a roll of cable we sell ", " meters", "initial length of the roll.&LF"},
     {"From a wooden dipstick we sell ", " meters", "initial length of the dipstick.&LF"},
-    {"From a bag of hazelnuts we sell ", " grams", "initial &+Iweight&-I of the bag.&LF"},
-    {"From a bag of gummies we sell ", " grams", "initial &+Iweight&-I of the bag.&LF"},
-    {"From a ballon with ballast we throw ", " kilograms of ballast", "initial &+Iweight&-I of the ballast.&LF"},
-    {"From a cake we eat ", " grams", "initial &+Iweight&-I of the cake.&LF"},
+    {"From a bag of hazelnuts we sell ", " grams", "initial " + kit::markup::Italic("weight") + " of the bag.&LF"},
+    {"From a bag of gummies we sell ", " grams", "initial " + kit::markup::Italic("weight") + " of the bag.&LF"},
+    {"From a ballon with ballast we throw ", " kilograms of ballast",
+     "initial " + kit::markup::Italic("weight") + " of the ballast.&LF"},
+    {"From a cake we eat ", " grams", "initial " + kit::markup::Italic("weight") + " of the cake.&LF"},
     {"From a ship loaded with containers we unload ", " containers", "initial quantity of containers.&LF"},
     {"In a toyshop we sell ", " toys", "initial quantity of toys.&LF"},
-    {"From a bag of peanuts we sell ", " grams", "initial &+Iweight&-I of the bag.&LF"},
-    {"From a box of screws we sell ", " grams", "initial &+Iweight&-I of the box.&LF"},
-    {"From a box of thumbtacks we sell ", " grams", "initial &+Iweight&-I of the box.&LF"}};
+    {"From a bag of peanuts we sell ", " grams", "initial " + kit::markup::Italic("weight") + " of the bag.&LF"},
+    {"From a box of screws we sell ", " grams", "initial " + kit::markup::Italic("weight") + " of the box.&LF"},
+    {"From a box of thumbtacks we sell ", " grams", "initial " + kit::markup::Italic("weight") + " of the box.&LF"}};
 
 void GroupFractionProblem(int variant) {
   static const char* kKinds[3] = {"persons", "animals", "flowers"};

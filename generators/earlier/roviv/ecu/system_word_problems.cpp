@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/services/swaps.h"
 #include "core/services/wording.h"
 #include "generators/common/earlier/coin_flip.h"
 #include "generators/earlier/roviv/ecu/ecu_routines.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::ecu {
@@ -37,8 +37,6 @@ const char* const kDishes[12] = {"soft tacos", "hard tacos", "crispy tacos", "pu
                                  "gorditas",   "tortas",     "tortillas",    "burritos",    "huaraches", "enchiladas"};
 
 int Draw(double minimum, double maximum) { return static_cast<int>(RandomInRange(minimum, maximum, 1, true)); }
-
-std::string N(double v) { return NumberMarkup(v); }
 
 bool SameEnding(const std::string& a, const std::string& b) {
   return a.size() >= 5 && b.size() >= 5 && a.compare(a.size() - 5, 5, b, b.size() - 5, 5) == 0;
@@ -128,7 +126,7 @@ ProblemTexts SystemTexts(const SystemProblem& s) {
   const int w = (s.Wording + 1) / 2;
   switch (s.SubKind) {
     case 0: {
-      const std::string heads = N(s.X + s.Y), legs = N(4 * s.X + 2 * s.Y);
+      const std::string heads = kit::Number(s.X + s.Y), legs = kit::Number(4 * s.X + 2 * s.Y);
       std::string st;
       if (w == 1)
         st = "A farmer has " + F + " and " + T + ". He only sees " + legs + " legs and " + heads +
@@ -140,10 +138,10 @@ ProblemTexts SystemTexts(const SystemProblem& s) {
         st = (w == 3 ? s.Boy : s.Girl) + " counts " + heads + " heads and " + legs + " legs among the " + T + " and " +
              F + (w == 3 ? " on his farm. " : " on her farm. ") + "How many " + F + " and how many " + T +
              (w == 3 ? " does he have?&LF" : " does she have?&LF");
-      return {st, "&SP=10: " + N(s.X) + " " + F + ",  " + N(s.Y) + " " + T + ".&LF"};
+      return {st, "&SP=10: " + kit::Number(s.X) + " " + F + ",  " + kit::Number(s.Y) + " " + T + ".&LF"};
     }
     case 1: {
-      const std::string vehicles = N(s.X + s.Y), wheels = N(4 * s.X + 2 * s.Y);
+      const std::string vehicles = kit::Number(s.X + s.Y), wheels = kit::Number(4 * s.X + 2 * s.Y);
       std::string st;
       if (w == 1)
         st = "A dealer has cars and motorcycles. He only sees " + wheels + " wheels and " + vehicles +
@@ -156,33 +154,35 @@ ProblemTexts SystemTexts(const SystemProblem& s) {
         st = (w == 2 ? s.Boy : s.Girl) + " counts " + vehicles + " vehicles and " + wheels +
              " wheels among the cars and motorcycles on " + (w == 2 ? "his" : "her") +
              " store. How many cars and how many motorcycles does " + (w == 2 ? "he" : "she") + " have?&LF";
-      return {st, "&SP=10: " + N(s.X) + " cars,  " + N(s.Y) + " motorcycles.&LF"};
+      return {st, "&SP=10: " + kit::Number(s.X) + " cars,  " + kit::Number(s.Y) + " motorcycles.&LF"};
     }
     case 2: {
-      const std::string sum = N(s.X + s.Y), difference = N(s.V);
+      const std::string sum = kit::Number(s.X + s.Y), difference = kit::Number(s.V);
       return {s.Flip ? "The difference of two numbers is " + difference + " and their sum is " + sum +
                            ". Find the numbers.&LF"
                      : "Find the value of two numbers if their sum is " + sum + " and their difference is " +
                            difference + ".&LF",
-              "&SP=10: " + N(s.X) + " and " + N(s.Y) + "&LF"};
+              "&SP=10: " + kit::Number(s.X) + " and " + kit::Number(s.Y) + "&LF"};
     }
     case 3:
-      return {s.Girl + " spent &SM" + N(s.Y * s.V + s.X * s.U) + " on " + F + " and " + T + ". " + Capitalize(F) +
-                  " cost &SM" + N(s.U) + " and " + T + " cost &SM" + N(s.V) + ". If she bought a total of " +
-                  N(s.X + s.Y) + " items then how many of each kind did she buy?&LF",
-              "&SP=10: " + N(s.X) + " " + F + " and " + N(s.Y) + " " + T + "&LF"};
+      return {s.Girl + " spent &SM" + kit::Number(s.Y * s.V + s.X * s.U) + " on " + F + " and " + T + ". " +
+                  Capitalize(F) + " cost &SM" + kit::Number(s.U) + " and " + T + " cost &SM" + kit::Number(s.V) +
+                  ". If she bought a total of " + kit::Number(s.X + s.Y) +
+                  " items then how many of each kind did she buy?&LF",
+              "&SP=10: " + kit::Number(s.X) + " " + F + " and " + kit::Number(s.Y) + " " + T + "&LF"};
     case 4:
-      return {"A basketball team scored a total of " + N(2 * s.X + 3 * s.Y) + " points. The team made a total of " +
-                  N(s.X + s.Y) +
-                  " two-point and three-point baskets. How many two-point shots did the team make? How many "
-                  "three-point shots did the team make?&LF",
-              "&SP=10: " + N(s.X) + " two-point baskets and " + N(s.Y) + " three-point baskets.&LF"};
+      return {
+          "A basketball team scored a total of " + kit::Number(2 * s.X + 3 * s.Y) +
+              " points. The team made a total of " + kit::Number(s.X + s.Y) +
+              " two-point and three-point baskets. How many two-point shots did the team make? How many "
+              "three-point shots did the team make?&LF",
+          "&SP=10: " + kit::Number(s.X) + " two-point baskets and " + kit::Number(s.Y) + " three-point baskets.&LF"};
     case 5:
-      return {"A hotel has " + N(s.X + s.Y) + " rooms. Some are single rooms and some are double rooms. " +
-                  "The singles cost &SM" + N(s.U) + " per night and the doubles cost &SM" + N(s.V) + " per night. " +
-                  "All the hotel rooms are occupied. If the sales for this night are &SM" + N(s.Y * s.V + s.X * s.U) +
-                  " then how many rooms of each kind does the hotel have?&LF",
-              "&SP=10: " + N(s.X) + " single rooms and " + N(s.Y) + " double rooms.&LF"};
+      return {"A hotel has " + kit::Number(s.X + s.Y) + " rooms. Some are single rooms and some are double rooms. " +
+                  "The singles cost &SM" + kit::Number(s.U) + " per night and the doubles cost &SM" + kit::Number(s.V) +
+                  " per night. " + "All the hotel rooms are occupied. If the sales for this night are &SM" +
+                  kit::Number(s.Y * s.V + s.X * s.U) + " then how many rooms of each kind does the hotel have?&LF",
+              "&SP=10: " + kit::Number(s.X) + " single rooms and " + kit::Number(s.Y) + " double rooms.&LF"};
     case 6: {
       // First is D1 (price X), Second is D2 (price Y); D2 is named first.
       const std::string& d1 = F;
@@ -190,22 +190,22 @@ ProblemTexts SystemTexts(const SystemProblem& s) {
       const double b1 = s.X * s.Y1 + s.Y * s.Y2, b2 = s.X * s.Z1 + s.Y * s.Z2;
       return {"You and a friend go to a " + std::string(s.Flip ? "Tex-Mex" : "mexican") +
                   " restaurant for lunch. You order " + NumberWord(static_cast<int>(s.Y2)) + " " + d2 + " and " +
-                  NumberWord(static_cast<int>(s.Y1)) + " " + d1 + " and your bill totals &SM" + N(b1 / 100) +
-                  ". Your friend's bill is &SM" + N(b2 / 100) + " for " + NumberWord(static_cast<int>(s.Z2)) + " " +
-                  d2 + " and " + NumberWord(static_cast<int>(s.Z1)) + " " + d1 + ". How much do " + d2 +
+                  NumberWord(static_cast<int>(s.Y1)) + " " + d1 + " and your bill totals &SM" + kit::Number(b1 / 100) +
+                  ". Your friend's bill is &SM" + kit::Number(b2 / 100) + " for " + NumberWord(static_cast<int>(s.Z2)) +
+                  " " + d2 + " and " + NumberWord(static_cast<int>(s.Z1)) + " " + d1 + ". How much do " + d2 +
                   " cost? How much do " + d1 + " cost?&LF",
-              "&SP=10: " + Capitalize(d2) + " are &SM" + N(s.Y / 100) + " each. " + Capitalize(d1) + " are &SM" +
-                  N(s.X / 100) + " each.&LF"};
+              "&SP=10: " + Capitalize(d2) + " are &SM" + kit::Number(s.Y / 100) + " each. " + Capitalize(d1) +
+                  " are &SM" + kit::Number(s.X / 100) + " each.&LF"};
     }
     default: {
       std::string first = s.Boy, second = s.Girl;
       if (s.Flip) SwapString(first, second);
       const int k = static_cast<int>(s.V);
       const std::string multiple = k == 2 ? "twice" : NumberWord(k) + " times";
-      return {"The sum of " + first + "'s age and " + second + "'s age is " + N(s.X + s.Y) + ". " +
+      return {"The sum of " + first + "'s age and " + second + "'s age is " + kit::Number(s.X + s.Y) + ". " +
                   Capitalize(NumberWord(static_cast<int>(s.U))) + " years ago, " + first + " was " + multiple +
                   " as old as " + second + ". How old is each one now?&LF",
-              "&SP=10: " + first + " is " + N(s.X) + " years old and " + second + " is " + N(s.Y) +
+              "&SP=10: " + first + " is " + kit::Number(s.X) + " years old and " + second + " is " + kit::Number(s.Y) +
                   " years old.&LF"};
     }
   }

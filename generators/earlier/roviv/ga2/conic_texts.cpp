@@ -1,18 +1,20 @@
 #include "generators/earlier/roviv/ga2/conic_texts.h"
 
 #include "core/services/fraction_markup.h"
+#include "generators/kit/answer_line.h"
+#include "generators/kit/markup.h"
 
 namespace earlier::ga2 {
 
 std::string PointText(double x, double y) { return "(" + Plain(x) + "&,& & " + Plain(y) + ")"; }
 
-std::string Question(char letter) { return std::string("&+B") + letter + ")&-B& "; }
+std::string Question(char letter) { return kit::AnswerLabel(letter, kit::LabelForm::FixedSpace); }
 
-std::string Focus(double x, double y) { return "&+IF&-I" + PointText(x, y); }
+std::string Focus(double x, double y) { return kit::markup::Italic("F") + PointText(x, y); }
 
-std::string OtherFocus(double x, double y) { return "&+IF_ '_ &-I" + PointText(x, y); }
+std::string OtherFocus(double x, double y) { return kit::markup::Italic("F_ '_ ") + PointText(x, y); }
 
-std::string Vertex(double x, double y) { return "&+IV&-I" + PointText(x, y); }
+std::string Vertex(double x, double y) { return kit::markup::Italic("V") + PointText(x, y); }
 
 std::string Stacked(double numerator, double denominator) { return FractionMarkup(numerator, denominator, false); }
 

@@ -3,6 +3,7 @@
 // asymptotes.
 #include "core/services/conic_markup.h"
 #include "generators/earlier/roviv/ga2/conic_texts.h"
+#include "generators/kit/markup.h"
 
 namespace earlier::ga2 {
 
@@ -16,7 +17,8 @@ ProblemTexts HyperbolaTexts(const ConicDraw& d) {
   const std::string centre = PointText(h, k), vPlus = PointText(h + vx, k + vy), vMinus = PointText(h - vx, k - vy);
   const std::string f1 = OtherFocus(h - fx, k - fy), f2 = Focus(h + fx, k + fy);
   const std::string e = Stacked(d.L, s), semiaxis = Plain(s);
-  const std::string asymptotes = "&+Iy&-I& =& ±& " + Stacked(d.Y, d.X) + "& &+Ix&-I";
+  const std::string asymptotes =
+      kit::markup::Italic("y") + "& =& ±& " + Stacked(d.Y, d.X) + "& " + kit::markup::Italic("x");
   const std::string verb = d.Verb + ":  ";
   const std::string fromEquation = "Consider the hyperbola  " + eq + "&LF" + verb + Question('a') + "Semiaxis.   " +
                                    Question('b') + "Foci.   " + Question('c') + "Center.   " + Question('d') +

@@ -3,6 +3,7 @@
 // differently.
 #include "core/services/conic_markup.h"
 #include "generators/earlier/roviv/ga2/conic_texts.h"
+#include "generators/kit/markup.h"
 
 namespace earlier::ga2 {
 
@@ -27,7 +28,8 @@ ProblemTexts ParabolaTexts(const ConicDraw& d) {
   const std::string eq = d.Turned ? ConicReducedMarkup(0, 4 * p, h, k, 1, 1, general)
                                   : ConicReducedMarkup(4 * p, 0, h, k, 1, 1, general);
   const std::string focus = d.Turned ? Focus(h + p, k) : Focus(h, k + p);
-  const std::string directrix = d.Turned ? "&+Ix&-I& =& " + Plain(h - p) : "&+Iy&-I& =& " + Plain(k - p);
+  const std::string directrix =
+      d.Turned ? kit::markup::Italic("x") + "& =& " + Plain(h - p) : kit::markup::Italic("y") + "& =& " + Plain(k - p);
   const std::string vertex = Vertex(h, k);
   const std::string verb = d.Verb + ":  ";
   switch (t) {

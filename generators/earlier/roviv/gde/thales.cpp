@@ -4,6 +4,7 @@
 #include "core/services/number_theory.h"
 #include "generators/earlier/roviv/gde/gde_routines.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::gde {
@@ -14,9 +15,11 @@ std::string Tales() { return PictureAt(66, {"M_TALES.GIF", 31.36, -22.8}); }
 std::string SimilarTriangles(int column) { return PictureAt(column, {"m_seme2trian.gif", 40, -21.6}); }
 
 // "&+IAB&-I& =& 12& cm"
-std::string Given(const std::string& segment, double v) { return "&+I" + segment + "&-I& =& " + Plain(v) + "& cm"; }
+std::string Given(const std::string& segment, double v) {
+  return kit::markup::Italic(segment) + "& =& " + Plain(v) + "& cm";
+}
 std::string Cm(double v) { return Length(Plain(v)); }
-std::string Asked(const std::string& segment) { return "Length of line segment &+I" + segment + "&-I."; }
+std::string Asked(const std::string& segment) { return "Length of line segment " + kit::markup::Italic(segment) + "."; }
 
 }  // namespace
 
@@ -54,14 +57,15 @@ ProblemTexts ThalesTexts(int type, int caseNumber, const ThalesFigure& f) {
   const std::string similar = "Consider the similar triangles shown below with line segments: ";
   if (type == 14) {
     if (caseNumber == 0)
-      return {"Find out the area of triangle &+IDEF&-I if the area of similar triangle &+IABC&-I is " +
-                  Plain(areaABC) + "& cm^2 and we know length of line segments " + Given("AB", sAB) + " and  " +
-                  Given("DE", sDE) + ".&LF" + SimilarTriangles(66) + "&LF&LF&LF",
+      return {"Find out the area of triangle " + kit::markup::Italic("DEF") + " if the area of similar triangle " +
+                  kit::markup::Italic("ABC") + " is " + Plain(areaABC) + "& cm^2 and we know length of line segments " +
+                  Given("AB", sAB) + " and  " + Given("DE", sDE) + ".&LF" + SimilarTriangles(66) + "&LF&LF&LF",
               "&SP=10: " + Area(Plain(areaDEF)) + ".&LF"};
-    return {"Calculate the length of line segment &+IDF&-I if the area of triangle &+IABC&-I is " + Plain(areaABC) +
-                "& cm^2, line segment &+IAC&-I is " + Plain(sAC) +
-                "& cm length and the area of similar triangle &+IDEF&-I is " + Plain(areaDEF) + "& cm^2.&LF" +
-                SimilarTriangles(69) + "&LF&LF&LF",
+    return {"Calculate the length of line segment " + kit::markup::Italic("DF") + " if the area of triangle " +
+                kit::markup::Italic("ABC") + " is " + Plain(areaABC) + "& cm^2, line segment " +
+                kit::markup::Italic("AC") + " is " + Plain(sAC) + "& cm length and the area of similar triangle " +
+                kit::markup::Italic("DEF") + " is " + Plain(areaDEF) + "& cm^2.&LF" + SimilarTriangles(69) +
+                "&LF&LF&LF",
             "&SP=10: " + Cm(sDF) + ".&LF"};
   }
   switch (caseNumber) {

@@ -4,13 +4,13 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
 #include "core/services/wording.h"
 #include "generators/earlier/roviv/int/int_routines.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 
 namespace earlier::intg {
 
@@ -24,40 +24,40 @@ double Whole(double minimum, double maximum, bool nonZero = true) {
   return RandomInRange(minimum, maximum, 1, nonZero);
 }
 
-std::string N(double v) { return NumberMarkup(v); }
-
 std::string Poly(double c2, double c1, double c0) { return PolynomialMarkup(0, 0, c2, c1, c0, ""); }
 
 // x - a.
 std::string Binomial(double a) { return PolynomialMarkup(0, 0, 0, 1, -a, ""); }
 
 // " + 5" or " - 7": the constant of f.
-std::string Constant(double c) { return (c < 0 ? " - " : " + ") + N(std::abs(c)); }
+std::string Constant(double c) { return (c < 0 ? " - " : " + ") + kit::Number(std::abs(c)); }
 
-std::string Point(double x, double y) { return "(" + N(x) + ",& " + N(y) + ")"; }
+std::string Point(double x, double y) { return "(" + kit::Number(x) + ",& " + kit::Number(y) + ")"; }
 
-const std::string kF = "&+If_ (x)&-I";
+const std::string kF = kit::markup::Italic("f_ (x)");
 const std::string kF1 = "&+If_ '_ &+I(x)&-I";
 const std::string kF2 = "&+If_ ''_ &+I(x)&-I";
 
 ProblemTexts WithSolution(const std::string& statement, const std::string& f) {
-  return {statement, "&SP=10: &+If_ (x) = &-I" + f + ".&LF"};
+  return {statement, "&SP=10: " + kit::markup::Italic("f_ (x) = ") + f + ".&LF"};
 }
 
 }  // namespace
 
 ProblemTexts AreaParameterTexts(const AreaParameter& p) {
-  const std::string P = std::string("&+I") + p.Letter + "&-I";
+  const std::string P = kit::markup::Italic(std::string(1, p.Letter));
   const std::string area = p.Cubic ? FractionMarkup(std::pow(p.A, 4), 12 * std::pow(p.C, 4), false)
                                    : FractionMarkup(std::pow(p.A, 3), 6 * std::pow(p.C, 3), false);
   const std::string solution = "&SP=10:" + P + " = " + FractionMarkup(p.A, p.C, false) + ".&LF";
   if (!p.Cubic)
-    return {"The area between the parabola  &+Iy&-I& =& " + P + "&+I& x& -& x^2&-I" + "  and the  &+IX&-I  axis is  " +
-                area + ".  Find out the value of the parameter  " + P + "  where  " + P + "& >& 0.&LF",
+    return {"The area between the parabola  " + kit::markup::Italic("y") + "& =& " + P +
+                kit::markup::Italic("& x& -& x^2") + "  and the  " + kit::markup::Italic("X") + "  axis is  " + area +
+                ".  Find out the value of the parameter  " + P + "  where  " + P + "& >& 0.&LF",
             solution};
-  return {"The curve  &+Iy&-I& =& " + P + "&+I& x^2& -& x^3&-I" + "  cuts the &+IX&-I axis at the points (0, 0)  and  (" +
-              P + ",& 0). Find out the value of the parameter  " + P + "  if the area between the curve and the  &+IX&-I axis is  " +
-              area + "  and  " + P + "& >& 0.&LF",
+  return {"The curve  " + kit::markup::Italic("y") + "& =& " + P + kit::markup::Italic("& x^2& -& x^3") +
+              "  cuts the " + kit::markup::Italic("X") + " axis at the points (0, 0)  and  (" + P +
+              ",& 0). Find out the value of the parameter  " + P + "  if the area between the curve and the  " +
+              kit::markup::Italic("X") + " axis is  " + area + "  and  " + P + "& >& 0.&LF",
           solution};
 }
 
@@ -77,10 +77,11 @@ ProblemTexts FirstDerivativeTexts(const Antiderivative& f) {
                               Point(a + 1, c) + ".&LF",
                           "ln(" + Binomial(a) + ")" + Constant(c));
     case 2:
-      return WithSolution("We know the derivative  " + kF1 + " = " + Fraction(N(-b) + (-b < 0 ? "  " : ""), "(" + Binomial(a) + ")^2") +
+      return WithSolution("We know the derivative  " + kF1 + " = " +
+                              Fraction(kit::Number(-b) + (-b < 0 ? "  " : ""), "(" + Binomial(a) + ")^2") +
                               " of a function. " + CV + " the expression for this function " + kF +
                               " if its graph passes through the point " + Point(a + 1, b + c) + ".&LF",
-                          Fraction(N(b) + (b < 0 ? " _ " : ""), Binomial(a)) + Constant(c));
+                          Fraction(kit::Number(b) + (b < 0 ? " _ " : ""), Binomial(a)) + Constant(c));
     case 3:
       return WithSolution("The first derivative of a function is  " + kF1 + " = " + Poly(0, 2 * b, 0) + " + " +
                               Exp("_ " + Binomial(a)) + ".  " + CV + " the expression for the function " + kF +
@@ -89,7 +90,7 @@ ProblemTexts FirstDerivativeTexts(const Antiderivative& f) {
     default: {
       const std::string root = SquareRoot(Poly(0, a, b));
       const bool odd = std::fmod(std::abs(a), 2) == 1;
-      return WithSolution("If  " + kF1 + " = " + Fraction(N(odd ? a : a / 2), (odd ? "2_ " : "") + root) +
+      return WithSolution("If  " + kF1 + " = " + Fraction(kit::Number(odd ? a : a / 2), (odd ? "2_ " : "") + root) +
                               " is the derivative of a function. " + CV + " the function " + kF +
                               " if its graph passes through the point " + Point(f.K, f.X0 + c) + ".&LF",
                           root + Constant(c));
@@ -105,30 +106,31 @@ ProblemTexts SecondDerivativeTexts(const Antiderivative& f) {
       return WithSolution("The second derivative of a function is  " + kF2 + " = " + Poly(0, 0, 2 * a) +
                               ".  If the graph of the function passes through the point " +
                               Point(x0, a * x0 * x0 + b * x0 + c) + " and the value of its first derivative is " +
-                              N(2 * a * x1 + b) + " at &+Ix&-I& =& " + N(x1) + ", " + V +
-                              " the expression of the function  " + kF + ".&LF",
+                              kit::Number(2 * a * x1 + b) + " at " + kit::markup::Italic("x") + "& =& " +
+                              kit::Number(x1) + ", " + V + " the expression of the function  " + kF + ".&LF",
                           Poly(a, b, c));
     case 1:
       return WithSolution("Consider the second derivative  " + kF2 + " = " + Poly(0, 6 * a, 2 * b) +
                               ".  If the graph of the function passes through the point " +
-                              Point(x0, a * x0 * x0 * x0 + b * x0 * x0 + c * x0 + d) + " and at the point &+Ix&-I& =& " +
-                              N(x1) + " the value of its first derivative is " + N(3 * a * x1 * x1 + 2 * b * x1 + c) +
+                              Point(x0, a * x0 * x0 * x0 + b * x0 * x0 + c * x0 + d) + " and at the point " +
+                              kit::markup::Italic("x") + "& =& " + kit::Number(x1) +
+                              " the value of its first derivative is " + kit::Number(3 * a * x1 * x1 + 2 * b * x1 + c) +
                               ", " + V + " the expression of the function  " + kF + ".&LF",
                           PolynomialMarkup(0, a, b, c, d, ""));
     case 2:
       return WithSolution("We know the second derivative  " + kF2 + " = " + Poly(0, 0, 2 * a) + " + " +
-                              Exp("_ &+Ix&-I") +
+                              Exp("_ " + kit::markup::Italic("x")) +
                               "  of a function. If the graph of this function passes through the point (0,& " +
-                              N(c + 1) + ") and the value of its first derivative is " + N(b + 1) +
-                              " at &+Ix&-I& =& 0, " + V + " the expression of  " + kF + ".&LF",
-                          Poly(a, b, c) + " + " + Exp("_ &+Ix&-I"));
+                              kit::Number(c + 1) + ") and the value of its first derivative is " + kit::Number(b + 1) +
+                              " at " + kit::markup::Italic("x") + "& =& 0, " + V + " the expression of  " + kF + ".&LF",
+                          Poly(a, b, c) + " + " + Exp("_ " + kit::markup::Italic("x")));
     default:
       return WithSolution("We have the second derivative of a function  " + kF2 + " = " + Poly(0, 0, 2 * a) + " - " +
-                              Fraction("1^ ", "&+Ix&-I^2") +
-                              ".  The graph of the function passes through the point (1,& " + N(a + b + c) +
-                              ") and the value of the first derivative is " + N(2 * a + b + 1) +
-                              " when &+Ix&-I& =& 1, " + V + " the expression of  " + kF + ".&LF",
-                          Poly(a, b, c) + " + ln_ &+Ix&-I");
+                              Fraction("1^ ", kit::markup::Italic("x") + "^2") +
+                              ".  The graph of the function passes through the point (1,& " + kit::Number(a + b + c) +
+                              ") and the value of the first derivative is " + kit::Number(2 * a + b + 1) + " when " +
+                              kit::markup::Italic("x") + "& =& 1, " + V + " the expression of  " + kF + ".&LF",
+                          Poly(a, b, c) + " + ln_ " + kit::markup::Italic("x"));
   }
 }
 

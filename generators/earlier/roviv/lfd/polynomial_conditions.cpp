@@ -11,6 +11,7 @@
 #include "generators/common/earlier/coin_flip.h"
 #include "generators/earlier/roviv/lfd/lfd_routines.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::lfd {
@@ -86,7 +87,7 @@ bool CubicAttempt(PolynomialDraw& d) {
 }
 
 std::string Line(double m, double n) {
-  return "&+Iy&-I& =& " + LinearBinomialMarkup(1, m, n, 1, "&+Ix&-I", -1, false);
+  return kit::markup::Italic("y") + "& =& " + LinearBinomialMarkup(1, m, n, 1, kit::markup::Italic("x"), -1, false);
 }
 
 }  // namespace
@@ -107,21 +108,28 @@ PolynomialDraw DrawPolynomial(int mode) {
 
 ProblemTexts PolynomialTexts(const PolynomialDraw& d) {
   const bool quadratic = d.Mode <= 5;
-  const std::string A = quadratic ? "&+IA&-I(" + Plain(d.XV) + "&,& " + Plain(d.YV) + ")"
-                                  : "&+IA&-I(" + Plain(d.R1) + "&,& " + Plain(d.YR) + ")";
-  const std::string P = "&+IP&-I(" + Plain(d.X2) + "&,& " + Plain(d.Y2) + ")";
+  const std::string A = quadratic ? kit::markup::Italic("A") + "(" + Plain(d.XV) + "&,& " + Plain(d.YV) + ")"
+                                  : kit::markup::Italic("A") + "(" + Plain(d.R1) + "&,& " + Plain(d.YR) + ")";
+  const std::string P = kit::markup::Italic("P") + "(" + Plain(d.X2) + "&,& " + Plain(d.Y2) + ")";
   const std::string L1 = Line(d.M, d.N1), L2 = Line(d.M, d.N2);
-  const std::string Q = "&+If& &-I(&+Ix&-I)& =& &+Iax^2& +& bx& +& c&-I";
-  const std::string K = "&+If& &-I(&+Ix&-I)& =& &+Iax^3& +& bx^2& +& cx&-I";
-  const std::string F = "Find out the values of coefficients  &+Ia&-I,  &+Ib&-I  and  &+Ic&-I  if the function  ";
-  const std::string Y = "  and cuts Y-axis at the point whose &+Iy&-I value is " + Plain(d.C) + ".&LF";
-  const std::string coefficients = "Find out the values of coefficients  &+Ia&-I,  &+Ib&-I  and  &+Ic&-I";
-  const std::string atX1 = "&+Ix&-I& =& " + Plain(d.X1), atR2 = "&+Ix&-I& =& " + Plain(d.R2);
+  const std::string Q =
+      kit::markup::Italic("f& ") + "(" + kit::markup::Italic("x") + ")& =& " + kit::markup::Italic("ax^2& +& bx& +& c");
+  const std::string K = kit::markup::Italic("f& ") + "(" + kit::markup::Italic("x") + ")& =& " +
+                        kit::markup::Italic("ax^3& +& bx^2& +& cx");
+  const std::string F = "Find out the values of coefficients  " + kit::markup::Italic("a") + ",  " +
+                        kit::markup::Italic("b") + "  and  " + kit::markup::Italic("c") + "  if the function  ";
+  const std::string Y =
+      "  and cuts Y-axis at the point whose " + kit::markup::Italic("y") + " value is " + Plain(d.C) + ".&LF";
+  const std::string coefficients = "Find out the values of coefficients  " + kit::markup::Italic("a") + ",  " +
+                                   kit::markup::Italic("b") + "  and  " + kit::markup::Italic("c");
+  const std::string atX1 = kit::markup::Italic("x") + "& =& " + Plain(d.X1),
+                    atR2 = kit::markup::Italic("x") + "& =& " + Plain(d.R2);
   std::string s;
   switch (d.Mode) {
     case 1:
-      s = "Let the function  " + Q + ",  " + "find out the values of coefficients  &+Ia&-I,  &+Ib&-I  and  &+Ic&-I  " +
-          "if the function has an extrema at the point whose &+Ix&-I value is " + Plain(d.XV) +
+      s = "Let the function  " + Q + ",  " + "find out the values of coefficients  " + kit::markup::Italic("a") +
+          ",  " + kit::markup::Italic("b") + "  and  " + kit::markup::Italic("c") + "  " +
+          "if the function has an extrema at the point whose " + kit::markup::Italic("x") + " value is " + Plain(d.XV) +
           ",  passes through point  " + P + Y;
       break;
     case 2: s = F + Q + "  has an extrema at the point  " + A + Y; break;
@@ -151,7 +159,8 @@ ProblemTexts PolynomialTexts(const PolynomialDraw& d) {
           "  and its tangent line at the point " + atX1 + "  is parallel to the line  " + L2 + ".&LF";
       break;
   }
-  return {s, "&SP=10:&+Ia&-I = " + Plain(d.A) + ",   &+Ib&-I = " + Plain(d.B) + ",   &+Ic&-I = " + Plain(d.C) + "&LF"};
+  return {s, "&SP=10:" + kit::markup::Italic("a") + " = " + Plain(d.A) + ",   " + kit::markup::Italic("b") + " = " +
+                 Plain(d.B) + ",   " + kit::markup::Italic("c") + " = " + Plain(d.C) + "&LF"};
 }
 
 void PolynomialFromConditions() {

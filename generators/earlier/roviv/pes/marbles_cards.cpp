@@ -4,11 +4,11 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/common/earlier/coin_flip.h"
 #include "generators/earlier/roviv/pes/pes_routines.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 #include "platform/random.h"
 
@@ -68,9 +68,8 @@ void MarbleProbability() {
   });
   const double total = n1 + n2 + n3;
   const std::string container = Picked(0.7, {"bag", "jar", "box"});
-  const std::string opening = "A " + container + " contains " + NumberMarkup(n1) + " " + c1 + " marbles, " +
-                              NumberMarkup(n2) + " " + c2 + " marbles, and " + NumberMarkup(n3) + " " + c3 +
-                              " marbles. ";
+  const std::string opening = "A " + container + " contains " + kit::Number(n1) + " " + c1 + " marbles, " +
+                              kit::Number(n2) + " " + c2 + " marbles, and " + kit::Number(n3) + " " + c3 + " marbles. ";
   QuestionSet set;
   int rounds = 0, count = 0;
   if (mode == 1) {
@@ -144,7 +143,7 @@ void CardProbability() {
     const std::string r4 = Rank(), s4 = Suit();
     std::string q4 = "the " + r4 + " of " + s4 + "s";
     if (CoinAbove(0.75)) q4 = "the ace of " + s4 + "s";
-    if (CoinAbove(0.75)) q4 = "the " + NumberMarkup(Whole(2, 10)) + " of " + s4 + "s";
+    if (CoinAbove(0.75)) q4 = "the " + kit::Number(Whole(2, 10)) + " of " + s4 + "s";
     const std::string c6 = CardColour();
     const std::string q6 = "a " + c6 + " " + Rank();
     const std::string q7 = "a " + CardColour() + " face (J, Q, K)";

@@ -3,14 +3,17 @@
 // the value with a given lower or upper probability.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "core/generation/generator_failure.h"
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/common/distributions.h"
 #include "generators/earlier/roviv/pes/pes_routines.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 
 namespace earlier::pes {
 
@@ -24,7 +27,14 @@ const char* const kAppliances[10] = {"mincers",       "mixers",        "deep fry
 double Whole(double minimum, double maximum) { return RandomInRange(minimum, maximum, 1, true); }
 
 // 100 P rounded to hundredths.
-std::string Percent(double p) { return NumberMarkup(RoundAtExponent(100 * p, -3)); }
+std::string Percent(double p) { return kit::Decimals(100 * p, 2); }
+
+// The solution line: the lettered answers, six blanks apart.
+std::string Answers(std::initializer_list<std::string> answers) {
+  kit::AnswerLine line(kit::LabelForm::Space);
+  for (const std::string& answer : answers) line.Next(answer);
+  return line.Close("&LF");
+}
 
 // The first point of the grid start, start + step ... (up to end) at which Φ
 // reaches p; the end when the grid stops short of it without reaching p.
@@ -63,55 +73,58 @@ int NormalMode(int variant, double groupSize, double groupIndex) {
 ProblemTexts NormalTexts(const NormalProblem& p) {
   const double root = std::sqrt(p.N);
   const double pa = NormalCDF((p.A - p.Mu) / p.Sigma * root), pb = NormalCDF((p.B - p.Mu) / p.Sigma * root);
-  const std::string n = "&+IN&-I(" + Plain(p.Mu) + ",& " + Plain(p.Sigma) + ")";
+  const std::string n = kit::markup::Italic("N") + "(" + Plain(p.Mu) + ",& " + Plain(p.Sigma) + ")";
   const std::string a = Plain(p.A), b = Plain(p.B);
   const std::string fruit = kFruits[p.Thing - 1], appliance = kAppliances[p.Thing - 1];
-  const std::string itemA = "&SP=5:&+Ba)&-B ", itemB = "&SP=5:&+Bb)&-B ", itemC = "&SP=5:&+Bc)&-B ";
-  const std::string gap = "%      ", solA = "&SP=10:&+Ba)&-B ", solB = "&+Bb)&-B ";
+  const std::string itemA = "&SP=5:" + kit::markup::Bold("a)") + " ", itemB = "&SP=5:" + kit::markup::Bold("b)") + " ",
+                    itemC = "&SP=5:" + kit::markup::Bold("c)") + " ";
   const std::string sample = "Probability that the average weight of the sample takes a value ";
   switch (p.Mode) {
     case 1:
-      return {"The random variable &+Ix&-I follows a normal distribution  " + n + ".  Calculate:&LF" + itemA +
-                  "Probability that &+Ix&-I takes a value below " + b + ".&LF" + itemB +
-                  "Probability that the variable takes a value above " + a + ".&LF" + itemC +
-                  "Probability that &+Ix&-I takes a value between " + b + "  and  " + a + ".&LF",
-              solA + Percent(pb) + gap + solB + Percent(1 - pa) + gap + "&+Bc)&-B " + Percent(pa - pb) + "%&LF"};
+      return {"The random variable " + kit::markup::Italic("x") + " follows a normal distribution  " + n +
+                  ".  Calculate:&LF" + itemA + "Probability that " + kit::markup::Italic("x") +
+                  " takes a value below " + b + ".&LF" + itemB + "Probability that the variable takes a value above " +
+                  a + ".&LF" + itemC + "Probability that " + kit::markup::Italic("x") + " takes a value between " + b +
+                  "  and  " + a + ".&LF",
+              Answers({Percent(pb) + "%", Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
     case 2:
-      return {"If the random variable &+Ix&-I follows a normal distribution " + n + ", find out:&LF" + itemA +
-                  "Probability that the variable takes a value exceeding " + a + ".&LF" + itemB +
-                  "Value of &+Ix&-I that has a lower probability of " + Percent(p.Q) + "%.&LF",
-              solA + Percent(1 - pa) + gap + solB + NumberMarkup(RoundAtExponent(p.B, -3)) + "&LF"};
+      return {"If the random variable " + kit::markup::Italic("x") + " follows a normal distribution " + n +
+                  ", find out:&LF" + itemA + "Probability that the variable takes a value exceeding " + a + ".&LF" +
+                  itemB + "Value of " + kit::markup::Italic("x") + " that has a lower probability of " + Percent(p.Q) +
+                  "%.&LF",
+              Answers({Percent(1 - pa) + "%", kit::Decimals(p.B, 2)})};
     case 3:
-      return {"The random variable &+Ix&-I follows a normal distribution with a mean of& " + NumberMarkup(p.Mu) +
-                  " and a standard deviation of& " + NumberMarkup(p.Sigma) + ". Calculate:&LF" + itemA +
-                  "Probability that &+Ix&-I takes a value below " + a + ".&LF" + itemB +
-                  "Value of &+Ix&-I that has an upper probability of " + Percent(1 - p.Q) + "%.&LF",
-              solA + Percent(pa) + gap + solB + NumberMarkup(RoundAtExponent(p.B, -3)) + "&LF"};
+      return {"The random variable " + kit::markup::Italic("x") + " follows a normal distribution with a mean of& " +
+                  kit::Number(p.Mu) + " and a standard deviation of& " + kit::Number(p.Sigma) + ". Calculate:&LF" +
+                  itemA + "Probability that " + kit::markup::Italic("x") + " takes a value below " + a + ".&LF" +
+                  itemB + "Value of " + kit::markup::Italic("x") + " that has an upper probability of " +
+                  Percent(1 - p.Q) + "%.&LF",
+              Answers({Percent(pa) + "%", kit::Decimals(p.B, 2)})};
     case 4:
       return {"In a farming region the weight of the " + fruit + " follows a normal distribution with a mean of& " +
-                  NumberMarkup(p.Mu) + "& g  and a standard deviation of& " + NumberMarkup(p.Sigma) +
+                  kit::Number(p.Mu) + "& g  and a standard deviation of& " + kit::Number(p.Sigma) +
                   "& g. We select at random a fruit. Calculate:&LF" + itemA +
                   "Probability that the weight takes a value exceeding " + a + " g.&LF" + itemB +
                   "Probability that the weight takes a value between " + b + " g  and  " + a + " g.&LF",
-              solA + Percent(1 - pa) + gap + solB + Percent(pa - pb) + "%&LF"};
+              Answers({Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
     case 5:
       return {"In a farming region the weight of the " + fruit + " follows the normal distribution  " + n +
                   ". We study a random sample of " + Plain(p.N) + " " + fruit + ".  Find out:&LF" + itemA + sample +
                   "exceeding " + a + " g.&LF" + itemB + sample + "between " + b + " g  and  " + a + " g.&LF",
-              solA + Percent(1 - pa) + gap + solB + Percent(pa - pb) + "%&LF"};
+              Answers({Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
     case 6:
       return {"In a country the weight (in kg) of the people follows the normal distribution " + n +
                   ". We study a random sample of " + Plain(p.N) + " persons. Calculate:&LF" + itemA + sample +
                   "below " + b + " kg.&LF" + itemB + sample + "between " + b + " kg and " + a + " kg.&LF",
-              solA + Percent(pb) + gap + solB + Percent(pa - pb) + "%&LF"};
+              Answers({Percent(pb) + "%", Percent(pa - pb) + "%"})};
     default:
       return {"We know that the " + appliance +
                   " of a manufacturer has a life (in months) that follows the normal distribution  " + n +
                   ". We study a random sample of " + Plain(p.N) + " " + appliance + ".  Find out:&LF" + itemA +
                   "Probability that the average life of the sample takes a value exceeding " + a + " months.&LF" +
-                  itemB + "Probability that the average life of the sample takes a value between " + b + "  and  " +
-                  a + " months.&LF",
-              solA + Percent(1 - pa) + gap + solB + Percent(pa - pb) + "%&LF"};
+                  itemB + "Probability that the average life of the sample takes a value between " + b + "  and  " + a +
+                  " months.&LF",
+              Answers({Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
   }
 }
 

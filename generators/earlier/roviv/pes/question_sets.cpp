@@ -4,13 +4,14 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/services/swaps.h"
 #include "core/services/wording.h"
 #include "generators/common/earlier/coin_flip.h"
 #include "generators/earlier/roviv/pes/pes_routines.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "platform/random.h"
 
 namespace earlier::pes {
@@ -57,8 +58,8 @@ ProblemTexts QuestionSetTexts(const QuestionSet& set, const std::string& before,
   ProblemTexts t{set.Opening, "&SP=10:"};
   for (int i = 0; i < set.Count && i < static_cast<int>(set.Questions.size()); ++i) {
     const std::string letter(1, static_cast<char>('a' + i));
-    t.Statement += "&SP=5:&+B" + letter + ")&-B " + before + set.Questions[i] + after + "&LF";
-    t.Solution += " &+B" + letter + ")&-B " + set.Answers[i] + "    ";
+    t.Statement += "&SP=5:" + kit::markup::Bold(letter + ")") + " " + before + set.Questions[i] + after + "&LF";
+    t.Solution += " " + kit::markup::Bold(letter + ")") + " " + set.Answers[i] + "    ";
   }
   t.Solution += "&LF";
   return t;
@@ -108,7 +109,7 @@ void DiceProbability() {
                                       {"the number obtained is greater than 5", 1, 6},
                                       {"the number obtained is either prime or even", 5, 6},
                                       {"the number obtained is either prime or odd", 4, 6}});
-    set.Questions[0] = "the die shows " + ArticleForNumber(s, false) + NumberMarkup(s);
+    set.Questions[0] = "the die shows " + ArticleForNumber(s, false) + kit::Number(s);
     AskQuestions(set, 28, before, ".");
     return;
   }

@@ -9,6 +9,7 @@
 #include "generators/common/earlier/coin_flip.h"
 #include "generators/earlier/roviv/tri/tri_routines.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::tri {
@@ -58,40 +59,46 @@ ProblemTexts TriangleTexts(const MeasuredFigure& f) {
   switch (f.SubKind) {
     case 1: {
       const AltitudeTriangle t = OnBase(p, q, r);
-      return {Statement("The triangle shown below has a height &+IAD&-I& =& " + Plain(p) +
-                            "& cm,  the length of base &+IBC&-I  is  " + Plain(r) + "& cm  and angle  " +
-                            Given("&+IC&-I", q) + "°. Calculate:&LF",
-                        {"Angle &+IB&-I.", "Perimeter.", "Area of triangle &+IABC&-I."}, 0, kTriangleWithAltitude,
-                        true),
+      return {Statement("The triangle shown below has a height " + kit::markup::Italic("AD") + "& =& " + Plain(p) +
+                            "& cm,  the length of base " + kit::markup::Italic("BC") + "  is  " + Plain(r) +
+                            "& cm  and angle  " + Given(kit::markup::Italic("C"), q) + "°. Calculate:&LF",
+                        {"Angle " + kit::markup::Italic("B") + ".", "Perimeter.",
+                         "Area of triangle " + kit::markup::Italic("ABC") + "."},
+                        0, kTriangleWithAltitude, true),
               Answers(DegreesToDms(t.B), Cm(t.Perimeter), Cm2(t.Area))};
     }
     case 2: {
       const double bd = Tan(q) * p / (Tan(r) - Tan(q)), ab = Tan(r) * bd, ac = ab / Sin(q);
-      return {Statement("Consider the right triangles &+IABC&-I  and  &+IABD&-I shown below. The line segment  "
-                        "&+ICD&-I  has a length of " +
-                            Plain(p) + "& cm,  angle " + Given("&+IC&-I", q) + "°  and angle " + Given("&+ID&-I", r) +
-                            "°. Find out:&LF",
-                        {"Length of line segment &+IAB&-I.", "Length of line segment &+IAC&-I.",
-                         "Length of line segment &+IBD&-I."},
-                        0, kTwoRightTriangles, false),
-              Answers(Cm(ab), Cm(ac), Cm(bd))};
+      return {
+          Statement("Consider the right triangles " + kit::markup::Italic("ABC") + "  and  " +
+                        kit::markup::Italic("ABD") + " shown below. The line segment  " + kit::markup::Italic("CD") +
+                        "  has a length of " + Plain(p) + "& cm,  angle " + Given(kit::markup::Italic("C"), q) +
+                        "°  and angle " + Given(kit::markup::Italic("D"), r) + "°. Find out:&LF",
+                    {"Length of line segment " + kit::markup::Italic("AB") + ".",
+                     "Length of line segment " + kit::markup::Italic("AC") + ".",
+                     "Length of line segment " + kit::markup::Italic("BD") + "."},
+                    0, kTwoRightTriangles, false),
+          Answers(Cm(ab), Cm(ac), Cm(bd))};
     }
     case 6: {
       const AltitudeTriangle t = OnBase(p, q, r);
-      return {Statement("The triangle  &+IABC&-I shown below has an area of " + Plain(t.Area) +
-                            "& cm^2, its base  &+IBC&-I  is " + Plain(r) + "& cm length and angle " +
-                            Given("&+IC&-I", q) + "°. Calculate:&LF",
-                        {"Length of altitude &+IAD&-I.", "Angle &+IB&-I.", "Perimeter."}, 0, kTriangleWithAltitude,
-                        true),
+      return {Statement("The triangle  " + kit::markup::Italic("ABC") + " shown below has an area of " + Plain(t.Area) +
+                            "& cm^2, its base  " + kit::markup::Italic("BC") + "  is " + Plain(r) +
+                            "& cm length and angle " + Given(kit::markup::Italic("C"), q) + "°. Calculate:&LF",
+                        {"Length of altitude " + kit::markup::Italic("AD") + ".",
+                         "Angle " + kit::markup::Italic("B") + ".", "Perimeter."},
+                        0, kTriangleWithAltitude, true),
               Answers(Length(Plain(p)), DegreesToDms(t.B), Cm(t.Perimeter))};
     }
     default: {  // 10
       const double bd = p / Tan(r), bc = p / Tan(q), cd = bc - bd, ac = std::sqrt(p * p + bc * bc);
-      return {Statement("Consider the right triangles &+IABC&-I  and  &+IABD&-I shown below. The altitude  &+IAB&-I  is " +
-                            Plain(p) + "& cm length,  angle " + Given("&+IC&-I", q) + "°  and angle " +
-                            Given("&+ID&-I", r) + "°. Calculate:&LF",
-                        {"Length of line segment &+IAC&-I.", "Length of line segment &+ICD&-I.",
-                         "Length of line segment &+IBD&-I."},
+      return {Statement("Consider the right triangles " + kit::markup::Italic("ABC") + "  and  " +
+                            kit::markup::Italic("ABD") + " shown below. The altitude  " + kit::markup::Italic("AB") +
+                            "  is " + Plain(p) + "& cm length,  angle " + Given(kit::markup::Italic("C"), q) +
+                            "°  and angle " + Given(kit::markup::Italic("D"), r) + "°. Calculate:&LF",
+                        {"Length of line segment " + kit::markup::Italic("AC") + ".",
+                         "Length of line segment " + kit::markup::Italic("CD") + ".",
+                         "Length of line segment " + kit::markup::Italic("BD") + "."},
                         0, kTwoRightTriangles, false, 71),
               Answers(Cm(ac), Cm(cd), Cm(bd))};
     }
@@ -117,57 +124,68 @@ ProblemTexts QuadrilateralTexts(const MeasuredFigure& f) {
   switch (f.SubKind) {
     case 3: {
       const double altitude = Sin(q) * p;
-      return {Statement("Consider the rhomboid  &+IABCD&-I  shown below. The side  &+IAB&-I  has a length of  " +
-                            Plain(r) + "& cm, side  &+IAD&-I  is  " + Plain(p) + "& cm  length and angle  " +
-                            Given("&+ID&-I", q) + "°. Find out:&LF",
-                        {"Angle &+IA&-I.", "Length of altitude.", "Area."}, 0, kRhomboid, false),
-              Answers(Plain(180 - q) + "°", Cm(altitude), Cm2(altitude * r))};
+      return {
+          Statement("Consider the rhomboid  " + kit::markup::Italic("ABCD") + "  shown below. The side  " +
+                        kit::markup::Italic("AB") + "  has a length of  " + Plain(r) + "& cm, side  " +
+                        kit::markup::Italic("AD") + "  is  " + Plain(p) + "& cm  length and angle  " +
+                        Given(kit::markup::Italic("D"), q) + "°. Find out:&LF",
+                    {"Angle " + kit::markup::Italic("A") + ".", "Length of altitude.", "Area."}, 0, kRhomboid, false),
+          Answers(Plain(180 - q) + "°", Cm(altitude), Cm2(altitude * r))};
     }
     case 4: {
       const double ac = 2 * p * Sin(q / 2), bd = 2 * p * Cos(q / 2);
-      return {Statement("The rhombus  &+IABCD&-I  shown below has side " + Given("&+IAB&-I", p) + "& cm  and angle " +
-                            Given("&+ID&-I", q) + "°. Calculate:&LF",
-                        {"Length of minor diagonal &+IAC&-I.", "Length of major diagonal &+IBD&-I.", "Area."}, 1,
-                        kRhombus, true),
+      return {Statement("The rhombus  " + kit::markup::Italic("ABCD") + "  shown below has side " +
+                            Given(kit::markup::Italic("AB"), p) + "& cm  and angle " +
+                            Given(kit::markup::Italic("D"), q) + "°. Calculate:&LF",
+                        {"Length of minor diagonal " + kit::markup::Italic("AC") + ".",
+                         "Length of major diagonal " + kit::markup::Italic("BD") + ".", "Area."},
+                        1, kRhombus, true),
               Answers(Cm(ac), Cm(bd), Cm2(ac * bd / 2))};
     }
     case 5: {
       const double ad = r / Sin(q), cd = Cos(q) * ad + p;
-      return {Statement("Consider the trapezoid  &+IABCD&-I  shown below. Side " + Given("&+IAB&-I", p) +
-                            "& cm, altitude " + Given("&+IBC&-I", r) + "& cm  and angle &+ID&-I  is& " + Plain(q) +
-                            "°. Find out:&LF",
-                        {"Angle &+IA&-I.", "Perimeter.", "Area."}, 0, kRightTrapezoid, false),
-              Answers(Plain(180 - q) + "°", Cm(p + r + cd + ad), Cm2((p + cd) * r / 2))};
+      return {
+          Statement("Consider the trapezoid  " + kit::markup::Italic("ABCD") + "  shown below. Side " +
+                        Given(kit::markup::Italic("AB"), p) + "& cm, altitude " + Given(kit::markup::Italic("BC"), r) +
+                        "& cm  and angle " + kit::markup::Italic("D") + "  is& " + Plain(q) + "°. Find out:&LF",
+                    {"Angle " + kit::markup::Italic("A") + ".", "Perimeter.", "Area."}, 0, kRightTrapezoid, false),
+          Answers(Plain(180 - q) + "°", Cm(p + r + cd + ad), Cm2((p + cd) * r / 2))};
     }
     case 7: {
       const Rhomboid h = FromDiagonals(p, q, r);
-      return {Statement("The rhomboid  &+IABCD&-I  shown below has side " + Given("&+IAD&-I", h.AD) +
-                            "& cm  and diagonals  " + Given("&+IAC&-I", p) + "& cm  and  " + Given("&+IBD&-I", q) +
+      return {Statement("The rhomboid  " + kit::markup::Italic("ABCD") + "  shown below has side " +
+                            Given(kit::markup::Italic("AD"), h.AD) + "& cm  and diagonals  " +
+                            Given(kit::markup::Italic("AC"), p) + "& cm  and  " + Given(kit::markup::Italic("BD"), q) +
                             "& cm. Find out:&LF",
-                        {"Angle &+ID&-I.", "Perimeter.", "Area."}, 0, kRhomboid, false),
+                        {"Angle " + kit::markup::Italic("D") + ".", "Perimeter.", "Area."}, 0, kRhomboid, false),
               Answers(DegreesToDms(h.D), Cm(h.Perimeter), Cm2(h.Area))};
     }
     case 8: {
       const double side = std::sqrt(p * p + q * q) * 0.5, d = 2 * ArcTan(p / q);
-      return {Statement("The diagonals of the rhombus  &+IABCD&-I  are  " + Plain(p) + "& cm  and  " + Plain(q) +
-                            "& cm length. Calculate:&LF",
-                        {"Length of its side.", "Angle &+ID&-I.", "Area."}, 1, kRhombus, true),
+      return {Statement("The diagonals of the rhombus  " + kit::markup::Italic("ABCD") + "  are  " + Plain(p) +
+                            "& cm  and  " + Plain(q) + "& cm length. Calculate:&LF",
+                        {"Length of its side.", "Angle " + kit::markup::Italic("D") + ".", "Area."}, 1, kRhombus, true),
               Answers(Cm(side), DegreesToDms(d), Cm2(p * q / 2))};
     }
     case 9: {
       const double d = ArcTan(q / (r - p)), ad = q / Sin(d);
-      return {Statement("The trapezoid  &+IABCD&-I  shown below has an area of& " + Plain((p + r) * q / 2) +
-                            "& cm^2, base " + Given("&+ICD&-I", r) + "& cm and the altitude &+IBC&-I  is " + Plain(q) +
+      return {Statement("The trapezoid  " + kit::markup::Italic("ABCD") + "  shown below has an area of& " +
+                            Plain((p + r) * q / 2) + "& cm^2, base " + Given(kit::markup::Italic("CD"), r) +
+                            "& cm and the altitude " + kit::markup::Italic("BC") + "  is " + Plain(q) +
                             "& cm length. Find out:&LF",
-                        {"Angle &+ID&-I.", "Perimeter.", "Length of base &+IAB&-I."}, 0, kRightTrapezoid, false),
+                        {"Angle " + kit::markup::Italic("D") + ".", "Perimeter.",
+                         "Length of base " + kit::markup::Italic("AB") + "."},
+                        0, kRightTrapezoid, false),
               Answers(DegreesToDms(d), Cm(ad + p + q + r), Cm(p))};
     }
     default: {  // 11
       const double side = std::sqrt(p * p + q * q) * 0.5, d = 2 * ArcTan(p / q);
-      return {Statement("The rhombus &+IABCD&-I shown below has a minor diagonal " + Given("&+IAC&-I", p) +
-                            "& cm and its area is " + Plain(p * q / 2) + "& cm^2. Find out:&LF",
-                        {"Length of its side.", "Angle &+ID&-I.", "Length of major diagonal &+IBD&-I."}, 1, kRhombus,
-                        true),
+      return {Statement("The rhombus " + kit::markup::Italic("ABCD") + " shown below has a minor diagonal " +
+                            Given(kit::markup::Italic("AC"), p) + "& cm and its area is " + Plain(p * q / 2) +
+                            "& cm^2. Find out:&LF",
+                        {"Length of its side.", "Angle " + kit::markup::Italic("D") + ".",
+                         "Length of major diagonal " + kit::markup::Italic("BD") + "."},
+                        1, kRhombus, true),
               Answers(Cm(side), DegreesToDms(d), Cm(q))};
     }
   }

@@ -8,6 +8,7 @@
 #include "generators/common/earlier/coin_flip.h"
 #include "generators/earlier/roviv/tri/tri_routines.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/markup.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::tri {
@@ -39,7 +40,9 @@ std::string Given(const std::string& name, double v) { return name + "& =& " + P
 }  // namespace
 
 TriangleSlots UnshuffledSlots() {
-  return {{{"&+IA&-I", "&+Ia&-I"}, {"&+IB&-I", "&+Ib&-I"}, {"&+IC&-I", "&+Ic&-I"}}};
+  return {{{kit::markup::Italic("A"), kit::markup::Italic("a")},
+           {kit::markup::Italic("B"), kit::markup::Italic("b")},
+           {kit::markup::Italic("C"), kit::markup::Italic("c")}}};
 }
 
 ObliqueTriangle CompleteTriangle(int subKind, const TriangleSlots& slots, double x, double y, double z, double angle1,
@@ -87,23 +90,23 @@ ProblemTexts ObliqueTriangleTexts(const ObliqueTriangle& t) {
   const std::string x = Five(t.X), y = Five(t.Y), z = Five(t.Z);
   switch (t.SubKind) {
     case 0:
-      return {"The triangle &+IABC&-I has sides " + Given(s1, t.X) + "& cm,  " + Given(s2, t.Y) +
-                  "& cm  and angle " + Given(V3, t.A3) + "°. Calculate side " + s3 + " and angles  " + V1 +
-                  "  and  " + V2 + ".&LF",
+      return {"The triangle " + kit::markup::Italic("ABC") + " has sides " + Given(s1, t.X) + "& cm,  " +
+                  Given(s2, t.Y) + "& cm  and angle " + Given(V3, t.A3) + "°. Calculate side " + s3 + " and angles  " +
+                  V1 + "  and  " + V2 + ".&LF",
               "&SP=10: " + s3 + " = " + z + " cm;     " + V1 + " = " + a1 + ";     " + V2 + " = " + a2 + ".&LF"};
     case 1:
-      return {"Triangle &+IABC&-I has sides  " + Given(s1, t.X) + "& cm,  " + Given(s2, t.Y) + "& cm  and  " +
-                  Given(s3, t.Z) + "& cm.  Find out all angles of the triangle.&LF",
+      return {"Triangle " + kit::markup::Italic("ABC") + " has sides  " + Given(s1, t.X) + "& cm,  " + Given(s2, t.Y) +
+                  "& cm  and  " + Given(s3, t.Z) + "& cm.  Find out all angles of the triangle.&LF",
               "&SP=10: " + V1 + " = " + a1 + ";     " + V2 + " = " + a2 + ";     " + V3 + " = " + a3 + ".&LF"};
     case 2:
-      return {"Consider the triangle &+IABC&-I. If angles  " + Given(V1, t.A1) + "°,  " + Given(V2, t.A2) +
-                  "°  and side  " + s3 + " has a length of " + Plain(t.Z) + "& cm,  calculate angle  " + V3 +
-                  "  and length of sides  " + s1 + "  and  " + s2 + ".&LF",
+      return {"Consider the triangle " + kit::markup::Italic("ABC") + ". If angles  " + Given(V1, t.A1) + "°,  " +
+                  Given(V2, t.A2) + "°  and side  " + s3 + " has a length of " + Plain(t.Z) +
+                  "& cm,  calculate angle  " + V3 + "  and length of sides  " + s1 + "  and  " + s2 + ".&LF",
               "&SP=10: " + V3 + " = " + a3 + ";     " + s1 + " = " + x + " cm;     " + s2 + " = " + y + " cm.&LF"};
     default:
-      return {"Triangle &+IABC&-I has angle " + Given(V1, t.A1) + "°,  sides  " + s1 + "& =&  " + Plain(t.X) +
-                  "& cm  and  " + Given(s2, t.Y) + "& cm. If angle  " + V2 + "  is acute, find angles  " + V2 +
-                  "  and  " + V3 + "  and length of side  " + s3 + ".&LF",
+      return {"Triangle " + kit::markup::Italic("ABC") + " has angle " + Given(V1, t.A1) + "°,  sides  " + s1 +
+                  "& =&  " + Plain(t.X) + "& cm  and  " + Given(s2, t.Y) + "& cm. If angle  " + V2 +
+                  "  is acute, find angles  " + V2 + "  and  " + V3 + "  and length of side  " + s3 + ".&LF",
               "&SP=10: " + V2 + " = " + a2 + ";     " + V3 + " = " + a3 + ";     " + s3 + " = " + z + " cm.&LF"};
   }
 }
