@@ -77,7 +77,8 @@ class ModernPhysicsTest : public testing_support::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     std::string qui = "[Asig]=Chemistry\r\n";
-    const std::vector<std::string> heat = {"T0", "TF", "SUS", "M", "M1", "M2", "T01", "T02", "CE", "Q"};
+    const std::vector<std::string> heat = {"T0",  "TF", "SUS", "M",     "M1",     "M2",    "T01",
+                                           "T02", "CE", "Q",   "AAN_M", "LAAN_M", "AAN_M2"};
     for (const char* key : {"TER_Calentar_m_T0_TF", "TER_Calentar_m_T0_Q", "TER_Calentar_mDESCONO_T0_TF", "TER_el_Cespec_es",
                             "TER_el_Calor_es", "TER_Pieza_m2_T02", "TER_Pieza_sumerje_H2O_T0", "TER_Cespec_CespeH2O",
                             "TER_Hielo_m_T0", "TER_Agua_m_T0", "TER_LFHielo_CEHielo_CEAgua_es",
@@ -723,6 +724,69 @@ TEST_F(ModernPhysicsAsPrintedTest, EnglishTwinsAnswerFromTheirPrintedNumbers) {
     ASSERT_EQ(photoAnswers.size(), 3u) << photoWhere;
     for (size_t i = 0; i < 3; ++i) ExpectRounded(photoAnswers[i], photo[i].first, photo[i].second, photoWhere);
   }
+}
+
+// The modes that give the heat print it to four figures; the final
+// temperature (whole degrees) or the specific heat asked is worked from it.
+TEST_F(ModernPhysicsAsPrintedTest, CalorimetryAnswersFromThePrintedHeat) {
+  for (int round = 0; round < 150; ++round)
+    for (int mode = 1; mode <= 8; ++mode) {
+      const int variant = 8 * round + mode - 1;
+      const Made p = Make(kTep, 6, variant, static_cast<std::uint64_t>(variant + 27));
+      const std::string where = p.Statement + " / " + p.Solution;
+      const PrintedGivens given{PrintedFields(p.Statement, "ENG_MGE_QUI.lmo"), where, {}};
+      // "250& g", or "A 250-g" with its article, in kilograms.
+      const auto kilograms = [&given](const std::string& name) {
+        if (given.Has(name)) return given(name) / 1000;
+        const std::string withArticle = given.Has("AAN_" + name) ? "AAN_" + name : "LAAN_" + name;
+        std::smatch m;
+        const std::string& text = given.Fields.at(withArticle);
+        if (std::regex_match(text, m, std::regex(R"(an? (\d+)-g)", std::regex::icase))) return std::stod(m[1]) / 1000;
+        ADD_FAILURE() << "not a mass: " << text;
+        return std::nan("");
+      };
+      const auto heat = [&given] { return Joules(given.Fields.at("Q")); };
+      double worked = 0;
+      int rounding = kWhole;
+      switch (mode) {
+        case 1:
+          worked = kilograms("M") * given("CE") * (given("TF") - given("T0"));
+          rounding = 4;
+          break;
+        case 2: worked = given("T0") + heat() / (kilograms("M") * given("CE")); break;
+        case 3:
+          worked = heat() / (kilograms("M") * (given("TF") - given("T0")));
+          rounding = 4;
+          break;
+        case 4: {
+          const double piece = kilograms("M2") * given("CE"), water = kilograms("M1") * 4180;
+          const double tf = (piece * given("T02") + water * given("T01")) / (piece + water);
+          ExpectRounded(p.Answers[0], tf, 4, where);
+          ExpectRounded(Joules(p.Solution.substr(p.Solution.find(',') + 1)), water * (tf - given("T01")), 4, where);
+          continue;
+        }
+        case 5:
+        case 7: {
+          const double m = kilograms("M"), t0 = given("T01"), tf = given("T02");
+          worked = mode == 5 ? m * (334000 - 2050 * t0 + 4180 * tf)
+                             : m * (2260000 + 4180 * (100 - t0) + 2080 * (tf - 100));
+          rounding = 4;
+          break;
+        }
+        case 6: {
+          const double m = kilograms("M");
+          worked = (heat() - m * (334000 - 2050 * given("T01"))) / (m * 4180);
+          break;
+        }
+        default: {
+          const double m = kilograms("M");
+          worked = 100 + (heat() - m * (2260000 + 4180 * (100 - given("T01")))) / (m * 2080);
+        }
+      }
+      // A heat asked is read with its unit (J or kJ).
+      const bool heatAsked = mode == 1 || mode == 5 || mode == 7;
+      ExpectRounded(heatAsked ? Joules(p.Solution) : p.Answers[0], worked, rounding, where);
+    }
 }
 
 TEST_F(ModernPhysicsTest, EnergyPlaceholderTypesWriteNothing) {
