@@ -95,6 +95,22 @@ std::string HeatText(double q) {
   return q >= 1000 ? kit::Figures(q / 1000, 4) + "& kJ" : kit::Figures(q, 4) + "& J";
 }
 
+// The heat as HeatText prints it.
+double PrintedHeat(double q) { return q >= 1000 ? SignificantValue(q / 1000, 4) * 1000 : SignificantValue(q, 4); }
+
+// The answer of a mode that gives the heat, worked from the heat as printed:
+// the final temperature to whole degrees (a reader of the four-figure heat
+// can land a degree away from the drawn one), or the specific heat.
+double FromPrintedHeat(const Heating& h) {
+  const double q = PrintedHeat(h.Q), m = h.M / 1000;
+  switch (h.Mode) {
+    case 2: return h.T0 + CheckedDiv(q, m * h.C);
+    case 3: return CheckedDiv(q, m * (h.TF - h.T0));
+    case 6: return CheckedDiv(q - m * (kFusionHeat - kIceHeat * h.T0), m * kWaterHeat);
+    default: return 100 + CheckedDiv(q - m * (kVaporHeat + kWaterHeat * (100 - h.T0)), m * kSteamHeat);
+  }
+}
+
 // The specific-heat unit differs between the twins in mode 3's answer only.
 std::string CalorimetrySolution(const Heating& h, const std::string& heatUnit) {
   kit::AnswerLine line(kit::LabelForm::FixedSpace, ",    ", kit::LineOpening::Spaced);
@@ -102,10 +118,10 @@ std::string CalorimetrySolution(const Heating& h, const std::string& heatUnit) {
     case 1:
     case 5:
     case 7: line.Unlabelled(HeatText(h.Q)); break;
-    case 2: line.Unlabelled(NumberMarkup(h.TF) + " °C"); break;
-    case 3: line.Unlabelled(kit::Figures(h.C, 4) + heatUnit); break;
+    case 2: line.Unlabelled(kit::Decimals(FromPrintedHeat(h), 0) + " °C"); break;
+    case 3: line.Unlabelled(kit::Figures(FromPrintedHeat(h), 4) + heatUnit); break;
     case 4: line.Unlabelled(kit::Figures(h.Tf, 4) + "& °C").Unlabelled(HeatText(h.Q)); break;
-    default: line.Unlabelled(NumberMarkup(h.TF) + "& °C"); break;
+    default: line.Unlabelled(kit::Decimals(FromPrintedHeat(h), 0) + "& °C"); break;
   }
   return line.Close(".&LF");
 }

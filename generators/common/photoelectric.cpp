@@ -67,6 +67,42 @@ Photo DrawPhoto(const Metal& metal) {
   return p;
 }
 
+// The answers worked from the givens as the statement prints them: the whole
+// wavelengths, the kinetic energy (or stopping potential) to two decimals, the
+// work function in joules and the speed to three figures. The work function
+// in eV and the constants are printed as they are used. Sub-kind 0 gives its
+// values as drawn.
+Photo AsPrinted(const Photo& drawn) {
+  const double hc = kPlanck * kLight;
+  const double ek = Int(drawn.Ek * 100 + 0.5) / 100 * kCharge;  // J, from its two printed decimals
+  double w0 = drawn.W0 * kCharge, kinetic = ek;                  // J
+  switch (drawn.SubKind) {
+    case 1: w0 = hc / (drawn.Lambda0 * 1e-9); break;
+    case 2: w0 = SignificantValue(w0, 3); break;
+    case 3:
+      w0 = hc / (drawn.Lambda0 * 1e-9);
+      kinetic = hc / (drawn.Lambda * 1e-9) - w0;
+      break;
+    case 4: {
+      const double v = SignificantValue(drawn.V, 3);
+      kinetic = kElectronMass * v * v / 2;
+      break;
+    }
+    case 5: w0 = hc / (drawn.Lambda * 1e-9) - ek; break;
+    default: return drawn;
+  }
+  Photo p = drawn;
+  p.W0 = w0 / kCharge;
+  p.F0 = w0 / kPlanck;
+  p.Lambda0 = hc / w0 / 1e-9;
+  p.F = (w0 + kinetic) / kPlanck;
+  p.Lambda = kLight / p.F / 1e-9;
+  p.Ek = kinetic / kCharge;
+  p.V = CheckedSqrt(2 * kinetic / kElectronMass);
+  p.LambdaDB = kPlanck / kElectronMass / p.V * 1e9;
+  return p;
+}
+
 // The number forms of the statement and the solution.
 
 std::string DataLine(const std::string& word) {
@@ -75,14 +111,19 @@ std::string DataLine(const std::string& word) {
          kit::Figures(kElectronMass, 4) + "& kg,   1 eV = " + kit::Figures(kCharge, 5) + "& J.&LF";
 }
 
-std::string PhotoSolution(const Photo& p) {
+std::string PhotoSolution(const Photo& drawn) {
+  const Photo p = AsPrinted(drawn);
   const std::string l0 = kit::BinaryDecimals(p.Lambda0, 0) + "& nm", l = kit::BinaryDecimals(p.Lambda, 0) + "& nm";
   const std::string ek = kit::BinaryDecimals(p.Ek, 2) + "& eV", f0 = kit::Figures(p.F0, 3) + "& Hz", v = kit::Figures(p.V, 3) + "& m/s";
   const std::string db = kit::Figures(p.LambdaDB, 4) + "& nm";
   kit::AnswerLine line(kit::LabelForm::FixedSpace, ",   ");
   switch (p.SubKind) {
     case 0: line.Next(l0).Next(ek).Next(v); break;
-    case 1: line.Next(l).Next(kit::BinaryDecimals(p.F * kPlanck / kCharge, 2) + "& eV").Next(NumberMarkup(p.W0) + "& eV"); break;
+    case 1: {
+      const std::string photon = kit::BinaryDecimals(p.F * kPlanck / kCharge, 2) + "& eV";
+      line.Next(l).Next(photon).Next(kit::BinaryDecimals(p.W0, 2) + "& eV");
+      break;
+    }
     case 2: line.Next(l0).Next(l).Next(db); break;
     case 3: line.Next(f0).Next(v).Next(db); break;
     case 4: line.Next(l0).Next(f0).Next(l); break;

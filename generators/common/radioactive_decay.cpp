@@ -85,6 +85,37 @@ Decay DrawDecay(const Isotope& row, const std::string& name, const std::string& 
 
 const Isotope& Row() { return kIsotopes[Ctx().ProbVariant % 27]; }
 
+// The answers worked from the givens as the statement prints them, each to
+// four figures: a reader who starts from the printed time, half-life, mean
+// life, decay constant or masses gets the printed answers to their last
+// figure. `decayedPrinted`: the statement gives the mass that decays (the
+// mass left is the initial mass less it) rather than the mass left.
+Decay AsPrinted(const Decay& drawn, bool decayedPrinted) {
+  const auto printed = [](double x) { return SignificantValue(x, 4); };
+  const double ln2 = std::log(2.0), m0 = printed(drawn.M0);
+  const double left = decayedPrinted ? m0 - printed(drawn.MD) : printed(drawn.MR);
+  Decay d = drawn;
+  const int s = d.SubKind;
+  if (s % 2 == 0) {
+    d.T = printed(drawn.T);
+    d.Time = printed(drawn.Time);
+    d.MR = m0 * std::pow(2.0, -d.Time / d.T);
+  } else if (s == 3 || s == 7 || s == 11) {
+    d.Time = printed(drawn.Time);
+    d.T = ln2 * d.Time / CheckedLog(m0 / left);
+  } else if (s == 5) {
+    d.T = ln2 * printed(drawn.Tau);
+  } else if (s == 9) {
+    d.T = ln2 / printed(drawn.K);
+  } else {
+    d.T = printed(drawn.T);
+  }
+  d.K = ln2 / d.T;
+  d.Tau = 1 / d.K;
+  if (s % 2 != 0 && s != 3 && s != 7 && s != 11) d.Time = CheckedLog(m0 / left) / d.K;
+  return d;
+}
+
 
 std::string DecaySolution(const Decay& d) {
   const std::string rate = kit::Figures(d.K, 4) + d.UnitSuffix + "^–^1      ";
@@ -148,7 +179,8 @@ void RadioactiveDecayProblem() {
                           .Set("MR", kit::Figures(d.MR, 4) + "& g")
                           .EndQuestions()
                           .Apply(statement);
-  ctx.ProbSolution = DecaySolution(d);
+  // Sub-kinds 1, 7 and 9 give the mass that decays, the others the mass left.
+  ctx.ProbSolution = DecaySolution(AsPrinted(d, d.SubKind == 1 || d.SubKind == 7 || d.SubKind == 9));
 }
 
 void RadioactiveDecayProblemEnglish() {
@@ -183,7 +215,7 @@ void RadioactiveDecayProblemEnglish() {
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = text;
-  ctx.ProbSolution = DecaySolution(d);
+  ctx.ProbSolution = DecaySolution(AsPrinted(d, false));
 }
 
 }  // namespace common

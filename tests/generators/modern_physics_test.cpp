@@ -77,7 +77,8 @@ class ModernPhysicsTest : public testing_support::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     std::string qui = "[Asig]=Chemistry\r\n";
-    const std::vector<std::string> heat = {"T0", "TF", "SUS", "M", "M1", "M2", "T01", "T02", "CE", "Q"};
+    const std::vector<std::string> heat = {"T0",  "TF", "SUS", "M",     "M1",     "M2",    "T01",
+                                           "T02", "CE", "Q",   "AAN_M", "LAAN_M", "AAN_M2"};
     for (const char* key : {"TER_Calentar_m_T0_TF", "TER_Calentar_m_T0_Q", "TER_Calentar_mDESCONO_T0_TF", "TER_el_Cespec_es",
                             "TER_el_Calor_es", "TER_Pieza_m2_T02", "TER_Pieza_sumerje_H2O_T0", "TER_Cespec_CespeH2O",
                             "TER_Hielo_m_T0", "TER_Agua_m_T0", "TER_LFHielo_CEHielo_CEAgua_es",
@@ -565,6 +566,227 @@ TEST_F(ModernPhysicsAsPrintedTest, SpeedAndMassFromRoundedGivens) {
       }
     }
   }
+}
+
+// The givens of a fixture statement ("KEY|NAME=value|...") that a reader of
+// the shipped texts sees: the fields whose placeholders the shipped text of
+// one of the statement's keys prints.
+std::map<std::string, std::string> PrintedFields(const std::string& statement, const char* textModule) {
+  static const std::regex kKeyAndFields(R"(([A-Za-z0-9_]+)\|(?:[A-Za-z0-9_]+=[^|]*\|)*)");
+  static const std::regex kPlaceholder(R"(%([A-Za-z0-9_]+)%)");
+  std::set<std::string> printed;
+  for (auto it = std::sregex_iterator(statement.begin(), statement.end(), kKeyAndFields); it != std::sregex_iterator();
+       ++it) {
+    const std::string shipped = gen_test::ShippedText(textModule, (*it)[1]);
+    EXPECT_FALSE(shipped.empty()) << (*it)[1];
+    for (auto p = std::sregex_iterator(shipped.begin(), shipped.end(), kPlaceholder); p != std::sregex_iterator(); ++p)
+      printed.insert((*p)[1]);
+  }
+  std::map<std::string, std::string> out;
+  for (const auto& [name, value] : Fields(statement))
+    if (printed.count(name) != 0) out[name] = value;
+  return out;
+}
+
+struct PrintedGivens {
+  std::map<std::string, std::string> Fields;  // as printed
+  std::string Where;
+  std::map<std::string, double> Values;  // read from an English sentence
+  bool Has(const std::string& name) const { return Fields.count(name) != 0 || Values.count(name) != 0; }
+  double operator()(const std::string& name) const {
+    if (Values.count(name) != 0) return Values.at(name);
+    if (Fields.count(name) != 0) return NumberValue(Fields.at(name));
+    ADD_FAILURE() << name << " is not printed: " << Where;
+    return std::nan("");
+  }
+};
+
+// The numbers of an English statement in order (a nuclide's mass number and
+// the line of constants left out), under the names its sub-kind gives them.
+PrintedGivens EnglishGivens(const std::string& statement, const std::vector<std::string>& names,
+                            const std::string& where) {
+  std::string text = statement.substr(0, statement.find("&+IData"));
+  text = std::regex_replace(text, std::regex(R"(#SPB\(R\d+#T\)\( #SPB\)|([a-z])-\d+)"), "$1");
+  PrintedGivens out{{}, where, {}};
+  const std::vector<double> numbers = Numbers(text);
+  EXPECT_EQ(numbers.size(), names.size()) << where;
+  for (size_t i = 0; i < names.size() && i < numbers.size(); ++i) out.Values[names[i]] = numbers[i];
+  return out;
+}
+
+// The answer printed to `n` significant figures, or (n <= 0) to -n decimals,
+// is the worked value so rounded.
+void ExpectRounded(double printed, double worked, int n, const std::string& where) {
+  const int figures = n > 0 ? n : static_cast<int>(std::floor(std::log10(std::abs(printed)))) + 1 - n;
+  gen_test::ExpectToPrintedFigures(printed, worked, figures, where);
+}
+constexpr int kWhole = 0, kCents = -2;
+
+// Decay: the half-life T12, mean life TAU or decay constant KK, the time T,
+// the initial mass M0, and the mass left MR or the mass that decays MD.
+std::vector<double> DecayFromGivens(int s, const PrintedGivens& given) {
+  const double ln2 = std::log(2.0), m0 = given("M0");
+  const auto lnRatio = [&] { return std::log(m0 / (given.Has("MD") ? m0 - given("MD") : given("MR"))); };
+  double k = 0;
+  if (s % 2 == 0 || s == 1) k = ln2 / given("T12");
+  else if (s == 5) k = 1 / given("TAU");
+  else if (s == 9) k = given("KK");
+  else k = lnRatio() / given("T");
+  const double half = ln2 / k, mean = 1 / k;
+  if (s % 2 == 0) return {k, mean, m0 * std::pow(0.5, given("T") / half)};
+  if (s == 1) return {k, mean, lnRatio() / k};
+  if (s == 5) return {half, k, lnRatio() / k};
+  if (s == 9) return {half, mean, lnRatio() / k};
+  return {k, mean, half};
+}
+
+// Photoelectric effect: the work function W0EV or W0J, the wavelengths L and
+// L0, the kinetic energy ECEV (or stopping potential DDPF), the speed VEL;
+// with the roundings of the three answers.
+std::vector<std::pair<double, int>> PhotoelectricFromGivens(int s, const PrintedGivens& given) {
+  const double hc = h * c;
+  const auto metres = [&given](const char* name) { return given(name) * 1e-9; };
+  const auto ev = [&given](const char* name) { return given(name) * e; };
+  const auto broglie = [](double ek) { return h / (me * std::sqrt(2 * ek / me)) * 1e9; };
+  switch (s) {
+    case 0: {
+      const double w0 = ev("W0EV"), ek = hc / metres("L") - w0;
+      return {{hc / w0 * 1e9, kWhole}, {ek / e, kCents}, {std::sqrt(2 * ek / me), 3}};
+    }
+    case 1: {
+      const double w0 = hc / metres("L0"), photon = w0 + ev("ECEV");
+      return {{hc / photon * 1e9, kWhole}, {photon / e, kCents}, {w0 / e, kCents}};
+    }
+    case 2: {
+      const double w0 = given("W0J"), ek = given.Has("DDPF") ? ev("DDPF") : ev("ECEV");
+      return {{hc / w0 * 1e9, kWhole}, {hc / (w0 + ek) * 1e9, kWhole}, {broglie(ek), 4}};
+    }
+    case 3: {
+      const double ek = hc / metres("L") - hc / metres("L0");
+      return {{c / metres("L0"), 3}, {std::sqrt(2 * ek / me), 3}, {broglie(ek), 4}};
+    }
+    case 4: {
+      const double w0 = ev("W0EV"), v = given("VEL");
+      return {{hc / w0 * 1e9, kWhole}, {w0 / h, 3}, {hc / (w0 + me * v * v / 2) * 1e9, kWhole}};
+    }
+    default: {
+      const double ek = ev("ECEV"), w0 = hc / metres("L") - ek;
+      return {{hc / w0 * 1e9, kWhole}, {w0, 3}, {broglie(ek), 4}};
+    }
+  }
+}
+
+TEST_F(ModernPhysicsAsPrintedTest, DecayAndPhotoelectricAnswersFromThePrintedGivens) {
+  for (int variant = 0; variant < 13 * 40; ++variant) {
+    const Made p = Make(kMod, 2, variant, static_cast<std::uint64_t>(variant + 5));
+    const std::string where = p.Statement + " / " + p.Solution;
+    const PrintedGivens given{PrintedFields(p.Statement, "ENG_MGE_QUI.lmo"), where, {}};
+    const std::vector<double> worked = DecayFromGivens(variant % 13, given);
+    ASSERT_EQ(p.Answers.size(), 3u) << where;
+    for (size_t i = 0; i < 3; ++i) ExpectRounded(p.Answers[i], worked[i], 4, where);
+  }
+  for (int variant = 0; variant < 6 * 60; ++variant) {
+    const Made p = Make(kMod, 3, variant, static_cast<std::uint64_t>(variant + 3));
+    const std::string where = p.Statement + " / " + p.Solution;
+    const PrintedGivens given{PrintedFields(p.Statement, "ENG_MGE_QUI.lmo"), where, {}};
+    const auto worked = PhotoelectricFromGivens(variant % 6, given);
+    ASSERT_EQ(p.Answers.size(), 3u) << where;
+    for (size_t i = 0; i < 3; ++i) ExpectRounded(p.Answers[i], worked[i].first, worked[i].second, where);
+  }
+}
+
+// The English twins print the numbers into sentences of their own; the decay
+// twin gives the mass left where the newer texts give the mass that decays.
+TEST_F(ModernPhysicsAsPrintedTest, EnglishTwinsAnswerFromTheirPrintedNumbers) {
+  const std::vector<std::string> decayNames[13] = {
+      {"T12", "M0", "T"}, {"T12", "M0", "MR"}, {"T12", "M0", "T"}, {"M0", "T", "MR"}, {"T12", "M0", "T"},
+      {"TAU", "M0", "MR"}, {"T12", "M0", "T"}, {"M0", "T", "MR"}, {"T12", "M0", "T"}, {"KK", "M0", "MR"},
+      {"T12", "M0", "T"}, {"M0", "T", "MR"}, {"T12", "M0", "T"}};
+  const std::vector<std::string> photoNames[6] = {{"W0EV", "L"}, {"ECEV", "L0"}, {"W0J", "ECEV"},
+                                                   {"L", "L0"},   {"VEL", "W0EV"}, {"L", "ECEV"}};
+  for (int variant = 0; variant < 13 * 30; ++variant) {
+    Ctx().ProbVariant = variant;
+    platform::SeedRandom(static_cast<std::uint64_t>(variant + 11));
+    common::RadioactiveDecayProblemEnglish();
+    const std::string where = Ctx().ProbStatement + " / " + Ctx().ProbSolution;
+    const int s = variant % 13;
+    const auto worked = DecayFromGivens(s, EnglishGivens(Ctx().ProbStatement, decayNames[s], where));
+    const std::vector<double> answers = Numbers(Ctx().ProbSolution);
+    ASSERT_EQ(answers.size(), 3u) << where;
+    for (size_t i = 0; i < 3; ++i) ExpectRounded(answers[i], worked[i], 4, where);
+
+    Ctx().ProbVariant = variant;
+    common::PhotoelectricProblemEnglish();
+    const std::string photoWhere = Ctx().ProbStatement + " / " + Ctx().ProbSolution;
+    const auto photo =
+        PhotoelectricFromGivens(variant % 6, EnglishGivens(Ctx().ProbStatement, photoNames[variant % 6], photoWhere));
+    const std::vector<double> photoAnswers = Numbers(Ctx().ProbSolution);
+    ASSERT_EQ(photoAnswers.size(), 3u) << photoWhere;
+    for (size_t i = 0; i < 3; ++i) ExpectRounded(photoAnswers[i], photo[i].first, photo[i].second, photoWhere);
+  }
+}
+
+// The modes that give the heat print it to four figures; the final
+// temperature (whole degrees) or the specific heat asked is worked from it.
+TEST_F(ModernPhysicsAsPrintedTest, CalorimetryAnswersFromThePrintedHeat) {
+  for (int round = 0; round < 150; ++round)
+    for (int mode = 1; mode <= 8; ++mode) {
+      const int variant = 8 * round + mode - 1;
+      const Made p = Make(kTep, 6, variant, static_cast<std::uint64_t>(variant + 27));
+      const std::string where = p.Statement + " / " + p.Solution;
+      const PrintedGivens given{PrintedFields(p.Statement, "ENG_MGE_QUI.lmo"), where, {}};
+      // "250& g", or "A 250-g" with its article, in kilograms.
+      const auto kilograms = [&given](const std::string& name) {
+        if (given.Has(name)) return given(name) / 1000;
+        const std::string withArticle = given.Has("AAN_" + name) ? "AAN_" + name : "LAAN_" + name;
+        std::smatch m;
+        const std::string& text = given.Fields.at(withArticle);
+        if (std::regex_match(text, m, std::regex(R"(an? (\d+)-g)", std::regex::icase))) return std::stod(m[1]) / 1000;
+        ADD_FAILURE() << "not a mass: " << text;
+        return std::nan("");
+      };
+      const auto heat = [&given] { return Joules(given.Fields.at("Q")); };
+      double worked = 0;
+      int rounding = kWhole;
+      switch (mode) {
+        case 1:
+          worked = kilograms("M") * given("CE") * (given("TF") - given("T0"));
+          rounding = 4;
+          break;
+        case 2: worked = given("T0") + heat() / (kilograms("M") * given("CE")); break;
+        case 3:
+          worked = heat() / (kilograms("M") * (given("TF") - given("T0")));
+          rounding = 4;
+          break;
+        case 4: {
+          const double piece = kilograms("M2") * given("CE"), water = kilograms("M1") * 4180;
+          const double tf = (piece * given("T02") + water * given("T01")) / (piece + water);
+          ExpectRounded(p.Answers[0], tf, 4, where);
+          ExpectRounded(Joules(p.Solution.substr(p.Solution.find(',') + 1)), water * (tf - given("T01")), 4, where);
+          continue;
+        }
+        case 5:
+        case 7: {
+          const double m = kilograms("M"), t0 = given("T01"), tf = given("T02");
+          worked = mode == 5 ? m * (334000 - 2050 * t0 + 4180 * tf)
+                             : m * (2260000 + 4180 * (100 - t0) + 2080 * (tf - 100));
+          rounding = 4;
+          break;
+        }
+        case 6: {
+          const double m = kilograms("M");
+          worked = (heat() - m * (334000 - 2050 * given("T01"))) / (m * 4180);
+          break;
+        }
+        default: {
+          const double m = kilograms("M");
+          worked = 100 + (heat() - m * (2260000 + 4180 * (100 - given("T01")))) / (m * 2080);
+        }
+      }
+      // A heat asked is read with its unit (J or kJ).
+      const bool heatAsked = mode == 1 || mode == 5 || mode == 7;
+      ExpectRounded(heatAsked ? Joules(p.Solution) : p.Answers[0], worked, rounding, where);
+    }
 }
 
 TEST_F(ModernPhysicsTest, EnergyPlaceholderTypesWriteNothing) {

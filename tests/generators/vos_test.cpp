@@ -649,11 +649,18 @@ TEST_F(WavesAsPrintedTest, WaveAnswersFromRoundedGivens) {
       ASSERT_TRUE(answer.Found) << where;
       const std::string l = gv.Text(s == 2 ? "L" : "A");
       if (s == 2) {
-        // The frequency, a whole number of hertz, from the printed speed and wavelength.
+        // The frequency from the printed speed and wavelength (whole, or to
+        // four figures where the printed speed does not give a whole one),
+        // the period and the law's 2f from it (to five figures where not
+        // whole); the law's wave number from the wavelength.
         const double wavelength = NumberValue(l) / (l.find("cm") != std::string::npos ? 100 : 1);
         const double f = gv.Number("V") / wavelength;
-        ExpectToPrintedFigures(a[0], f, 1 + static_cast<int>(std::log10(a[0])), where);
+        const bool whole = std::abs(f - std::round(f)) < 1e-6;
+        ExpectToPrintedFigures(a[0], f, whole ? 1 + static_cast<int>(std::log10(a[0])) : 4, where);
         ExpectToPrintedFigures(a[1], 1 / f, 4, where);
+        const double twoF = 2 * answer.Frequency;
+        ExpectToPrintedFigures(twoF, 2 * f, whole ? 1 + static_cast<int>(std::log10(twoF)) : 5, where);
+        ExpectToPrintedFigures(2 * kPi / answer.Number, wavelength, 4, where);
       } else {
         // The wavelength from the printed speed and frequency.
         const double wavelength = gv.Number("V") / gv.Number("F");

@@ -5,6 +5,7 @@
 // The wavelength is a whole number of tenths of a metre and the two points are
 // whole tenths of a wavelength apart, so the exactness tests are made on whole
 // numbers and the phase difference is always a multiple of π/5.
+#include <cmath>
 #include <string>
 
 #include "core/generation/problem_context.h"
@@ -73,20 +74,21 @@ void WaveEquation() {
     return accepted;
   });
   const double vmax = 2 * amplitude * Ctx().Pi * f, period = 1 / f;
-  // The equation with the term k·x written as `kx`.
-  const auto equation = [&](const std::string& kx) {
-    return markup::Italic("y(x,& t)") + "& =& " + NumberMarkup(amplitude) + "& &sen& (" + NumberMarkup(2 * f) +
-           "& &pi& " + markup::Italic("t") + "& -& " + kx + ")";
+  // The equation with 2f written as `twoF` and the term k·x as `kx`.
+  const auto law = [&](const std::string& twoF, const std::string& kx) {
+    return markup::Italic("y(x,& t)") + "& =& " + NumberMarkup(amplitude) + "& &sen& (" + twoF + "& &pi& " +
+           markup::Italic("t") + "& -& " + kx + ")";
   };
+  const auto equation = [&](const std::string& kx) { return law(NumberMarkup(2 * f), kx); };
   const std::string wave = equation(waveNumber);
 
   static const char* const kKeys[] = {"MOndu_A_F_L>T_V_YXT", "MOndu_YXT>L_F_V_DF", "MOndu_A_V_L>T_F_YXT",
                                       "MOndu_YXT>V_L_F_T_VMAX", "MOndu_A_F_V>L_T_YXT"};
   // The answers are worked from the givens as printed: a speed of five
   // figures is printed to four, and a wave number that is not a multiple of π
-  // to five. The whole-number frequency of sub-kind 2 stays as drawn, which
-  // is what the printed speed gives to its figures.
+  // to five.
   const double printedSpeed = SignificantValue(v, 4);
+  const bool speedRounded = std::abs(printedSpeed - v) > 1e-9 * v;
   AnswerLine line(LabelForm::Space, "  ");
   switch (kind) {
     case 0:
@@ -98,9 +100,16 @@ void WaveEquation() {
           .Next(Figures(f * writtenWavelength, 4) + " m/s,")
           .Next(phaseDifference);
       break;
-    case 2:
-      line.Next(NumberMarkup(f) + " Hz,").Next(Figures(wavelength / printedSpeed, 4) + " s,").Next(wave);
+    case 2: {
+      // The frequency from the printed speed and wavelength, and the period
+      // and the law from it. Where the speed was rounded the frequency is no
+      // longer whole: it is written to four figures and the law's 2f to five.
+      const double worked = printedSpeed / wavelength;
+      const std::string frequency = speedRounded ? Figures(worked, 4) : NumberMarkup(f);
+      const std::string answerWave = speedRounded ? law(Figures(2 * worked, 5), waveNumber) : wave;
+      line.Next(frequency + " Hz,").Next(Figures(1 / worked, 4) + " s,").Next(answerWave);
       break;
+    }
     case 3:
       line.Next(Figures(f * writtenWavelength, 4) + " m/s,")
           .Next(Figures(writtenWavelength, 4) + " m,")
@@ -112,8 +121,7 @@ void WaveEquation() {
       // The wavelength from the printed speed; where that was rounded, the
       // equation's wave number follows from it and is written as a number.
       const double worked = printedSpeed / f;
-      const bool rounded = std::abs(printedSpeed - v) > 1e-9 * v;
-      const std::string answerWave = rounded ? equation(Figures(2 * Ctx().Pi / worked, 5) + "& " + kX) : wave;
+      const std::string answerWave = speedRounded ? equation(Figures(2 * Ctx().Pi / worked, 5) + "& " + kX) : wave;
       line.Next(Figures(worked, 4) + " m,").Next(Figures(period, 4) + " s,").Next(answerWave);
       break;
     }
