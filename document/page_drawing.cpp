@@ -93,8 +93,10 @@ void DrawPage(const RenderTarget& target, int page, PageFrame& frame) {
   const double zoom = target.PageZoom;
   double size = zoom * 12;
   RegionPart part;
-  const std::string title = TitleBlockMarkup(Doc().Header);
-  RenderMarkup(PageTextPieces(page, title, &part), size, target, frame, CurrentRenderEnv(), nullptr, nullptr, part);
+  // A copy: window events run between the lines, and one may lay the
+  // collection out anew. It holds only the page's own part of a long item.
+  const std::string text = PageMarkup(page, &part);
+  RenderMarkup(text, size, target, frame, CurrentRenderEnv(), nullptr, nullptr, part);
   PrintPageNumber(target.Canvas, page, frame.Margins, platform::ScreenTwipsPerPixelX() * 11 / 15 * zoom,
                   platform::Rgb(128, 128, 128));
 }
@@ -116,8 +118,10 @@ void PrintPage(platform::PrintJob& job, int page) {
   PageFrame frame;
   double size = 12;
   RegionPart part;
-  const std::string title = TitleBlockMarkup(Doc().Header);
-  RenderMarkup(PageTextPieces(page, title, &part), size, sheet, frame, CurrentRenderEnv(), nullptr, nullptr, part);
+  // A copy: window events run between the lines, and one may lay the
+  // collection out anew. It holds only the page's own part of a long item.
+  const std::string text = PageMarkup(page, &part);
+  RenderMarkup(text, size, sheet, frame, CurrentRenderEnv(), nullptr, nullptr, part);
   PrintPageNumber(sheet.Canvas, page, frame.Margins, 11, 0);
   job.NewPage();
 }

@@ -87,7 +87,8 @@ struct RegionPart {
 // first line the page shows of its first region (or of a text before any
 // mark): that one is drawn all the same, and where it reaches past the bottom
 // margin it is cut there with a visible mark, so that nothing taller than a
-// page is left out.
+// page is left out. The text is read as the render goes: it must stay as it
+// is until the render returns (window events run between lines).
 bool RenderMarkup(const MarkupPieces& text, double& fontSize, const RenderTarget& target, PageFrame& result,
                   const RenderEnv& env, std::vector<OutputLine>* lines = nullptr,
                   const std::string* closing = nullptr, const RegionPart& part = {});
