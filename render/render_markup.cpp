@@ -205,9 +205,7 @@ void LayOutUnshown(RenderState& st, const std::string& line, size_t pos, const s
   st.replaying = false;
 }
 
-// A line taller than the room an empty page has is cut at `foot`: everything
-// of it below (down to `bottom`, also past the canvas, where a printer's
-// sheet goes on) is blanked. A zigzag across the text marks where.
+// A zigzag across the text at `foot`: something was cut or left out there.
 void CutMark(RenderState& st, double foot) {
   platform::Canvas& c = st.canvas;
   const PageFrame& f = st.frame;
@@ -223,6 +221,9 @@ void CutMark(RenderState& st, double foot) {
   c.SetDrawWidth(penWidth);
 }
 
+// A line taller than the room an empty page has is cut at `foot`: everything
+// of it below (down to `bottom`, also past the canvas, where a printer's sheet
+// goes on) is blanked, and the cut is marked.
 void CutAtFoot(RenderState& st, double foot, double bottom) {
   const PageFrame& f = st.frame;
   constexpr platform::Colour kWhite = 0xFFFFFF;
@@ -293,7 +294,6 @@ class PageRender {
   // What the first region's lines so far leave for a page that takes it up.
   struct RegionState {
     bool boxColourSet = false;
-    platform::Colour boxColour = 0;
     bool indentSet = false;
     double indentMm = 0;
     platform::FontState indentFont;
@@ -305,8 +305,6 @@ class PageRender {
     c_.SetFontSize(points * target_.PageZoom);
   }
   void StartRegion(size_t markLine);
-  // Whether byte `pos` of the source line read last lies where the page
-  // ends (part_.Until).
   // Whether the source line read last holds where the page ends before byte `end`.
   bool EndsPageAt(size_t end) const {
     return part_.Until && ReadInRegion() == part_.Until->NextSource && part_.Until->At < end;
@@ -316,6 +314,7 @@ class PageRender {
   }
   // Line To ends the page, unless the page knows where it ends (Until).
   bool ReachedTo() const { return !part_.Until && part_.To > 0 && regionLine_ >= part_.To; }
+  // Whether byte `pos` of the source line read last lies where the page ends (Until).
   bool AtPageEnd(size_t pos) const {
     if (!part_.Until) return false;
     const size_t end = ReadInRegion();
@@ -380,7 +379,6 @@ void PageRender::TakeUp(const RegionResume& r) {
   st_.lineColour = r.LineColour;
   if (r.BoxColourSet) BoxColour() = r.Box;
   region_.boxColourSet = r.BoxColourSet;
-  region_.boxColour = r.Box;
   region_.indentSet = r.IndentSet;
   region_.indentMm = r.IndentMm;
   region_.indentFont = r.IndentFont;
