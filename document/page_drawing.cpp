@@ -26,21 +26,46 @@ void PrintPageNumber(platform::Canvas& c, int page, const PageMargins& margins, 
 
 }  // namespace
 
-std::string PageMarkup(int page, RegionPart* part) {
-  std::string items;
+namespace {
+
+// The page's text in pieces, pointing into the layout items and `title` (the
+// title block). An item that goes on from an earlier page is read from where
+// the page takes it up, and one that goes on to the next page only up to
+// there, when the pagination kept where.
+MarkupPieces PageTextPieces(int page, const std::string& title, RegionPart* part) {
+  MarkupPieces items;
   if (part) *part = RegionPart{};
   for (const LayoutItem& item : Doc().LayoutItems) {
     if (item.Page > page) break;
     if (!item.OnPage(page)) continue;
-    items += item.Markup;
     // Only the first item of a page goes on from the page before or on to the next.
     const size_t j = static_cast<size_t>(page - item.Page);
+    const RegionResume* resume = nullptr;
+    size_t end = std::string::npos;
     if (part && !item.ContinuedAt.empty()) {
       part->From = j == 0 ? 0 : item.ContinuedAt[j - 1];
       part->To = j < item.ContinuedAt.size() ? item.ContinuedAt[j] : 0;
+      if (j > 0 && j - 1 < item.ResumeAt.size()) {
+        part->Resume = item.ResumeAt[j - 1];
+        resume = part->Resume.get();
+      }
+      if (j < item.ResumeAt.size()) {
+        part->Until = item.ResumeAt[j];
+        end = part->Until->NextSource;
+      }
     }
+    AddItemPieces(items, item.Markup, resume, end);
   }
-  return PageText(Doc().Header, items);
+  return PagePieces(Doc().Header, title, items);
+}
+
+}  // namespace
+
+std::string PageMarkup(int page, RegionPart* part) {
+  const std::string title = TitleBlockMarkup(Doc().Header);
+  std::string text;
+  for (std::string_view piece : PageTextPieces(page, title, part)) text += piece;
+  return text;
 }
 
 long long PrintedPageNumber(const CollectionHeader& h, int page) {
@@ -68,6 +93,8 @@ void DrawPage(const RenderTarget& target, int page, PageFrame& frame) {
   const double zoom = target.PageZoom;
   double size = zoom * 12;
   RegionPart part;
+  // A copy: window events run between the lines, and one may lay the
+  // collection out anew. It holds only the page's own part of a long item.
   const std::string text = PageMarkup(page, &part);
   RenderMarkup(text, size, target, frame, CurrentRenderEnv(), nullptr, nullptr, part);
   PrintPageNumber(target.Canvas, page, frame.Margins, platform::ScreenTwipsPerPixelX() * 11 / 15 * zoom,
@@ -91,6 +118,8 @@ void PrintPage(platform::PrintJob& job, int page) {
   PageFrame frame;
   double size = 12;
   RegionPart part;
+  // A copy: window events run between the lines, and one may lay the
+  // collection out anew. It holds only the page's own part of a long item.
   const std::string text = PageMarkup(page, &part);
   RenderMarkup(text, size, sheet, frame, CurrentRenderEnv(), nullptr, nullptr, part);
   PrintPageNumber(sheet.Canvas, page, frame.Margins, 11, 0);

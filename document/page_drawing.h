@@ -13,7 +13,9 @@
 
 // The markup of page `page` of the layout: the title block, the page's items
 // in order, the page number's line. `part`, when given, receives the lines the
-// page shows of its first item when that item is longer than a page.
+// page shows of its first item when that item is longer than a page; the
+// text then holds only the page's own part of such an item, to be rendered
+// with `part`.
 std::string PageMarkup(int page, RegionPart* part = nullptr);
 
 // The number printed on page `page`: page + PAGINI - 1.

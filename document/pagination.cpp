@@ -20,70 +20,89 @@ void Place(std::vector<LayoutItem>& items, size_t from, size_t to, int page, int
   for (size_t k = from + (firstLine > 0 ? 1 : 0); k < to; ++k) items[k].Page = page;
 }
 
+// Where a page starts: with item `item` from its output line `line`, taken
+// up where `resume` says when line is above 0.
+struct PageStart {
+  size_t item = 0;
+  int line = 0;
+  std::shared_ptr<const RegionResume> resume;
+
+  RegionPart Part() const { return {line, 0, line > 0 ? resume : nullptr}; }
+};
+
 // What follows the items on a page: the page number's line at the foot.
 std::string PageClosing(const CollectionHeader& h) {
   const PageNumberCode number = PageNumberPlacement(h);
   return number.Shown && number.AtFoot ? " &LF" : "";
 }
 
-// Renders items [from, to) as a page into `frame`, the first of them from its
-// output line `firstLine` on; true when the page ran out of room. Every mark
-// entry of `frame` also tells whether the page would fit when cut just before
-// that mark.
-bool Overflows(const std::vector<LayoutItem>& items, size_t from, size_t to, int firstLine, const CollectionHeader& h,
-               const RenderTarget& page, const RenderEnv& env, PageFrame& frame) {
-  std::string markup;
-  for (size_t k = from; k < to; ++k) markup += items[k].Markup;
+// Renders items [start.item, to) as a page into `frame`, the first of them
+// from its output line start.line on; true when the page ran out of room.
+// Every mark entry of `frame` also tells whether the page would fit when cut
+// just before that mark.
+bool Overflows(const std::vector<LayoutItem>& items, const PageStart& start, size_t to, const CollectionHeader& h,
+               const std::string& title, const RenderTarget& page, const RenderEnv& env, PageFrame& frame) {
+  MarkupPieces markup;
+  const RegionPart part = start.Part();
+  for (size_t k = start.item; k < to; ++k)
+    AddItemPieces(markup, items[k].Markup, k == start.item ? part.Resume.get() : nullptr);
   double size = 12;
   const std::string closing = PageClosing(h);
-  return RenderMarkup(PageText(h, markup), size, page, frame, env, nullptr, &closing, {firstLine, 0}) &&
+  return RenderMarkup(PagePieces(h, title, markup), size, page, frame, env, nullptr, &closing, part) &&
          frame.Overflowed;
 }
 
 // Whether the first `count` items of the page just rendered into `frame`
-// (starting with item `from`) fit on a page of their own: read from the
-// render when it found out, else rendered.
-bool FirstItemsOverflow(const std::vector<LayoutItem>& items, size_t from, size_t count, int firstLine,
-                        const CollectionHeader& h, const RenderTarget& page, const RenderEnv& env, PageFrame& frame) {
+// fit on a page of their own: read from the render when it found out, else
+// rendered.
+bool FirstItemsOverflow(const std::vector<LayoutItem>& items, const PageStart& start, size_t count,
+                        const CollectionHeader& h, const std::string& title, const RenderTarget& page,
+                        const RenderEnv& env, PageFrame& frame) {
   if (count < frame.MarkTable.size()) {
     const int fits = frame.MarkTable[count].ClosingFits;
     if (fits >= 0) return fits == 0;
   }
-  return Overflows(items, from, from + count, firstLine, h, page, env, frame);
+  return Overflows(items, start, start.item + count, h, title, page, env, frame);
 }
 
-// Whether the lines of `item` from `firstLine` on all fit on a page, whatever
-// follows them (the page's end, the end of the text): rendered with a mark
-// right after the item, where its region ends.
-bool OwnLinesFit(const LayoutItem& item, int firstLine, const CollectionHeader& h, const RenderTarget& page,
-                 const RenderEnv& env) {
+// Whether the lines of the page's first item from where it starts all fit on
+// a page, whatever follows them (the page's end, the end of the text):
+// rendered with a mark right after the item, where its region ends.
+bool OwnLinesFit(const LayoutItem& item, const PageStart& start, const CollectionHeader& h, const std::string& title,
+                 const RenderTarget& page, const RenderEnv& env) {
   PageFrame frame;
   double size = 12;
-  RenderMarkup(PageText(h, item.Markup + "#MARK=000"), size, page, frame, env, nullptr, nullptr, {firstLine, 0});
+  const RegionPart part = start.Part();
+  MarkupPieces markup;
+  AddItemPieces(markup, item.Markup, part.Resume.get());
+  markup.push_back("#MARK=000");
+  RenderMarkup(PagePieces(h, title, markup), size, page, frame, env, nullptr, nullptr, part);
   return !frame.Overflowed || frame.MarkCount() > 1;
 }
 
 // What one page does with the items from its first: it holds `placed` of
 // them (ending with the last of the range when allFit), or, when its first
 // item goes on to the next page, that page goes on from output line
-// continuedLine. Found by rendering items [start, start + read) of the range;
-// whether more items followed them may also have counted.
+// continuedLine, taken up where `resume` says. Found by rendering items
+// [start, start + read) of the range; whether more items followed them may
+// also have counted.
 struct PageOutcome {
   size_t placed = 0;
   int continuedLine = 0;
+  std::shared_ptr<const RegionResume> resume;
   bool allFit = false;
   size_t read = 1;
 };
 
-// Lays out the page starting with item `pageStart` from its output line
-// `firstLine` (items before `last` may follow it).
-PageOutcome LayOutPage(const std::vector<LayoutItem>& items, size_t pageStart, size_t last, int firstLine,
-                       const CollectionHeader& h, const RenderTarget& target, const RenderEnv& env,
-                       PageFrame& frame) {
+// Lays out the page starting at `start` (items before `last` may follow it).
+PageOutcome LayOutPage(const std::vector<LayoutItem>& items, const PageStart& start, size_t last,
+                       const CollectionHeader& h, const std::string& title, const RenderTarget& target,
+                       const RenderEnv& env, PageFrame& frame) {
   PageOutcome out;
+  const size_t pageStart = start.item;
   size_t trialEnd = std::min(last, pageStart + kItemsPerTrial);
   while (true) {
-    if (!Overflows(items, pageStart, trialEnd, firstLine, h, target, env, frame)) {
+    if (!Overflows(items, start, trialEnd, h, title, target, env, frame)) {
       out.read = std::max(out.read, trialEnd - pageStart);
       if (trialEnd < last) {
         // Everything fitted and items remain: try this page with more of them.
@@ -98,12 +117,17 @@ PageOutcome LayOutPage(const std::vector<LayoutItem>& items, size_t pageStart, s
     // The render read the items up to the one it ran out in.
     const size_t met = static_cast<size_t>(frame.MarkCount());
     out.read = std::max(out.read, met);
-    if (met == 1 && (pageStart + 1 < trialEnd || !OwnLinesFit(items[pageStart], firstLine, h, target, env))) {
-      // The page's first item does not end on it: it goes on over the next
-      // page from its first line that this page cannot hold with the page's
-      // end after it. The page shows at least one line of it.
-      out.continuedLine = firstLine + std::max(1, frame.FirstRegionLinesBeforeClosing);
-      return out;
+    if (met == 1) {
+      std::shared_ptr<const RegionResume> resume = frame.FirstRegionResume;
+      const int shown = std::max(1, frame.FirstRegionLinesBeforeClosing);
+      if (pageStart + 1 < trialEnd || !OwnLinesFit(items[pageStart], start, h, title, target, env)) {
+        // The page's first item does not end on it: it goes on over the next
+        // page from its first line that this page cannot hold with the page's
+        // end after it. The page shows at least one line of it.
+        out.continuedLine = start.line + shown;
+        out.resume = std::move(resume);
+        return out;
+      }
     }
     // The page ran out inside the item of the last mark met (every mark
     // line met belongs to one item of the trial, in order).
@@ -115,7 +139,7 @@ PageOutcome LayOutPage(const std::vector<LayoutItem>& items, size_t pageStart, s
     fitted = std::min(fitted, trialEnd - pageStart);
     // The page must also hold what follows its last item (the page
     // number's line at the foot, the end of the text): step back until it does.
-    while (fitted > 1 && FirstItemsOverflow(items, pageStart, fitted, firstLine, h, target, env, frame)) --fitted;
+    while (fitted > 1 && FirstItemsOverflow(items, start, fitted, h, title, target, env, frame)) --fitted;
     out.placed = fitted;
     return out;
   }
@@ -127,8 +151,10 @@ std::string_view ItemBody(const std::string& markup) {
                                                                    : std::string_view(markup);
 }
 
-size_t PageKey(std::string_view firstItem, int firstLine) {
-  return std::hash<std::string_view>()(firstItem) ^ (static_cast<size_t>(firstLine) * 0x9E3779B97F4A7C15ull);
+size_t BodyHash(const LayoutItem& item) { return std::hash<std::string_view>()(ItemBody(item.Markup)); }
+
+size_t PageKey(size_t firstItemHash, int firstLine) {
+  return firstItemHash ^ (static_cast<size_t>(firstLine) * 0x9E3779B97F4A7C15ull);
 }
 
 }  // namespace
@@ -156,22 +182,34 @@ struct PageMemo::State {
   }
 
   // The outcome of the page starting with item `start` of `items` from line
-  // firstLine, when a page of the memo is sure to come out the same.
-  const PageOutcome* Find(const std::vector<LayoutItem>& items, size_t start, size_t last, int firstLine) const {
-    const std::string_view first = ItemBody(items[start].Markup);
-    const auto [from, to] = pagesByStart.equal_range(PageKey(first, firstLine));
+  // firstLine, when a page of the memo is sure to come out the same. `hashes`
+  // are those of the items' bodies.
+  const PageOutcome* Find(const std::vector<LayoutItem>& items, const std::vector<size_t>& hashes, size_t start,
+                          size_t last, int firstLine) const {
+    const auto [from, to] = pagesByStart.equal_range(PageKey(hashes[start], firstLine));
     for (auto it = from; it != to; ++it) {
       const Page& p = pages[it->second];
       if (p.firstLine != firstLine || p.more != (start + p.outcome.read < last) || start + p.outcome.read > last ||
           p.start + p.outcome.read > bodies.size())
         continue;
       bool same = true;
-      for (size_t k = 0; k < p.outcome.read && same; ++k)
-        same = bodies[p.start + k] == ItemBody(items[start + k].Markup);
+      for (size_t k = 0; k < p.outcome.read && same; ++k) same = SameBody(items, start + k, p.start + k);
       if (same) return &p.outcome;
     }
     return nullptr;
   }
+
+ private:
+  // Whether item k has the body of item j of the memo; the last pair found
+  // alike is kept, as every page of an item longer than a page asks again.
+  bool SameBody(const std::vector<LayoutItem>& items, size_t k, size_t j) const {
+    if (k == sameItem_ && j == sameBody_) return true;
+    if (bodies[j] != ItemBody(items[k].Markup)) return false;
+    sameItem_ = k;
+    sameBody_ = j;
+    return true;
+  }
+  mutable size_t sameItem_ = std::string::npos, sameBody_ = std::string::npos;
 };
 
 PageMemo::PageMemo() = default;
@@ -182,30 +220,33 @@ namespace {
 
 // One pass over items [first, last): pages from `page` on, taken from `old`
 // where it has them, each recorded in `now`. Returns the last page used.
-int PaginateRange(std::vector<LayoutItem>& items, size_t first, size_t last, int page, const CollectionHeader& h,
-                  const RenderTarget& target, const RenderEnv& env, const std::function<void(int)>& progress,
-                  const PageMemo::State* old, PageMemo::State* now, int& reused) {
-  size_t pageStart = first;
-  int firstLine = 0;  // the output lines of items[pageStart] shown on earlier pages
+int PaginateRange(std::vector<LayoutItem>& items, const std::vector<size_t>& hashes, size_t first, size_t last,
+                  int page, const CollectionHeader& h, const RenderTarget& target, const RenderEnv& env,
+                  const std::function<void(int)>& progress, const PageMemo::State* old, PageMemo::State* now,
+                  int& reused) {
+  const std::string title = TitleBlockMarkup(h);
+  // start.line: the output lines of the first item shown on earlier pages.
+  PageStart start{first, 0, nullptr};
   PageFrame frame;
-  while (pageStart < last) {
+  while (start.item < last) {
     platform::LetEventsRun();
-    const PageOutcome* known = old ? old->Find(items, pageStart, last, firstLine) : nullptr;
-    const PageOutcome outcome = known ? *known : LayOutPage(items, pageStart, last, firstLine, h, target, env, frame);
+    const PageOutcome* known = old ? old->Find(items, hashes, start.item, last, start.line) : nullptr;
+    const PageOutcome outcome = known ? *known : LayOutPage(items, start, last, h, title, target, env, frame);
     if (known) ++reused;
     if (now) {
-      now->pages.push_back({pageStart, firstLine, pageStart + outcome.read < last, outcome});
-      now->pagesByStart.emplace(PageKey(ItemBody(items[pageStart].Markup), firstLine), now->pages.size() - 1);
+      now->pages.push_back({start.item, start.line, start.item + outcome.read < last, outcome});
+      now->pagesByStart.emplace(PageKey(hashes[start.item], start.line), now->pages.size() - 1);
     }
     if (outcome.placed == 0) {
-      LayoutItem& item = items[pageStart];
-      if (firstLine == 0) item.Page = page;
-      firstLine = outcome.continuedLine;
-      item.ContinuedAt.push_back(firstLine);
+      LayoutItem& item = items[start.item];
+      if (start.line == 0) item.Page = page;
+      start.line = outcome.continuedLine;
+      start.resume = outcome.resume;
+      item.ContinuedAt.push_back(start.line);
+      if (item.ResumeAt.size() + 1 == item.ContinuedAt.size() && start.resume) item.ResumeAt.push_back(start.resume);
     } else {
-      Place(items, pageStart, pageStart + outcome.placed, page, firstLine);
-      pageStart += outcome.placed;
-      firstLine = 0;
+      Place(items, start.item, start.item + outcome.placed, page, start.line);
+      start = {start.item + outcome.placed, 0, nullptr};
       if (outcome.allFit) return page;
     }
     if (progress) progress(page);
@@ -215,6 +256,29 @@ int PaginateRange(std::vector<LayoutItem>& items, size_t first, size_t last, int
 }
 
 }  // namespace
+
+MarkupPieces PagePieces(const CollectionHeader& h, const std::string& title, const MarkupPieces& items) {
+  MarkupPieces pieces;
+  pieces.reserve(items.size() + 3);
+  const PageNumberCode number = PageNumberPlacement(h);
+  if (number.Shown && !number.AtFoot) pieces.push_back(" &LF");
+  pieces.push_back(title);
+  pieces.insert(pieces.end(), items.begin(), items.end());
+  if (number.Shown && number.AtFoot) pieces.push_back(" &LF");
+  return pieces;
+}
+
+void AddItemPieces(MarkupPieces& items, const std::string& markup, const RegionResume* resume, size_t end) {
+  const std::string_view text(markup);
+  if (!resume || markup.size() < 9) {
+    items.push_back(text.substr(0, end));
+    return;
+  }
+  const size_t from = std::min(resume->NextSource, markup.size());
+  items.push_back(text.substr(0, 9));
+  items.push_back("&LF");
+  items.push_back(text.substr(from, end == std::string::npos ? std::string::npos : std::max(end, from) - from));
+}
 
 std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup) {
   std::string text = TitleBlockMarkup(h) + itemsMarkup;
@@ -226,9 +290,13 @@ std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup) 
 
 int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, platform::Canvas& canvas,
                   const RenderEnv& env, const std::function<void(int)>& progress, PageMemo* memo) {
+  std::vector<size_t> hashes;
+  hashes.reserve(items.size());
   for (LayoutItem& item : items) {
     item.Page = 0;
     item.ContinuedAt.clear();
+    item.ResumeAt.clear();
+    hashes.push_back(BodyHash(item));
   }
   RenderTarget target = RenderTarget::Screen(canvas, 1.0);
   target.MeasureOnly = true;
@@ -257,9 +325,10 @@ int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, pla
         std::find_if(items.begin(), items.end(), [](const LayoutItem& item) { return item.ProblemIndex < 0; });
     problemsEnd = static_cast<size_t>(firstSolution - items.begin());
   }
-  int pages = PaginateRange(items, 0, problemsEnd, 1, h, target, env, progress, old.get(), now.get(), reused);
+  int pages =
+      PaginateRange(items, hashes, 0, problemsEnd, 1, h, target, env, progress, old.get(), now.get(), reused);
   if (problemsEnd < items.size())
-    pages = PaginateRange(items, problemsEnd, items.size(), pages + 1, h, target, env, progress, old.get(),
+    pages = PaginateRange(items, hashes, problemsEnd, items.size(), pages + 1, h, target, env, progress, old.get(),
                           now.get(), reused);
   if (memo) {
     // The pictures are those the pages were measured with only when none

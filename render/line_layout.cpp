@@ -60,7 +60,7 @@ struct NestingGuard {
 
 }  // namespace
 
-void LayoutMarkupLine(RenderState& st, const std::string& text, std::string* fitted) {
+void LayoutMarkupLine(RenderState& st, const std::string& text, std::string* fitted, size_t begin) {
   if (fitted) fitted->clear();
   NestingGuard guard(st);
   platform::Canvas& c = st.canvas;
@@ -87,7 +87,7 @@ void LayoutMarkupLine(RenderState& st, const std::string& text, std::string* fit
   const PageFrame& f = st.frame;
   const double room = f.PageWidth - f.LineIndent - f.Margins.MarginLeft - f.Margins.MarginRight;
   size_t breakPos = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
+  for (size_t i = begin; i < text.size(); ++i) {
     const char first = text[i];
     bool endLine = false, softBreak = false;
     size_t last;
@@ -101,7 +101,10 @@ void LayoutMarkupLine(RenderState& st, const std::string& text, std::string* fit
     if (endLine) break;
     if (wrapTest) {
       if (w.countedBoxWidth + w.runWidth > room) {
-        *fitted = text.substr(0, breakPos > 0 ? breakPos : std::min(last + 1, text.size()));
+        // At the last space or soft break, else (one word wider than the
+        // line) after the character that did not fit.
+        const size_t end = breakPos > begin ? breakPos : std::min(last + 1, text.size());
+        *fitted = text.substr(begin, end - begin);
         break;
       }
       if (first == ' ' || softBreak) breakPos = last + 1;
@@ -121,5 +124,7 @@ void LayoutMarkupLine(RenderState& st, const std::string& text, std::string* fit
   line.Above = top - w.A;
   line.Axis = w.A;
   line.Below = bottom + w.A;
-  line.Source = text;
+  // Only a construct's inner text is compared with what was measured; the
+  // output line (which may be the long rest of its source line) is not kept.
+  if (!fitted) line.Source = text;
 }

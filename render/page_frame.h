@@ -1,8 +1,11 @@
 // The page values and the table of problem regions that a render leaves.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+struct RegionResume;
 
 struct PageMargins {
   double MarginTop = 0;
@@ -44,6 +47,10 @@ struct PageFrame {
   // region longer than a page is cut.
   int FirstRegionLines = 0;
   int FirstRegionLinesBeforeClosing = 0;
+  // Set when the page ran out inside its first region: where the next page
+  // takes that region up, after its first max(1, FirstRegionLinesBeforeClosing)
+  // lines on this page.
+  std::shared_ptr<const RegionResume> FirstRegionResume;
   int MarkCount() const { return static_cast<int>(MarkTable.size()); }
 };
 

@@ -1,6 +1,7 @@
 #include "render/render_markup.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "core/text/text_util.h"
 #include "platform/events.h"
@@ -44,13 +45,83 @@ bool StartsWithMark(const std::string& line, long& id) {
   return true;
 }
 
-// "&LSAN=" mm ":" (first one only): cut out of the line, sets the indent.
-void LeftIndentCode(RenderState& st, std::string& line, double calibrationWidth) {
+// The source lines of a text given in pieces, as
+// Split(ReplaceAll(joined, "\r\n", ""), "&LF") gives them, read one at a time
+// and only as far as the render goes.
+class SourceLines {
+ public:
+  explicit SourceLines(const MarkupPieces& pieces) : pieces_(pieces) {
+    if (!pieces_.empty()) piece_ = pieces_[0];
+  }
+
+  // The next source line; false after the last.
+  bool Next(std::string& line) {
+    if (ended_) return false;
+    line.clear();
+    for (int ch = Get(); ch >= 0; ch = Get()) {
+      if (ch == '\r' && Peek() == '\n') {
+        Get();
+        continue;
+      }
+      line.push_back(static_cast<char>(ch));
+      const size_t n = line.size();
+      if (ch == 'F' && n >= 3 && line[n - 2] == 'L' && line[n - 3] == '&') {
+        line.resize(n - 3);
+        return true;
+      }
+    }
+    ended_ = true;
+    return true;
+  }
+
+  // The bytes of the joined text read so far.
+  size_t Read() const { return passed_ + at_; }
+
+  // Whether "#MARK=" stands anywhere in the text not read yet.
+  bool MarkAhead() const {
+    std::string_view tail = piece_.substr(at_);
+    for (size_t k = index_;; tail = pieces_[++k]) {
+      if (tail.find("#MARK=") != std::string_view::npos) return true;
+      if (k + 1 >= pieces_.size()) return false;
+    }
+  }
+
+ private:
+  int Get() {
+    while (at_ == piece_.size()) {
+      if (index_ + 1 >= pieces_.size()) return -1;
+      passed_ += piece_.size();
+      piece_ = pieces_[++index_];
+      at_ = 0;
+    }
+    return static_cast<unsigned char>(piece_[at_++]);
+  }
+  int Peek() const {
+    if (at_ < piece_.size()) return static_cast<unsigned char>(piece_[at_]);
+    for (size_t k = index_ + 1; k < pieces_.size(); ++k)
+      if (!pieces_[k].empty()) return static_cast<unsigned char>(pieces_[k][0]);
+    return -1;
+  }
+
+  const MarkupPieces& pieces_;
+  std::string_view piece_;
+  size_t index_ = 0, at_ = 0, passed_ = 0;
+  bool ended_ = false;
+};
+
+// "&LSAN=" mm ":" (first one only): cut out of the line; the millimetres, or
+// a negative number when there is none.
+double CutIndentCode(std::string& line) {
   const size_t at = line.find("&LSAN=");
-  if (at == std::string::npos) return;
+  if (at == std::string::npos) return -1;
   const double mm = Clamp(ReadMarkupNumber(std::string_view(line).substr(at + 6)), 0, kMaxIndentMm);
   const size_t colon = line.find(':', at + 6);
   line.erase(at, colon == std::string::npos ? std::string::npos : colon - at + 1);
+  return mm;
+}
+
+// The left indent of `mm` millimetres, in the canvas's font now.
+void SetIndent(RenderState& st, double mm, double calibrationWidth) {
   const double ratio = calibrationWidth > 0 ? st.canvas.TextWidth(kCalibrationText) / calibrationWidth : 1.0;
   st.frame.LineIndent = 0.73 * (mm / 25.4 * 1440) * ratio;
 }
@@ -107,34 +178,38 @@ bool RoomForClosing(RenderState& st, const std::vector<std::string>& closing, do
   return room;
 }
 
-// A line shown on an earlier page: laid out again as drawing it would, from
-// the font and colour it started with, so that the fonts and colours it leaves
-// carry on. Nothing is drawn; `line` loses the part shown.
-void ReplayShownLine(RenderState& st, std::string& line, const std::string& fitted, const platform::FontState& font,
-                     platform::Colour colour) {
-  platform::Canvas& c = st.canvas;
-  c.SetFont(font);
-  c.SetForeColor(colour);
-  const std::string shown = fitted.empty() ? line : fitted;
+// Measures an output line (its text whole from `pos`) from the font and
+// colour it starts with: its box is box 1.
+void MeasureFrom(RenderState& st, const std::string& text, size_t pos, const platform::FontState& font,
+                 platform::Colour colour) {
+  st.canvas.SetFont(font);
+  st.canvas.SetForeColor(colour);
   st.boxCounter = 1;
   st.stackDepth = st.scriptDepth = 0;
   st.pass = Pass::Measure;
   st.hangBelow = 0;
-  st.replaying = true;
   std::string rest;
-  LayoutMarkupLine(st, shown, &rest);
-  st.replaying = false;
-  line.erase(0, shown.size());
+  LayoutMarkupLine(st, text, &rest, pos);
 }
 
-// A line taller than the room an empty page has is cut at the bottom margin:
-// everything of it below (down to `bottom`, also past the canvas, where a
-// printer's sheet goes on) is blanked, and a zigzag across the text marks the cut.
-void CutAtFoot(RenderState& st, double foot, double bottom) {
+// An output line that is not shown (shown on an earlier page, or a part of
+// the title block left out): laid out again as drawing it would, from the
+// font and colour it started with, so that the fonts and colours it leaves
+// carry on. Nothing is drawn. `fitted` is its text when the source line wraps
+// after it, else it is the rest of `line` from `pos`.
+void LayOutUnshown(RenderState& st, const std::string& line, size_t pos, const std::string& fitted,
+                   const platform::FontState& font, platform::Colour colour) {
+  st.replaying = true;
+  if (fitted.empty()) MeasureFrom(st, line, pos, font, colour);
+  else MeasureFrom(st, fitted, 0, font, colour);
+  st.replaying = false;
+}
+
+// A zigzag across the text at `foot`: something was cut or left out there.
+void CutMark(RenderState& st, double foot) {
   platform::Canvas& c = st.canvas;
   const PageFrame& f = st.frame;
-  constexpr platform::Colour kWhite = 0xFFFFFF, kCutColour = 0x404040;
-  c.FillBox(-f.PageWidth, foot, 2 * f.PageWidth, std::max(bottom, f.PageHeight) + f.PageHeight, kWhite);
+  constexpr platform::Colour kCutColour = 0x404040;
   const double tooth = 2.0 / 25.4 * 1440 * st.Zoom();  // 2 mm
   const double left = f.Margins.MarginLeft, right = f.PageWidth - f.Margins.MarginRight;
   const int penWidth = c.DrawWidth();
@@ -146,9 +221,401 @@ void CutAtFoot(RenderState& st, double foot, double bottom) {
   c.SetDrawWidth(penWidth);
 }
 
+// A line taller than the room an empty page has is cut at `foot`: everything
+// of it below (down to `bottom`, also past the canvas, where a printer's sheet
+// goes on) is blanked, and the cut is marked.
+void CutAtFoot(RenderState& st, double foot, double bottom) {
+  const PageFrame& f = st.frame;
+  constexpr platform::Colour kWhite = 0xFFFFFF;
+  st.canvas.FillBox(-f.PageWidth, foot, 2 * f.PageWidth, std::max(bottom, f.PageHeight) + f.PageHeight, kWhite);
+  CutMark(st, foot);
+}
+
+// The text of a line that is cut with its pictures hanging from the line
+// rather than standing on it ("DYmm" made negative), so that the line's words
+// and number stay at its top and the pictures are cut below them. Unchanged
+// when it holds no standing picture.
+std::string HangingPictures(const std::string& text) {
+  // "DYmm" in any case, outside the quoted name.
+  const auto findHeight = [&text](size_t from, size_t to) {
+    bool quoted = false;
+    for (size_t k = from; k + 4 <= to; ++k) {
+      if (text[k] == '\'') quoted = !quoted;
+      if (!quoted && (text[k] | 0x20) == 'd' && (text[k + 1] | 0x20) == 'y' && (text[k + 2] | 0x20) == 'm' &&
+          (text[k + 3] | 0x20) == 'm')
+        return k;
+    }
+    return std::string::npos;
+  };
+  std::string out;
+  size_t done = 0;
+  for (size_t at = text.find("#IMG("); at != std::string::npos; at = text.find("#IMG(", at + 5)) {
+    const size_t close = text.find("#IMG)", at + 5);
+    if (close == std::string::npos) break;
+    const size_t key = findHeight(at + 5, close);
+    const size_t eq = key == std::string::npos ? std::string::npos : text.find('=', key + 4);
+    if (eq == std::string::npos || eq >= close) continue;
+    size_t number = eq + 1;
+    while (number < close && text[number] == ' ') ++number;
+    const size_t colon = text.find(':', number);
+    if (colon == std::string::npos || colon > close ||
+        ReadMarkupNumber(std::string_view(text).substr(number, colon - number)) <= 0)
+      continue;
+    out.append(text, done, number - done);
+    out += '-';
+    done = number + (text[number] == '+' ? 1 : 0);
+  }
+  if (done == 0) return text;
+  out.append(text, done);
+  return out;
+}
+
+// One render of a text on a page.
+class PageRender {
+ public:
+  PageRender(const MarkupPieces& text, double fontSize, const RenderTarget& target, const RenderEnv& env,
+             PageFrame& frame, std::vector<OutputLine>* lines, const std::string* closing, const RegionPart& part)
+      : text_(text),
+        fontSize_(fontSize),
+        target_(target),
+        c_(target.Canvas),
+        frame_(frame),
+        st_(target, env, frame),
+        lines_(lines),
+        part_(part),
+        keepRoom_(closing && !closing->empty()),
+        hasClosing_(closing != nullptr) {
+    if (closing) closing_ = txt::Split(txt::ReplaceAll(*closing, "\r\n", ""), "&LF");
+  }
+
+  void Run();
+
+ private:
+  // What the first region's lines so far leave for a page that takes it up.
+  struct RegionState {
+    bool boxColourSet = false;
+    bool indentSet = false;
+    double indentMm = 0;
+    platform::FontState indentFont;
+  };
+
+  double Points(double size) const { return size / target_.PageZoom; }
+  void SetFontAt(const platform::FontState& font, double points) {
+    c_.SetFont(font);
+    c_.SetFontSize(points * target_.PageZoom);
+  }
+  void StartRegion(size_t markLine);
+  // Whether the source line read last holds where the page ends before byte `end`.
+  bool EndsPageAt(size_t end) const {
+    return part_.Until && ReadInRegion() == part_.Until->NextSource && part_.Until->At < end;
+  }
+  size_t ReadInRegion() const {
+    return static_cast<size_t>(static_cast<std::ptrdiff_t>(sources_.Read()) + regionShift_);
+  }
+  // Line To ends the page, unless the page knows where it ends (Until).
+  bool ReachedTo() const { return !part_.Until && part_.To > 0 && regionLine_ >= part_.To; }
+  // Whether byte `pos` of the source line read last lies where the page ends (Until).
+  bool AtPageEnd(size_t pos) const {
+    if (!part_.Until) return false;
+    const size_t end = ReadInRegion();
+    return end > part_.Until->NextSource || (end == part_.Until->NextSource && pos >= part_.Until->At);
+  }
+  bool MarkAhead() {
+    if (markAhead_ < 0) markAhead_ = sources_.MarkAhead() ? 1 : 0;
+    return markAhead_ == 1;
+  }
+  void TakeUp(const RegionResume& r);
+  void KeepResume(const std::shared_ptr<const std::string>& line, size_t pos);
+  // Lays out and draws the output lines of the source line; false when the
+  // page is full.
+  bool OutputLines(const std::shared_ptr<const std::string>& line, size_t pos);
+
+  const MarkupPieces& text_;
+  const double fontSize_;
+  const RenderTarget& target_;
+  platform::Canvas& c_;
+  PageFrame& frame_;
+  RenderState st_;
+  std::vector<OutputLine>* lines_;
+  const RegionPart& part_;
+  std::vector<std::string> closing_;
+  const bool keepRoom_, hasClosing_;
+
+  SourceLines sources_{text_};
+  double calibrationWidth_ = 0;
+  double y_ = 0, hH_ = 0;
+  // Where a line taller than the room is cut: a line of the base size above
+  // the bottom margin, clear of a page number there.
+  double cutFoot_ = 0;
+  // The foot of the last cut line, 0 when none was cut.
+  double cutAt_ = 0;
+  // Output lines of the current region so far (from the start of the text
+  // before the first mark), those laid out again included.
+  int regionLine_ = 0;
+  // The text before the first mark is left out from here on (it would take
+  // more than half the page, and a mark follows).
+  bool titleCut_ = false;
+  int markAhead_ = -1;
+  // Added to a byte position of the text: its position in the first
+  // region's text from its mark line on.
+  std::ptrdiff_t regionShift_ = 0;
+  RegionState region_;
+  RegionResume resume_;  // where the next page takes the first region up
+  bool resumeKept_ = false;
+};
+
+void PageRender::StartRegion(size_t markLine) {
+  region_ = RegionState{};
+  regionShift_ = -static_cast<std::ptrdiff_t>(markLine);
+}
+
+void PageRender::TakeUp(const RegionResume& r) {
+  if (r.IndentSet) {
+    SetFontAt(r.IndentFont, r.IndentFontPoints);
+    SetIndent(st_, r.IndentMm, calibrationWidth_);
+  }
+  SetFontAt(r.Font, r.FontPoints);
+  c_.SetForeColor(r.Fore);
+  st_.lineColour = r.LineColour;
+  if (r.BoxColourSet) BoxColour() = r.Box;
+  region_.boxColourSet = r.BoxColourSet;
+  region_.indentSet = r.IndentSet;
+  region_.indentMm = r.IndentMm;
+  region_.indentFont = r.IndentFont;
+  region_.indentFont.Size = r.IndentFontPoints;
+  regionLine_ = part_.From;
+  regionShift_ = static_cast<std::ptrdiff_t>(r.NextSource) - static_cast<std::ptrdiff_t>(sources_.Read());
+}
+
+void PageRender::KeepResume(const std::shared_ptr<const std::string>& line, size_t pos) {
+  RegionResume& r = resume_;
+  r.Line = line;
+  r.At = pos;
+  r.NextSource = ReadInRegion();
+  r.Font = c_.Font();
+  r.FontPoints = Points(c_.FontSize());
+  r.Fore = c_.ForeColor();
+  r.LineColour = st_.lineColour;
+  r.BoxColourSet = region_.boxColourSet;
+  r.Box = BoxColour();
+  r.IndentSet = region_.indentSet;
+  r.IndentMm = region_.indentMm;
+  r.IndentFont = region_.indentFont;
+  r.IndentFontPoints = region_.indentFont.Size;
+  resumeKept_ = true;
+}
+
+void PageRender::Run() {
+  c_.SetFontName("Times New Roman");
+  c_.SetFontItalic(false);
+  c_.SetFontBold(false);
+  c_.SetForeColor(0);
+  c_.SetFontStrikethru(false);
+  c_.SetFontUnderline(false);
+  c_.SetFontSize(12 * target_.PageZoom * st_.ScreenFactor());
+  calibrationWidth_ = c_.TextWidth(kCalibrationText);
+  c_.SetFontSize(fontSize_);
+  st_.lineColour = 0;
+
+  SetPageFrame(st_);
+  frame_.CurrentMark = 0;
+  const PageMargins& m = frame_.Margins;
+  hH_ = c_.TextHeight("H");
+  cutFoot_ = frame_.PageHeight - m.MarginBottom - hH_ - hH_ / 5;
+
+  std::string source;
+  while (true) {
+    const size_t lineStart = sources_.Read();
+    if (!sources_.Next(source)) break;
+    auto line = std::make_shared<std::string>(TranslateNotationCodes(source, st_.env));
+    long id = 0;
+    bool takenUp = false;
+    if (StartsWithMark(*line, id)) {
+      regionLine_ = 0;
+      // The region of this problem starts at the top of its first line; the
+      // previous one ends an eighth of a text height above it.
+      frame_.CurrentMark = id;
+      // (Below a cut the page is full: a region met there starts at the cut.)
+      const double top = cutAt_ > 0 ? std::min(m.MarginTop + y_, cutAt_) : m.MarginTop + y_;
+      if (!frame_.MarkTable.empty()) frame_.MarkTable.back().MarkBottom = top - c_.TextHeight("Hp") / 8;
+      frame_.MarkTable.push_back({top, top, false, id});
+      if (hasClosing_) frame_.MarkTable.back().ClosingFits = ClosingFits(st_, closing_, y_);
+      line->erase(0, 9);
+      if (frame_.MarkTable.size() == 1) {
+        StartRegion(lineStart);
+        if (part_.Resume && part_.Resume->Line) {
+          TakeUp(*part_.Resume);
+          takenUp = true;
+        }
+      }
+    }
+    if (takenUp) {
+      const RegionResume& r = *part_.Resume;
+      if (r.At >= r.Line->size()) continue;  // the page starts with the next source line
+      if (!OutputLines(r.Line, r.At)) break;
+      continue;
+    }
+    const double mm = CutIndentCode(*line);
+    if (mm >= 0) {
+      SetIndent(st_, mm, calibrationWidth_);
+      if (frame_.MarkTable.size() == 1) {
+        region_.indentSet = true;
+        region_.indentMm = mm;
+        region_.indentFont = c_.Font();
+        region_.indentFont.Size = Points(c_.FontSize());
+      }
+    }
+    if (!OutputLines(line, 0)) break;
+  }
+  if (!frame_.Overflowed && frame_.MarkTable.size() == 1 &&
+      (ReachedTo() || AtPageEnd(std::string::npos))) {
+    // The text held the first region only up to where the page ends.
+    frame_.CurrentMark = -frame_.CurrentMark;
+    frame_.Overflowed = true;
+  }
+  if (!frame_.MarkTable.empty()) {
+    MarkEntry& last = frame_.MarkTable.back();
+    last.MarkBottom = m.MarginTop + y_ + st_.Box(1).Below + hH_;
+    // A region cut at the page's end ends there (and so does one met after it).
+    if (cutAt_ > 0) last.MarkBottom = std::min(last.MarkBottom, cutAt_);
+  }
+  if (frame_.Overflowed && resumeKept_) frame_.FirstRegionResume = std::make_shared<const RegionResume>(resume_);
+}
+
+bool PageRender::OutputLines(const std::shared_ptr<const std::string>& linePtr, size_t pos) {
+  const std::string& line = *linePtr;
+  const PageMargins& m = frame_.Margins;
+  const double foot = frame_.PageHeight - m.MarginBottom;
+  std::string fitted;
+  while (true) {
+    // Only the page's first region goes on from an earlier page or on to the next one.
+    const bool firstRegion = frame_.MarkTable.size() == 1;
+    const bool beforeMarks = frame_.MarkTable.empty();
+    if (firstRegion && (ReachedTo() || AtPageEnd(pos))) {
+      frame_.CurrentMark = -frame_.CurrentMark;
+      frame_.Overflowed = true;
+      return false;
+    }
+    st_.boxCounter = 1;
+    st_.stackDepth = st_.scriptDepth = 0;
+    const platform::FontState font = c_.Font();
+    const platform::Colour colour = c_.ForeColor();
+    hH_ = c_.TextHeight("H");
+    st_.pass = Pass::Measure;
+    st_.hangBelow = 0;
+    LayoutMarkupLine(st_, line, &fitted, pos);
+    if (firstRegion && EndsPageAt(fitted.empty() ? line.size() : pos + fitted.size())) {
+      // At another zoom the line would run past where the next page takes
+      // up: it stops there.
+      fitted = line.substr(pos, part_.Until->At - pos);
+      MeasureFrom(st_, fitted, 0, font, colour);
+    }
+    const bool wrapped = !fitted.empty();
+    const size_t shownEnd = wrapped ? pos + fitted.size() : line.size();
+    const bool setsBoxColour = std::string_view(line).substr(pos, shownEnd - pos).find("&BC") != std::string::npos;
+    if ((firstRegion && regionLine_ < part_.From) || (beforeMarks && titleCut_)) {
+      LayOutUnshown(st_, line, pos, fitted, font, colour);
+      if (firstRegion && setsBoxColour) region_.boxColourSet = true;
+      ++regionLine_;
+      pos = shownEnd;
+      if (pos >= line.size()) return true;
+      continue;
+    }
+    // Nothing shows and the line fits whole: the measure pass walked all of
+    // it, so the fonts it left are those drawing would leave. A colour code
+    // takes effect only in drawing (and a box colour outlives the render):
+    // such a line is drawn.
+    const bool measureOnly = target_.MeasureOnly && !wrapped && !setsBoxColour &&
+                             line.find("&FC", pos) == std::string::npos;
+    const platform::FontState measuredFont = measureOnly ? c_.Font() : font;
+
+    BoxRecord box = st_.Box(1);
+    double lift = 0;  // room above a cut line's hanging pictures
+    // The line must fit, and so must every picture hanging from it.
+    double reach = std::max(box.Below + box.Above, st_.hangBelow);
+    bool cut = false;
+    double cutFoot = cutFoot_;
+    const double half = m.MarginTop + (foot - m.MarginTop) / 2;
+    if (beforeMarks && m.MarginTop + y_ + reach > half && MarkAhead()) {
+      // The title block would take more than half the page: the problems
+      // keep the other half. The rest of the block is left out (laid out for
+      // its fonts and colours only), and a mark shows where; a line that
+      // starts high enough is cut at the half.
+      titleCut_ = true;
+      if (half - (m.MarginTop + y_) < 2 * hH_) {
+        CutMark(st_, m.MarginTop + y_);
+        continue;
+      }
+      cut = true;
+      cutFoot = half;
+    } else if (y_ + box.Above + m.MarginTop >= foot - reach) {
+      // The first line the page shows of its first region is placed all the
+      // same: taller than the room an empty page has, it is cut, not lost.
+      const int firstShown = firstRegion ? part_.From : 0;
+      if (frame_.MarkTable.size() > 1 || regionLine_ != firstShown) {
+        frame_.CurrentMark = -frame_.CurrentMark;
+        frame_.Overflowed = true;
+        return false;
+      }
+      cut = m.MarginTop + y_ + reach > cutFoot_;
+    }
+    std::string hanging;
+    if (cut) {
+      // Its pictures hang from its top, so that its number and words stay
+      // above the cut.
+      hanging = HangingPictures(wrapped ? fitted : line.substr(pos));
+      MeasureFrom(st_, hanging, 0, font, colour);
+      box = st_.Box(1);
+      reach = std::max(box.Below + box.Above, st_.hangBelow);
+      // A hanging picture is painted a text height above the line's top.
+      if (hanging.find("#IMG(") != std::string::npos) lift = hH_;
+    }
+
+    st_.boxCounter = 1;
+    st_.pass = Pass::Draw;
+    st_.stackDepth = st_.scriptDepth = 0;
+    c_.SetFont(font);
+    c_.SetForeColor(colour);
+    const double penX = box.Lead + frame_.LineIndent + m.MarginLeft;
+    const double penY = y_ + lift + box.Above + m.MarginTop;
+    c_.MoveTo(penX, penY);
+    if (measureOnly) c_.SetFont(measuredFont);
+    else if (cut) LayoutMarkupLine(st_, hanging, nullptr);
+    else if (wrapped) LayoutMarkupLine(st_, fitted, nullptr);
+    else if (pos == 0) LayoutMarkupLine(st_, line, nullptr);
+    else LayoutMarkupLine(st_, line.substr(pos), nullptr);
+    if (cut) {
+      CutAtFoot(st_, cutFoot, m.MarginTop + y_ + lift + reach);
+      cutAt_ = cutFoot;
+    }
+    if (lines_) lines_->push_back({penX, penY, box.Width, box.Above, box.Below});
+    platform::LetEventsRun();
+    y_ += lift + box.Above + box.Below + hH_ / 5;
+    if (cut && beforeMarks) {
+      // A title block's cut leaves the rest of the page to the problems.
+      y_ = cutFoot - m.MarginTop + hH_ / 5;
+      cutAt_ = 0;
+    } else if (cut) {
+      y_ = std::max(y_, foot - m.MarginTop);  // the page is full
+    }
+    ++regionLine_;
+    pos = shownEnd;
+    if (firstRegion) {
+      if (setsBoxColour) region_.boxColourSet = true;
+      ++frame_.FirstRegionLines;
+      const bool room = !keepRoom_ || RoomForClosing(st_, closing_, y_);
+      if (room) frame_.FirstRegionLinesBeforeClosing = frame_.FirstRegionLines;
+      if (frame_.FirstRegionLines == 1 || frame_.FirstRegionLinesBeforeClosing == frame_.FirstRegionLines)
+        KeepResume(linePtr, pos);
+    }
+    // A wrapped line that left nothing over ends the source line.
+    if (!wrapped || pos >= line.size()) return true;
+  }
+}
+
 }  // namespace
 
-bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget& target, PageFrame& result,
+bool RenderMarkup(const MarkupPieces& text, double& fontSize, const RenderTarget& target, PageFrame& result,
                   const RenderEnv& env, std::vector<OutputLine>* lines, const std::string* closing,
                   const RegionPart& part) {
   platform::Canvas& c = target.Canvas;
@@ -157,128 +624,15 @@ bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget&
 
   if (!(fontSize > 0)) fontSize = target.PageZoom * 5;
   PageFrame frame;  // this render's page values, handed over at the end
-  RenderState st(target, env, frame);
-  st.lineColour = 0;
-
-  const std::vector<std::string> sources = txt::Split(txt::ReplaceAll(text, "\r\n", ""), "&LF");
-  std::vector<std::string> closingSources;
-  if (closing) closingSources = txt::Split(txt::ReplaceAll(*closing, "\r\n", ""), "&LF");
-
-  c.SetFontName("Times New Roman");
-  c.SetFontItalic(false);
-  c.SetFontBold(false);
-  c.SetForeColor(0);
-  c.SetFontStrikethru(false);
-  c.SetFontUnderline(false);
-  c.SetFontSize(12 * target.PageZoom * st.ScreenFactor());
-  const double calibrationWidth = c.TextWidth(kCalibrationText);
-  c.SetFontSize(fontSize);
-
-  SetPageFrame(st);
-  frame.CurrentMark = 0;
-  const PageMargins& m = frame.Margins;
-  double y = 0, hH = c.TextHeight("H");
-  std::string fitted;
-  // Output lines of the current region so far (from the start of the text
-  // before the first mark), those replayed included.
-  int regionLine = 0;
-  const bool keepRoom = closing && !closing->empty();
-
-  for (const std::string& source : sources) {
-    std::string line = TranslateNotationCodes(source, env);
-    long id = 0;
-    if (StartsWithMark(line, id)) {
-      regionLine = 0;
-      // The region of this problem starts at the top of its first line; the
-      // previous one ends an eighth of a text height above it.
-      frame.CurrentMark = id;
-      const double top = m.MarginTop + y;
-      if (!frame.MarkTable.empty()) frame.MarkTable.back().MarkBottom = top - c.TextHeight("Hp") / 8;
-      frame.MarkTable.push_back({top, top, false, id});
-      if (closing) frame.MarkTable.back().ClosingFits = ClosingFits(st, closingSources, y);
-      line.erase(0, 9);
-    }
-    LeftIndentCode(st, line, calibrationWidth);
-    while (true) {
-      // Only the page's first region goes on from an earlier page or on to the next one.
-      const bool firstRegion = frame.MarkTable.size() == 1;
-      if (firstRegion && part.To > 0 && regionLine >= part.To) {
-        frame.CurrentMark = -frame.CurrentMark;
-        frame.Overflowed = true;
-        break;
-      }
-      st.boxCounter = 1;
-      st.stackDepth = st.scriptDepth = 0;
-      const platform::FontState font = c.Font();
-      const platform::Colour colour = c.ForeColor();
-      hH = c.TextHeight("H");
-      st.pass = Pass::Measure;
-      st.hangBelow = 0;
-      LayoutMarkupLine(st, line, &fitted);
-      if (firstRegion && regionLine < part.From) {
-        ReplayShownLine(st, line, fitted, font, colour);
-        ++regionLine;
-        if (line.empty()) break;
-        continue;
-      }
-      // Nothing shows and the line fits whole: the measure pass walked all of
-      // it, so the fonts it left are those drawing would leave. A box colour
-      // code is set only by drawing (and outlives the render): such a line is
-      // drawn.
-      const bool measureOnly = target.MeasureOnly && fitted.empty() && line.find("&BC") == std::string::npos;
-      const platform::FontState measuredFont = measureOnly ? c.Font() : font;
-
-      st.boxCounter = 1;
-      st.pass = Pass::Draw;
-      st.stackDepth = st.scriptDepth = 0;
-      c.SetFont(font);
-      c.SetForeColor(colour);
-      const BoxRecord box = st.Box(1);
-      const double penX = box.Lead + frame.LineIndent + m.MarginLeft;
-      const double penY = y + box.Above + m.MarginTop;
-      // The line must fit, and so must every picture hanging from it.
-      const double reach = std::max(box.Below + box.Above, st.hangBelow);
-      const double foot = frame.PageHeight - m.MarginBottom;
-      bool cut = false;
-      if (penY >= foot - reach) {
-        // The first line the page shows of its first region is placed all the
-        // same: taller than the room an empty page has, it is cut, not lost.
-        const int firstShown = firstRegion ? part.From : 0;
-        if (frame.MarkTable.size() > 1 || regionLine != firstShown) {
-          frame.CurrentMark = -frame.CurrentMark;
-          frame.Overflowed = true;
-          break;
-        }
-        cut = m.MarginTop + y + reach > foot;
-      }
-      c.MoveTo(penX, penY);
-      const bool wrapped = !fitted.empty();
-      if (measureOnly) {
-        c.SetFont(measuredFont);
-      } else if (wrapped) {
-        LayoutMarkupLine(st, fitted, nullptr);
-        line.erase(0, fitted.size());
-      } else {
-        LayoutMarkupLine(st, line, nullptr);
-      }
-      if (cut) CutAtFoot(st, foot, m.MarginTop + y + reach);
-      if (lines) lines->push_back({penX, penY, box.Width, box.Above, box.Below});
-      platform::LetEventsRun();
-      y += box.Above + box.Below + hH / 5;
-      ++regionLine;
-      if (firstRegion) {
-        ++frame.FirstRegionLines;
-        if (!keepRoom || RoomForClosing(st, closingSources, y))
-          frame.FirstRegionLinesBeforeClosing = frame.FirstRegionLines;
-      }
-      // A wrapped line that left nothing over ends the source line.
-      if (!wrapped || line.empty()) break;
-    }
-    if (frame.Overflowed) break;
-  }
-  if (!frame.MarkTable.empty()) frame.MarkTable.back().MarkBottom = m.MarginTop + y + st.Box(1).Below + hH;
+  PageRender(text, fontSize, target, env, frame, lines, closing, part).Run();
   result = std::move(frame);
   return true;
+}
+
+bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget& target, PageFrame& result,
+                  const RenderEnv& env, std::vector<OutputLine>* lines, const std::string* closing,
+                  const RegionPart& part) {
+  return RenderMarkup(MarkupPieces{text}, fontSize, target, result, env, lines, closing, part);
 }
 
 bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget& target, PageFrame& result) {

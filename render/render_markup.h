@@ -2,7 +2,10 @@
 // records where each problem lies and reports a full page.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -16,14 +19,59 @@ struct OutputLine {
   double Width = 0, Above = 0, Below = 0;
 };
 
+// A text given in pieces, laid out as if they were joined: a page's title
+// block, items and end need not be copied into one string.
+using MarkupPieces = std::vector<std::string_view>;
+
+// Where a page takes up a region begun on an earlier page, as the render of
+// that page left it (RenderMarkup reports it in PageFrame::FirstRegionResume):
+// the source line it stands in, laid out (notation codes translated, the mark
+// and the indent code cut out), the byte of it where the page's first output
+// line starts, and what the lines before left: fonts, colours, the indent.
+// Font sizes are kept as the markup wrote them, so any target and zoom can
+// take the page up.
+struct RegionResume {
+  std::shared_ptr<const std::string> Line;
+  size_t At = 0;
+  // Byte offset, in the region's text from its mark line on, just past the
+  // source line (its "&LF"): where the lines after it begin.
+  size_t NextSource = 0;
+  platform::FontState Font;
+  double FontPoints = 0;  // the size of the last "&FS" code; 0: the render's base size
+  platform::Colour Fore = 0;
+  platform::Colour LineColour = 0;
+  // The box colour, when a line before set one.
+  bool BoxColourSet = false;
+  platform::Colour Box = 0;
+  // The last "&LSAN" code before, with the font it was met in.
+  bool IndentSet = false;
+  double IndentMm = 0;
+  platform::FontState IndentFont;
+  double IndentFontPoints = 0;
+};
+
 // The part of the text's first mark region that a page shows, in output lines
 // counted from the region's first: an item longer than a page goes on from
-// line `From` (the lines before it were shown on earlier pages: they are laid
-// out again for the fonts and colours they leave, but neither drawn nor given
-// room); when `To` is above 0 the page ends before line `To`, as a full page.
+// line `From`; when `To` is above 0 the page ends before line `To`, as a full
+// page. With `Resume` (what the render of the page before left after line
+// From), the region's text in the page is its mark line followed by the
+// region's text from Resume->NextSource on, and the page goes straight on
+// from there. Without it the region's text is whole and the lines before From
+// are laid out again for the fonts and colours they leave (neither drawn nor
+// given room).
+// With `Until` (where the next page takes the region up) the page ends there
+// rather than at line To, as a full page, whatever the target's zoom makes of
+// the lines.
 struct RegionPart {
+  RegionPart() = default;
+  RegionPart(int from, int to, std::shared_ptr<const RegionResume> resume = nullptr,
+             std::shared_ptr<const RegionResume> until = nullptr)
+      : From(from), To(to), Resume(std::move(resume)), Until(std::move(until)) {}
+
   int From = 0;
   int To = 0;
+  std::shared_ptr<const RegionResume> Resume;
+  std::shared_ptr<const RegionResume> Until;
 };
 
 // Renders `text` on the target's canvas with the base font size in points (0
@@ -39,7 +87,11 @@ struct RegionPart {
 // first line the page shows of its first region (or of a text before any
 // mark): that one is drawn all the same, and where it reaches past the bottom
 // margin it is cut there with a visible mark, so that nothing taller than a
-// page is left out.
+// page is left out. The text is read as the render goes: it must stay as it
+// is until the render returns (window events run between lines).
+bool RenderMarkup(const MarkupPieces& text, double& fontSize, const RenderTarget& target, PageFrame& result,
+                  const RenderEnv& env, std::vector<OutputLine>* lines = nullptr,
+                  const std::string* closing = nullptr, const RegionPart& part = {});
 bool RenderMarkup(const std::string& text, double& fontSize, const RenderTarget& target, PageFrame& result,
                   const RenderEnv& env, std::vector<OutputLine>* lines = nullptr,
                   const std::string* closing = nullptr, const RegionPart& part = {});

@@ -110,6 +110,7 @@ TEST(Pagination, AnItemLongerThanAPageGoesOnOverTheNextPages) {
   EXPECT_EQ(PaginateItems(items, CollectionHeader{}, page, Env()), after);
   ExpectPages(items, {1, 1, 2, after, after});
   EXPECT_EQ(items[2].ContinuedAt, continued);
+  EXPECT_EQ(items[2].ResumeAt.size(), continued.size());  // each page goes on from where the one before stopped
   EXPECT_EQ(items[2].LastPage(), 1 + pagesOfTall);
   for (size_t k : {0u, 1u, 3u, 4u}) EXPECT_TRUE(items[k].ContinuedAt.empty()) << k;
 
@@ -120,12 +121,13 @@ TEST(Pagination, AnItemLongerThanAPageGoesOnOverTheNextPages) {
   ExpectPages(items, {1, 1 + pagesOfTall, 1 + 2 * pagesOfTall});
   for (const LayoutItem& item : items) EXPECT_EQ(item.ContinuedAt, continued);
 
-  // A title taller than a page: still one item per page, none left out.
+  // A title taller than a page keeps to half the page: the items share the
+  // other half, none left out.
   CollectionHeader h;
   h.POSTI1 = tall;
   items = Items(2, "short&LF");
-  EXPECT_EQ(PaginateItems(items, h, page, Env()), 2);
-  ExpectPages(items, {1, 2});
+  EXPECT_EQ(PaginateItems(items, h, page, Env()), 1);
+  ExpectPages(items, {1, 1});
 }
 
 // A picture hanging below its line has no height in the line; an item that

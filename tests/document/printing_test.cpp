@@ -47,6 +47,18 @@ TEST(PageNumbers, EveryAlignmentAtTheHeadAndTheFoot) {
   EXPECT_EQ(PrintedPageNumber(header, 2), 6);
 }
 
+// Each of the lines "Long line 1." to "Long line n." stands in `text` once, in order.
+void ExpectLongLinesOnceInOrder(const std::string& text, int n) {
+  size_t at = 0;
+  for (int k = 1; k <= n; ++k) {
+    const std::string words = "Long line " + std::to_string(k) + ".";
+    const size_t found = text.find(words, at);
+    ASSERT_NE(found, std::string::npos) << words;
+    EXPECT_EQ(text.find(words, found + 1), std::string::npos) << words << " twice";
+    at = found;
+  }
+}
+
 class PrintingTest : public PageTest {
  protected:
   // A three-page collection with the page number at the head, right.
@@ -250,9 +262,8 @@ TEST_F(PrintingTest, ProblemsTallerThanHalfAPageOrLongerThanAPageAreAllPrinted) 
   ASSERT_NO_FATAL_FAILURE(ColcheckPdf(col, pdf));
   ASSERT_EQ(PdfPageCount(pdf), pages);
   int status = 0;
-  // (The number of problem 4 stands at the foot of its picture's line, which
-  // is cut: its picture and the line after it show it.)
-  for (int i : {1, 2, 3, 5, 6}) {
+  // (Problem 4's picture line is cut: its number and words stay above the cut.)
+  for (int i : {1, 2, 3, 4, 5, 6}) {
     const std::string text = PdfPageText(pdf, PageOfProblem(i));
     EXPECT_NE(text.find(std::to_string(i) + ")"), std::string::npos) << i;
   }
@@ -267,14 +278,7 @@ TEST_F(PrintingTest, ProblemsTallerThanHalfAPageOrLongerThanAPageAreAllPrinted) 
   }
   std::string all;
   for (int p = 1; p <= pages; ++p) all += PdfPageText(pdf, p);
-  size_t at = 0;
-  for (int k = 1; k <= 90; ++k) {
-    const std::string words = "Long line " + std::to_string(k) + ".";
-    const size_t found = all.find(words, at);
-    ASSERT_NE(found, std::string::npos) << words;
-    EXPECT_EQ(all.find(words, found + 1), std::string::npos) << words << " twice";
-    at = found;
-  }
+  ExpectLongLinesOnceInOrder(all, 90);
   // The answers page still lists every answer.
   EXPECT_NE(all.find("Answers"), std::string::npos);
 
@@ -303,6 +307,106 @@ TEST_F(PrintingTest, ProblemsTallerThanHalfAPageOrLongerThanAPageAreAllPrinted) 
       }
     }
     EXPECT_EQ(ProblemOfMark(p, 5), 5);
+  }
+}
+
+// A problem whose line is taller than a page, as a teacher meets it: its
+// number and words print above the cut picture, no word stands below the page
+// number at the foot, and the problem's region on the screen ends above the
+// bottom margin.
+TEST_F(PrintingTest, ATallPictureProblemShowsItsNumberAndWordsAboveTheCut) {
+  GenerateCollection(3, 2, 11);
+  Problem(2).Statement = "Second #IMG('F_2M_MMA.GIF'DXmm=150:DYmm=260:DIST#IMG) after&LF";
+  LayOutCollection(1);
+  const fs::path col = Folder() / "picture.col", pdf = Folder() / "picture.pdf";
+  ASSERT_TRUE(SaveCollection(col.string()));
+  ASSERT_NO_FATAL_FAILURE(ColcheckPdf(col, pdf));
+  const int page = PageOfProblem(2);
+  const std::string text = PdfPageText(pdf, page);
+  for (const char* word : {"2)", "Second", "after"}) EXPECT_NE(text.find(word), std::string::npos) << word;
+  // The page number is the lowest word; every other word stands above it.
+  int status = 0;
+  const std::string boxes = RunTool("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                        " '" + pdf.string() + "' -",
+                                    status);
+  std::vector<std::pair<std::string, double>> tops, bottoms;
+  for (size_t at = boxes.find("<word "); at != std::string::npos; at = boxes.find("<word ", at + 1)) {
+    const double yMin = std::atof(boxes.c_str() + boxes.find("yMin=\"", at) + 6);
+    const double yMax = std::atof(boxes.c_str() + boxes.find("yMax=\"", at) + 6);
+    const size_t open = boxes.find('>', at) + 1;
+    const std::string word = boxes.substr(open, boxes.find('<', open) - open);
+    tops.emplace_back(word, yMin);
+    bottoms.emplace_back(word, yMax);
+  }
+  ASSERT_GT(tops.size(), 3u);
+  const auto lowest = std::max_element(tops.begin(), tops.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+  EXPECT_EQ(lowest->first, std::to_string(page));
+  for (size_t k = 0; k < bottoms.size(); ++k)
+    if (&tops[k] != &*lowest) { EXPECT_LT(bottoms[k].second, lowest->second) << bottoms[k].first; }
+
+  MeasuringCanvas screen(kPageWidthPixels, kPageHeightPixels);
+  PageFrame frame;
+  DrawPage(RenderTarget::Screen(screen, 1.0), page, frame);
+  ASSERT_GE(frame.MarkCount(), 1);
+  for (const MarkEntry& e : frame.MarkTable) EXPECT_LE(e.MarkBottom, frame.PageHeight - frame.Margins.MarginBottom);
+}
+
+// Each page of a problem longer than a page reads only its own part of it,
+// taking it up where the page before left it: the text drawn for page p holds
+// none of the lines of the pages before. Every line is still shown once, in
+// order, on the screen at any zoom as on paper; and a word longer than a page
+// goes on through its pages from one shared line, each character shown once.
+TEST_F(PrintingTest, PagesOfALongProblemReadOnlyTheirOwnLines) {
+  GenerateCollection(3, 2, 11);
+  std::string longText;
+  for (int k = 1; k <= 300; ++k) longText += "Long line " + std::to_string(k) + ".&LF";
+  Problem(2).Statement = longText;
+  Problem(3).Statement = std::string(20000, 'Z') + "&LF";
+  LayOutCollection(1);
+  const auto& items = Doc().LayoutItems;
+  const auto itemOf = [&items](int problem) {
+    return *std::find_if(items.begin(), items.end(), [problem](const LayoutItem& i) { return i.ProblemIndex == problem; });
+  };
+  const LayoutItem longItem = itemOf(2), wordItem = itemOf(3);
+  ASSERT_GE(longItem.ContinuedAt.size(), 3u);
+  ASSERT_EQ(longItem.ResumeAt.size(), longItem.ContinuedAt.size());
+  ASSERT_GE(wordItem.ResumeAt.size(), 3u);
+  for (size_t j = 1; j < wordItem.ResumeAt.size(); ++j)
+    EXPECT_EQ(wordItem.ResumeAt[j]->Line.get(), wordItem.ResumeAt[0]->Line.get());
+
+  struct Texts : MeasuringCanvas {
+    explicit Texts(double zoom)
+        : MeasuringCanvas(static_cast<int>(kPageWidthPixels * zoom), static_cast<int>(kPageHeightPixels * zoom)) {}
+    void Print(std::string_view s) override {
+      text += s;
+      MeasuringCanvas::Print(s);
+    }
+    std::string text;
+  };
+  for (const double zoom : {1.0, 0.5, 2.0}) {
+    SCOPED_TRACE(zoom);
+    std::string shown;
+    size_t zs = 0;
+    for (int p = longItem.Page; p <= wordItem.LastPage(); ++p) {
+      RegionPart part;
+      const std::string markup = PageMarkup(p, &part);
+      if (p > longItem.Page && p <= longItem.LastPage()) {
+        EXPECT_TRUE(part.Resume) << p;
+        const int before = longItem.ContinuedAt[static_cast<size_t>(p - longItem.Page - 1)];
+        for (int k = 1; k <= before; ++k)
+          EXPECT_EQ(markup.find("Long line " + std::to_string(k) + "."), std::string::npos) << p << " " << k;
+      }
+      Texts screen(zoom);
+      PageFrame frame;
+      DrawPage(RenderTarget::Screen(screen, zoom), p, frame);
+      shown += screen.text;
+      zs += static_cast<size_t>(std::count(screen.text.begin(), screen.text.end(), 'Z'));
+    }
+    ExpectLongLinesOnceInOrder(shown, 300);
+    // (Its lines break alike on paper and on the screen at 100 %, where the
+    // pagination measured them.)
+    if (zoom == 1) { EXPECT_EQ(zs, 20000u); }
   }
 }
 

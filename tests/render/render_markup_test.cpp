@@ -342,12 +342,12 @@ bool CutAt(const RecordingCanvas& canvas, double foot) {
 }  // namespace
 
 // A page's first line of its first problem is placed even when it is taller
-// than the room a page has (it is cut at the bottom margin, with a mark);
-// any other line that does not fit ends the page as before. The A4 screen
-// page has 15024 twips between its margins; a 150 mm picture is 8504 twips
-// high, a 300 mm one 17008.
+// than the room a page has (it is cut a line above the bottom margin, clear
+// of a page number there, with a mark); any other line that does not fit
+// ends the page as before. The A4 screen page has 15024 twips between its
+// margins; a 150 mm picture is 8504 twips high, a 300 mm one 17008.
 TEST(RenderMarkup, AProblemTallerThanThePageIsPlacedNotLost) {
-  const double foot = 16838 - kMargin;
+  const double foot = 16838 - kMargin - 360;
   const struct {
     std::string text;
     size_t lines;
@@ -457,4 +457,200 @@ TEST(RenderMarkup, TheFirstRegionTellsWhereItCanBeCutBeforeTheClosing) {
       EXPECT_TRUE(RenderFrame(cut(room + 1) + closing, false, height).Overflowed);
     }
   }
+}
+
+namespace {
+
+// What a test needs of a render drawn on the recording canvas.
+struct Drawn {
+  std::vector<DrawOp> ops;
+  PageFrame frame;
+  std::string printed;
+};
+
+Drawn DrawPieces(const MarkupPieces& text, const RegionPart& part = {}, double height = 16838, double zoom = 1,
+                 bool measureOnly = false) {
+  RecordingCanvas canvas(11906 * zoom, height * zoom, false);
+  RenderTarget target = RenderTarget::Screen(canvas, zoom);
+  target.MeasureOnly = measureOnly;
+  Drawn d;
+  double size = 12 * zoom;
+  BoxColour() = 0;
+  RenderMarkup(text, size, target, d.frame, EnglishRenderEnv(), nullptr, nullptr, part);
+  d.ops = canvas.ops;
+  d.printed = canvas.PrintedText();
+  return d;
+}
+
+// A problem's number box as the collection writes it.
+const std::string kNumberBox = "&+B&BC=0;0;255:&FF=REC,20,5.5:2) &BC=Blanco:&FF=REC,20,5.5:&-B& ";
+
+}  // namespace
+
+// A line taller than the room a page has keeps its number and words at the
+// top: its pictures hang from it and are cut below them, a line above the
+// bottom margin (clear of a page number there); nothing of it is drawn above
+// the top margin or as text below the cut, and its region (what a click
+// selects) ends at the cut.
+TEST(RenderMarkup, ALineTallerThanThePageKeepsItsNumberAndWordsAboveTheCut) {
+  const double cut = 16838 - kMargin - 360;
+  const std::string cases[] = {
+      "#MARK=002" + kNumberBox + "Second " + Picture(300) + " after&LF#MARK=003next&LF",
+      "Title&LF#MARK=002" + kNumberBox + "Second " + Picture(280) + " after&LF",
+      "#MARK=002" + kNumberBox + "Second " + Picture(-300) + " after&LFline two",
+      "#MARK=002" + kNumberBox + "Second #IMG('missing.gif'DYmm=+200:DXmm=40:#IMG)" + Picture(400) + " after",
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
+    RenderFixture f;
+    f.Render(text);
+    EXPECT_TRUE(CutAt(f.canvas, cut));
+    for (const char* word : {"2)", "Second", "after"})
+      EXPECT_NE(f.canvas.PrintedText().find(word), std::string::npos) << word;
+    for (const DrawOp& op : f.canvas.ops) {
+      if (op.kind == DrawOp::Fill && op.colour == 0xFFFFFF && op.y1 == cut) continue;  // the blanking below the cut
+      EXPECT_GE(std::min(op.y1, op.y2), kMargin - 1e-6) << op.kind << " " << op.text;
+      if (op.kind == DrawOp::Text) { EXPECT_LE(op.y1 + 300, cut) << op.text; }
+    }
+    ASSERT_GE(f.result.MarkCount(), 1);
+    for (const MarkEntry& e : f.result.MarkTable) EXPECT_LE(e.MarkBottom, cut);
+  }
+}
+
+// A title block taller than half the page leaves the other half to the
+// problems: its lines below the half are left out (their fonts still carry
+// on) with a mark where, and a title line taller than that is cut at the
+// half with its words above the cut. A text without marks is not cut so.
+TEST(RenderMarkup, ATitleBlockTallerThanHalfThePageLeavesTheRestToTheProblems) {
+  std::string longTitle;
+  for (int k = 1; k <= 60; ++k) longTitle += "title line " + std::to_string(k) + (k == 50 ? "&+I" : "") + "&LF";
+  const double half = kMargin + (16838 - 2 * kMargin) / 2;
+  const struct {
+    std::string text;
+    const char* shown;
+    const char* left;
+  } cases[] = {
+      {longTitle + "#MARK=001" + kNumberBox + "Problem words&LF", "title line 21", "title line 22"},
+      {"Big title " + Picture(300) + " words&LFsecond title line&LF#MARK=001" + kNumberBox + "Problem words&LF",
+       "words", "second title line"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    RenderFixture f;
+    f.Render(c.text);
+    const std::string printed = f.canvas.PrintedText();
+    EXPECT_NE(printed.find(c.shown), std::string::npos);
+    EXPECT_EQ(printed.find(c.left), std::string::npos);
+    EXPECT_NE(printed.find("Problem words"), std::string::npos);
+    EXPECT_FALSE(f.result.Overflowed);
+    ASSERT_EQ(f.result.MarkCount(), 1);
+    EXPECT_GE(f.result.MarkTable[0].MarkTop, half - 360);
+    EXPECT_LE(f.result.MarkTable[0].MarkTop, half + 360);
+    // The zigzag lies where the title stops.
+    const std::vector<DrawOp> strokes = f.canvas.Of(DrawOp::Line);
+    EXPECT_TRUE(std::any_of(strokes.begin(), strokes.end(), [&](const DrawOp& op) {
+      return op.colour == 0x404040 && op.y1 <= f.result.MarkTable[0].MarkTop + 1e-6 &&
+             op.y1 > f.result.MarkTable[0].MarkTop - 400;
+    }));
+  }
+  // The italic of a title line left out carries on into the problem.
+  RenderFixture f;
+  f.Render(cases[0].text);
+  for (const DrawOp& op : f.canvas.Of(DrawOp::Text))
+    if (op.text == "P") { EXPECT_TRUE(op.font.Italic); }
+  // Without a mark after it, a long text fills the page as ever.
+  RenderFixture g;
+  g.Render(longTitle);
+  EXPECT_TRUE(g.result.Overflowed);
+  EXPECT_NE(g.canvas.PrintedText().find("title line 35"), std::string::npos);
+}
+
+// A page that takes its first region up where the render of the page before
+// left it draws exactly what laying the lines before out again would: fonts,
+// sizes, colours, the box colour and the indent carry on, a long line goes on
+// mid-way, also after a render that only measured. The text it is given holds
+// only the region's mark line and what follows. At another zoom the pages end
+// where the next ones take up, so together they show the text once.
+TEST(RenderMarkup, APageTakesItsFirstRegionUpWhereThePageBeforeLeftIt) {
+  std::string region = "#MARK=001&+Bbold start&LF&FC=255:&BC=65280:&LSAN=12:colour&FF=REC,5,5:&LF&FS=15:";
+  for (int k = 1; k <= 30; ++k) region += "line " + std::to_string(k) + (k % 7 == 0 ? "&-B\r\n&LF" : "&LF");
+  region += "&FN=Arial:" + std::string(600, 'w') + "&+I";
+  for (int k = 1; k <= 30; ++k) region += " word" + std::to_string(k);
+  region += "&LFend&LF";
+  const std::string title = "Title&LF";
+  const double height = 8000;
+  const auto rest = [&region](const std::shared_ptr<const RegionResume>& r) {
+    return std::string_view(region).substr(r->NextSource);
+  };
+  for (const bool measureOnly : {false, true}) {
+    SCOPED_TRACE(measureOnly ? "measured" : "drawn");
+    // Page by page as the pagination finds them (zoom 1): where each page
+    // takes up and how many lines the pages before showed.
+    std::vector<std::shared_ptr<const RegionResume>> resumes = {nullptr};
+    std::vector<int> from = {0};
+    std::string shownAtOne;
+    Drawn page = DrawPieces({title, region}, {}, height, 1, measureOnly);
+    while (page.frame.Overflowed) {
+      ASSERT_TRUE(page.frame.FirstRegionResume);
+      ASSERT_LT(resumes.size(), 40u);
+      resumes.push_back(page.frame.FirstRegionResume);
+      from.push_back(from.back() + page.frame.FirstRegionLines);
+      page = DrawPieces({title, "#MARK=001", "&LF", rest(resumes.back())}, {from.back(), 0, resumes.back()}, height,
+                        1, measureOnly);
+    }
+    ASSERT_GT(resumes.size(), 3u);
+    for (size_t p = 1; p < resumes.size(); ++p) {
+      const Drawn taken = DrawPieces({title, "#MARK=001", "&LF", rest(resumes[p])}, {from[p], 0, resumes[p]}, height);
+      const Drawn replayed = DrawPieces({title, region}, {from[p], 0, nullptr}, height);
+      ASSERT_EQ(taken.ops.size(), replayed.ops.size()) << "page " << p + 1;
+      for (size_t k = 0; k < taken.ops.size(); ++k) {
+        const DrawOp &a = taken.ops[k], &b = replayed.ops[k];
+        EXPECT_TRUE(a.kind == b.kind && a.text == b.text && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 &&
+                    a.y2 == b.y2 && a.font == b.font && a.colour == b.colour)
+            << "page " << p + 1 << " op " << k << " " << a.text << "/" << b.text;
+      }
+      EXPECT_EQ(taken.frame.FirstRegionLines, replayed.frame.FirstRegionLines);
+      EXPECT_EQ(taken.frame.LineIndent, replayed.frame.LineIndent);
+      EXPECT_EQ(taken.frame.Overflowed, replayed.frame.Overflowed);
+    }
+    // Each page at 100 % and at 200 %, ending where the next takes up.
+    std::string shown[2];
+    for (const int zoom : {1, 2}) {
+      for (size_t p = 0; p < resumes.size(); ++p) {
+        const std::shared_ptr<const RegionResume> until = p + 1 < resumes.size() ? resumes[p + 1] : nullptr;
+        const MarkupPieces text = p == 0 ? MarkupPieces{title, region}
+                                         : MarkupPieces{title, "#MARK=001", "&LF", rest(resumes[p])};
+        const Drawn d = DrawPieces(text, {from[p], 0, resumes[p], until}, height, zoom);
+        EXPECT_EQ(d.frame.Overflowed, until != nullptr) << p;
+        shown[zoom - 1] += d.printed;
+      }
+    }
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_NE(shown[0].find("end"), std::string::npos);
+  }
+}
+
+// The pages of one long word share its source line and go on through it.
+TEST(RenderMarkup, PagesOfOneLongWordShareItsLine) {
+  const std::string region = "#MARK=001" + std::string(3000, 'x') + "&LF";
+  std::shared_ptr<const RegionResume> resume;
+  std::vector<size_t> at;
+  int from = 0;
+  std::string shown;
+  for (int page = 0; page < 10; ++page) {
+    const MarkupPieces text = resume ? MarkupPieces{"#MARK=001", "&LF", std::string_view(region).substr(resume->NextSource)}
+                                     : MarkupPieces{region};
+    const Drawn d = DrawPieces(text, {from, 0, resume}, 6000);
+    shown += d.printed;
+    if (!d.frame.Overflowed) break;
+    const std::shared_ptr<const RegionResume> next = d.frame.FirstRegionResume;
+    ASSERT_TRUE(next);
+    if (resume) { EXPECT_EQ(next->Line.get(), resume->Line.get()); }
+    at.push_back(next->At);
+    from += d.frame.FirstRegionLines;
+    resume = next;
+  }
+  EXPECT_GT(at.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+  EXPECT_EQ(shown, std::string(3000, 'x'));
 }
