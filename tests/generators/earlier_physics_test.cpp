@@ -817,13 +817,7 @@ TEST_F(EarlierFallbackTest, Buoyancy) {
 class EarlierOlderModuleTest : public gen_test::GeneratorsTest {
  protected:
   Problem Older(const std::string& module, int type, int variant, std::uint64_t seed) {
-    platform::SeedRandom(seed);
-    char code[17];
-    std::snprintf(code, sizeof code, "%03d001%04d010101", type, variant);
-    const EntryResult made = CreateProbOlder(*Registry().FindOlder(module), ReadProblemCode(code));
-    Problem p;
-    p.Statement = made.Statement;
-    p.Solution = made.Solution;
+    const Problem p = gen_test::GenerateOlder(module, type, variant, seed);
     ExpectClean(p, Where(module, type, variant));
     return p;
   }
