@@ -207,4 +207,50 @@ TEST_F(EarlierMechanicsAsPrintedTest, WheelSizesTakeTheArticleOfTheirNumber) {
   EXPECT_GT(an, 0);
 }
 
+TEST_F(EarlierMechanicsAsPrintedTest, BuoyancyAndTrenchFromThePrintedWeightsAndDepth) {
+  static const std::regex kWeighs(R"(weighs (\d+(?:&\.\d+)?(?:&E-?\d+)?)& N)");
+  static const std::regex kBlock(R"(^An? (\d+)-cm\^3 block)");
+  int sinks = 0;
+  for (int round = 0; round < 150; ++round)
+    for (const int kind : {1, 3, 4}) {
+      const int variant = 6 * round + kind;
+      const Written p = Older("ATEM_FISI_DIN", 7, variant, static_cast<std::uint64_t>(variant + 17));
+      const std::vector<double> a = AnswerNumbers(p.Solution);
+      ASSERT_EQ(a.size(), 2u) << p.Where;
+      if (kind == 4) {  // the ring: its volume is the water it pushes aside, (air - water) / (1000 g)
+        const double air = p.After("A ring weighs "), volume = (air - p.After("& N in air and ")) / (1000 * 9.8);
+        ExpectToPrintedFigures(a[0], volume * 1e6, 4, p.Where);
+        ExpectToPrintedFigures(a[1], air / 9.8 / volume, 4, p.Where);
+        continue;
+      }
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(p.Statement, m, kBlock)) << p.Where;
+      const double cm3 = std::stod(m[1].str());
+      std::vector<double> weights;
+      for (auto it = std::sregex_iterator(p.Statement.begin(), p.Statement.end(), kWeighs);
+           it != std::sregex_iterator(); ++it)
+        weights.push_back(NumberValue((*it)[1].str()));
+      ASSERT_EQ(weights.size(), 2u) << p.Where;  // the block, then one cm^3 of the liquid
+      const double displaced = cm3 * weights[1];
+      ExpectToPrintedFigures(a[0], displaced, 4, p.Where);
+      ExpectToPrintedFigures(a[1], weights[0] / (9.8 * cm3 * 1e-6), 4, p.Where);
+      const bool sink = p.Solution.find("Sink") != std::string::npos;
+      EXPECT_NE(sink, p.Solution.find("Float") != std::string::npos) << p.Where;
+      EXPECT_EQ(sink, weights[0] > displaced) << p.Where;
+      sinks += sink;
+    }
+  EXPECT_GT(sinks, 20);  // wax sinks in petrol about half the time
+  for (int round = 0; round < 150; ++round) {
+    const int variant = 8 * round + 7;
+    const Written p = Older("ATEM_FISI_DIN", 5, variant, static_cast<std::uint64_t>(variant + 5));
+    const std::vector<double> a = AnswerNumbers(p.Solution);
+    ASSERT_EQ(a.size(), 2u) << p.Where;
+    const bool km = p.Statement.find("& km. ") != std::string::npos;
+    const double depth = p.After("reaches a depth of ") * (km ? 1000 : 1);
+    const double pa = p.After("Density of sea water is ") * 9.8 * depth + 101325;
+    ExpectToPrintedFigures(a[0], pa / 101325, 4, p.Where);
+    ExpectToPrintedFigures(a[1], pa, 3, p.Where);
+  }
+}
+
 }  // namespace
