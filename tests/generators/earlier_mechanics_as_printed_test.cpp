@@ -26,6 +26,7 @@ using gen_test::ExpectToPrintedFigures;
 using gen_test::NumberValue;
 
 const double kPi = std::acos(-1.0);
+constexpr double G = 6.674e-11, kEarthMass = 5.98e24, kEarthRadius = 6.37e6;
 
 // A value printed rounded to a multiple of `step` lies within half a step of the worked one.
 void ExpectToStep(double printed, double worked, double step, const std::string& where) {
@@ -250,6 +251,69 @@ TEST_F(EarlierMechanicsAsPrintedTest, BuoyancyAndTrenchFromThePrintedWeightsAndD
     const double pa = p.After("Density of sea water is ") * 9.8 * depth + 101325;
     ExpectToPrintedFigures(a[0], pa / 101325, 4, p.Where);
     ExpectToPrintedFigures(a[1], pa, 3, p.Where);
+  }
+}
+
+TEST_F(EarlierMechanicsAsPrintedTest, OrbitsFromThePrintedPeriodAndMasses) {
+  // Sub-kinds of the orbits (type 3) by the variant's remainder of 23.
+  const std::vector<int> byPeriod = {1, 7, 11, 16, 20}, aroundAPlanet = {3, 9, 13, 18, 22};
+  // Where the fields of a planet and its satellite cancel, in whole thousands of km: the
+  // planet's mass printed to four figures moves it past a half now and then.
+  for (int round = 0; round < 2000; ++round) {
+    // A variant 1 more than a multiple of 6 and none of 5 (that one is the Moon's instead).
+    const int between = 30 * (round % 300) + 1 + 6 * (round % 4);
+    const Written p = Older("ATEM_FISI_GRA", 1, between, static_cast<std::uint64_t>(round + 1));
+    const double q = std::sqrt(p.After("with a satellite of ") / p.After("We have a planet of "));
+    ASSERT_EQ(AnswerNumbers(p.Solution).size(), 2u) << p.Where;  // "12_ 000 km"
+    ExpectToStep(AnswerNumbers(p.Solution)[0], q * p.After("orbit of ") / (q + 1), 1, p.Where);
+  }
+  for (int round = 0; round < 150; ++round) {
+    // An Earth satellite by its period in minutes: the orbit, speed and height.
+    int variant = 23 * round + byPeriod[round % 5];
+    Written p = Older("ATEM_FISI_GRA", 3, variant, static_cast<std::uint64_t>(variant + 3));
+    double t = p.After("once around the Earth every ") * 60;
+    double orbit = std::cbrt(G * kEarthMass * t * t / (4 * kPi * kPi));
+    std::vector<double> a = AnswerNumbers(p.Solution);
+    ASSERT_EQ(a.size(), 2u) << p.Where;
+    ExpectToPrintedFigures(a[0], 2 * kPi * orbit / t, 4, p.Where);
+    ExpectToPrintedFigures(a[1], (orbit - kEarthRadius) / 1000, 4, p.Where);
+
+    // A satellite of a planet: the planet's mass, the speed and the field at its surface.
+    variant = 23 * round + aroundAPlanet[round % 5];
+    p = Older("ATEM_FISI_GRA", 3, variant, static_cast<std::uint64_t>(variant + 3));
+    t = p.After("with a period of ") * 60;
+    orbit = p.After("in an orbit of ") * 1000;
+    double planet = 4 * kPi * kPi * orbit * orbit * orbit / (G * t * t);
+    const double surface = p.After("if its radius is ") * 1000;
+    a = AnswerNumbers(p.Solution);
+    ASSERT_EQ(a.size(), 3u) << p.Where;
+    ExpectToPrintedFigures(a[0], planet, 3, p.Where);
+    ExpectToPrintedFigures(a[1], 2 * kPi * orbit / t, 4, p.Where);
+    ExpectToPrintedFigures(a[2], G * planet / (surface * surface), 3, p.Where);
+
+    // The same two with the satellite's mass (type 4): the energies follow the worked orbit.
+    for (const int kind : {1, 3}) {
+      variant = 4 * round + kind;
+      p = Older("ATEM_FISI_GRA", 4, variant, static_cast<std::uint64_t>(variant + 4));
+      a = AnswerNumbers(p.Solution);
+      ASSERT_EQ(a.size(), 5u) << p.Where;
+      const double mass = p.After(kind == 1 ? "We have a satellite of " : "with a mass of ");
+      t = p.After(kind == 1 ? "once every " : "with a period of ") * 60;
+      if (kind == 1) {
+        planet = kEarthMass;
+        orbit = std::cbrt(G * planet * t * t / (4 * kPi * kPi));
+        ExpectToPrintedFigures(a[1], (orbit - kEarthRadius) / 1000, 4, p.Where);
+      } else {
+        orbit = p.After("in an orbit of ") * 1000;
+        planet = 4 * kPi * kPi * orbit * orbit * orbit / (G * t * t);
+        ExpectToPrintedFigures(a[0], planet, 3, p.Where);
+      }
+      const double v = 2 * kPi * orbit / t, kinetic = mass * v * v / 2, potential = -G * planet * mass / orbit;
+      ExpectToPrintedFigures(a[kind == 1 ? 0 : 1], v, 4, p.Where);
+      ExpectToPrintedFigures(a[2], kinetic, 4, p.Where);
+      ExpectToPrintedFigures(a[3], potential, 4, p.Where);
+      ExpectToPrintedFigures(a[4], kinetic + potential, 4, p.Where);
+    }
   }
 }
 
