@@ -353,7 +353,7 @@ TEST_F(EarlierFallbackTest, UniformCircularMotion) {
       }
       case 1: {  // size, speed → ω = f, ac
         const double r = diameter ? s[0] / 2 : s[0], speed = kmh ? s[1] / 3.6 : s[1];
-        EXPECT_NEAR(x[0], kPi * x[1] / 30, h);
+        EXPECT_NEAR(x[0], speed / (r / 100), h);  // from the printed speed
         EXPECT_NEAR(speed, x[1] * kPi / 30 * r / 100, h);
         EXPECT_NEAR(x[2], speed * speed / r * 100, 0.001 * x[2] + h);
         EXPECT_TRUE(txt::StartsWith(p.Statement, "We have a ")) << p.Statement;
@@ -362,9 +362,10 @@ TEST_F(EarlierFallbackTest, UniformCircularMotion) {
       case 2: {  // size, ac, 0, t → v, ω, f, n
         const double r = diameter ? s[0] / 2 : s[0];
         EXPECT_NEAR(s[1], x[0] * x[0] / r * 100, 0.001 * s[1] + h);
-        EXPECT_NEAR(x[1], kPi * x[2] / 30, h);
+        const double w = std::sqrt(s[1] / (r / 100));  // from the printed acceleration
+        EXPECT_NEAR(x[1], w, h);
         EXPECT_NEAR(x[0], kPi * x[2] / 30 * r / 100, h);
-        EXPECT_NEAR(x[3], x[2] / 60 * s.back(), h);
+        EXPECT_NEAR(x[3], w * s.back() / (2 * kPi), h);
         break;
       }
       default: {  // speed, t, n → ω, f, r, ac
@@ -817,13 +818,7 @@ TEST_F(EarlierFallbackTest, Buoyancy) {
 class EarlierOlderModuleTest : public gen_test::GeneratorsTest {
  protected:
   Problem Older(const std::string& module, int type, int variant, std::uint64_t seed) {
-    platform::SeedRandom(seed);
-    char code[17];
-    std::snprintf(code, sizeof code, "%03d001%04d010101", type, variant);
-    const EntryResult made = CreateProbOlder(*Registry().FindOlder(module), ReadProblemCode(code));
-    Problem p;
-    p.Statement = made.Statement;
-    p.Solution = made.Solution;
+    const Problem p = gen_test::GenerateOlder(module, type, variant, seed);
     ExpectClean(p, Where(module, type, variant));
     return p;
   }

@@ -1,10 +1,13 @@
 #include "tests/generators/common/generated_problems.h"
 
+#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "core/generation/generate_problem.h"
+#include "core/generation/module_entry.h"
+#include "core/generation/module_registry.h"
 #include "core/generation/problem_record.h"
 #include "core/text/text_util.h"
 #include "generators/registry.h"
@@ -37,6 +40,14 @@ Problem Generate(const std::string& module, int type, int variant, int items, st
   r.GroupIndex = groupIndex;
   GeneratedProblem made = GenerateProblem(r);
   return {std::move(made.Statement), std::move(made.Solution), made.RoutineFound, std::move(made.MissedKeys)};
+}
+
+Problem GenerateOlder(const std::string& module, int type, int variant, std::uint64_t seed) {
+  platform::SeedRandom(seed);
+  char code[17];
+  std::snprintf(code, sizeof code, "%03d001%04d010101", type, variant);
+  const EntryResult made = CreateProbOlder(*Registry().FindOlder(module), ReadProblemCode(code));
+  return {made.Statement, made.Solution, true, {}};
 }
 
 std::vector<Entry> Entries(const std::string& list) {

@@ -33,6 +33,11 @@ Problem Generate(const std::string& module, int type, int variant, int items, st
 Problem GenerateInGroup(const std::string& module, int type, int variant, int items, int groupSize, int groupIndex,
                         std::uint64_t seed);
 
+// The problem of an older module ("ATEM_FISI_CIN") called directly, as
+// re-creation calls it after the newer module missed a text, with the random
+// generator seeded; the code's item count and group fields are 1.
+Problem GenerateOlder(const std::string& module, int type, int variant, std::uint64_t seed);
+
 struct Entry {
   char Letter;
   // Without the column stop, the label, the row's line end, the spaces around

@@ -1,6 +1,7 @@
 // Type 6, the same pressure on both pistons of a hydraulic lift or press;
 // type 7, upthrust on submerged and floating bodies.
 #include "core/services/checked_math.h"
+#include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
@@ -32,17 +33,28 @@ struct ShownArea {
   }
 };
 
-// The statement of a block of volume vc cm^3 weighing wb in a liquid whose
-// cm^3 weighs `per`: the displaced weight, sink or float, and the density.
-std::string BlockInLiquid(double vc, const std::string& block, double wb, const std::string& liquid,
-                          const std::string& container, double per) {
-  return ArticleForNumber(vc, true) + kit::Number(vc) + "-cm^3 block of " + block + " weighs " + kit::Figures(wb, 4) +
-         "& N. The " + block + " is submerged in " + container + " of " + liquid + ". One cm^3 of " + liquid +
-         " weighs " + kit::Figures(per, 4) + "& N. " + markup::Bold("a)") + "& What is the weight of the " + liquid +
-         " displaced by the " + (block == "metal" ? "block of metal" : block) + "? " + markup::Bold("b)") +
-         "& Will the block sink or float in the " + liquid + "? " + markup::Bold("c)") +
-         "& Find the density of the block.&LF";
-}
+// A block of volume vc cm^3 weighing wb in a liquid whose cm^3 weighs `per`:
+// the displaced weight, sink or float, and the density. Both weights are
+// printed to four figures and the answers are worked from them.
+struct BlockInLiquid {
+  std::string Statement, Solution;
+  BlockInLiquid(double vc, const std::string& block, double wb, const std::string& liquid,
+                const std::string& container, double per) {
+    Statement = ArticleForNumber(vc, true) + kit::Number(vc) + "-cm^3 block of " + block + " weighs " +
+                kit::Figures(wb, 4) + "& N. The " + block + " is submerged in " + container + " of " + liquid +
+                ". One cm^3 of " + liquid + " weighs " + kit::Figures(per, 4) + "& N. " + markup::Bold("a)") +
+                "& What is the weight of the " + liquid + " displaced by the " +
+                (block == "metal" ? "block of metal" : block) + "? " + markup::Bold("b)") +
+                "& Will the block sink or float in the " + liquid + "? " + markup::Bold("c)") +
+                "& Find the density of the block.&LF";
+    const double weight = SignificantValue(wb, 4), displaced = vc * SignificantValue(per, 4);
+    Solution = AnswerLine(LabelForm::Space, ",    ")
+                   .Next(kit::Figures(displaced, 4) + " N")
+                   .Next(weight > displaced ? "Sink" : "Float")
+                   .Next(kit::Figures(weight / (vc * 1e-6 * 9.8), 4) + " kg/m^3")
+                   .Close();
+  }
+};
 
 }  // namespace
 
@@ -112,13 +124,10 @@ void Buoyancy() {
     }
     case 1: {
       const double mercury = Draw(40, 120, 10) + 13500, rho = Draw(40, 120, 5) * 100, vc = Draw(3, 50, 1);
-      const double displaced = vc * mercury / 1000000 * 9.8, weight = vc * (rho * 9.8) * 0.000001;
-      ctx.ProbStatement = BlockInLiquid(vc, "metal", weight, "mercury", "a tank", mercury * 9.8 * 0.000001);
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
-                             .Next(kit::Figures(displaced, 4) + " N")
-                             .Next("Float")
-                             .Next(kit::Figures(rho, 4) + " kg/m^3")
-                             .Close();
+      const BlockInLiquid block(vc, "metal", vc * (rho * 9.8) * 0.000001, "mercury", "a tank",
+                                mercury * 9.8 * 0.000001);
+      ctx.ProbStatement = block.Statement;
+      ctx.ProbSolution = block.Solution;
       break;
     }
     case 2: {
@@ -135,13 +144,10 @@ void Buoyancy() {
       const double gasoline = Draw(10, 40, 1) + 680;
       const double wax = CoinAbove(0.5) ? gasoline + Draw(40, 100, 1) : gasoline - Draw(40, 100, 1);
       const double vc = Draw(3, 50, 1);
-      const double displaced = vc * gasoline / 1000000 * 9.8, weight = vc * (wax * 9.8) * 0.000001;
-      ctx.ProbStatement = BlockInLiquid(vc, "wax", weight, "gasoline", "a container", gasoline * 9.8 * 0.000001);
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
-                             .Next(kit::Figures(displaced, 4) + " N")
-                             .Next((wax > gasoline ? "Sink" : "Float"))
-                             .Next(kit::Figures(wax, 4) + " kg/m^3")
-                             .Close();
+      const BlockInLiquid block(vc, "wax", vc * (wax * 9.8) * 0.000001, "gasoline", "a container",
+                                gasoline * 9.8 * 0.000001);
+      ctx.ProbStatement = block.Statement;
+      ctx.ProbSolution = block.Solution;
       break;
     }
     case 4: {
@@ -150,9 +156,11 @@ void Buoyancy() {
       ctx.ProbStatement = "A ring weighs " + kit::Figures(air, 4) + "& N in air and " + kit::Figures(water, 4) +
                           "& N when submerged in water. " + markup::Bold("a)") + "& What is the volume of the ring? " +
                           markup::Bold("b)") + "& What is the density of the ring?&LF";
+      // From the two weights as printed: the water pushed aside weighs their difference.
+      const double inAir = SignificantValue(air, 4), volume = (inAir - SignificantValue(water, 4)) / (1000 * 9.8);
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
-                             .Next(kit::Figures(v * 1000000, 4) + " cm^3")
-                             .Next(kit::Number(rho) + " kg/m^3")
+                             .Next(kit::Figures(volume * 1000000, 4) + " cm^3")
+                             .Next(kit::Figures(inAir / 9.8 / volume, 4) + " kg/m^3")
                              .Close();
       break;
     }

@@ -4,6 +4,7 @@
 // satellite's mass and its kinetic, potential and mechanical energy.
 #include <cmath>
 
+#include "core/services/number_markup.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/gra/gra_routines.h"
 #include "generators/kit/answer_line.h"
@@ -56,6 +57,12 @@ struct Orbit {
   }
 };
 
+// A period in seconds as the statements print it, in minutes to four figures.
+double PrintedPeriod(double seconds) { return SignificantValue(seconds / 60, 4) * 60; }
+
+// The mass about which an orbit of radius r is gone round in t seconds (Kepler's third law).
+double CentralMass(double r, double t, double pi) { return 4 * pi * pi * r * r * r / (G * t * t); }
+
 // A drawn planet: its mass, then its radius, then the orbit radius beyond it.
 struct DrawnPlanet {
   double M, R, r;
@@ -86,16 +93,19 @@ void OrbitalMotion() {
                              .Next(kit::Figures(earth.T / 60, 4) + " min")
                              .Close();
       break;
-    case 2:
+    case 2: {
+      // The orbit of the period as printed.
+      const Orbit o(kEarthMass, EarthOrbitRadius(PrintedPeriod(earth.T), pi), pi);
       ctx.ProbStatement = "<2> We have a satellite that goes once around the Earth every " +
                           kit::Figures(earth.T / 60, 4) + "& minutes. Determine:&LF&SP=5:" + markup::Bold("a)") +
                           "& Orbital velocity.&LF" + kSatellitePicture + "&SP=5:" + markup::Bold("b)") +
                           "& Height of the orbit.&LF" + kEarthRows;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
-                             .Next(kit::Figures(earth.v, 4) + " m/s")
-                             .Next(kit::Figures(h / 1000, 4) + " km")
+                             .Next(kit::Figures(o.v, 4) + " m/s")
+                             .Next(kit::Figures((o.r - kEarthRadius) / 1000, 4) + " km")
                              .Close();
       break;
+    }
     case 3: {
       const double n = Draw(2, 12, 1);
       const Orbit o(kEarthMass, EarthOrbitRadius(kDay / n, pi), pi);
@@ -112,17 +122,20 @@ void OrbitalMotion() {
     }
     case 4: {
       const DrawnPlanet p = DrawPlanet();
-      const Orbit o(p.M, p.r, pi);
+      const double drawnPeriod = Orbit(p.M, p.r, pi).T;
+      // The planet's mass from the orbit and the period as printed.
+      const double r = SignificantValue(p.r / 1000, 4) * 1000, t = PrintedPeriod(drawnPeriod);
+      const double mass = CentralMass(r, t, pi);
       ctx.ProbStatement = "<4> A satellite revolves around a planet in an orbit of " + kit::Figures(p.r / 1000, 4) +
-                          "& km radius with a period of " + kit::Figures(o.T / 60, 4) + "& minutes. " +
+                          "& km radius with a period of " + kit::Figures(drawnPeriod / 60, 4) + "& minutes. " +
                           "Calculate: " + markup::Bold("a)") + "& Mass of the planet. " + markup::Bold("b)") +
                           "& Velocity of the satellite. " + markup::Bold("c)") +
                           "& Gravitational acceleration at the surface of the planet if its radius is " +
                           kit::Number(p.R / 1000) + "& km.&LF" + kPlanetGLine;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
-                             .Next(kit::Figures(p.M, 3) + " kg")
-                             .Next(kit::Figures(o.v, 4) + " m/s")
-                             .Next(kit::Figures(G * p.M / p.R / p.R, 3) + " m/s^2")
+                             .Next(kit::Figures(mass, 3) + " kg")
+                             .Next(kit::Figures(2 * pi * r / t, 4) + " m/s")
+                             .Next(kit::Figures(G * mass / p.R / p.R, 3) + " m/s^2")
                              .Close();
       break;
     }
@@ -197,14 +210,17 @@ void SatelliteOrbit() {
       break;
     }
     case 1: {
-      const Orbit o(kEarthMass, kEarthRadius + h, pi);
+      const double drawnPeriod = Orbit(kEarthMass, kEarthRadius + h, pi).T;
+      // The orbit of the period as printed.
+      const Orbit o(kEarthMass, EarthOrbitRadius(PrintedPeriod(drawnPeriod), pi), pi);
       ctx.ProbStatement = "<2> We have a satellite of " + kit::Number(m) +
-                          " kg of mass that goes around the Earth once every " + kit::Figures(o.T / 60, 4) +
+                          " kg of mass that goes around the Earth once every " + kit::Figures(drawnPeriod / 60, 4) +
                           "& minutes. Determine: " + markup::Bold("a)") + "& Orbital velocity. " + markup::Bold("b)") +
                           "& Height of "
                           "the orbit. " +
                           asked + ".&LF" + kEarthLine;
-      ctx.ProbSolution = withEnergies(kit::Figures(o.v, 4) + "& m/s", kit::Figures(h / 1000, 4) + "& km", o);
+      ctx.ProbSolution =
+          withEnergies(kit::Figures(o.v, 4) + "& m/s", kit::Figures((o.r - kEarthRadius) / 1000, 4) + "& km", o);
       break;
     }
     case 2: {
@@ -221,13 +237,16 @@ void SatelliteOrbit() {
     }
     default: {
       const DrawnPlanet p = DrawPlanet();
-      const Orbit o(p.M, p.r, pi);
+      const double drawnPeriod = Orbit(p.M, p.r, pi).T;
+      // The planet's mass from the orbit and the period as printed.
+      const double r = SignificantValue(p.r / 1000, 4) * 1000;
+      const Orbit o(CentralMass(r, PrintedPeriod(drawnPeriod), pi), r, pi);
       ctx.ProbStatement = "<4> A satellite with a mass of " + kit::Number(m) +
                           " kg revolves around a planet in an orbit of " + kit::Figures(p.r / 1000, 4) +
-                          "& km radius with a period of " + kit::Figures(o.T / 60, 4) + "& minutes. " +
+                          "& km radius with a period of " + kit::Figures(drawnPeriod / 60, 4) + "& minutes. " +
                           "Calculate: " + markup::Bold("a)") + "& Mass of the planet. " + markup::Bold("b)") +
                           "& Velocity of the satellite. " + asked + " of the satellite.&LF" + kPlanetGLine;
-      ctx.ProbSolution = withEnergies(kit::Figures(p.M, 3) + "& kg", kit::Figures(o.v, 4) + "& m/s", o);
+      ctx.ProbSolution = withEnergies(kit::Figures(o.M, 3) + "& kg", kit::Figures(o.v, 4) + "& m/s", o);
       break;
     }
   }

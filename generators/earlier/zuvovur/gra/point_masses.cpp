@@ -4,6 +4,7 @@
 // corners of a square or placed on a plane: fields, potentials, force, work.
 #include <cmath>
 
+#include "core/services/number_markup.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/gra/gra_routines.h"
 #include "generators/kit/answer_line.h"
@@ -80,7 +81,9 @@ void NewtonGravitation() {
         const double m = Draw(103, 1987, 1) * 1E21;
         const double p = Draw(50, 1987, 1) * 5 * 1E22 + m;
         const double d = Draw(90, 900, 1);
-        const double q = std::sqrt(m / p), x = std::floor(q * d / (q + 1) + 0.5);
+        // The masses as printed, to four figures.
+        const double q = std::sqrt(SignificantValue(m, 4) / SignificantValue(p, 4));
+        const double x = std::floor(q * d / (q + 1) + 0.5);
         ctx.ProbStatement = "<2.2> We have a planet of " + kit::Figures(p, 4) + "& kg of mass with a satellite of " +
                             kit::Figures(m, 4) + "& kg that moves in an orbit of " + kit::Number(d) +
                             "& 000& km radius. Determine the distance from the satellite of a point between the planet "
