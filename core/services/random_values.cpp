@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kMostDraws = 100000;
 
+// The last of the 15 significant digits that a rounding to fewer figures
+// counts as noise, and their scale.
+constexpr int kNoiseDigits = 3;
+constexpr std::int64_t kNoiseScale = 1000;
+
 double Failed() {
   Ctx().ServiceError = 1;
   return 0;
@@ -62,11 +67,18 @@ double RoundAtExponent(double x, double e) {
   const int low = d.exponent - 14;
   const int shift = unit - low;
   if (shift <= 0) return x < 0 ? -FromDecimal(d.mantissa, low) : FromDecimal(d.mantissa, low);
+  // Arithmetic leaves noise in the last digits of a double: the power given
+  // off in a resistor, 5 * 1.15^2 = 6.6125, comes out of a circuit solved in
+  // doubles as 6.6124999999999945. A rounding to fewer than 12 figures starts
+  // from the value taken to 12 figures, so that a decimal half a reader works
+  // out by hand rounds up whatever the noise.
+  std::int64_t mantissa = d.mantissa;
+  if (shift > kNoiseDigits) mantissa = (mantissa + kNoiseScale / 2) / kNoiseScale * kNoiseScale;
   std::int64_t q = 0;
   if (shift <= 17) {
     const std::int64_t scale = PowerOfTen(shift);
-    q = d.mantissa / scale;
-    const std::int64_t rest = d.mantissa % scale;
+    q = mantissa / scale;
+    const std::int64_t rest = mantissa % scale;
     // Halves go up towards plus infinity: away from 0 for a positive x, towards 0 for a negative one.
     if (x > 0 ? 2 * rest >= scale : 2 * rest > scale) ++q;
   }

@@ -13,6 +13,8 @@ double SnapToInteger(double x);
 // x rounded to a multiple of 10^(e+1), halves towards plus infinity
 // (RoundAtExponent(3.14159, -3) is 3.14). The rounding works on the number's
 // 15-digit decimal value, so a decimal half such as 2.675 rounds up as written
-// rather than down as its nearest double would. 0 with ServiceError 1 when
-// the scale overflows.
+// rather than down as its nearest double would; a rounding to fewer than 12
+// figures starts from the value taken to 12 figures, so that the noise
+// arithmetic leaves in the last digits (6.6124999999999945 for 5 * 1.15^2)
+// does not turn a half down. 0 with ServiceError 1 when the scale overflows.
 double RoundAtExponent(double x, double e);

@@ -22,7 +22,9 @@ std::string Number(T x) {
   return Number(static_cast<double>(x));
 }
 
-// n significant figures (1 to 15), halves away from 0: fixed form for
+// n significant figures (1 to 15), halves away from 0, also a half that the
+// arithmetic left a hair low (6.6124999999999945, 5 * 1.15^2 worked out in
+// doubles, gives "6&.613" with n = 4): fixed form for
 // 0.01 <= |x| < 100000 ("1230", "0&.0123"), otherwise scientific form with the
 // trailing zeros up to n figures ("1&.00&E6" for 999999 with n = 3).
 std::string Figures(double x, int n);

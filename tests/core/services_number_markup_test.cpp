@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 
 #include "core/generation/generator_failure.h"
@@ -91,6 +92,49 @@ TEST_P(NumberTextTest, SignificantValueIsThePrintedValue) {
   EXPECT_THROW(SignificantValue(std::numeric_limits<double>::infinity(), 3), GeneratorFailure);
   EXPECT_THROW(SignificantValue(1.5, 0), GeneratorFailure);
   EXPECT_THROW(SignificantValue(1.5, 2.5), GeneratorFailure);
+}
+
+// A half that a reader works out by hand from short decimals rounds up, also
+// when the double that arithmetic gives for it lies a few units of its last
+// place off: 5 * 1.15^2 = 6.6125 came out of a solved circuit as
+// 6.6124999999999945 and was printed 6.612.
+TEST_P(NumberTextTest, ExactHalvesRoundUpWhateverTheArithmeticNoise) {
+  const struct {
+    double half;  // a product of short decimals
+    double n, value;
+    const char* markup;
+  } cases[] = {
+      {6.6125, 4, 6.613, "6&.613"},             // 5 * 1.15^2
+      {0.1225, 2, 0.12, "0&.12"},               // 0.35^2 to 2 figures is no half
+      {0.1225, 3, 0.123, "0&.123"},
+      {15.625, 4, 15.63, "15&.63"},             // 2.5^3
+      {0.105, 2, 0.11, "0&.11"},                // 1.5 * 0.07
+      {156.25, 4, 156.3, "156&.3"},             // 12.5^2
+      {6.75e-9, 2, 6.8e-9, "6&.8&E-9"},         // 4.5e-7 * 1.5e-2
+      {2812500, 4, 2.813e6, "2&.813&E6"},       // 250 * 4.5 * 2500
+      {-6.6125, 4, -6.613, "-6&.613"},          // away from 0 below it
+      {98.65, 3, 98.7, "98&.7"},                // 19.73 * 5
+  };
+  for (const auto& c : cases) {
+    double below = c.half, above = c.half;
+    for (int ulps = 0; ulps <= 64; ++ulps) {
+      for (const double x : {below, above}) {
+        EXPECT_EQ(SignificantValue(x, c.n), c.value) << std::setprecision(17) << x << " n=" << c.n;
+        EXPECT_EQ(SignificantMarkup(x, c.n), c.markup) << std::setprecision(17) << x << " n=" << c.n;
+      }
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, 2 * above);
+    }
+  }
+  EXPECT_EQ(SignificantValue(6.6124999999999945, 4), 6.613);  // the circuit's value
+  EXPECT_EQ(RoundAtExponent(2.6749999999999994, -3), 2.68);
+  EXPECT_EQ(RoundAtExponent(-2.6749999999999994, -3), -2.67);  // halves towards plus infinity
+  // A value below the half at 12 figures is no half: it rounds down.
+  EXPECT_EQ(SignificantValue(6.61249999999, 4), 6.612);
+  EXPECT_EQ(RoundAtExponent(2.67499999999, -3), 2.67);
+  // Rounding to 12 figures or more keeps every digit: nothing there is noise.
+  EXPECT_EQ(SignificantValue(6.61249999999945, 13), 6.612499999999);
+  EXPECT_EQ(SignificantValue(1.23456789012345, 15), 1.23456789012345);
 }
 
 TEST_P(NumberTextTest, GroupedNumberMarkup) {

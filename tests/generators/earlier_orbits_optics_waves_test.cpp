@@ -521,9 +521,11 @@ TEST_F(EarlierAfterMissingTitleTest, TravellingWavesAndDoppler) {
     Near(out[0], 2 * kPi / k, 3, w);
     EXPECT_TRUE(Has(p.Solution, " rad.&LF")) << w;
     EXPECT_GT(omega, 0) << w;
+    // The phases are drawn between 0.2 and 0.8 of a turn and worked from the
+    // printed four-figure ω, k, distance and time, which may carry them a hair past.
     for (double phase : {out[out.size() - 2], out.back()}) {
       EXPECT_GE(phase, 0.4 * kPi - 1e-3) << w;
-      EXPECT_LE(phase, 1.6 * kPi + 1e-3) << w;
+      EXPECT_LE(phase, 1.6 * kPi * 1.001 + 1e-3) << w;
     }
   });
   Each({"VOS", 8}, 0, 10, [](const Problem&, auto in, auto out, auto w) {

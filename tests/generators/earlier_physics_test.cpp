@@ -1100,7 +1100,9 @@ TEST_F(EarlierOlderModuleTest, Capacitors) {
     const Problem p = Older("ATEM_FISI_ELE", 15, v, 2300 + v);
     const std::string all = p.Statement + " " + p.Solution;
     const double C = WithPrefix(all, "F"), U = WithPrefix(all, "V"), Q = WithPrefix(all, "C"), E = WithPrefix(all, "J");
-    EXPECT_NEAR(Q, C * U, C * U * 5e-4) << all;
+    // A capacitance that is an answer is worked from the printed givens and printed to three figures.
+    const bool capacitanceAsked = Has(p.Solution, "F,") || Has(p.Solution, "F.");
+    EXPECT_NEAR(Q, C * U, C * U * (capacitanceAsked ? 5.5e-3 : 5e-4)) << all;
     EXPECT_NEAR(E, Q * Q / (2 * C), E * 2e-3) << all;
     EXPECT_NEAR(E, C * U * U / 2, E * 1e-3) << all;
   }

@@ -4,6 +4,7 @@
 // potential difference, and the force at an angle to the field.
 #include <cmath>
 
+#include "core/services/number_markup.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
@@ -48,9 +49,12 @@ void ChargeInMagneticField() {
   const double B = Draw(12, 98, 1) / 10;
   double v = Draw(12, 98, 1) * 100000;
   double m = p.Mass, q = p.Charge;
-  const double R = v * m / q / B, f = v / 2 / pi / R, T = 1 / f;
+  const double R = v * m / q / B, f = v / 2 / pi / R;
   double F = v * q * B, a = F / m;
   const double U = m * 0.5 * v * v / q;
+  // The radius and the voltage as printed (three figures), for the sub-kinds
+  // that give them: their answers are worked from these.
+  const double printedR = SignificantValue(R, 3), printedU = SignificantValue(U, 3);
   const std::string data =
       markup::Italic("Data") + ":  Mass = " + kit::Figures(m, 3) + "& kg,  Charge = " + kit::Figures(q, 3) + "& C.&LF";
   ProblemContext& ctx = Ctx();
@@ -74,8 +78,8 @@ void ChargeInMagneticField() {
                           "the magnetic field. " +
                           markup::Bold("b)") + "& Period of the motion.&LF" + data;
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
-                             .Next(kit::Number(B) + " T")
-                             .Next(kit::Figures(T, 3) + " s")
+                             .Next(kit::Figures(m * v / (q * printedR), 2) + " T")
+                             .Next(kit::Figures(2 * pi * printedR / v, 3) + " s")
                              .Close();
       break;
     case 3: {
@@ -84,7 +88,7 @@ void ChargeInMagneticField() {
       v = v / 100;
       F = v * q * B;
       a = F / m;
-      const double radius = v * v / a;
+      const double printedA = SignificantValue(a, 3);
       ctx.ProbStatement = "<3> A particle of " + kit::Figures(m, 3) + "& kg of mass has a velocity of " +
                           kit::Number(v) +
                           "& m/s. The particle enters a uniform magnetic field perpendicular to the particle's "
@@ -95,33 +99,37 @@ void ChargeInMagneticField() {
                           kit::Figures(a, 3) + "& m/s^2. Find: " + markup::Bold("a)") + "& The particle's charge. " +
                           markup::Bold("b)") + "& Radius of the path.&LF";
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
-                             .Next(kit::Number(q * 1000000) + " µC")
-                             .Next(kit::Figures(radius, 3) + " m")
+                             .Next(kit::Figures(m * printedA / (v * B) * 1000000, 2) + " µC")
+                             .Next(kit::Figures(v * v / printedA, 3) + " m")
                              .Close();
       break;
     }
-    case 4:
+    case 4: {
+      const double speed = q * B * printedR / m;
       ctx.ProbStatement = "<4>" + p.Name + " moves in a circular path with a radius of " + kit::Figures(R, 3) +
                           "& m. Its velocity is perpendicular to a magnetic field of " + kit::Number(B) +
                           "& T. Calculate: " + markup::Bold("a)") + "& Velocity. " + markup::Bold("b)") +
                           "& Centripetal acceleration.&LF" + data;
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
-                             .Next(kit::Figures(v, 2) + " m/s")
-                             .Next(kit::Figures(a, 3) + " m/s^2")
+                             .Next(kit::Figures(speed, 2) + " m/s")
+                             .Next(kit::Figures(speed * speed / printedR, 3) + " m/s^2")
                              .Close();
       break;
-    case 5:
+    }
+    case 5: {
+      const double speed = std::sqrt(2 * q * printedU / m);
       ctx.ProbStatement = "<5>" + p.Name + " is accelerated through a potential difference of " + kit::Figures(U, 3) +
                           "& V. It then enters a region where there is a magnetic field of " + kit::Number(B) +
                           "& T perpendicular to its velocity. Find: " + markup::Bold("a)") + "& Its velocity. " +
                           markup::Bold("b)") + "& The radius of its path. " + markup::Bold("c)") +
                           "& The centripetal force.&LF" + data;
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
-                             .Next(kit::Figures(v, 2) + " m/s")
-                             .Next(kit::Figures(R, 3) + " m")
-                             .Next(kit::Figures(F, 3) + " N")
+                             .Next(kit::Figures(speed, 2) + " m/s")
+                             .Next(kit::Figures(m * speed / (q * B), 3) + " m")
+                             .Next(kit::Figures(q * speed * B, 3) + " N")
                              .Close();
       break;
+    }
     default: {
       m = Draw(12, 98, 1) / 1e15;
       q = Draw(15, 95, 5) / 1000000;

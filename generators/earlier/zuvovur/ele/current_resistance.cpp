@@ -1,8 +1,10 @@
 // Type 4: Ohm's law for a lamp or a resistor, a battery with internal
 // resistance, charge, current and time, the resistance and resistivity of
 // wires, and the charge, voltage and capacitance of a capacitor.
+#include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
+#include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/markup.h"
@@ -30,17 +32,18 @@ const Material kMaterials[] = {{"nichrome", "a", 1.2e-6},  {"copper", "a", 1.69e
 
 const Material& DrawMaterial() { return kMaterials[static_cast<int>(Draw(1, 11, 1)) - 1]; }
 
-std::string CurrentText(double i, int figures) {
-  return i < 1 ? kit::Figures(i * 1000, figures) + "& mA" : kit::Figures(i, figures) + "& A";
+// A current in mA below 1 A.
+PrintedGiven Current(double i, int figures) {
+  return i < 1 ? InUnit(i, -3, figures, "& mA") : InUnit(i, 0, figures, "& A");
 }
 
 }  // namespace
 
-std::string ChargeMarkup(double q) {
-  if (q < 1e-6) return kit::Figures(q * 1e9, 4) + "& nC";
-  if (q < 0.001) return kit::Figures(q * 1e6, 4) + "& µC";
-  if (q < 1) return kit::Figures(q * 1000, 4) + "& mC";
-  return kit::Figures(q, 4) + "& C";
+PrintedGiven Charge(double q) {
+  if (q < 1e-6) return InUnit(q, -9, 4, "& nC");
+  if (q < 0.001) return InUnit(q, -6, 4, "& µC");
+  if (q < 1) return InUnit(q, -3, 4, "& mC");
+  return InUnit(q, 0, 4, "& C");
 }
 
 void CurrentResistanceCapacitance() {
@@ -50,8 +53,9 @@ void CurrentResistanceCapacitance() {
       const double r = Draw(40, 300, 5), v = Draw(100, 250, 10);
       ctx.ProbStatement = "A certain light bulb has a resistance of " + kit::Number(r) + "& &Omega. If a current of " +
                           kit::Figures(v / r, 3) + "& A is going through it, calculate the voltage applied.&LF";
-      ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Number(v) + " V").Close();
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
+                             .Unlabelled(kit::Figures(SignificantValue(v / r, 3) * r, 3) + " V")
+                             .Close();
       break;
     }
     case 2: {
@@ -67,18 +71,22 @@ void CurrentResistanceCapacitance() {
       ctx.ProbStatement = "A voltage of " + kit::Number(v) +
                           "& volts is applied to a resistor and the current going through is found to be " +
                           kit::Figures(v / r, 3) + "& A. Find the resistance of the resistor.&LF";
-      ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Number(r) + " &Omega").Close();
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
+                             .Unlabelled(kit::Figures(v / SignificantValue(v / r, 3), 3) + " &Omega")
+                             .Close();
       break;
     }
     case 4: {
-      const double e = Draw(2, 25, 1), r = Draw(4, 60, 1) / 10, load = Draw(40, 200, 1), i = e / (load + r);
+      const double e = Draw(2, 25, 1), r = Draw(4, 60, 1) / 10, load = Draw(40, 200, 1);
+      const PrintedGiven i = Current(e / (load + r), 3);
       ctx.ProbStatement = "A battery with an emf (electromotive force) of " + kit::Number(e) +
                           "& V has internal resistance of " + kit::Number(r) +
-                          " &Omega. Find the voltage at the terminals of the battery when " + CurrentText(i, 3) +
+                          " &Omega. Find the voltage at the terminals of the battery when " + i.Text +
                           " is being drawn by an external load.&LF";
-      ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(load * i, 3) + " V").Close();
+      // The load is not printed: the reader takes the drop in the battery off its emf.
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
+                             .Unlabelled(kit::Figures(e - i.Value * r, 3) + " V")
+                             .Close();
       break;
     }
     case 5: {
@@ -97,7 +105,7 @@ void CurrentResistanceCapacitance() {
       ctx.ProbStatement = "A charge of " + kit::Number(q) + "& C was passed through a wire in " + kit::Number(t / 60) +
                           "& minutes. Calculate the average electric current during that interval.&LF";
       ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(CurrentText(q / t, 3)).Close();
+          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(Current(q / t, 3).Text).Close();
       break;
     }
     case 7: {
@@ -122,7 +130,8 @@ void CurrentResistanceCapacitance() {
     case 9: {
       const double length = Draw(2, 50, 1), area = Draw(2, 25, 1) / 10;
       const Material& m = DrawMaterial();
-      const double rho = m.Resistivity * Draw(95, 105, 1) / 100, r = length * rho / (area / 1e6);
+      const double rho = m.Resistivity * Draw(95, 105, 1) / 100;
+      const double r = length * SignificantValue(rho, 3) / (area / 1e6);
       ctx.ProbStatement = "Find the electric resistance of " + std::string(m.Article) + " " + m.Name + " rod " +
                           kit::Number(length) + "& m long, if its cross-sectional area is " + kit::Number(area) +
                           "& mm^2 and its resistivity is " + kit::Figures(rho, 3) + "& &Omega·m.&LF";
@@ -137,14 +146,16 @@ void CurrentResistanceCapacitance() {
       ctx.ProbStatement = "Calculate the resistivity of a wire " + kit::Number(length) +
                           "& m long, if its cross-sectional area is " + kit::Number(area) +
                           "& mm^2 and its electric resistance is " + kit::Figures(r, 3) + "& &Omega.&LF";
-      ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(rho, 3) + " &Omega·m").Close();
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
+                             .Unlabelled(kit::Figures(SignificantValue(r, 3) * (area / 1e6) / length, 3) + " &Omega·m")
+                             .Close();
       break;
     }
     case 11: {
       const double length = Draw(2, 50, 1), radius = Draw(5, 150, 5) / 100, area = radius * radius * ctx.Pi;
       const Material& m = DrawMaterial();
-      const double rho = m.Resistivity * Draw(95, 105, 1) / 100, r = length * rho / (area / 1e6);
+      const double rho = m.Resistivity * Draw(95, 105, 1) / 100;
+      const double r = length * SignificantValue(rho, 3) / (area / 1e6);
       ctx.ProbStatement = "Calculate the electric resistance of " + std::string(m.Article) + " " + m.Name + " wire " +
                           kit::Number(2 * radius) + "& mm in diameter and " + kit::Number(length) +
                           "& m long if its resistivity is " + kit::Figures(rho, 3) + "& &Omega·m.&LF";
@@ -153,16 +164,19 @@ void CurrentResistanceCapacitance() {
       break;
     }
     case 12: {
-      const double e = Draw(2, 25, 1), r = Draw(4, 60, 1) / 10, load = Draw(20, 90, 1), i = e / (load + r);
+      const double e = Draw(2, 25, 1), r = Draw(4, 60, 1) / 10, load = Draw(20, 90, 1);
+      const PrintedGiven i = Current(e / (load + r), 4);
       ctx.ProbStatement =
-          "A battery with an emf (electromotive force) of " + kit::Number(e) + "& V delivers " + CurrentText(i, 4) +
+          "A battery with an emf (electromotive force) of " + kit::Number(e) + "& V delivers " + i.Text +
           " to " + ArticleForNumber(load, false) + kit::Number(load) + "& &Omega load.&LF    " + markup::Bold("a)") +
           " What is the internal resistance of the battery?&LF"
           "    " +
           markup::Bold("b)") + " What is its terminal potential difference when joined to this load?&LF";
+      // ε / I − R from the printed current lies within 0.05 Ω of the drawn
+      // tenths, so the internal resistance is printed as drawn.
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",     ", LineOpening::Spaced)
                              .Next(kit::Number(r) + " &Omega")
-                             .Next(kit::Figures(load * i, 4) + " V")
+                             .Next(kit::Figures(load * i.Value, 4) + " V")
                              .Close();
       break;
     }
@@ -175,10 +189,10 @@ void CurrentResistanceCapacitance() {
         ctx.ProbStatement = ArticleForNumber(c, true) + capacitance +
                             " capacitor is charged to a potential difference of " + kit::Number(v) +
                             "& V. Find the charge on the capacitor.&LF";
-        ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(ChargeMarkup(q)).Close();
+        ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(Charge(q).Text).Close();
       } else {
         ctx.ProbStatement = "The charge on " + ArticleForNumber(c, false) + capacitance + " capacitor must be " +
-                            ChargeMarkup(q) +
+                            Charge(q).Text +
                             ". Find the potential difference to which the capacitor must be charged.&LF";
         ctx.ProbSolution =
             AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Number(v) + " V").Close();
@@ -188,7 +202,7 @@ void CurrentResistanceCapacitance() {
     default: {
       const double v = Draw(2, 200, 1), c = Draw(5, 500, 5), q = v * c / 1e6;
       ctx.ProbStatement = "When a capacitor is connected across " + ArticleForNumber(v, false) + kit::Number(v) +
-                          " V supply the charge is " + ChargeMarkup(q) + ". Determine its capacitance.&LF";
+                          " V supply the charge is " + Charge(q).Text + ". Determine its capacitance.&LF";
       ctx.ProbSolution =
           AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Number(c) + "& µF").Close();
       break;

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "generators/common/earlier/printed_given.h"
+
 namespace earlier::ele {
 
 void RegisterTypes();
@@ -22,6 +24,6 @@ void Capacitors();             // type 15
 inline constexpr const char* kPermeability = "&+IData&-I:  Permeability of vacuum µ_0 = 4&pi&E-7 T·m/A&LF";
 
 // A charge in coulombs with 4 figures in nC, µC, mC or C by its size.
-std::string ChargeMarkup(double coulombs);
+PrintedGiven Charge(double coulombs);
 
 }  // namespace earlier::ele

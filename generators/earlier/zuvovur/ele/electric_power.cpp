@@ -3,6 +3,7 @@
 // resistors in series and in parallel.
 #include <cmath>
 
+#include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
@@ -83,8 +84,11 @@ void ElectricPower() {
       ctx.ProbStatement = "The operating potential difference of a light bulb is " + kit::Figures(v, 3) +
                           "& V and its power rating is " + kit::Number(p) +
                           "& W. Calculate the current in the bulb and its resistance.&LF";
+      // P / V from the printed voltage gives the drawn current back to its two
+      // figures; the resistance V^2 / P is worked from the printed voltage.
+      const double printedV = SignificantValue(v, 3);
       ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                             .Unlabelled(i.Text + " ,      " + kit::Figures(v / i.Amperes, 3) + " &Omega")
+                             .Unlabelled(i.Text + " ,      " + kit::Figures(printedV * printedV / p, 3) + " &Omega")
                              .Close();
       break;
     }
@@ -170,7 +174,9 @@ void ElectricPower() {
     }
     default: {
       const double r1 = Draw(8, 30, 1), r2 = r1 + Draw(4, 15, 1), q = 1 / (1 / r2 + 1 / r1);
-      const double v = Draw(30, 125, 1), p = v * v / q;
+      const double v = Draw(30, 125, 1);
+      // The voltage across the pair from the printed current through R1.
+      const double printedV = SignificantValue(v / r1, 3) * r1, p = printedV * printedV / q;
       ctx.ProbStatement = "Two resistors, " + kit::Number(r1) + "& &Omega and " + kit::Number(r2) +
                           "& &Omega, are connected in parallel. If the current through the " + kit::Number(r1) +
                           "& &Omega resistor is " + kit::Figures(v / r1, 3) + "& A, find:&LF     " +
@@ -179,7 +185,7 @@ void ElectricPower() {
                           "     " +
                           markup::Bold("b)") + " The total power consumed by the two resistors.&LF";
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",     ", LineOpening::Spaced)
-                             .Next(kit::Figures(v / r2, 3) + " A")
+                             .Next(kit::Figures(printedV / r2, 3) + " A")
                              .Next(kit::Figures(p, 3) + " W")
                              .Close();
       break;

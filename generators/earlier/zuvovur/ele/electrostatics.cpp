@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/services/checked_math.h"
+#include "core/services/number_markup.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
@@ -176,15 +177,18 @@ void Electrostatics() {
     }
     default: {
       // The mass is worked out from the drawn voltage, so it is not the named
-      // particle's: the statement names no particle.
-      const double v = speed(), V = voltage(), m = q * 2 * V / v / v;
+      // particle's: the statement names no particle. The answers are worked
+      // from the mass as the data line prints it.
+      const double v = speed(), m = q * 2 * voltage() / v / v, printedM = SignificantValue(m, 4);
+      const double V = printedM * v * v / 2 / q;
       ctx.ProbStatement = "<4.4> A particle is accelerated through a potential difference and reaches a velocity of " +
                           kit::Figures(v, 4) +
                           " m/s. Calculate the potential difference applied and the kinetic energy it "
                           "acquires.&LF" +
                           MassData(m) + ChargeData(p.Charge) + ".&LF";
-      ctx.ProbSolution =
-          AnswerLine().Unlabelled(kit::Figures(V, 4) + " V,     " + kit::Figures(m * 0.5 * v * v, 4) + " J").Close();
+      ctx.ProbSolution = AnswerLine()
+                             .Unlabelled(kit::Figures(V, 4) + " V,     " + kit::Figures(printedM * 0.5 * v * v, 4) + " J")
+                             .Close();
       break;
     }
   }

@@ -5,6 +5,7 @@
 // a wire along the x axis.
 #include <cmath>
 
+#include "core/services/number_markup.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
@@ -64,7 +65,9 @@ void MagneticFieldOfCurrents() {
       ctx.ProbStatement = "<4> Calculate the distance from a very long conducting wire, carrying a current of " +
                           kit::Number(i1) + "& A, at which the magnetic field it produces is " + kit::Figures(B, 3) +
                           "& T.&LF" + kPermeabilityMu;
-      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(d * 100) + " cm").Close();
+      // Whole centimetres from the printed field: d = µ0 I / (2π B).
+      ctx.ProbSolution =
+          AnswerLine().Unlabelled(kit::Decimals(i1 * 2e-7 / SignificantValue(B, 3) * 100, 0) + " cm").Close();
       break;
     case 5:
       ctx.ProbStatement =

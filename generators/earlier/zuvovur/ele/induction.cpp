@@ -3,6 +3,9 @@
 // inductance from the emf, a moving wire, a transformer, a solenoid's current
 // cut off, the turns for a given inductance and a coil carrying a cosine
 // current.
+#include <cmath>
+
+#include "core/services/number_markup.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
@@ -18,8 +21,8 @@ using kit::AnswerLine;
 namespace {
 
 // An inductance in mH between 1 mH and 1 H (both ends excluded), otherwise in H.
-std::string InductanceText(double l, const std::string& millihenries) {
-  return l > 0.001 && l < 1 ? kit::Figures(l * 1000, 3) + millihenries : kit::Figures(l, 3) + " H";
+PrintedGiven Inductance(double l, const std::string& millihenries) {
+  return l > 0.001 && l < 1 ? InUnit(l, -3, 3, millihenries) : InUnit(l, 0, 3, " H");
 }
 
 }  // namespace
@@ -59,7 +62,7 @@ void Induction() {
       ctx.ProbStatement = "<3> A solenoid has " + coil + " wound on an iron core " + kit::Number(length * 100) +
                           "& cm long. If the relative permeability is " + kit::Number(mur) +
                           ", find the self-inductance of the solenoid.&LF" + kPermeability;
-      ctx.ProbSolution = AnswerLine().Unlabelled(InductanceText(solenoid(mur, length), " mH")).Close();
+      ctx.ProbSolution = AnswerLine().Unlabelled(Inductance(solenoid(mur, length), " mH").Text).Close();
       break;
     }
     case 4: {
@@ -67,16 +70,17 @@ void Induction() {
       ctx.ProbStatement = "<4> A coil has " + kit::Number(n) + " turns and its self-inductance is " +
                           kit::Number(l * 1000) + "& mH. Calculate the magnetic flux through it when a current of " +
                           kit::Figures(i, 3) + "& A flows in it.&LF";
-      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(l * i / n, 3) + " Wb").Close();
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(l * SignificantValue(i, 3) / n, 3) + " Wb").Close();
       break;
     }
     case 5: {
-      const double i = Draw(25, 3500, 5) / 100, e = Draw(2, 98, 1) / 10;
-      const double flux = (e + e) / n / i, l = flux * n / i;
+      const double i = Draw(25, 3500, 5) / 100, e = Draw(2, 98, 1) / 10, printedI = SignificantValue(i, 3);
+      const double flux = (e + e) / n / printedI, l = flux * n / printedI;
       ctx.ProbStatement = "<5> A coil of " + kit::Number(n) + " turns stores an energy of " + kit::Number(e) +
                           "& J when a current of " + kit::Figures(i, 3) +
                           "& A flows in it. Determine the magnetic flux through it and its self-inductance.&LF";
-      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(flux, 3) + " Wb,    " + InductanceText(l, " mH")).Close();
+      ctx.ProbSolution =
+          AnswerLine().Unlabelled(kit::Figures(flux, 3) + " Wb,    " + Inductance(l, " mH").Text).Close();
       break;
     }
     case 6: {
@@ -85,7 +89,7 @@ void Induction() {
           "<6> Find the self-inductance of a coil given that when the current in it increases at a "
           "rate of " +
           kit::Number(rate) + "& A/s the induced emf is " + kit::Number(-e) + "& V.&LF";
-      ctx.ProbSolution = AnswerLine().Unlabelled(InductanceText(e / rate, " mH")).Close();
+      ctx.ProbSolution = AnswerLine().Unlabelled(Inductance(e / rate, " mH").Text).Close();
       break;
     }
     case 7: {
@@ -123,12 +127,14 @@ void Induction() {
     }
     case 10: {
       const double mur = Draw(200, 800, 5), length = Draw(30, 150, 1) / 100;
+      const PrintedGiven l = Inductance(solenoid(mur, length), "& mH");
       ctx.ProbStatement = "<10> Calculate the number of turns of a solenoid that we must wind on an iron core " +
                           kit::Number(length * 100) + "& cm long and " + kit::Number(area) +
-                          "& cm^2 in cross-section for its self-inductance to be " +
-                          InductanceText(solenoid(mur, length), "& mH") + " if the relative permeability is " +
-                          kit::Number(mur) + ".&LF" + kPermeability;
-      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(n) + " turns").Close();
+                          "& cm^2 in cross-section for its self-inductance to be " + l.Text +
+                          " if the relative permeability is " + kit::Number(mur) + ".&LF" + kPermeability;
+      // Whole turns from the printed inductance: n^2 = L l / (µ0 µr A).
+      const double turns = std::sqrt(l.Value * length / (mu0 * mur * area / 10000));
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Decimals(turns, 0) + " turns").Close();
       break;
     }
     default: {

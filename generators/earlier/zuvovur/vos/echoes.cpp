@@ -3,7 +3,9 @@
 // two ships, and the rock dropped into a well.
 #include <cmath>
 
+#include "core/services/number_markup.h"
 #include "generators/common/earlier/physics_values.h"
+#include "generators/common/earlier/printed_given.h"
 #include "generators/common/well_echo.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
 #include "generators/kit/answer_line.h"
@@ -27,8 +29,8 @@ void SoundAndEchoes() {
     double f = Draw(150, 900, 1);
     if (CoinAbove(0.5)) f = Draw(900, 5000, 10);
     const double lambda = v / f;
-    const std::string lambdaText =
-        lambda <= 1 ? kit::Figures(lambda * 100, 4) + "& cm" : kit::Figures(lambda, 4) + "& m";
+    const PrintedGiven printedLambda = lambda <= 1 ? InUnit(lambda, -2, 4, "& cm") : InUnit(lambda, 0, 4, "& m");
+    const std::string& lambdaText = printedLambda.Text;
     const std::string speedText = CoinAbove(0.6) ? kit::Figures(v * 3.6, 4) + "& km/h" : kit::Figures(v, 4) + "& m/s";
     double t = Draw(2, 12, 1), d = v * t;
     if (k == 3) {
@@ -36,7 +38,10 @@ void SoundAndEchoes() {
       if (CoinAbove(0.5)) d = Draw(2000, 90000, 10);
       t = d / v;
     }
-    const std::string distanceText = d > 5000 ? kit::Figures(d / 1000, 4) + "& km" : kit::Figures(d, 4) + "& m";
+    const auto distance = [](double metres) {
+      return metres > 5000 ? kit::Figures(metres / 1000, 4) + "& km" : kit::Figures(metres, 4) + "& m";
+    };
+    const std::string distanceText = distance(d);
     if (k == 1) {
       ctx.ProbStatement = "<1> A sound wave with a wavelength of " + lambdaText +
                           " travels through a medium with a speed of " + speedText + ". Calculate:&LF" + "    " +
@@ -44,7 +49,7 @@ void SoundAndEchoes() {
                           " The distance the sound will cover in this medium in a time of " + kit::Figures(t, 4) +
                           " s.&LF";
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(f, 4) + " Hz")
+                             .Next(kit::Figures(v / printedLambda.Value, 4) + " Hz")
                              .Next(distanceText)
                              .Close();
     } else if (k == 2) {
@@ -52,9 +57,10 @@ void SoundAndEchoes() {
                           " and a frequency of " + kit::Figures(f, 4) + "& Hz. Determine:&LF" + "    " +
                           markup::Bold("a)") + " The speed of propagation.&LF" + "    " + markup::Bold("b)") +
                           " The distance the sound covers in this medium in a time of " + kit::Figures(t, 4) + " s.&LF";
+      const double speed = printedLambda.Value * f;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(v, 4) + " m/s")
-                             .Next(distanceText)
+                             .Next(kit::Figures(speed, 4) + " m/s")
+                             .Next(distance(speed * t))
                              .Close();
     } else {
       ctx.ProbStatement = "<3> We have a sound wave of " + kit::Figures(f, 4) +
@@ -98,8 +104,9 @@ void SoundAndEchoes() {
       ctx.ProbStatement = "<6> A ship's sonar sends a sound pulse toward the sea floor and receives the echo after " +
                           kit::Figures(t, 4) + "& s. If the speed of the sound in sea water is " + kit::Figures(v, 4) +
                           "& m/s, find the distance from the floor to the surface.&LF";
-      ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(d, 4) + " m").Close();
+      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
+                             .Unlabelled(kit::Figures(v * SignificantValue(t, 4) / 2, 4) + " m")
+                             .Close();
       break;
     }
     case 7: {
@@ -122,9 +129,13 @@ void SoundAndEchoes() {
           kit::Figures(t2, 4) + "& s after sending it. " + "The speed of sound in sea water being " +
           kit::Figures(v, 4) + "& m/s, calculate:&LF" + "    " + markup::Bold("a)") + " The depth of the shoal.&LF" +
           "    " + markup::Bold("b)") + " The distance the first ship must sail to be right above the shoal.&LF";
+      // From the printed echo times: the paths r1, r2 to the shoal and the
+      // ships' distance X give x1 = (X^2 + r1^2 - r2^2) / 2X and h^2 = r1^2 - x1^2.
+      const double r1 = v * SignificantValue(t1, 4) / 2, r2 = v * SignificantValue(t2, 4) / 2, apart = x1 + x2;
+      const double under = (apart * apart + r1 * r1 - r2 * r2) / (2 * apart);
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(h, 4) + " m")
-                             .Next(kit::Figures(x1, 4) + " m")
+                             .Next(kit::Figures(std::sqrt(r1 * r1 - under * under), 4) + " m")
+                             .Next(kit::Figures(under, 4) + " m")
                              .Close();
       break;
     }

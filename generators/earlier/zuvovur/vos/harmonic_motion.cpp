@@ -3,6 +3,7 @@
 // their amplitude, period, equation and starting position the same way.
 #include <cmath>
 
+#include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
@@ -36,16 +37,33 @@ double DrawPeriod() {
   return t;
 }
 
+// A value as the statement prints it with 4 figures.
+double Printed(double x) { return SignificantValue(x, 4); }
+
 // The motion's numbers and texts.
 struct Oscillation {
+  double Pi = 0;
   double A = 0, T = 0, f = 0, w = 0;
   std::string W;                  // ω before t, left out when it prints 1
   std::string Phase, X0 = "0";    // the starting phase and the matching position
-  double x1 = 0, u = 0;           // a position and the speed there
+  double x1 = 0;                  // a position asked about
 
-  Oscillation(double amplitude, double period, double pi) : A(amplitude), T(period) {
+  Oscillation(double amplitude, double period, double pi) : Pi(pi), A(amplitude), T(period) {
     f = 1 / T;
-    w = (pi + pi) * f;
+    SetOmega((pi + pi) * f);
+  }
+  // The motion a reader works out from printed numbers: its amplitude and
+  // angular frequency; the starting phase and position stay.
+  Oscillation Worked(double amplitude, double omega) const {
+    Oscillation o = *this;
+    o.A = amplitude;
+    o.SetOmega(omega);
+    o.f = omega / (Pi + Pi);
+    o.T = 1 / o.f;
+    return o;
+  }
+  void SetOmega(double omega) {
+    w = omega;
     W = kit::Figures(w, 4);
     W = W == "1" ? "" : W + "& ";
   }
@@ -60,10 +78,8 @@ struct Oscillation {
       X0 = kit::Figures(A, 4);
     }
   }
-  void DrawPosition() {
-    x1 = Draw(20, 80, 1) / 100 * A;
-    u = std::sqrt(A * A - x1 * x1) * w;
-  }
+  void DrawPosition() { x1 = Draw(20, 80, 1) / 100 * A; }
+  double SpeedAt(double x) const { return std::sqrt(A * A - x * x) * w; }
   double VMax() const { return w * A; }
   double AMax() const { return w * A * w; }
   std::string Equation() const {
@@ -131,16 +147,17 @@ void SimpleHarmonicMotion() {
                           "    " +
                           markup::Bold("c)") + " The velocity of the block when its position is " +
                           kit::Figures(o.x1, 4) + " m.&LF";
+      const Oscillation p = o.Worked(o.A, Printed(o.w));  // ω from the printed equation
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(o.f, 4) + " Hz")
-                             .Also(kit::Figures(o.T, 4) + " s")
-                             .Next(kit::Figures(o.VMax(), 4) + " m/s")
-                             .Also(kit::Figures(o.AMax(), 4) + " m/s^2")
-                             .Next(kit::Figures(o.u, 4) + " m/s")
+                             .Next(kit::Figures(p.f, 4) + " Hz")
+                             .Also(kit::Figures(p.T, 4) + " s")
+                             .Next(kit::Figures(p.VMax(), 4) + " m/s")
+                             .Also(kit::Figures(p.AMax(), 4) + " m/s^2")
+                             .Next(kit::Figures(p.SpeedAt(Printed(o.x1)), 4) + " m/s")
                              .Close();
       break;
     }
-    case 3:
+    case 3: {
       o.ChoosePhase();
       ctx.ProbStatement = "An object executes simple harmonic motion with an amplitude of " + kit::Figures(o.A, 4) +
                           "& m and a maximum speed of " + kit::Figures(o.VMax(), 4) + "& m/s. " + o.StartsAt() +
@@ -151,13 +168,15 @@ void SimpleHarmonicMotion() {
                           " Position of the object as a function of time.&LF"
                           "    " +
                           markup::Bold("c)") + " The maximum acceleration.&LF";
+      const Oscillation p = o.Worked(o.A, Printed(o.VMax()) / o.A);  // ω = vmax / A
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(o.f, 4) + " Hz")
-                             .Next(o.Equation())
-                             .Next(kit::Figures(o.AMax(), 4) + " m/s^2")
+                             .Next(kit::Figures(p.f, 4) + " Hz")
+                             .Next(p.Equation())
+                             .Next(kit::Figures(p.AMax(), 4) + " m/s^2")
                              .Close();
       break;
-    case 4:
+    }
+    case 4: {
       o.ChoosePhase();
       o.DrawPosition();
       ctx.ProbStatement =
@@ -173,10 +192,14 @@ void SimpleHarmonicMotion() {
           " Position of the particle as a function of time.&LF"
           "    " +
           markup::Bold("d)") + " The velocity of the particle when its position is " + kit::Figures(o.x1, 4) + " m.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + kit::Figures(o.f, 4) + " Hz,    " + kit::Figures(o.w, 4) +
-                         " rad/s,    &+Bb)&-B " + kit::Figures(o.A, 4) + " m&LF&SP=10: &+Bc)&-B " + o.Equation() +
-                         ",    &+Bd)&-B " + kit::Figures(o.u, 4) + " m/s.&LF";
+      // ω = amax / vmax and A = vmax / ω from the two printed maxima.
+      const double omega = Printed(o.AMax()) / Printed(o.VMax());
+      const Oscillation p = o.Worked(Printed(o.VMax()) / omega, omega);
+      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + kit::Figures(p.f, 4) + " Hz,    " + kit::Figures(p.w, 4) +
+                         " rad/s,    &+Bb)&-B " + kit::Figures(p.A, 4) + " m&LF&SP=10: &+Bc)&-B " + p.Equation() +
+                         ",    &+Bd)&-B " + kit::Figures(p.SpeedAt(Printed(o.x1)), 4) + " m/s.&LF";
       break;
+    }
     default: {
       const double phi = DrawPhase();
       const std::string velocity = markup::Italic("v(t)") + "& =& " + kit::Figures(o.VMax(), 3) + "& cos(" + o.W +
@@ -192,11 +215,14 @@ void SimpleHarmonicMotion() {
                           " Position of the block as a function of time.&LF"
                           "    " +
                           markup::Bold("c)") + " The maximum acceleration of the block.&LF";
+      // ω from the printed law, A = vmax / ω with its three-figure maximum.
+      const double omega = Printed(o.w);
+      const Oscillation p = o.Worked(SignificantValue(o.VMax(), 3) / omega, omega);
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(o.f, 4) + " Hz")
-                             .Also(kit::Figures(o.A, 4) + " m")
-                             .Next(o.Equation(phi))
-                             .Next(kit::Figures(o.AMax(), 4) + " m/s^2")
+                             .Next(kit::Figures(p.f, 4) + " Hz")
+                             .Also(kit::Figures(p.A, 4) + " m")
+                             .Next(p.Equation(phi))
+                             .Next(kit::Figures(p.AMax(), 4) + " m/s^2")
                              .Close();
       break;
     }
@@ -219,6 +245,8 @@ void SpringAndPendulum() {
   const double m = d.m, ks = o.w * o.w * m / 1000, L = length(o.T), fmax = o.A * ks;
   o.ChoosePhase();
   const std::string X = o.Equation();
+  // The spring constant of a worked motion: k = ω^2 m (m in grams).
+  const auto spring = [&](const Oscillation& p) { return p.w * p.w * m / 1000; };
   switch (k) {
     case 1:
       ctx.ProbStatement = ArticleForNumber(m, true) + kit::Figures(m, 4) +
@@ -237,7 +265,7 @@ void SpringAndPendulum() {
                              .Next(kit::Figures(fmax, 4) + " N")
                              .Close();
       break;
-    case 2:
+    case 2: {
       ctx.ProbStatement = "The force constant of a spring is " + kit::Figures(ks, 4) +
                           "& N/m. A particle is attached to the spring and vibrates in simple harmonic motion with an "
                           "amplitude of " +
@@ -249,13 +277,16 @@ void SpringAndPendulum() {
                           " Position of the particle as a function of time.&LF"
                           "    " +
                           markup::Bold("c)") + " Maximum force of the spring.&LF";
+      // m = k / ω^2 with ω = 2π f, both printed.
+      const Oscillation p = o.Worked(o.A, (pi + pi) * Printed(o.f));
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(m, 4) + " g")
-                             .Next(X)
-                             .Next(kit::Figures(fmax, 4) + " N")
+                             .Next(kit::Figures(Printed(ks) / (p.w * p.w) * 1000, 4) + " g")
+                             .Next(p.Equation())
+                             .Next(kit::Figures(o.A * Printed(ks), 4) + " N")
                              .Close();
       break;
-    case 3:
+    }
+    case 3: {
       ctx.ProbStatement = "An object of " + kit::Figures(m, 4) +
                           "& g is attached to a spring with a force constant of " + kit::Figures(ks, 4) +
                           "& N/m and vibrates in simple harmonic motion with an amplitude of " + kit::Figures(o.A, 4) +
@@ -266,13 +297,15 @@ void SpringAndPendulum() {
                           " Position of the object as a function of time.&LF"
                           "    " +
                           markup::Bold("c)") + " Maximum velocity of the object.&LF";
+      const Oscillation p = o.Worked(o.A, std::sqrt(Printed(ks) * 1000 / m));  // ω = √(k / m)
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(o.f, 4) + " Hz")
-                             .Next(X)
-                             .Next(kit::Figures(o.VMax(), 4) + " m/s")
+                             .Next(kit::Figures(p.f, 4) + " Hz")
+                             .Next(p.Equation())
+                             .Next(kit::Figures(p.VMax(), 4) + " m/s")
                              .Close();
       break;
-    case 4:
+    }
+    case 4: {
       ctx.ProbStatement = "A block of " + kit::Figures(m, 4) +
                           "& g is attached to a spring and vibrates in simple harmonic motion with an amplitude of " +
                           kit::Figures(o.A, 4) + "& m. Its velocity at equilibrium position is " +
@@ -282,13 +315,15 @@ void SpringAndPendulum() {
                           " Force constant of the spring.&LF"
                           "    " +
                           markup::Bold("c)") + " Position of the block as a function of time.&LF";
+      const Oscillation p = o.Worked(o.A, Printed(o.VMax()) / o.A);  // ω = vmax / A
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(o.T, 4) + " s")
-                             .Next(kit::Figures(ks, 4) + " N/m")
-                             .Next(X)
+                             .Next(kit::Figures(p.T, 4) + " s")
+                             .Next(kit::Figures(spring(p), 4) + " N/m")
+                             .Next(p.Equation())
                              .Close();
       break;
-    case 5:
+    }
+    case 5: {
       ctx.ProbStatement = "A particle of " + kit::Figures(m, 4) +
                           "& g is attached to a spring and vibrates in simple harmonic motion with a frequency of " +
                           kit::Figures(o.f, 4) + "& Hz. Its maximum velocity is " + kit::Figures(o.VMax(), 4) +
@@ -301,14 +336,18 @@ void SpringAndPendulum() {
                           " Position of the particle as a function of time.&LF"
                           "    " +
                           markup::Bold("d)") + " Maximum force of the spring.&LF";
+      // ω = 2π f, A = vmax / ω.
+      const double omega = (pi + pi) * Printed(o.f);
+      const Oscillation p = o.Worked(Printed(o.VMax()) / omega, omega);
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(o.A, 4) + " m")
-                             .Next(kit::Figures(ks, 4) + " N/m")
-                             .Next(X)
-                             .Next(kit::Figures(fmax, 4) + " N")
+                             .Next(kit::Figures(p.A, 4) + " m")
+                             .Next(kit::Figures(spring(p), 4) + " N/m")
+                             .Next(p.Equation())
+                             .Next(kit::Figures(p.A * spring(p), 4) + " N")
                              .Close();
       break;
-    case 6:
+    }
+    case 6: {
       ctx.ProbStatement = "We have an object of mass " + kit::Figures(m, 4) +
                           "& g attached to a spring. The object vibrates in simple harmonic motion. "
                           "Its position is given by the expression  " +
@@ -319,13 +358,15 @@ void SpringAndPendulum() {
                           " Maximum velocity of the object.&LF"
                           "    " +
                           markup::Bold("c)") + " Maximum force of the spring.&LF";
+      const Oscillation p = o.Worked(o.A, Printed(o.w));  // ω from the printed law
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(ks, 4) + " N/m")
-                             .Next(kit::Figures(o.VMax(), 4) + " m/s")
-                             .Next(kit::Figures(fmax, 4) + " N")
+                             .Next(kit::Figures(spring(p), 4) + " N/m")
+                             .Next(kit::Figures(p.VMax(), 4) + " m/s")
+                             .Next(kit::Figures(o.A * spring(p), 4) + " N")
                              .Close();
       break;
-    case 7:
+    }
+    case 7: {
       o.DrawPosition();
       ctx.ProbStatement = "The position of the " + markup::Italic("bob") +
                           " of a simple pendulum is given by the expression  " + X + "  where " + markup::Italic("x") +
@@ -337,13 +378,15 @@ void SpringAndPendulum() {
                           "    " +
                           markup::Bold("c)") + " Velocity of the " + markup::Italic("bob") + " when its position is " +
                           kit::Figures(o.x1, 4) + " m.&LF";
+      const Oscillation p = o.Worked(o.A, Printed(o.w));  // ω from the printed law, ℓ = g / ω^2
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(o.f, 4) + " Hz")
-                             .Next(kit::Figures(L, 4) + " m")
-                             .Next(kit::Figures(o.u, 4) + " m/s")
+                             .Next(kit::Figures(p.f, 4) + " Hz")
+                             .Next(kit::Figures(g / (p.w * p.w), 4) + " m")
+                             .Next(kit::Figures(p.SpeedAt(Printed(o.x1)), 4) + " m/s")
                              .Close();
       break;
-    default:
+    }
+    default: {
       ctx.ProbStatement = "A simple pendulum has a length of " + kit::Figures(L, 4) +
                           "& m. The pendulum moves in simple harmonic motion with an amplitude of " +
                           kit::Figures(o.A, 4) + "& m. At " + markup::Italic("t") + "& =& 0 its position is " + o.X0 +
@@ -354,12 +397,14 @@ void SpringAndPendulum() {
                           " as a function of time.&LF"
                           "    " +
                           markup::Bold("c)") + " Maximum velocity of the " + markup::Italic("bob") + ".&LF";
+      const Oscillation p = o.Worked(o.A, std::sqrt(g / Printed(L)));  // ω = √(g / ℓ)
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(o.T, 4) + " s")
-                             .Next(X)
-                             .Next(kit::Figures(o.VMax(), 4) + " m/s")
+                             .Next(kit::Figures(p.T, 4) + " s")
+                             .Next(p.Equation())
+                             .Next(kit::Figures(p.VMax(), 4) + " m/s")
                              .Close();
       break;
+    }
   }
 }
 
@@ -368,15 +413,20 @@ void SpringOscillatorEnergy() {
   const int k = VariantMod(5) + 1;
   const SpringMass d = DrawSpringMass();
   Oscillation o(d.A, d.T, ctx.Pi);
-  const double m = d.m, ks = o.w * o.w * m / 1000, e = ks * 0.5 * o.A * o.A;
+  const double m = d.m, ks = o.w * o.w * m / 1000;
   o.ChoosePhase();
   const std::string X = o.Equation();
   if (k == 2 || k == 3 || k == 5) o.x1 = Draw(20, 80, 1) / 100 * o.A;
-  const double kinetic = (o.A * o.A - o.x1 * o.x1) * (ks * 0.5), potential = ks * 0.5 * o.x1 * o.x1;
-  const std::string energies =
-      kit::Figures(kinetic, 4) + " J,  " + kit::Figures(potential, 4) + " J,  " + kit::Figures(e, 4) + " J";
+  // The energies at the printed position for a spring constant worked from the printed numbers.
+  const double x1 = Printed(o.x1), A = o.A;
+  const auto kinetic = [&](double spring) { return (A * A - x1 * x1) * (spring * 0.5); };
+  const auto mechanical = [&](double spring) { return spring * 0.5 * A * A; };
+  const auto energies = [&](double spring) {
+    return kit::Figures(kinetic(spring), 4) + " J,  " + kit::Figures(spring * 0.5 * x1 * x1, 4) + " J,  " +
+           kit::Figures(mechanical(spring), 4) + " J";
+  };
   switch (k) {
-    case 1:
+    case 1: {
       ctx.ProbStatement = "A particle of " + kit::Figures(m, 4) +
                           "& g is attached to a spring with a force constant of " + kit::Figures(ks, 4) +
                           "& N/m and vibrates in simple harmonic motion with an amplitude of " + kit::Figures(o.A, 4) +
@@ -387,13 +437,15 @@ void SpringOscillatorEnergy() {
                           " Position of the particle as a function of time.&LF"
                           "    " +
                           markup::Bold("c)") + " The mechanical energy of the system.&LF";
+      const Oscillation p = o.Worked(A, std::sqrt(Printed(ks) * 1000 / m));  // ω = √(k / m)
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(o.f, 4) + " Hz")
-                             .Next(X)
-                             .Next(kit::Figures(e, 4) + " J")
+                             .Next(kit::Figures(p.f, 4) + " Hz")
+                             .Next(p.Equation())
+                             .Next(kit::Figures(mechanical(Printed(ks)), 4) + " J")
                              .Close();
       break;
-    case 2:
+    }
+    case 2: {
       ctx.ProbStatement =
           "A hanging spring stretches by " + kit::Figures(m * g / 1000 / ks * 100, 4) + "& cm when a block of mass " +
           kit::Figures(m, 4) + "& g is hung on it at rest. In this situation, we define its position as " +
@@ -405,10 +457,13 @@ void SpringOscillatorEnergy() {
           "    " +
           markup::Bold("b)") + " Kinetic energy, potential energy, and mechanical energy when the position is " +
           kit::Figures(o.x1, 4) + " m.&LF    " + markup::Bold("c)") + " Maximum velocity of the block.&LF";
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + kit::Figures(ks, 4) + " N/m,    &+Bb)&-B " + energies +
-                         ",       &+Bc)&-B " + kit::Figures(o.VMax(), 4) + " m/s.&LF";
+      // k = m g / stretch from the printed stretch in cm; vmax = A √(k / m).
+      const double spring = m * g / 1000 / (Printed(m * g / 1000 / ks * 100) / 100);
+      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + kit::Figures(spring, 4) + " N/m,    &+Bb)&-B " + energies(spring) +
+                         ",       &+Bc)&-B " + kit::Figures(A * std::sqrt(spring * 1000 / m), 4) + " m/s.&LF";
       break;
-    case 3:
+    }
+    case 3: {
       ctx.ProbStatement = "An object of " + kit::Figures(m, 4) +
                           "& g is attached to a spring and vibrates in simple harmonic motion with an amplitude of " +
                           kit::Figures(o.A, 4) + "& m and a frequency of " + kit::Figures(o.f, 4) + "& Hz. " +
@@ -421,13 +476,16 @@ void SpringOscillatorEnergy() {
                           markup::Bold("c)") +
                           " Kinetic energy, potential energy, and mechanical energy when the position is " +
                           kit::Figures(o.x1, 4) + " m.&LF";
+      const Oscillation p = o.Worked(A, (ctx.Pi + ctx.Pi) * Printed(o.f));  // ω = 2π f
+      const double spring = p.w * p.w * m / 1000;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(ks, 4) + " N/m")
-                             .Next(X)
-                             .Next(energies)
+                             .Next(kit::Figures(spring, 4) + " N/m")
+                             .Next(p.Equation())
+                             .Next(energies(spring))
                              .Close();
       break;
-    case 4:
+    }
+    case 4: {
       ctx.ProbStatement = ArticleForNumber(m, true) + kit::Figures(m, 4) +
                           "-g particle attached to a spring vibrates in simple harmonic motion. The position of the "
                           "particle is given by the expression  " +
@@ -441,14 +499,17 @@ void SpringOscillatorEnergy() {
                           " Velocity at the equilibrium position.&LF"
                           "    " +
                           markup::Bold("d)") + " Mechanical energy of the system.&LF";
+      const Oscillation p = o.Worked(A, Printed(o.w));  // ω from the printed law
+      const double spring = p.w * p.w * m / 1000;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(ks, 4) + " N/m")
-                             .Next(kit::Figures(o.f, 4) + " Hz")
-                             .Next(kit::Figures(o.VMax(), 4) + " m/s")
-                             .Next(kit::Figures(e, 4) + " J")
+                             .Next(kit::Figures(spring, 4) + " N/m")
+                             .Next(kit::Figures(p.f, 4) + " Hz")
+                             .Next(kit::Figures(p.VMax(), 4) + " m/s")
+                             .Next(kit::Figures(mechanical(spring), 4) + " J")
                              .Close();
       break;
-    default:
+    }
+    default: {
       ctx.ProbStatement = "We have a block of " + kit::Figures(m, 4) +
                           "& g attached to a spring. The block vibrates in simple harmonic motion with an amplitude "
                           "of " +
@@ -461,12 +522,15 @@ void SpringOscillatorEnergy() {
                           "    " +
                           markup::Bold("c)") + " Kinetic energy when the position of the block is " +
                           kit::Figures(o.x1, 4) + " m.&LF";
+      const Oscillation p = o.Worked(A, Printed(o.VMax()) / A);  // ω = vmax / A
+      const double spring = p.w * p.w * m / 1000;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(ks, 4) + " N/m")
-                             .Next(X)
-                             .Next(kit::Figures(kinetic, 4) + " J")
+                             .Next(kit::Figures(spring, 4) + " N/m")
+                             .Next(p.Equation())
+                             .Next(kit::Figures(kinetic(spring), 4) + " J")
                              .Close();
       break;
+    }
   }
 }
 

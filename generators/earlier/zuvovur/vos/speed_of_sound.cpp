@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/services/number_markup.h"
 #include "core/services/number_text.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
@@ -73,8 +74,10 @@ void SpeedOfSound(int k) {
     }
     case 2: {
       const Medium& s = Row(kSolids, 6);
-      const double v = std::sqrt(s.Modulus / s.Density), t = Draw(20, 2000, 5) / 100, d = v * t, lambda = v / f;
+      const double v = std::sqrt(s.Modulus / s.Density), t = Draw(20, 2000, 5) / 100;
       const std::string rho = DensityText(s.Density);
+      // The answers from the speed as printed: E = rho v^2, lambda = v / f, d = v t.
+      const double printedV = SignificantValue(v, 4);
       ctx.ProbStatement = "The speed of sound through solid " + std::string(s.Name) + " is " + kit::Figures(v, 4) +
                           "& m/s. The density of this material is " + rho + ". Determine:&LF" + "    " +
                           markup::Bold("a)") + " Its Young's modulus.&LF" + "    " + markup::Bold("b)") +
@@ -82,8 +85,8 @@ void SpeedOfSound(int k) {
                           "& Hz travelling through this solid.&LF" + "    " + markup::Bold("c)") +
                           " The distance the sound will cover along a rod of " + s.Name + " in a time of " +
                           kit::Figures(t, 4) + " s.&LF";
-      ctx.ProbSolution = ThreeAnswers(kit::Figures(s.Modulus, 4) + " N/m^2", kit::Figures(lambda, 4) + " m",
-                                      kit::Figures(d, 4) + " m");
+      ctx.ProbSolution = ThreeAnswers(kit::Figures(s.Density * printedV * printedV, 4) + " N/m^2",
+                                      kit::Figures(printedV / f, 4) + " m", kit::Figures(printedV * t, 4) + " m");
       break;
     }
     case 3: {
@@ -154,8 +157,10 @@ void WavesOnStrings() {
                         "Find the tension in the string and the mass of the counterweight for a transverse wave "
                         "pulse to travel along the string at " +
                         kit::Figures(u, 4) + "& m/s.&LF";
+    // The tension from the printed speed, F = u^2 m / L, and the counterweight F / g.
+    const double printedU = SignificantValue(u, 4), tension = printedU * printedU * (m / 1000) / L;
     ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                           .Unlabelled(kit::Figures(F, 4) + " N,   " + counterweight)
+                           .Unlabelled(kit::Figures(tension, 4) + " N,   " + kit::Figures(tension / 9.8, 4) + "& kg")
                            .Close();
   }
 }

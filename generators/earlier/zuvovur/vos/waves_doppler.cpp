@@ -3,8 +3,10 @@
 // for. Type 8, the Doppler effect for sound.
 #include <cmath>
 
+#include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
+#include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/markup.h"
@@ -21,19 +23,27 @@ using kit::LineOpening;
 namespace {
 
 // Metres, or cm below 1 m, or mm below 1 cm.
-std::string Length(double x) {
-  if (x < 0.01) return kit::Figures(x * 1000, 4) + "& mm";
-  if (x < 1) return kit::Figures(x * 100, 4) + "& cm";
-  return kit::Figures(x, 4) + "& m";
+PrintedGiven Length(double x) {
+  if (x < 0.01) return InUnit(x, -3, 4, "& mm");
+  if (x < 1) return InUnit(x, -2, 4, "& cm");
+  return InUnit(x, 0, 4, "& m");
 }
 // Seconds, or ms below 0.1 s, or µs below 1 ms.
-std::string Time(double t) {
-  if (t < 0.001) return kit::Figures(t * 1000000, 4) + "& µs";
-  if (t < 0.1) return kit::Figures(t * 1000, 4) + "& ms";
-  return kit::Figures(t, 4) + "& s";
+PrintedGiven Time(double t) {
+  if (t < 0.001) return InUnit(t, -6, 4, "& µs");
+  if (t < 0.1) return InUnit(t, -3, 4, "& ms");
+  return InUnit(t, 0, 4, "& s");
 }
-std::string Frequency(double f) { return f > 5000 ? kit::Figures(f / 1000, 4) + "& kHz" : kit::Figures(f, 4) + "& Hz"; }
-std::string Speed(double v) { return v > 5000 ? kit::Figures(v / 1000, 4) + "& km/s" : kit::Figures(v, 4) + "& m/s"; }
+PrintedGiven Frequency(double f) { return f > 5000 ? InUnit(f, 3, 4, "& kHz") : InUnit(f, 0, 4, "& Hz"); }
+PrintedGiven Speed(double v) { return v > 5000 ? InUnit(v, 3, 4, "& km/s") : InUnit(v, 0, 4, "& m/s"); }
+
+// y(x,t) = a sin(ω t ∓ k x), ω left out where it prints 1.
+std::string WaveEquation(double a, double w, double k, bool negative) {
+  std::string W = kit::Figures(w, 4);
+  W = W == "1" ? "" : W + "& ";
+  return markup::Italic("y(x,t)") + "& =& " + kit::Figures(a, 4) + "& sin(&+I" + W + "t" +
+         (negative ? "& +& " : "& -& ") + kit::Figures(k, 4) + "& x)&-I";
+}
 
 }  // namespace
 
@@ -50,15 +60,19 @@ void TravellingWaves() {
   const bool negative = CoinAbove(0.8);
   const std::string direction = negative ? "negative" : "positive";
   const double t = 1 / f, w = (pi + pi) * f, kw = (pi + pi) / lambda, v = f * lambda, vmax = w * a;
-  std::string W = kit::Figures(w, 4);
-  W = W == "1" ? "" : W + "& ";
-  const std::string Y = markup::Italic("y(x,t)") + "& =& " + kit::Figures(a, 4) + "& sin(&+I" + W + "t" +
-                        (negative ? "& +& " : "& -& ") + kit::Figures(kw, 4) + "& x)&-I";
+  const std::string Y = WaveEquation(a, w, kw, negative);
   const double d = Draw(20, 80, 1) / 100 * lambda;
   double tau = Draw(20, 80, 1) / 100 * t;
   const double dx = ((pi + pi) / lambda) * d, dt = ((pi + pi) / t) * tau;
-  const std::string AT = Length(a), FT = Frequency(f), TT = Time(t), VT = Speed(v), VMT = Speed(vmax), DT = Length(d);
-  std::string tauT = Time(tau);
+  const PrintedGiven printedV = Speed(v), printedD = Length(d);
+  PrintedGiven printedTau = Time(tau);
+  const std::string AT = Length(a).Text, FT = Frequency(f).Text, TT = Time(t).Text, &VT = printedV.Text,
+                    VMT = Speed(vmax).Text, &DT = printedD.Text;
+  std::string tauT = printedTau.Text;
+  // What a reader takes from the printed equation (its ω and k), the printed
+  // phase differences and the printed distance and time.
+  const double printedW = SignificantValue(w, 4), printedK = SignificantValue(kw, 4);
+  const double printedDx = SignificantValue(dx, 4), printedDt = SignificantValue(dt, 4);
   const std::string along = " direction of the X axis";
   const char* const kEquation = "Equation of the wave as a function of position and time.&LF";
   switch (k) {
@@ -70,9 +84,9 @@ void TravellingWaves() {
                           "    " +
                           markup::Bold("c)") + " " + kEquation;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(lambda, 4) + " m")
+                             .Next(kit::Figures(printedV.Value / f, 4) + " m")
                              .Next(kit::Figures(w, 4) + " rad/s")
-                             .Next(Y)
+                             .Next(WaveEquation(a, w, (pi + pi) * f / printedV.Value, negative))
                              .Close();
       break;
     case 2:
@@ -86,10 +100,10 @@ void TravellingWaves() {
                           "    " +
                           markup::Bold("d)") + " Maximum vibration velocity of the particles of the medium.&LF";
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(lambda, 4) + " m")
-                             .Next(FT)
-                             .Next(VT)
-                             .Next(VMT)
+                             .Next(kit::Figures((pi + pi) / printedK, 4) + " m")
+                             .Next(Frequency(printedW / (pi + pi)).Text)
+                             .Next(Speed(printedW / printedK).Text)
+                             .Next(Speed(printedW * a).Text)
                              .Close();
       break;
     case 3:
@@ -115,16 +129,19 @@ void TravellingWaves() {
                           " apart.&LF" + "    " + markup::Bold("d)") +
                           " Phase difference between two instants a time of " + tauT + " apart.&LF";
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(lambda, 4) + " m,  " + TT)
-                             .Next(VT)
-                             .Next(kit::Figures(dx, 4) + " rad")
-                             .Next(kit::Figures(dt, 4) + " rad")
+                             .Next(kit::Figures((pi + pi) / printedK, 4) + " m,  " + Time((pi + pi) / printedW).Text)
+                             .Next(Speed(printedW / printedK).Text)
+                             .Next(kit::Figures(printedK * printedD.Value, 4) + " rad")
+                             .Next(kit::Figures(printedW * printedTau.Value, 4) + " rad")
                              .Close();
       break;
     case 5: {
       const double l = Draw(60, 9000, 5);
       tau = l / v;
-      tauT = Time(tau);
+      printedTau = Time(tau);
+      tauT = printedTau.Text;
+      // The wavelength from the distance covered in the printed time.
+      const double worked = l / (printedTau.Value * f);
       ctx.ProbStatement = "<5> The front of a one-dimensional wave travels in the " + direction + along +
                           " with an amplitude of " + AT + " and a frequency of " + FT + ". If it covers " +
                           kit::Figures(l, 4) + "& m in a time of " + tauT + ", determine:&LF    " + markup::Bold("a)") +
@@ -133,13 +150,13 @@ void TravellingWaves() {
                           markup::Bold("b)") + " Angular frequency or pulsatance.&LF    " + markup::Bold("c)") + " " +
                           kEquation;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(lambda, 4) + " m")
+                             .Next(kit::Figures(worked, 4) + " m")
                              .Next(kit::Figures(w, 4) + " rad/s")
-                             .Next(Y)
+                             .Next(WaveEquation(a, w, (pi + pi) / worked, negative))
                              .Close();
       break;
     }
-    case 6:
+    case 6: {
       ctx.ProbStatement = "<6> We have a one-dimensional wave that travels in the " + direction + along +
                           " with an amplitude of " + AT + ". The phase difference between two points a distance of " +
                           DT + " apart is " + kit::Figures(dx, 4) + "& rad, while for two instants a time of " + tauT +
@@ -151,14 +168,17 @@ void TravellingWaves() {
                           " Propagation velocity (phase velocity).&LF"
                           "    " +
                           markup::Bold("d)") + " " + kEquation;
+      // k = Δφ / d and ω = Δφ / τ from the printed phase differences.
+      const double k6 = printedDx / printedD.Value, w6 = printedDt / printedTau.Value;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(lambda, 4) + " m")
-                             .Next(FT)
-                             .Next(VT)
-                             .Next(Y)
+                             .Next(kit::Figures((pi + pi) / k6, 4) + " m")
+                             .Next(Frequency(w6 / (pi + pi)).Text)
+                             .Next(Speed(w6 / k6).Text)
+                             .Next(WaveEquation(a, w6, k6, negative))
                              .Close();
       break;
-    default:
+    }
+    default: {
       ctx.ProbStatement = "<7> The propagation velocity of a one-dimensional wave moving in the " + direction + along +
                           " is " + VT + ". Its amplitude is " + AT +
                           " and the phase difference between two points a "
@@ -173,13 +193,16 @@ void TravellingWaves() {
                           " Maximum vibration velocity of the particles of the medium.&LF"
                           "    " +
                           markup::Bold("d)") + " " + kEquation;
+      // k = Δφ / d from the printed phase difference, ω = k v from the printed speed.
+      const double k7 = printedDx / printedD.Value, w7 = k7 * printedV.Value;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(lambda, 4) + " m")
-                             .Next(FT)
-                             .Next(VMT)
-                             .Next(Y)
+                             .Next(kit::Figures((pi + pi) / k7, 4) + " m")
+                             .Next(Frequency(w7 / (pi + pi)).Text)
+                             .Next(Speed(w7 * a).Text)
+                             .Next(WaveEquation(a, w7, k7, negative))
                              .Close();
       break;
+    }
   }
 }
 
