@@ -9,7 +9,8 @@ struct RenderState;
 // A construct drawer: called once in the measure pass (fills its box, numbered
 // st.boxCounter on entry, and the boxes of its inner texts) and once in the
 // draw pass (claims the same boxes in the same order and draws).
-using ConstructDrawer = void (*)(RenderState& st, const std::string& construct);
+// The construct's text is a view of the text being laid out.
+using ConstructDrawer = void (*)(RenderState& st, std::string_view construct);
 
 struct ConstructKind {
   ConstructDrawer draw = nullptr;

@@ -14,18 +14,23 @@ namespace {
 size_t Construct(LineWalk& w, size_t i, const ConstructKind& kind) {
   RenderState& st = w.st;
   platform::Canvas& c = st.canvas;
-  const std::string_view open = std::string_view(w.text).substr(i, 5);
-  const std::string construct = FindConstructEnd(std::string_view(w.text).substr(i), open, ClosingTag(open));
+  const std::string_view open = w.text.substr(i, 5);
+  // The construct is a view of the line's text: the levels of a nesting share
+  // one text instead of each holding a copy of what it encloses.
+  const std::string close = ClosingTag(open);
+  const ConstructPart part = FindConstructEnd(w.text.substr(i), open, close);
+  const std::string marking = part.found ? std::string() : ErrorMarking(open, close);
+  const std::string_view construct = part.found ? part.whole : std::string_view(marking);
   ConstructDrawer draw = st.nesting > kMaxNesting ? DrawErrorMarking : kind.draw;
   const int b = st.ClaimBox();
   if (st.Drawing()) {
     const double x0 = c.CurrentX(), y0 = c.CurrentY();
     BoxRecord measured = st.Box(b);
-    if (measured.Source != construct) {
+    if (measured.Source != SourceKey(construct)) {
       // The box was measured for something else (the two passes went apart):
       // never place a construct by another one's measures.
       draw = DrawErrorMarking;
-      measured = BoxRecord{0, c.TextWidth(kErrorMarkingText), 0, w.A, w.H, construct};
+      measured = BoxRecord{0, c.TextWidth(kErrorMarkingText), 0, w.A, w.H, SourceKey(construct)};
     }
     c.SetCurrentX(x0 + measured.Lead);
     if (kind.alignAxis) c.SetCurrentY(w.startY + w.A - measured.Axis);
@@ -47,7 +52,7 @@ size_t Hash(LineWalk& w, size_t i) {
     w.PrintText("#");
     return i + 1;
   }
-  const ConstructKind kind = FindConstruct(std::string_view(w.text).substr(i, 5));
+  const ConstructKind kind = FindConstruct(w.text.substr(i, 5));
   if (!kind.draw) return i;  // a "#" that opens nothing is dropped
   return Construct(w, i, kind);
 }
@@ -60,7 +65,7 @@ struct NestingGuard {
 
 }  // namespace
 
-void LayoutMarkupLine(RenderState& st, const std::string& text, std::string* fitted) {
+void LayoutMarkupLine(RenderState& st, std::string_view text, std::string* fitted) {
   if (fitted) fitted->clear();
   NestingGuard guard(st);
   platform::Canvas& c = st.canvas;
@@ -101,7 +106,7 @@ void LayoutMarkupLine(RenderState& st, const std::string& text, std::string* fit
     if (endLine) break;
     if (wrapTest) {
       if (w.countedBoxWidth + w.runWidth > room) {
-        *fitted = text.substr(0, breakPos > 0 ? breakPos : std::min(last + 1, text.size()));
+        fitted->assign(text.substr(0, breakPos > 0 ? breakPos : std::min(last + 1, text.size())));
         break;
       }
       if (first == ' ' || softBreak) breakPos = last + 1;
@@ -121,5 +126,5 @@ void LayoutMarkupLine(RenderState& st, const std::string& text, std::string* fit
   line.Above = top - w.A;
   line.Axis = w.A;
   line.Below = bottom + w.A;
-  line.Source = text;
+  line.Source = SourceKey(text);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "render/render_state.h"
@@ -12,10 +13,10 @@ struct BoxMetrics {
 };
 
 struct LineWalk {
-  LineWalk(RenderState& s, const std::string& t) : st(s), text(t) {}
+  LineWalk(RenderState& s, std::string_view t) : st(s), text(t) {}
 
   RenderState& st;
-  const std::string& text;
+  std::string_view text;
   int lineBox = 0;
   double startX = 0, startY = 0;  // the line start, taken in the draw pass
   std::string startFont;
@@ -46,4 +47,4 @@ size_t HandleScript(LineWalk& w, size_t i);
 size_t HandleOrdinary(LineWalk& w, size_t i);
 
 // Byte length of the UTF-8 character starting at text[i] (1 for a stray byte).
-size_t CharLength(const std::string& text, size_t i);
+size_t CharLength(std::string_view text, size_t i);

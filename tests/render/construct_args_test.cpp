@@ -16,7 +16,14 @@ TEST(FindConstructEnd, MatchesNestedTagsOrGivesTheErrorMarking) {
       {"#RW1(a#RW1)#RW2(b#RW2)", "#RW2(", "#RW2)", "#RW2(b#RW2)"},
       {"no tag", "#NES(", "#NES)", "#NES(&FC=Rojo:*ERROR*&FC=Negro:#NES)"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FindConstructEnd(c.text, c.open, c.close), c.expected) << c.text;
+  for (const auto& c : cases) {
+    const ConstructPart part = FindConstructEnd(c.text, c.open, c.close);
+    const std::string open = c.open, close = c.close, expected = c.expected;
+    EXPECT_EQ(part.found ? std::string(part.whole) : ErrorMarking(open, close), expected) << c.text;
+    // The size and the inner text are those of the part, or of the marking in its place.
+    EXPECT_EQ(part.size, expected.size()) << c.text;
+    EXPECT_EQ(part.inner, expected.substr(open.size(), expected.size() - open.size() - close.size())) << c.text;
+  }
 }
 
 TEST(ParseColour, TriplesNumbersAndNames) {
