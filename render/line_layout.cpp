@@ -18,7 +18,11 @@ size_t Construct(LineWalk& w, size_t i, const ConstructKind& kind) {
   // The construct is a view of the line's text: the levels of a nesting share
   // one text instead of each holding a copy of what it encloses.
   const std::string close = ClosingTag(open);
-  const ConstructPart part = FindConstructEnd(w.text.substr(i), open, close);
+  // Once a construct was found left open, the others are told by one pass
+  // over the rest of the text rather than by a search to its end each.
+  const bool unclosed = w.unclosed && w.unclosed->Unclosed(i);
+  const ConstructPart part = unclosed ? ConstructPart{} : FindConstructEnd(w.text.substr(i), open, close);
+  if (!part.found && !w.unclosed) w.unclosed.emplace(w.text, i);
   const std::string marking = part.found ? std::string() : ErrorMarking(open, close);
   const std::string_view construct = part.found ? part.whole : std::string_view(marking);
   ConstructDrawer draw = st.nesting > kMaxNesting ? DrawErrorMarking : kind.draw;

@@ -2,10 +2,12 @@
 // element handlers (the inline codes).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "render/construct_dispatch.h"
 #include "render/render_state.h"
 
 struct BoxMetrics {
@@ -28,6 +30,8 @@ struct LineWalk {
   int firstCounted = 0;
   double countedBoxWidth = 0;  // Lead + Width of the boxes from firstCounted on
   double runWidth = 0;
+  // The constructs left open in the text, once one was found.
+  std::optional<UnclosedConstructs> unclosed;
 
   bool Measuring() const { return st.Measuring(); }
   // H, A and the current ascent from the canvas's font now.

@@ -67,3 +67,11 @@ TEST(NestingMemory, NoLevelOfAMegabyteNestingHoldsACopyOfIt) {
     EXPECT_LT(PeakOfMeasuring(line), (k.copies + 0.25) * line.size()) << k.open;
   }
 }
+
+TEST(NestingMemory, ANestingCutAtTheWrongSeparatorTakesAFewTimesItsLength) {
+  // Script pairs and arrows share their separator "#T)": nested in turn,
+  // their inner texts are cut at the wrong one and hold thousands of
+  // constructs left open, each of which has its box.
+  const std::string line = "a" + Nesting("#SPB(C#ATX(", "#T)(b#ATX)#T)(b#SPB)") + "z";
+  EXPECT_LT(PeakOfMeasuring(line), 8 * line.size());
+}
