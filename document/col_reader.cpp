@@ -107,10 +107,32 @@ class Reader {
     return true;
   }
 
+  // A header number as the writer puts it (" 12", "-3") or as it may have
+  // been edited: blanks around an optional sign and digits with at most one
+  // decimal point. Anything else is refused before it is converted, and so is
+  // a whole part of more digits than a 32-bit number holds, however it is written.
+  static bool NumberText(string_view s, bool& tooLong) {
+    s = col::TrimBlanks(s);
+    tooLong = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+    const size_t point = s.find('.');
+    string_view whole = s.substr(0, point);
+    const string_view fraction = point == string_view::npos ? string_view() : s.substr(point + 1);
+    if (whole.empty() && fraction.empty()) return false;
+    if ((!whole.empty() && !AllDigits(whole)) || (!fraction.empty() && !AllDigits(fraction))) return false;
+    while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+    tooLong = whole.size() > kIntDigits;
+    return true;
+  }
+  static constexpr size_t kIntDigits = 10;  // 2147483647
+
   bool Number(string_view& rest, string_view name, double& field) {
     string_view value;
     bool found;
     if (!Tag(rest, name, true, value, found)) return false;
+    bool tooLong;
+    if (!NumberText(value, tooLong)) return Fail("a header number is not a number");
+    if (tooLong) return Fail("a header number is out of range");
     field = txt::Val(value);
     if (!std::isfinite(field) || std::fabs(field) > std::numeric_limits<int>::max())
       return Fail("a header number is out of range");

@@ -3,19 +3,22 @@
 #include <cmath>
 
 #include "core/text/text_util.h"
+#include "platform/utf8.h"
 
 std::string ErrorMarking(std::string_view openTag, std::string_view closeTag) {
   std::string s(openTag);
-  s += "&FC=Rojo:*ERROR*&FC=Negro:";
+  s += kErrorMarkingInner;
   s += closeTag;
   return s;
 }
 
-std::string FindConstructEnd(std::string_view text, std::string_view openTag, std::string_view closeTag) {
+ConstructPart FindConstructEnd(std::string_view text, std::string_view openTag, std::string_view closeTag) {
+  const ConstructPart missing{false, {}, kErrorMarkingInner,
+                              openTag.size() + kErrorMarkingInner.size() + closeTag.size()};
   const size_t start = text.find(openTag);
   if (start == std::string_view::npos || openTag.empty() || closeTag.empty() ||
       text.find(closeTag) == std::string_view::npos)
-    return ErrorMarking(openTag, closeTag);
+    return missing;
   int depth = 1;
   size_t from = start + openTag.size();
   // Each tag is searched for again only once the walk has passed the one
@@ -25,7 +28,7 @@ std::string FindConstructEnd(std::string_view text, std::string_view openTag, st
   while (true) {
     if (!closeKnown || closePos < from) closePos = text.find(closeTag, from);
     closeKnown = true;
-    if (closePos == std::string_view::npos) return ErrorMarking(openTag, closeTag);
+    if (closePos == std::string_view::npos) return missing;
     if (!openKnown || (openPos != std::string_view::npos && openPos < from)) openPos = text.find(openTag, from);
     openKnown = true;
     if (openPos != std::string_view::npos && openPos < closePos) {
@@ -33,21 +36,37 @@ std::string FindConstructEnd(std::string_view text, std::string_view openTag, st
       from = openPos + openTag.size();
       continue;
     }
-    if (--depth == 0) return std::string(text.substr(start, closePos + closeTag.size() - start));
+    if (--depth == 0) {
+      const std::string_view whole = text.substr(start, closePos + closeTag.size() - start);
+      return {true, whole, whole.substr(openTag.size(), whole.size() - openTag.size() - closeTag.size()),
+              whole.size()};
+    }
     from = closePos + closeTag.size();
   }
 }
 
 double ReadMarkupNumber(std::string_view s) { return txt::Val(s); }
 
+std::string_view TrimSpaces(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+std::string_view FromChar(std::string_view s, size_t start) {
+  size_t i = 0;
+  for (size_t n = 1; n < start && i < s.size(); ++n) platform::DecodeUtf8At(s, i);
+  return s.substr(i);
+}
+
 double Clamp(double v, double lo, double hi) {
   if (!std::isfinite(v)) return lo;
   return v < lo ? lo : (v > hi ? hi : v);
 }
 
-std::string CutEnds(std::string_view s, size_t front, size_t back) {
+std::string_view CutEnds(std::string_view s, size_t front, size_t back) {
   if (s.size() < front + back) return {};
-  return std::string(s.substr(front, s.size() - front - back));
+  return s.substr(front, s.size() - front - back);
 }
 
 namespace {

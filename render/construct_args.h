@@ -6,13 +6,31 @@
 
 #include "platform/canvas.h"
 
+// What the error marking holds between its tags: a red "*ERROR*".
+inline constexpr std::string_view kErrorMarkingInner = "&FC=Rojo:*ERROR*&FC=Negro:";
+
+// The error marking that stands in for a construct that cannot be drawn:
+// openTag, a red "*ERROR*", closeTag.
+std::string ErrorMarking(std::string_view openTag, std::string_view closeTag);
+
+// A construct found in a text by FindConstructEnd. Views of the searched
+// text, which must outlive them: nested constructs are cut out of their
+// owner's text, never copied.
+struct ConstructPart {
+  bool found = false;
+  // The part from the openTag through the closeTag that matches it; empty
+  // when there is none.
+  std::string_view whole;
+  // What lies between the two tags; kErrorMarkingInner when there is none.
+  std::string_view inner;
+  // The length of the part, or of the error marking that stands in for it.
+  size_t size = 0;
+};
+
 // The part of text from the first openTag through the closeTag that matches it
 // (nesting counted for this pair of tags only); when there is none, the error
-// marking: openTag, a red "*ERROR*", closeTag.
-std::string FindConstructEnd(std::string_view text, std::string_view openTag, std::string_view closeTag);
-
-// The error marking that stands in for a construct that cannot be drawn.
-std::string ErrorMarking(std::string_view openTag, std::string_view closeTag);
+// marking stands in for it.
+ConstructPart FindConstructEnd(std::string_view text, std::string_view openTag, std::string_view closeTag);
 
 // Colour of "&FC=", "&BC=", "&LC=": "r;g;b", a whole number, or a colour name.
 platform::Colour ParseColour(std::string_view text);
@@ -25,9 +43,16 @@ void ParseNameArgs(std::string_view text, std::string& name, double& a, double& 
 // with at most one point and an optional exponent; 0 when there is none.
 double ReadMarkupNumber(std::string_view text);
 
-// The characters of s without its first `front` and last `back` bytes; empty
-// when s is too short.
-std::string CutEnds(std::string_view s, size_t front, size_t back);
+// The characters of s without its first `front` and last `back` bytes (a view
+// of s); empty when s is too short.
+std::string_view CutEnds(std::string_view s, size_t front, size_t back);
+
+// s without the spaces at either end (a view of s).
+std::string_view TrimSpaces(std::string_view s);
+
+// s from its character number `start` (1 for the first) on, counting UTF-8
+// characters as txt::Mid does (a view of s).
+std::string_view FromChar(std::string_view s, size_t start);
 
 // v limited to [lo, hi]; a value that is not finite gives lo.
 double Clamp(double v, double lo, double hi);

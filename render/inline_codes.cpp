@@ -111,7 +111,7 @@ void DrawnSign(LineWalk& w, char which) {
 
 // "&E" + optional sign + digits: the power of ten of scientific notation.
 size_t PowerOfTen(LineWalk& w, size_t i) {
-  const std::string& t = w.text;
+  const std::string_view t = w.text;
   size_t j = i + 2;
   std::string exponent;
   if (j < t.size() && (t[j] == '+' || t[j] == '-')) {
@@ -132,7 +132,7 @@ size_t PowerOfTen(LineWalk& w, size_t i) {
 
 }  // namespace
 
-size_t CharLength(const std::string& text, size_t i) {
+size_t CharLength(std::string_view text, size_t i) {
   size_t next = i;
   platform::DecodeUtf8At(text, next);
   return next - i;
@@ -152,10 +152,10 @@ void LineWalk::PrintText(const std::string& s) {
 void LineWalk::AlignToStartBaseline() { st.canvas.SetCurrentY(startY + startAscent - curAscent); }
 
 size_t HandleAmpersand(LineWalk& w, size_t i, bool& endLine, bool& softBreak) {
-  const std::string& t = w.text;
+  const std::string_view t = w.text;
   platform::Canvas& c = w.st.canvas;
   RenderState& st = w.st;
-  const std::string_view three = std::string_view(t).substr(i, 3);
+  const std::string_view three = t.substr(i, 3);
   if (three.size() == 3 && (three[1] == '+' || three[1] == '-')) {
     const bool on = three[1] == '+';
     switch (three[2]) {
@@ -216,7 +216,7 @@ size_t HandleAmpersand(LineWalk& w, size_t i, bool& endLine, bool& softBreak) {
 }
 
 size_t HandleScript(LineWalk& w, size_t i) {
-  const std::string& t = w.text;
+  const std::string_view t = w.text;
   const char sign = t[i];
   if (i + 1 < t.size() && t[i + 1] == sign) {
     w.PrintText(std::string(1, sign));
@@ -224,7 +224,7 @@ size_t HandleScript(LineWalk& w, size_t i) {
   }
   const size_t at = i + 1 < t.size() ? i + 1 : i;
   const size_t len = at == i ? 1 : CharLength(t, at);
-  const std::string ch = t.substr(at, len);
+  const std::string ch(t.substr(at, len));
   platform::Canvas& c = w.st.canvas;
   c.SetFontSize(w.currentSize * 8 / 12);
   if (w.st.Drawing()) {
@@ -245,7 +245,7 @@ size_t HandleScript(LineWalk& w, size_t i) {
 
 size_t HandleOrdinary(LineWalk& w, size_t i) {
   const size_t len = CharLength(w.text, i);
-  std::string ch = w.text.substr(i, len);
+  std::string ch(w.text.substr(i, len));
   if (ch == "-") ch = kEnDash;
   platform::Canvas& c = w.st.canvas;
   const bool italic = c.FontItalic();

@@ -14,18 +14,27 @@ namespace {
 size_t Construct(LineWalk& w, size_t i, const ConstructKind& kind) {
   RenderState& st = w.st;
   platform::Canvas& c = st.canvas;
-  const std::string_view open = std::string_view(w.text).substr(i, 5);
-  const std::string construct = FindConstructEnd(std::string_view(w.text).substr(i), open, ClosingTag(open));
+  const std::string_view open = w.text.substr(i, 5);
+  // The construct is a view of the line's text: the levels of a nesting share
+  // one text instead of each holding a copy of what it encloses.
+  const std::string close = ClosingTag(open);
+  // Once a construct was found left open, the others are told by one pass
+  // over the rest of the text rather than by a search to its end each.
+  const bool unclosed = w.unclosed && w.unclosed->Unclosed(i);
+  const ConstructPart part = unclosed ? ConstructPart{} : FindConstructEnd(w.text.substr(i), open, close);
+  if (!part.found && !w.unclosed) w.unclosed.emplace(w.text, i);
+  const std::string marking = part.found ? std::string() : ErrorMarking(open, close);
+  const std::string_view construct = part.found ? part.whole : std::string_view(marking);
   ConstructDrawer draw = st.nesting > kMaxNesting ? DrawErrorMarking : kind.draw;
   const int b = st.ClaimBox();
   if (st.Drawing()) {
     const double x0 = c.CurrentX(), y0 = c.CurrentY();
     BoxRecord measured = st.Box(b);
-    if (measured.Source != construct) {
+    if (measured.Source != SourceKey(construct)) {
       // The box was measured for something else (the two passes went apart):
       // never place a construct by another one's measures.
       draw = DrawErrorMarking;
-      measured = BoxRecord{0, c.TextWidth(kErrorMarkingText), 0, w.A, w.H, construct};
+      measured = BoxRecord{0, c.TextWidth(kErrorMarkingText), 0, w.A, w.H, SourceKey(construct)};
     }
     c.SetCurrentX(x0 + measured.Lead);
     if (kind.alignAxis) c.SetCurrentY(w.startY + w.A - measured.Axis);
@@ -47,7 +56,7 @@ size_t Hash(LineWalk& w, size_t i) {
     w.PrintText("#");
     return i + 1;
   }
-  const ConstructKind kind = FindConstruct(std::string_view(w.text).substr(i, 5));
+  const ConstructKind kind = FindConstruct(w.text.substr(i, 5));
   if (!kind.draw) return i;  // a "#" that opens nothing is dropped
   return Construct(w, i, kind);
 }
@@ -60,7 +69,7 @@ struct NestingGuard {
 
 }  // namespace
 
-void LayoutMarkupLine(RenderState& st, const std::string& text, std::string* fitted, size_t begin) {
+void LayoutMarkupLine(RenderState& st, std::string_view text, std::string* fitted, size_t begin) {
   if (fitted) fitted->clear();
   NestingGuard guard(st);
   platform::Canvas& c = st.canvas;
@@ -104,7 +113,7 @@ void LayoutMarkupLine(RenderState& st, const std::string& text, std::string* fit
         // At the last space or soft break, else (one word wider than the
         // line) after the character that did not fit.
         const size_t end = breakPos > begin ? breakPos : std::min(last + 1, text.size());
-        *fitted = text.substr(begin, end - begin);
+        fitted->assign(text.substr(begin, end - begin));
         break;
       }
       if (first == ' ' || softBreak) breakPos = last + 1;
@@ -126,5 +135,5 @@ void LayoutMarkupLine(RenderState& st, const std::string& text, std::string* fit
   line.Below = bottom + w.A;
   // Only a construct's inner text is compared with what was measured; the
   // output line (which may be the long rest of its source line) is not kept.
-  if (!fitted) line.Source = text;
+  if (!fitted) line.Source = SourceKey(text);
 }

@@ -3,13 +3,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 struct RenderState;
 
 // The line's box is st.boxCounter on entry. `fitted` is given only for the
 // output line itself: in the measure pass it receives the leading part of the
 // text that fits when the whole text does not ("" when it all fits). Inner
-// texts of constructs pass nullptr and are measured whole. The output line
+// texts of constructs pass nullptr and are measured whole. The text is only
+// read; the constructs in it are laid out as views of it. The output line
 // starts at byte `begin` of `text` (the bytes before it were laid out on
 // earlier output lines); `fitted` then starts there too.
-void LayoutMarkupLine(RenderState& st, const std::string& text, std::string* fitted, size_t begin = 0);
+void LayoutMarkupLine(RenderState& st, std::string_view text, std::string* fitted, size_t begin = 0);

@@ -2,9 +2,12 @@
 // element handlers (the inline codes).
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "render/construct_dispatch.h"
 #include "render/render_state.h"
 
 struct BoxMetrics {
@@ -12,10 +15,10 @@ struct BoxMetrics {
 };
 
 struct LineWalk {
-  LineWalk(RenderState& s, const std::string& t) : st(s), text(t) {}
+  LineWalk(RenderState& s, std::string_view t) : st(s), text(t) {}
 
   RenderState& st;
-  const std::string& text;
+  std::string_view text;
   int lineBox = 0;
   double startX = 0, startY = 0;  // the line start, taken in the draw pass
   std::string startFont;
@@ -27,6 +30,8 @@ struct LineWalk {
   int firstCounted = 0;
   double countedBoxWidth = 0;  // Lead + Width of the boxes from firstCounted on
   double runWidth = 0;
+  // The constructs left open in the text, once one was found.
+  std::optional<UnclosedConstructs> unclosed;
 
   bool Measuring() const { return st.Measuring(); }
   // H, A and the current ascent from the canvas's font now.
@@ -46,4 +51,4 @@ size_t HandleScript(LineWalk& w, size_t i);
 size_t HandleOrdinary(LineWalk& w, size_t i);
 
 // Byte length of the UTF-8 character starting at text[i] (1 for a stray byte).
-size_t CharLength(const std::string& text, size_t i);
+size_t CharLength(std::string_view text, size_t i);

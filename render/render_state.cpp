@@ -1,5 +1,7 @@
 #include "render/render_state.h"
 
+#include <functional>
+
 BoxRecord& RenderState::Box(int index) {
   if (index < 0) index = 0;
   if (static_cast<size_t>(index) >= boxes_.size()) boxes_.resize(index + 16);
@@ -31,4 +33,15 @@ void RenderState::SetPenTwips(double twips) { canvas.SetDrawWidth(twips / TwipsP
 platform::Colour& BoxColour() {
   static platform::Colour colour = 0;
   return colour;
+}
+
+std::string SourceKey(std::string_view text) {
+  constexpr size_t kShort = 64;
+  if (text.size() <= kShort) return std::string(text);
+  std::string key(text.substr(0, kShort / 2));
+  key += '\0';
+  key += std::to_string(text.size());
+  key += ':';
+  key += std::to_string(std::hash<std::string_view>{}(text));
+  return key;
 }

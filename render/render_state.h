@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -21,6 +22,8 @@ struct BoxRecord {
   double Above = 0;  // reach above the reference line
   double Axis = 0;   // from the reference line down to the axis
   double Below = 0;  // from the reference line down to the bottom
+  // What the box was measured for (SourceKey of its text): the draw pass
+  // places a construct by this box only when it was measured for the same text.
   std::string Source;
   double DrawnX = 0;
   double DrawnY = 0;
@@ -77,6 +80,11 @@ struct RenderState {
   std::vector<BoxRecord> boxes_;
   std::vector<std::vector<int>> children_;
 };
+
+// The text itself when short; else its first bytes, its length and a hash
+// of the whole, so that the boxes of a deep nesting do not each hold a copy of
+// a long text.
+std::string SourceKey(std::string_view text);
 
 // BoxColour: the fill of "&FF" boxes; it carries over from one render to the next.
 platform::Colour& BoxColour();

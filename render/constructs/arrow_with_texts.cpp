@@ -16,14 +16,14 @@ struct ArrowLengths {
 
 }  // namespace
 
-void DrawArrowWithTexts(RenderState& st, const std::string& construct) {
+void DrawArrowWithTexts(RenderState& st, std::string_view construct) {
   ConstructScope scope(st);
   platform::Canvas& c = scope.c;
   const int b = scope.b;
   const double x0 = scope.x0, y0 = scope.y0;
   ++st.stackDepth;
   const ArrowLengths t(TextHeightHp(st));
-  std::string upper, lower;
+  std::string_view upper, lower;
   CutTwoTexts(construct, "#ATX(", "#T)", "#ATX)", upper, lower);
 
   const BoxRecord up = st.Measuring() ? MeasureInner(st, b, 1, upper) : MeasuredInner(st, b, 1);

@@ -16,28 +16,29 @@ namespace {
 // left, 4 lower left, 5 the central character.
 constexpr int kCentralSlot = 5;
 
+// Views of the construct.
 struct BondedParts {
-  std::string central;
+  std::string_view central;
   char32_t upperBond = 0, lowerBond = 0;
-  std::string text[5];  // 1 to 4 as the slots
+  std::string_view text[5];  // 1 to 4 as the slots
 };
 
 // Cuts the part "open" ... "close" off the front of `rest` (where it is
 // expected to stand) and returns its inner text.
-std::string TakePart(std::string& rest, const std::string& open, const std::string& close) {
-  const std::string part = FindConstructEnd(rest, open, close);
-  rest = txt::Mid(rest, txt::Len(part) + 1);
-  return CutEnds(part, open.size(), close.size());
+std::string_view TakePart(std::string_view& rest, const std::string& open, const std::string& close) {
+  const ConstructPart part = FindConstructEnd(rest, open, close);
+  rest = FromChar(rest, (part.found ? txt::Len(part.whole) : part.size) + 1);
+  return part.inner;
 }
 
-BondedParts Cut(const std::string& construct) {
+BondedParts Cut(std::string_view construct) {
   BondedParts p;
-  const std::string body = CutEnds(construct, 5, 5);
+  const std::string_view body = CutEnds(construct, 5, 5);
   const std::u32string head = txt::ToU32(txt::Left(body, 3));
-  p.central = txt::Left(body, 1);
+  p.central = body.substr(0, body.size() - FromChar(body, 2).size());
   if (head.size() > 1) p.upperBond = head[1];
   if (head.size() > 2) p.lowerBond = head[2];
-  std::string rest = txt::Trim(txt::Mid(body, 4));
+  std::string_view rest = TrimSpaces(FromChar(body, 4));
   for (int i = 1; i <= 2; ++i) {
     const std::string n = std::to_string(i);
     if (!txt::Contains(rest, "#R" + n + "(")) continue;
@@ -62,7 +63,7 @@ double RoundHalfEven(double v) { return static_cast<double>(txt::RoundToLong(v))
 
 }  // namespace
 
-void DrawBondedSymbol(RenderState& st, const std::string& construct) {
+void DrawBondedSymbol(RenderState& st, std::string_view construct) {
   ConstructScope scope(st);
   platform::Canvas& c = scope.c;
   const int b = scope.b;

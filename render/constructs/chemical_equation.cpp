@@ -67,16 +67,16 @@ Arrow SplitAtArrow(const std::string& equation, std::string& left, std::string& 
 
 // The table of the construct; nothing when its row count is not 1 to 9, its
 // equation lacks the two apostrophes or it has more than eight terms.
-std::optional<Table> ReadTable(const std::string& construct) {
+std::optional<Table> ReadTable(std::string_view construct) {
   Table t;
   const char count = construct.size() > 5 ? construct[5] : '\0';
   if (count < '1' || count > '9') return std::nullopt;
   t.rows = count - '0';
-  const std::string body = construct.substr(6);
+  const std::string_view body = construct.substr(6);
   const size_t first = body.find('\'');
   const size_t second = first == std::string::npos ? first : body.find('\'', first + 1);
   if (second == std::string::npos) return std::nullopt;
-  std::string cellText = body.substr(0, first) + body.substr(second + 1);
+  const std::string cellText = std::string(body.substr(0, first)) + std::string(body.substr(second + 1));
 
   std::string left, right;
   t.arrow = SplitAtArrow(txt::Trim(body.substr(first + 1, second - first - 1)), left, right);
@@ -90,12 +90,13 @@ std::optional<Table> ReadTable(const std::string& construct) {
   t.cells.insert(t.cells.end(), rights.begin(), rights.end());
   // The cells of rows 2 to R follow one another; a missing one shows the red
   // error text in its place.
+  std::string_view rest = cellText;
   for (int r = 2; r <= t.rows; ++r)
     for (int c = 1; c <= t.columns; ++c) {
       const std::string open = "#A" + std::to_string(r) + std::to_string(c) + "(";
-      const std::string part = FindConstructEnd(cellText, open, ClosingTag(open));
-      cellText = txt::Mid(cellText, txt::Len(part) + 1);
-      t.cells.push_back(" " + CutEnds(part, 5, 5) + " ");
+      const ConstructPart part = FindConstructEnd(rest, open, ClosingTag(open));
+      rest = FromChar(rest, (part.found ? txt::Len(part.whole) : part.size) + 1);
+      t.cells.push_back(" " + std::string(part.inner) + " ");
     }
   return t;
 }
@@ -138,7 +139,7 @@ void DrawArrow(RenderState& st, Arrow arrow, double x, double y, double TH, doub
 
 }  // namespace
 
-void DrawChemicalEquation(RenderState& st, const std::string& construct) {
+void DrawChemicalEquation(RenderState& st, std::string_view construct) {
   const std::optional<Table> table = ReadTable(construct);
   if (!table) {
     DrawErrorMarking(st, construct);

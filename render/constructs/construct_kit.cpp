@@ -5,7 +5,7 @@
 
 double TextHeightHp(RenderState& st) { return st.canvas.TextHeight("Hp"); }
 
-BoxRecord MeasureInner(RenderState& st, int owner, int slot, const std::string& text) {
+BoxRecord MeasureInner(RenderState& st, int owner, int slot, std::string_view text) {
   const int k = st.ClaimBox();
   st.SetChild(owner, slot, k);
   LayoutMarkupLine(st, text, nullptr);
@@ -14,7 +14,7 @@ BoxRecord MeasureInner(RenderState& st, int owner, int slot, const std::string& 
 
 BoxRecord MeasuredInner(RenderState& st, int owner, int slot) { return st.Box(st.Child(owner, slot)); }
 
-void DrawInner(RenderState& st, double x, double y, const std::string& text) {
+void DrawInner(RenderState& st, double x, double y, std::string_view text) {
   st.ClaimBox();
   st.canvas.MoveTo(x, y);
   LayoutMarkupLine(st, text, nullptr);
@@ -29,14 +29,14 @@ void MarkDrawn(RenderState& st, int box, double& x0, double& y0) {
 }
 
 void SetBox(RenderState& st, int box, double lead, double width, double above, double axis, double below,
-            const std::string& source) {
+            std::string_view source) {
   BoxRecord& b = st.Box(box);
   b.Lead = lead;
   b.Width = width;
   b.Above = above;
   b.Axis = axis;
   b.Below = below;
-  b.Source = source;
+  b.Source = SourceKey(source);
 }
 
 void EnterScript(RenderState& st, bool keepShrinking) {
@@ -45,16 +45,16 @@ void EnterScript(RenderState& st, bool keepShrinking) {
   else if (st.scriptDepth == 2 || keepShrinking) st.canvas.SetFontSize(st.canvas.FontSize() * 6 / 8);
 }
 
-void CutTwoTexts(const std::string& construct, std::string_view open, std::string_view sep, std::string_view close,
-                 std::string& first, std::string& second) {
-  const std::string head = FindConstructEnd(construct, open, sep);
-  first = CutEnds(head, open.size(), sep.size());
+void CutTwoTexts(std::string_view construct, std::string_view open, std::string_view sep, std::string_view close,
+                 std::string_view& first, std::string_view& second) {
+  const ConstructPart head = FindConstructEnd(construct, open, sep);
+  first = head.inner;
   // The second part starts at the separator that ended the first.
-  const size_t at = head.size() - sep.size();
-  const std::string rest = head.size() >= sep.size() && at <= construct.size() ? construct.substr(at) : std::string();
+  const size_t at = head.size - sep.size();
+  const std::string_view rest = at <= construct.size() ? construct.substr(at) : std::string_view();
   std::string secondOpen(sep);
   secondOpen += '(';
-  second = CutEnds(FindConstructEnd(rest, secondOpen, close), secondOpen.size(), close.size());
+  second = FindConstructEnd(rest, secondOpen, close).inner;
 }
 
 void DrawEquilibriumHarpoons(platform::Canvas& c, double x, double y, double H, double zoom) {

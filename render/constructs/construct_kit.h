@@ -50,18 +50,18 @@ inline double AtLeast(double v, double least) { return v < least ? least : v; }
 
 // Measure pass: claims the next box for an inner text, keeps it in the owner's
 // slot and lays the text out; returns the measured box.
-BoxRecord MeasureInner(RenderState& st, int owner, int slot, const std::string& text);
+BoxRecord MeasureInner(RenderState& st, int owner, int slot, std::string_view text);
 
 // Draw pass: the measured box of the owner's slot.
 BoxRecord MeasuredInner(RenderState& st, int owner, int slot);
 
 // Draw pass: claims the next box and draws the inner text with its reference
 // line at (x, y).
-void DrawInner(RenderState& st, double x, double y, const std::string& text);
+void DrawInner(RenderState& st, double x, double y, std::string_view text);
 
 // Measure pass: writes the construct's own box.
 void SetBox(RenderState& st, int box, double lead, double width, double above, double axis, double below,
-            const std::string& source);
+            std::string_view source);
 
 // The script size rule: one level deeper into smaller text. The first level is
 // 8/12 of the size, the second 6/8 of that; deeper levels shrink by 6/8 again
@@ -71,9 +71,10 @@ void EnterScript(RenderState& st, bool keepShrinking);
 // Cuts a construct of two texts, open + first + sep + "(" + second + close
 // (such as "#ATX(" a "#T)(" b "#ATX)"), into its two texts. Each cut counts the
 // nesting of its own pair of tags; a missing tag gives the text of the error
-// marking (a red "*ERROR*") in place of that text.
-void CutTwoTexts(const std::string& construct, std::string_view open, std::string_view sep, std::string_view close,
-                 std::string& first, std::string& second);
+// marking (a red "*ERROR*") in place of that text. The texts are views of the
+// construct (or of that constant).
+void CutTwoTexts(std::string_view construct, std::string_view open, std::string_view sep, std::string_view close,
+                 std::string_view& first, std::string_view& second);
 
 // The two harpoons of the equilibrium sign, the upper one pointing right and
 // the lower one left, 240 twips long at zoom 1, for text of height H whose

@@ -54,13 +54,13 @@ void Lines(RenderState& st, std::string_view tag, const Frame& f) {
 
 }  // namespace
 
-void DrawDecoration(RenderState& st, const std::string& construct) {
+void DrawDecoration(RenderState& st, std::string_view construct) {
   platform::Canvas& c = st.canvas;
   const int b = st.boxCounter;
   KeptFont font(c);
   const double TH = TextHeightHp(st);
   const double p = AtLeast(0.04 * TH, 1), h = 0.18 * TH;
-  const std::string inner = CutEnds(construct, 5, 5);
+  const std::string_view inner = CutEnds(construct, 5, 5);
 
   if (st.Measuring()) {
     const BoxRecord in = MeasureInner(st, b, 1, inner);
@@ -73,7 +73,7 @@ void DrawDecoration(RenderState& st, const std::string& construct) {
   const BoxRecord in = MeasuredInner(st, b, 1);
   DrawInner(st, x0, y0, inner);
   st.SetPenTwips(p);
-  Lines(st, std::string_view(construct).substr(0, 4), {x0, x0 + in.Width, y0 - in.Above, y0 + in.Below, in.Width,
+  Lines(st, construct.substr(0, 4), {x0, x0 + in.Width, y0 - in.Above, y0 + in.Below, in.Width,
                                                         in.Above, in.Below, p, h});
   c.SetDrawWidth(1);
   font.Restore();

@@ -1,7 +1,7 @@
 #include "render/constructs/construct_kit.h"
 #include "render/constructs/constructs.h"
 
-void DrawErrorMarking(RenderState& st, const std::string& construct) {
+void DrawErrorMarking(RenderState& st, std::string_view construct) {
   platform::Canvas& c = st.canvas;
   const int b = st.boxCounter;
   if (st.Measuring()) {

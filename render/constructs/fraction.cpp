@@ -7,7 +7,7 @@
 #include "render/constructs/construct_kit.h"
 #include "render/constructs/constructs.h"
 
-void DrawFraction(RenderState& st, const std::string& construct) {
+void DrawFraction(RenderState& st, std::string_view construct) {
   ConstructScope scope(st);
   platform::Canvas& c = scope.c;
   const int b = scope.b;
@@ -21,9 +21,9 @@ void DrawFraction(RenderState& st, const std::string& construct) {
   const double side = AtLeast(0.09 * h, 15);
 
   const bool withBar = construct.compare(0, 5, "#COC(") == 0;
-  const std::string tag = construct.substr(0, 5);
-  const std::string separator = withBar ? "#N)" : "#L)";
-  std::string upper, lower;
+  const std::string_view tag = construct.substr(0, 5);
+  const std::string_view separator = withBar ? "#N)" : "#L)";
+  std::string_view upper, lower;
   CutTwoTexts(construct, tag, separator, ClosingTag(tag), upper, lower);
 
   if (st.Measuring()) {

@@ -10,7 +10,7 @@ namespace {
 const std::string kIntegral = "\xC3\xB2";  // code 242 of the symbol font: the integral sign
 }
 
-void DrawIntegralSign(RenderState& st, const std::string& construct) {
+void DrawIntegralSign(RenderState& st, std::string_view construct) {
   ConstructScope scope(st);
   platform::Canvas& c = scope.c;
   const int b = scope.b;
@@ -18,7 +18,7 @@ void DrawIntegralSign(RenderState& st, const std::string& construct) {
   KeptFont& font = scope.font;
   const double H = TextHeightHp(st);
   const double lift = AtLeast(0.4 * H, 1);
-  const std::string inner = CutEnds(construct, 5, 5);
+  const std::string_view inner = CutEnds(construct, 5, 5);
   // The sign takes 0.6 × H of room, or its own width when the font's sign is
   // wider, so that it never runs into the inner text.
   c.SetFontName("Symbol");

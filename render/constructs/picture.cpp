@@ -29,7 +29,7 @@ double OptionNumber(const std::string& options, const std::string& key) {
   return ReadMarkupNumber(std::string_view(options).substr(eq + 1, colon == std::string::npos ? 0 : colon - eq - 1));
 }
 
-PictureRequest ReadRequest(const std::string& construct) {
+PictureRequest ReadRequest(std::string_view construct) {
   PictureRequest r;
   const std::string written = txt::Trim(CutEnds(construct, 5, 5));
   const std::string body = txt::Upper(written);
@@ -57,7 +57,7 @@ std::shared_ptr<platform::Picture> Find(RenderState& st, const std::string& name
 
 }  // namespace
 
-void DrawPicture(RenderState& st, const std::string& construct) {
+void DrawPicture(RenderState& st, std::string_view construct) {
   platform::Canvas& c = st.canvas;
   const int b = st.boxCounter;
   double x0 = 0, y0 = 0;

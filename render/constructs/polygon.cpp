@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/text/text_util.h"
+#include "platform/utf8.h"
 #include "render/construct_args.h"
 #include "render/constructs/construct_kit.h"
 #include "render/constructs/constructs.h"
@@ -38,7 +39,7 @@ struct Shape {
   }
 };
 
-Shape MakeShape(const std::string& construct, double H, double pi) {
+Shape MakeShape(std::string_view construct, double H, double pi) {
   Shape s;
   const char count = construct.size() > 2 ? construct[2] : '6';
   s.n = count >= '3' && count <= '9' ? count - '0' : 6;  // the rings' "C" counts as 6
@@ -66,21 +67,26 @@ Shape MakeShape(const std::string& construct, double H, double pi) {
 struct PolygonBody {
   char32_t joining[kMaxSides + 1] = {};
   char32_t side[kMaxSides + 1] = {};
-  std::string label[kMaxSides + 1];
+  std::string_view label[kMaxSides + 1];  // views of the construct
 };
 
+// The first `count` characters of s (fewer when s is shorter) into codes[1..].
+void ReadCodes(std::string_view s, int count, char32_t* codes) {
+  size_t i = 0;
+  for (int j = 1; j <= count && i < s.size(); ++j) codes[j] = platform::DecodeUtf8At(s, i);
+}
+
 // Codes missing from a short body stay empty and draw nothing.
-PolygonBody ReadBody(const std::string& construct, int n) {
+PolygonBody ReadBody(std::string_view construct, int n) {
   PolygonBody p;
-  const std::string body = txt::Trim(CutEnds(construct, 5, 5));
-  const std::u32string chars = txt::ToU32(body);
-  for (int j = 1; j <= n && static_cast<size_t>(j) <= chars.size(); ++j) p.joining[j] = chars[j - 1];
-  const size_t ec = chars.find(U"&EC=");
-  if (ec != std::u32string::npos)
-    for (int j = 1; j <= n && ec + 3 + j < chars.size(); ++j) p.side[j] = chars[ec + 3 + j];
+  const std::string_view body = TrimSpaces(CutEnds(construct, 5, 5));
+  ReadCodes(body, n, p.joining);
+  // ASCII characters stand for themselves in UTF-8: the code is found by its bytes.
+  const size_t ec = body.find("&EC=");
+  if (ec != std::string_view::npos) ReadCodes(body.substr(ec + 4), n, p.side);
   for (int j = 1; j <= n; ++j) {
     const std::string tag = "#R" + std::to_string(j);
-    if (txt::Contains(body, tag + "(")) p.label[j] = CutEnds(FindConstructEnd(body, tag + "(", tag + ")"), 4, 4);
+    if (txt::Contains(body, tag + "(")) p.label[j] = FindConstructEnd(body, tag + "(", tag + ")").inner;
   }
   return p;
 }
@@ -128,7 +134,7 @@ std::vector<Stroke> JoiningStrokes(char32_t code, double deg, double vx, double 
   return {{vx - e, vy + f, 0, up - pp - f}, {vx + e, vy, 0, up - pp}};
 }
 
-void MeasurePolygon(RenderState& st, int b, const std::string& construct, const Shape& s, const PolygonBody& p) {
+void MeasurePolygon(RenderState& st, int b, std::string_view construct, const Shape& s, const PolygonBody& p) {
   double leftX = 0, rightX = 0, topX = 0, bottomX = 0;
   for (int j = 1; j <= s.n; ++j) {
     if (p.label[j].empty()) continue;
@@ -204,7 +210,7 @@ void DrawJoiningLines(RenderState& st, int b, const Shape& s, const PolygonBody&
 
 }  // namespace
 
-void DrawPolygon(RenderState& st, const std::string& construct) {
+void DrawPolygon(RenderState& st, std::string_view construct) {
   ConstructScope scope(st);
   platform::Canvas& c = scope.c;
   Shape s = MakeShape(construct, TextHeightHp(st), st.env.Pi);

@@ -4,7 +4,7 @@
 #include "render/constructs/construct_kit.h"
 #include "render/constructs/constructs.h"
 
-void DrawPower(RenderState& st, const std::string& construct) {
+void DrawPower(RenderState& st, std::string_view construct) {
   ConstructScope scope(st);
   platform::Canvas& c = scope.c;
   const int b = scope.b;
@@ -12,14 +12,14 @@ void DrawPower(RenderState& st, const std::string& construct) {
   KeptFont& font = scope.font;
   const double h = TextHeightHp(st);
 
-  std::string base, exponent;
+  std::string_view base, exponent;
   if (construct.compare(0, 5, "#POT(") == 0) {
-    const std::string first = FindConstructEnd(construct, "#POT(", "#PB)");
-    base = CutEnds(first, 5, 4);
-    const std::string rest = first.size() >= 4 && construct.size() >= first.size() - 4
-                                 ? construct.substr(first.size() - 4)
-                                 : std::string();
-    exponent = CutEnds(FindConstructEnd(rest, "#PB)(", "#POT)"), 5, 5);
+    const ConstructPart first = FindConstructEnd(construct, "#POT(", "#PB)");
+    base = first.inner;
+    // The exponent's part starts at the separator that ended the base.
+    const std::string_view rest =
+        construct.size() >= first.size - 4 ? construct.substr(first.size - 4) : std::string_view();
+    exponent = FindConstructEnd(rest, "#PB)(", "#POT)").inner;
   } else {
     base = "&+Ie&-I";
     exponent = CutEnds(construct, 5, 5);

@@ -24,7 +24,7 @@ double Knee(const RootLengths& t, const BoxRecord& r) {
 
 }  // namespace
 
-void DrawRadical(RenderState& st, const std::string& construct) {
+void DrawRadical(RenderState& st, std::string_view construct) {
   ConstructScope scope(st);
   platform::Canvas& c = scope.c;
   const int b = scope.b;
@@ -32,16 +32,16 @@ void DrawRadical(RenderState& st, const std::string& construct) {
   KeptFont& font = scope.font;
   const RootLengths t(TextHeightHp(st));
 
-  const std::string body = CutEnds(construct, 5, 5);
-  std::string radicand = body, index;
+  const std::string_view body = CutEnds(construct, 5, 5);
+  std::string_view radicand = body, index;
   bool hasIndex = false;
   if (construct.compare(0, 5, "#CUR(") == 0) {
     index = "3";
     hasIndex = true;
-  } else if (construct.compare(0, 5, "#RAD(") == 0 && body.find("#RI(") != std::string::npos) {
-    const std::string ri = FindConstructEnd(body, "#RI(", "#RI)");
-    index = CutEnds(ri, 4, 4);
-    radicand = ri.size() <= body.size() ? body.substr(ri.size()) : std::string();
+  } else if (construct.compare(0, 5, "#RAD(") == 0 && body.find("#RI(") != std::string_view::npos) {
+    const ConstructPart ri = FindConstructEnd(body, "#RI(", "#RI)");
+    index = ri.inner;
+    radicand = ri.size <= body.size() ? body.substr(ri.size) : std::string_view();
     hasIndex = true;
   }
 

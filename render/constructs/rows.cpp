@@ -12,28 +12,28 @@ namespace {
 
 constexpr int kMaxRows = 9;
 
-std::vector<std::string> CutRows(const std::string& construct) {
-  std::vector<std::string> rows;
-  std::string rest = construct.size() > 6 ? construct.substr(6) : std::string();
+std::vector<std::string_view> CutRows(std::string_view construct) {
+  std::vector<std::string_view> rows;
+  std::string_view rest = construct.size() > 6 ? construct.substr(6) : std::string_view();
   for (int i = 1; i <= kMaxRows && rest != "#RWS)"; ++i) {
     const std::string n = std::to_string(i);
-    const std::string part = FindConstructEnd(rest, "#RW" + n + "(", "#RW" + n + ")");
-    rest = part.size() <= rest.size() ? rest.substr(part.size()) : std::string();
-    rows.push_back(CutEnds(part, 5, 5));
+    const ConstructPart part = FindConstructEnd(rest, "#RW" + n + "(", "#RW" + n + ")");
+    rest = part.size <= rest.size() ? rest.substr(part.size) : std::string_view();
+    rows.push_back(part.inner);
   }
   return rows;
 }
 
 }  // namespace
 
-void DrawRows(RenderState& st, const std::string& construct) {
+void DrawRows(RenderState& st, std::string_view construct) {
   ConstructScope scope(st);
   const int b = scope.b;
   const double x0 = scope.x0, y0 = scope.y0;
   KeptFont& font = scope.font;
   const double g = AtLeast(0.0354 * TextHeightHp(st), 1);
   const char letter = construct.size() > 5 ? txt::Upper(construct.substr(5, 1))[0] : 'L';
-  const std::vector<std::string> rows = CutRows(construct);
+  const std::vector<std::string_view> rows = CutRows(construct);
   const int n = static_cast<int>(rows.size());
 
   if (st.Measuring()) {

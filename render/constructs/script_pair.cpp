@@ -7,17 +7,17 @@
 #include "render/constructs/construct_kit.h"
 #include "render/constructs/constructs.h"
 
-void DrawScriptPair(RenderState& st, const std::string& construct) {
+void DrawScriptPair(RenderState& st, std::string_view construct) {
   ConstructScope scope(st);
   const int b = scope.b;
   const double x0 = scope.x0, y0 = scope.y0;
   KeptFont& font = scope.font;
   ++st.stackDepth;
 
-  std::string inner, lower;
+  std::string_view inner, lower;
   CutTwoTexts(construct, "#SPB(", "#T)", "#SPB)", inner, lower);
   const char align = inner.empty() ? ' ' : txt::Upper(inner.substr(0, 1))[0];
-  const std::string upper = inner.empty() ? std::string() : inner.substr(1);
+  const std::string_view upper = inner.empty() ? std::string_view() : inner.substr(1);
 
   EnterScript(st, true);
   const double hs = TextHeightHp(st);

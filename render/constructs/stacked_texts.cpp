@@ -9,30 +9,30 @@
 
 namespace {
 
-void CutParts(const std::string& construct, std::string& main, std::vector<std::string>& subs) {
-  std::string part = FindConstructEnd(construct, "#TST(", "#TS)(");
-  std::string rest = part.size() <= construct.size() ? construct.substr(part.size()) : std::string();
-  main = CutEnds(part, 5, 5);
+void CutParts(std::string_view construct, std::string_view& main, std::vector<std::string_view>& subs) {
+  ConstructPart part = FindConstructEnd(construct, "#TST(", "#TS)(");
+  std::string_view rest = part.size <= construct.size() ? construct.substr(part.size) : std::string_view();
+  main = part.inner;
   for (int i = 1; i <= 3; ++i) {
     if (i > 1 && rest == "#TST)") break;
     const std::string n = std::to_string(i);
     part = FindConstructEnd(rest, "#ST" + n + "(", "#ST" + n + ")");
-    rest = part.size() <= rest.size() ? rest.substr(part.size()) : std::string();
-    subs.push_back(CutEnds(part, 5, 5));
+    rest = part.size <= rest.size() ? rest.substr(part.size) : std::string_view();
+    subs.push_back(part.inner);
   }
 }
 
 }  // namespace
 
-void DrawStackedTexts(RenderState& st, const std::string& construct) {
+void DrawStackedTexts(RenderState& st, std::string_view construct) {
   ConstructScope scope(st);
   platform::Canvas& c = scope.c;
   const int b = scope.b;
   const double x0 = scope.x0, y0 = scope.y0;
   KeptFont& font = scope.font;
   const double g = AtLeast(0.0354 * TextHeightHp(st), 1);
-  std::string main;
-  std::vector<std::string> subs;
+  std::string_view main;
+  std::vector<std::string_view> subs;
   CutParts(construct, main, subs);
 
   if (st.Measuring()) {

@@ -80,7 +80,7 @@ void ClosingDelimiter(RenderState& st, char d, double xR, const BracketGeometry&
 
 }  // namespace
 
-void DrawStretchyBrackets(RenderState& st, const std::string& construct) {
+void DrawStretchyBrackets(RenderState& st, std::string_view construct) {
   ConstructScope scope(st);
   platform::Canvas& c = scope.c;
   const int b = scope.b;
@@ -91,7 +91,7 @@ void DrawStretchyBrackets(RenderState& st, const std::string& construct) {
   const char open = construct.size() > 5 ? construct[5] : ' ';
   const char close = construct.size() > 6 ? construct[6] : ' ';
   const double extraLeft = open == '{' ? 2 * u : 0, extraRight = close == '}' ? 2 * u : 0;
-  const std::string inner = CutEnds(construct, 7, 5);
+  const std::string_view inner = CutEnds(construct, 7, 5);
 
   if (st.Measuring()) {
     const BoxRecord in = MeasureInner(st, b, 1, inner);

@@ -13,6 +13,12 @@ namespace {
 using namespace col_samples;
 namespace fs = std::filesystem;
 
+// Puts `value` between the header tag's opening and closing tags.
+void SetHeaderValue(HandFile& f, const std::string& tag, const std::string& value) {
+  const size_t open = f.settings.find("#" + tag + "(") + tag.size() + 2;
+  f.settings.replace(open, f.settings.find("#" + tag + ")") - open, value);
+}
+
 class ColFormatTest : public DocumentTest {
  protected:
   // The sample's pictures in a folder of their own, for the writer to find.
@@ -223,6 +229,20 @@ TEST_F(ColFormatTest, HostileFilesAreRefused) {
   std::string noPictures = with([](HandFile& f) { f.pictures.clear(); });
   cases["text after the last block, no pictures"] = noPictures + "x";
 
+  // A header number is read from its text as a whole: one that does not fit a
+  // 32-bit number is refused however it is written, and so is one followed by
+  // anything but blanks.
+  const std::pair<const char*, std::string> badNumbers[] = {
+      {"PAGINI", " 1e308"},           {"PAGINI", " 1e400"},   {"PROINI", "1" + std::string(399, '0')},
+      {"PROINI", " 1e-400"},          {"POSSOL", "\t 7 junk"}, {"POSSOL", " 7 junk"},
+      {"COLRESPRO", "0x10"},          {"COLRESPRO", " 99999999999"}, {"POSNUMPAG", ""},
+      {"POSNUMPAG", " -"},            {"ORDENA", "."},        {"ORDENA", "1,5"},
+      {"PAGINI", "--1"},              {"PAGINI", "1.2.3"},
+  };
+  for (const auto& [tag, value] : badNumbers)
+    cases[std::string(tag) + " of \"" + value.substr(0, 20) + "\""] = with([&](HandFile& f) {
+SetHeaderValue(f, tag, value); });
+
   for (const auto& [what, bytes] : cases) {
     ParsedCollection out;
     std::string why;
@@ -260,11 +280,7 @@ TEST_F(ColFormatTest, SpacingAfterTheBlocksAndUndecodablePictureBytesAreKept) {
 
 TEST_F(ColFormatTest, HeaderValuesOutsideTheirRangesAreClamped) {
   HandFile f = Sample();
-  auto set = [&f](const std::string& tag, const std::string& value) {
-    const size_t open = f.settings.find("#" + tag + "(") + tag.size() + 2;
-    const size_t close = f.settings.find("#" + tag + ")");
-    f.settings.replace(open, close - open, value);
-  };
+  auto set = [&f](const std::string& tag, const std::string& value) { SetHeaderValue(f, tag, value); };
   set("POSNUMPAG", " 7");
   set("COLRESPRO", "-5");
   set("POSSOL", " 9");
@@ -279,6 +295,40 @@ TEST_F(ColFormatTest, HeaderValuesOutsideTheirRangesAreClamped) {
   EXPECT_EQ(c.Header.PAGINI, 999999);
   EXPECT_EQ(c.Header.PROINI, 13);
   EXPECT_FALSE(c.Header.ORDENA);
+}
+
+// The forms a header number takes in files this program and its forerunners
+// wrote, and in files edited by hand, still read.
+TEST_F(ColFormatTest, HeaderNumbersWrittenWithBlanksSignsZerosOrAPointRead) {
+  const struct {
+    const char* tag;
+    const char* text;
+    int CollectionHeader::*field;
+    int value;
+  } cases[] = {
+      {"PAGINI", " 5", &CollectionHeader::PAGINI, 5},
+      {"PAGINI", "-5", &CollectionHeader::PAGINI, -5},
+      {"PAGINI", "5", &CollectionHeader::PAGINI, 5},
+      {"PAGINI", "+5  ", &CollectionHeader::PAGINI, 5},
+      {"PAGINI", " 2147483647", &CollectionHeader::PAGINI, 999999},
+      {"PAGINI", "-2147483647", &CollectionHeader::PAGINI, -999999},
+      {"PROINI", " 000000000000012", &CollectionHeader::PROINI, 12},
+      {"PROINI", " 12.", &CollectionHeader::PROINI, 12},
+      {"PROINI", " .6", &CollectionHeader::PROINI, 1},
+      {"PROINI", "-0", &CollectionHeader::PROINI, 0},
+      {"COLRESPRO", " 16777215", &CollectionHeader::COLRESPRO, 16777215},
+      {"COLRESPRO", " 255", &CollectionHeader::COLRESPRO, 255},
+      {"POSNUMPAG", " 13", &CollectionHeader::POSNUMPAG, 13},
+      {"POSSOL", " 0", &CollectionHeader::POSSOL, 0},
+  };
+  for (const auto& c : cases) {
+    HandFile f = Sample();
+    SetHeaderValue(f, c.tag, c.text);
+    ParsedCollection parsed;
+    std::string why;
+    ASSERT_TRUE(ParseCollectionBytes(f.Build(), parsed, &why)) << c.tag << " \"" << c.text << "\": " << why;
+    EXPECT_EQ(parsed.Header.*c.field, c.value) << c.tag << " \"" << c.text << "\"";
+  }
 }
 
 }  // namespace

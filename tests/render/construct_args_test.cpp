@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "render/construct_args.h"
+#include "render/construct_dispatch.h"
 
 TEST(FindConstructEnd, MatchesNestedTagsOrGivesTheErrorMarking) {
   const struct {
@@ -16,7 +19,36 @@ TEST(FindConstructEnd, MatchesNestedTagsOrGivesTheErrorMarking) {
       {"#RW1(a#RW1)#RW2(b#RW2)", "#RW2(", "#RW2)", "#RW2(b#RW2)"},
       {"no tag", "#NES(", "#NES)", "#NES(&FC=Rojo:*ERROR*&FC=Negro:#NES)"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FindConstructEnd(c.text, c.open, c.close), c.expected) << c.text;
+  for (const auto& c : cases) {
+    const ConstructPart part = FindConstructEnd(c.text, c.open, c.close);
+    const std::string open = c.open, close = c.close, expected = c.expected;
+    EXPECT_EQ(part.found ? std::string(part.whole) : ErrorMarking(open, close), expected) << c.text;
+    // The size and the inner text are those of the part, or of the marking in its place.
+    EXPECT_EQ(part.size, expected.size()) << c.text;
+    EXPECT_EQ(part.inner, expected.substr(open.size(), expected.size() - open.size() - close.size())) << c.text;
+  }
+}
+
+// The one pass that tells the constructs left open gives, at every opening
+// tag, what a search from that tag finds: texts of tags of several kinds,
+// separators, blanks and "##", open, closed and crossed at random.
+TEST(FindConstructEnd, UnclosedConstructsAgreeWithTheSearchAtEveryOpeningTag) {
+  const char* const pieces[] = {"#NES(", "#NES)", "#SPB(", "#SPB)", "#ATX(", "#ATX)", "#T)(", "#A3V(", "#A3V)",
+                                "#COC(", "#N)(",  "#COC)", "##",    "#",     "x",     " ",     "#NES",  ")"};
+  std::mt19937 random(69);
+  for (int round = 0; round < 500; ++round) {
+    std::string text;
+    const int count = 1 + static_cast<int>(random() % 40);
+    for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+    const size_t from = random() % 3 == 0 ? 0 : random() % text.size();
+    UnclosedConstructs unclosed(text, from);
+    for (size_t at = from; at < text.size(); ++at) {
+      const std::string_view open = std::string_view(text).substr(at, 5);
+      if (!FindConstruct(open).draw) continue;
+      const bool found = FindConstructEnd(std::string_view(text).substr(at), open, ClosingTag(open)).found;
+      ASSERT_EQ(unclosed.Unclosed(at), !found) << text << " at " << at;
+    }
+  }
 }
 
 TEST(ParseColour, TriplesNumbersAndNames) {
