@@ -135,6 +135,9 @@ class FormMain : public QMainWindow, public DocumentHost {
   // The start window: its answer; its check box becomes the start-window setting.
   std::string RunStartWindow();
   void ShowSplashWindow();
+  void ShowAboutWindow();
+  // The notice of a newer version (its number and https:// address).
+  void ShowVersionNoticeWindow(const std::string& version, const std::string& address);
   // The settings dialog over this window, on the collection's properties or
   // (appMode) the program's settings; it shows and sets the editing buttons
   // and the start-window option. True on OK.

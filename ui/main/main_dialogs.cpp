@@ -1,6 +1,7 @@
 // The window's side of the print, folder and class commands (the print
 // dialog, the folder picker, the personalised-collections dialog, the print
-// button's tooltip, the folder progress) and the start, splash and About windows.
+// button's tooltip, the folder progress) and the start, splash and About
+// windows and the new-version notice.
 #include <QLabel>
 #include <QMenuBar>
 
@@ -13,7 +14,6 @@
 #include "ui/dialogs/start_window.h"
 #include "ui/dialogs/version_notice.h"
 #include "ui/main/form_main.h"
-#include "ui/main/main_dialogs.h"
 #include "ui/common/picture_button.h"
 
 std::optional<PrintChoices> FormMain::ShowPrintDialog(const CollectionFolder& folder) {
@@ -90,21 +90,11 @@ void FormMain::ShowSplashWindow() {
   splash.exec();
 }
 
-
-std::string RunMainStartWindow() {
-  auto* window = dynamic_cast<FormMain*>(&Host());
-  return window ? window->RunStartWindow() : std::string();
-}
-
-void ShowMainSplash() {
-  if (auto* window = dynamic_cast<FormMain*>(&Host())) window->ShowSplashWindow();
-}
-
-void ShowMainAbout() {
-  FormSplash about(dynamic_cast<FormMain*>(&Host()), true);
+void FormMain::ShowAboutWindow() {
+  FormSplash about(this, true);
   about.exec();
 }
 
-void ShowMainVersionNotice(const std::string& version, const std::string& address) {
-  ShowVersionNotice(dynamic_cast<FormMain*>(&Host()), {true, address, version});
+void FormMain::ShowVersionNoticeWindow(const std::string& version, const std::string& address) {
+  ::ShowVersionNotice(this, {true, address, version});
 }
