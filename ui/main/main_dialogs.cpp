@@ -27,22 +27,16 @@ std::optional<PrintChoices> FormMain::ShowPrintDialog(const CollectionFolder& fo
 }
 
 std::optional<CollectionFolder> FormMain::ShowFolderPicker() {
-  PrintChoices& c = PrintDialog();
-  c.FolderPickMode = 0;
-  ShowFolderPickerDialog(this, c);
-  if (!c.FolderPicked) return std::nullopt;
-  CollectionFolder folder{c.ColFolderPath, std::move(c.ColFolderFiles)};
-  c.ColFolderFiles.clear();
+  std::optional<CollectionFolder> folder = ShowFolderPickerDialog(this, {FolderPick::Collections});
+  if (folder) colFolderPath_ = folder->Path;
   return folder;
 }
 
 std::optional<ClassCollectionsChoices> FormMain::ShowClassCollectionsDialog() {
-  PrintChoices& c = PrintDialog();
-  c.FolderPicked = false;
-  FormMultiColPer dialog(this, c);
+  FormMultiColPer dialog(this, colFolderPath_);
   dialog.exec();
-  if (!c.FolderPicked) return std::nullopt;
-  return ClassCollectionsChoices{c.ColFolderPath, c.NewFolderName, c.StudentNames, c.ProblemsToRegenerate};
+  colFolderPath_ = dialog.Place();
+  return dialog.Answer();
 }
 
 void FormMain::SetPrintTooltip(const std::string& text) {
