@@ -13,8 +13,7 @@ struct CollectionFolder {
   std::vector<std::string> Files;  // names without folder
 };
 
-// What the print dialog chose. The dialog windows also keep the folder
-// picker's and the class dialog's choices here while they are open.
+// What the print dialog chose.
 struct PrintChoices {
   // Print dialog.
   bool PrintConfirmed = false;  // the Print button was pressed
@@ -28,15 +27,6 @@ struct PrintChoices {
   std::vector<std::string> ColFolderFiles;  // names without folder
   std::vector<bool> ColFolderSelected;      // file k at index k - 1
   int ColFolderCount() const { return static_cast<int>(ColFolderFiles.size()); }
-
-  // Folder picker: 0 a folder of collections, 1 a new folder.
-  int FolderPickMode = 0;
-  bool FolderPicked = false;  // closed with OK
-  std::string NewFolderName;
-
-  // Class collections dialog.
-  std::vector<std::string> StudentNames;        // trimmed, non-empty lines of the class list
-  std::vector<bool> ProblemsToRegenerate;       // problem j at index j - 1
 };
 
 // What the personalised-collections dialog answers on OK.

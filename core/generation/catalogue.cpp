@@ -1,11 +1,16 @@
 #include "core/generation/catalogue.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/generation/module_entry.h"
 #include "core/generation/module_registry.h"
+#include "core/generation/problem_context.h"
 #include "core/text/education_system.h"
+#include "core/text/generator_texts.h"
 #include "core/text/text_util.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
 
 CatalogueState& Catalogue() {
   static CatalogueState state;
@@ -69,4 +74,55 @@ std::string CatalogueRecord(const std::string& element) {
 
 std::string CatalogueField(const std::string& element, int position, int width) {
   return txt::Mid(CatalogueRecord(element), position, width);
+}
+
+void ChooseEducationSystem(const std::string& key) {
+  EducationSystemState& edu = SysEdu();
+  platform::SaveSetting("SYSEDU", "cmbtext", key);
+  if (key == edu.SysEduKey && Catalogue().ProbCatalogCount != 0) return;
+  edu.SysEduKey = key;
+  if (!key.empty()) {
+    LoadSubjectCatalogue();
+    if (edu.SysEduSubjectCount != 0) LoadSubjectModules();
+  }
+  Catalogue().ProbCatalogCount = 0;
+}
+
+namespace {
+
+// Tells whether the subject lookups made while it lives missed a key, and
+// gives ProbRoutineFound back as it was on every way out.
+class SubjectLookups {
+ public:
+  SubjectLookups() : remembered_(std::exchange(Ctx().ProbRoutineFound, true)) {}
+  ~SubjectLookups() { Ctx().ProbRoutineFound = remembered_; }
+  SubjectLookups(const SubjectLookups&) = delete;
+  SubjectLookups& operator=(const SubjectLookups&) = delete;
+  bool Missed() const { return !Ctx().ProbRoutineFound; }
+
+ private:
+  bool remembered_;
+};
+
+}  // namespace
+
+void GetProblemDescription(int subject, int type, const std::string& moduleNameColon, std::string& subjectText,
+                           std::string& shortTitle, std::string& description, DescriptionPlace& place) {
+  SubjectLookups lookups;
+  const size_t n = txt::Len(moduleNameColon);
+  const std::string code = n >= 4 ? txt::Mid(moduleNameColon, n - 3, 3) : "";
+  subjectText = GetTextBySubject("Asig", subject);
+  if (subjectText.empty() || lookups.Missed()) {
+    platform::SaveSetting("SYSEDU", "cmbtext", "");
+    platform::ShowMessage("Error: Descripción de la Asignatura no encontrada");
+    throw SubjectDescriptionMissing();
+  }
+  const std::string t = std::to_string(type);
+  description = GetTextBySubject("D_" + code + "_" + t, subject, -1, &place);
+  if (lookups.Missed()) {
+    description.clear();
+    place = DescriptionPlace{};
+    return;
+  }
+  shortTitle = GetTextBySubject("S_" + code + "_" + t, subject);
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/generation/catalogue.h"
 #include "core/generation/problem_context.h"
 #include "core/generation/type_declaration.h"
 #include "core/text/education_system.h"

@@ -19,7 +19,8 @@ struct ProblemContext {
   std::int32_t ProbVariant = 0;
   std::int32_t ProbItemCount = 0;
 
-  // Cleared by a generator text lookup that misses its key.
+  // Cleared by a generator text lookup that misses its key (the context
+  // observes the text stores' reports of a miss).
   bool ProbRoutineFound = true;
   // Error flag of the number services: 0 ok, 1 failure, 5 bad argument.
   std::int32_t ServiceError = 0;

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "core/generation/catalogue.h"
-#include "core/generation/problem_context.h"
 #include "core/text/generator_texts.h"
 #include "core/text/text_file.h"
 #include "core/text/text_util.h"
 #include "platform/files.h"
-#include "platform/messages.h"
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
 
@@ -150,31 +147,6 @@ void ForgetEducationSystem() {
   SysEdu().SysEduSubjectCount = 0;
 }
 
-void GetProblemDescription(int subject, int type, const std::string& moduleNameColon, std::string& subjectText,
-                           std::string& shortTitle, std::string& description, DescriptionPlace& place) {
-  ProblemContext& ctx = Ctx();
-  const bool remembered = ctx.ProbRoutineFound;
-  ctx.ProbRoutineFound = true;
-  const size_t n = txt::Len(moduleNameColon);
-  const std::string code = n >= 4 ? txt::Mid(moduleNameColon, n - 3, 3) : "";
-  subjectText = GetTextBySubject("Asig", subject);
-  if (subjectText.empty() || !ctx.ProbRoutineFound) {
-    ctx.ProbRoutineFound = remembered;
-    platform::SaveSetting("SYSEDU", "cmbtext", "");
-    platform::ShowMessage("Error: Descripción de la Asignatura no encontrada");
-    throw SubjectDescriptionMissing();
-  }
-  const std::string t = std::to_string(type);
-  description = GetTextBySubject("D_" + code + "_" + t, subject, -1, &place);
-  if (!ctx.ProbRoutineFound) {
-    description.clear();
-    place = DescriptionPlace{};
-    return;
-  }
-  shortTitle = GetTextBySubject("S_" + code + "_" + t, subject);
-  ctx.ProbRoutineFound = remembered;
-}
-
 EducationSystemChoices EducationSystemChoiceList(const std::string& noneItem) {
   std::vector<std::pair<std::string, std::string>> systems;  // name, key
   for (const std::string& key : EducationSystemFiles()) {
@@ -200,16 +172,4 @@ int ChosenSystemItem(const EducationSystemChoices& choices) {
   for (size_t i = 1; i < choices.Items.size(); ++i)
     if (txt::EqualsNoCase(choices.Items[i], current)) return static_cast<int>(i);
   return 0;
-}
-
-void ChooseEducationSystem(const std::string& key) {
-  EducationSystemState& edu = SysEdu();
-  platform::SaveSetting("SYSEDU", "cmbtext", key);
-  if (key == edu.SysEduKey && Catalogue().ProbCatalogCount != 0) return;
-  edu.SysEduKey = key;
-  if (!key.empty()) {
-    LoadSubjectCatalogue();
-    if (edu.SysEduSubjectCount != 0) LoadSubjectModules();
-  }
-  Catalogue().ProbCatalogCount = 0;
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,19 +48,6 @@ std::string SystemNameOfKey(const std::string& key);
 // Loads the subjects' generator text modules into the subject store.
 void LoadSubjectModules();
 
-// Thrown when a subject module lacks the subject's name ("Asig"): the message is
-// shown and the stored choice forgotten; the catalogue is then built without an
-// education system instead of ending the program.
-class SubjectDescriptionMissing : public std::runtime_error {
- public:
-  SubjectDescriptionMissing() : std::runtime_error("subject description missing") {}
-};
-
-// The catalogue texts of a type in subject s's own text module; `place`
-// receives where its description puts it (emptied when there is none).
-void GetProblemDescription(int subject, int type, const std::string& moduleNameColon, std::string& subjectText,
-                           std::string& shortTitle, std::string& description, DescriptionPlace& place);
-
 // The choice list of education systems that every window shows: the none
 // item first, then the named systems of the program folder sorted without
 // regard to case (at most 99); Keys runs beside Items, "" for the none item.
@@ -77,10 +63,6 @@ EducationSystemChoices EducationSystemChoiceList(const std::string& noneItem);
 // The item of the chosen system (SysEduKey): the first whose name matches
 // without regard to case, 0 (none) when no item matches.
 int ChosenSystemItem(const EducationSystemChoices& choices);
-// Chooses a system by its key ("" for none): stores it, and when it changes,
-// loads its subjects and their modules and empties the catalogue so that the
-// next user builds it for the new system.
-void ChooseEducationSystem(const std::string& key);
 
 // Forgets the chosen system: in memory and in the settings store.
 void ForgetEducationSystem();

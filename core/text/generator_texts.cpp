@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "core/generation/problem_context.h"
 #include "core/text/missed_keys.h"
 #include "core/text/text_file.h"
 #include "core/text/text_util.h"
@@ -65,8 +64,7 @@ std::string Lookup(TextStore& store, const char* moduleName, const std::string& 
       return PickVariant(text, variant);
     }
   }
-  Ctx().ProbRoutineFound = false;
-  MissedKeys().Record(moduleName, normal);
+  ReportMissedGeneratorText(moduleName, normal);
   return "";
 }
 
@@ -113,8 +111,7 @@ std::string GetTextBySubject(const std::string& key, int subject, int variant, D
   const std::string normal = txt::Upper(txt::Trim(key));
   const std::string store = "SUBJECT" + std::to_string(subject);
   if (!st.GenTextLoaded || subject < 1 || static_cast<size_t>(subject) >= st.GenTextSubjectIndex.size()) {
-    Ctx().ProbRoutineFound = false;
-    MissedKeys().Record(store, normal);
+    ReportMissedGeneratorText(store, normal);
     return "";
   }
   const size_t first = st.GenTextSubjectIndex[subject - 1];
@@ -126,8 +123,7 @@ std::string GetTextBySubject(const std::string& key, int subject, int variant, D
       ResolveDescription(st.GenTextKeys, st.GenTextValues, first, i, text, place);
     return text;
   }
-  Ctx().ProbRoutineFound = false;
-  MissedKeys().Record(store, normal);
+  ReportMissedGeneratorText(store, normal);
   return "";
 }
 

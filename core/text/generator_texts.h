@@ -1,5 +1,6 @@
 // Generator text modules: the wording of every newer generator, looked up by key.
-// A lookup that misses its key returns "" and clears ProbRoutineFound.
+// A lookup that misses its key returns "" and reports the miss (missed_keys.h),
+// which clears ProbRoutineFound.
 #pragma once
 
 #include <string>

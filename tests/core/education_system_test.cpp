@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/generation/catalogue.h"
 #include "core/generation/problem_context.h"
 #include "core/text/education_system.h"
 #include "core/text/generator_texts.h"
@@ -171,12 +172,18 @@ TEST_F(EducationSystemTest, ProblemDescriptionKeysAndMissingDescription) {
   EXPECT_EQ(place.EntryNumber, "001");
   EXPECT_TRUE(Ctx().ProbRoutineFound);
 
-  GetProblemDescription(1, 13, "ANEU_MATE_NRP:", subject, shortTitle, description, place);
-  EXPECT_EQ(description, "");
-  EXPECT_EQ(place.TopicTitle, "");
-  EXPECT_EQ(place.TopicNumber, "");
-  EXPECT_EQ(place.EntryNumber, "");
-  EXPECT_FALSE(Ctx().ProbRoutineFound);
+  // A type the subject does not describe: no description and no place; the
+  // miss is the subject module's, so the flag stays as the caller had it.
+  for (const bool before : {true, false}) {
+    Ctx().ProbRoutineFound = before;
+    place = DescriptionPlace{"e", "t", "x"};
+    GetProblemDescription(1, 13, "ANEU_MATE_NRP:", subject, shortTitle, description, place);
+    EXPECT_EQ(description, "");
+    EXPECT_EQ(place.TopicTitle, "");
+    EXPECT_EQ(place.TopicNumber, "");
+    EXPECT_EQ(place.EntryNumber, "");
+    EXPECT_EQ(Ctx().ProbRoutineFound, before);
+  }
 }
 
 TEST_F(EducationSystemTest, SubjectWithoutNameIsReportedAndForgotten) {
@@ -186,7 +193,9 @@ TEST_F(EducationSystemTest, SubjectWithoutNameIsReportedAndForgotten) {
   platform::SaveSetting("SYSEDU", "cmbtext", "test.sed");
   std::string s, st, d;
   DescriptionPlace place;
+  Ctx().ProbRoutineFound = false;
   EXPECT_THROW(GetProblemDescription(1, 1, "ANEU_MATE_NRP:", s, st, d, place), SubjectDescriptionMissing);
+  EXPECT_FALSE(Ctx().ProbRoutineFound) << "given back as it was";
   ASSERT_EQ(testing_support::Messages().messages.size(), 1u);
   EXPECT_EQ(testing_support::Messages().messages[0], "Error: Descripción de la Asignatura no encontrada");
   EXPECT_EQ(platform::GetSetting("sysedu", "CMBTEXT", "unset"), "");

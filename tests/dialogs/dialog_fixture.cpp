@@ -11,7 +11,6 @@
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
 #include "render/markup_tables.h"
-#include "ui/dialogs/folder_picker.h"
 #include "ui/main/install_hooks.h"
 #include "ui/main/window_hooks.h"
 
@@ -23,7 +22,6 @@ void DialogTest::SetUp() {
   previousDialogs_ = platform::SetFileDialogBackend(&dialogs);
   previousShell_ = platform::SetShellBackend(&shell);
   Doc() = DocumentState{};
-  PrintDialog() = PrintChoices{};
   SetNotationDefaults(Notation());
   InitMarkupTables();
   Hooks() = WindowHooks{};
@@ -43,7 +41,6 @@ void DialogTest::TearDown() {
   window.reset();
   Hooks() = WindowHooks{};
   Doc() = DocumentState{};
-  PrintDialog() = PrintChoices{};
   platform::SetShellBackend(previousShell_);
   platform::SetFileDialogBackend(previousDialogs_);
   platform::SetSettingsFile(platform::TempFolder() / "settings" / "settings.ini");

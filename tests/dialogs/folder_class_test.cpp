@@ -27,10 +27,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class FolderPickerTest : public DialogTest {
- protected:
-  PrintChoices choices;
-};
+class FolderPickerTest : public DialogTest {};
 
 TEST_F(FolderPickerTest, ModeZeroHandsBackTheCollectionFilesSorted) {
   const fs::path f = folder / "saved";
@@ -39,51 +36,51 @@ TEST_F(FolderPickerTest, ModeZeroHandsBackTheCollectionFilesSorted) {
   fs::create_directories(f / "dir.col");
   EXPECT_EQ(CollectionFilesOf(f.string()), (Names{"A.COL", "b.col", "c.Col"}));
 
-  FormBuscaCarpeta picker(nullptr, choices);
+  FormBuscaCarpeta picker(nullptr, {FolderPick::Collections});
   picker.show();
   picker.OpenFolder(folder.string());
   EXPECT_EQ(picker.CountLabel()->text(), "No collection in this folder");
   picker.OkCommand();
   EXPECT_EQ(Messages(), Names{"This folder holds no collection file (.col). Please choose another folder."});
   EXPECT_TRUE(picker.isVisible());
+  EXPECT_FALSE(picker.Answer());
   picker.OpenFolder(f.string());
   EXPECT_EQ(picker.CountLabel()->text(), "3 collections");
   picker.OkCommand();
   EXPECT_FALSE(picker.isVisible());
-  EXPECT_TRUE(choices.FolderPicked);
-  EXPECT_EQ(choices.ColFolderPath, f.string());
-  EXPECT_EQ(choices.ColFolderFiles, (Names{"A.COL", "b.col", "c.Col"}));
+  ASSERT_TRUE(picker.Answer());
+  EXPECT_EQ(picker.Answer()->Path, f.string());
+  EXPECT_EQ(picker.Answer()->Files, (Names{"A.COL", "b.col", "c.Col"}));
   // The next opening starts in the accepted folder.
-  FormBuscaCarpeta again(nullptr, choices);
+  FormBuscaCarpeta again(nullptr, {FolderPick::Collections});
   EXPECT_EQ(again.CurrentFolder(), f.string());
   EXPECT_EQ(again.FileList()->count(), 3);
 }
 
-TEST_F(FolderPickerTest, ModeOneRefusesATakenNameAndCancelKeepsThePath) {
-  choices.FolderPickMode = 1;
-  choices.NewFolderName = "20240131-095407";
-  choices.ColFolderPath = "/before";
-  testing_support::WriteFile(folder / "taken" / choices.NewFolderName, "a file of that name");
-  FormBuscaCarpeta picker(nullptr, choices);
+TEST_F(FolderPickerTest, TheNewFolderPlaceRefusesATakenNameAndCancelAnswersNothing) {
+  const FolderPickRequest request{FolderPick::NewFolderPlace, "20240131-095407", "/before"};
+  testing_support::WriteFile(folder / "taken" / request.NewFolderName, "a file of that name");
+  FormBuscaCarpeta picker(nullptr, request);
   picker.show();
   EXPECT_FALSE(picker.FileList()->isVisible());
   picker.OpenFolder((folder / "taken").string());
-  EXPECT_EQ(picker.NewFolderLabel()->text().toStdString(), (folder / "taken" / choices.NewFolderName).string());
+  EXPECT_EQ(picker.NewFolderLabel()->text().toStdString(), (folder / "taken" / request.NewFolderName).string());
   picker.OkCommand();
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_TRUE(picker.isVisible());
+  EXPECT_FALSE(picker.Answer());
   QTest::keyClick(picker.FolderTree(), Qt::Key_Escape);
   EXPECT_FALSE(picker.isVisible());
-  EXPECT_FALSE(choices.FolderPicked);
-  EXPECT_EQ(choices.ColFolderPath, "/before");
+  EXPECT_FALSE(picker.Answer());
+  EXPECT_EQ(platform::GetSetting("Colfolder", "path", "unset"), "unset") << "nothing accepted, nothing stored";
 
-  FormBuscaCarpeta picker2(nullptr, choices);
+  FormBuscaCarpeta picker2(nullptr, request);
   picker2.show();
   picker2.OpenFolder(folder.string());
   picker2.OkCommand();
-  EXPECT_TRUE(choices.FolderPicked);
-  EXPECT_EQ(choices.ColFolderPath, folder.string());
-  EXPECT_EQ(choices.ColFolderCount(), 0);
+  ASSERT_TRUE(picker2.Answer());
+  EXPECT_EQ(picker2.Answer()->Path, folder.string());
+  EXPECT_TRUE(picker2.Answer()->Files.empty());
 }
 
 // With no folder stored, the place of a new folder starts where the caller
@@ -94,17 +91,15 @@ TEST_F(FolderPickerTest, WithoutAStoredFolderThePlaceOfANewFolderStartsAtTheProp
   fs::create_directories(proposed);
   const fs::path current = fs::current_path();
   ASSERT_NE(current, proposed);
-  choices.ColFolderPath = proposed.string();
-  for (const int mode : {1, 0}) {
-    choices.FolderPickMode = mode;
-    FormBuscaCarpeta picker(nullptr, choices);
-    EXPECT_EQ(picker.CurrentFolder(), mode == 1 ? proposed.string() : current.string()) << mode;
+  for (const FolderPick mode : {FolderPick::NewFolderPlace, FolderPick::Collections}) {
+    FormBuscaCarpeta picker(nullptr, {mode, "", proposed.string()});
+    const bool newFolder = mode == FolderPick::NewFolderPlace;
+    EXPECT_EQ(picker.CurrentFolder(), newFolder ? proposed.string() : current.string()) << newFolder;
   }
   const fs::path stored = folder / "stored";
   fs::create_directories(stored);
   platform::SaveSetting("Colfolder", "path", stored.string());
-  choices.FolderPickMode = 1;
-  FormBuscaCarpeta picker(nullptr, choices);
+  FormBuscaCarpeta picker(nullptr, {FolderPick::NewFolderPlace, "", proposed.string()});
   EXPECT_EQ(picker.CurrentFolder(), stored.string());
 }
 
@@ -115,7 +110,7 @@ TEST_F(FolderPickerTest, OpensOnTheStoredFolderSelectedAndInView) {
   const fs::path stored = folder / "deep" / "a139" / "saved";
   fs::create_directories(stored);
   platform::SaveSetting("Colfolder", "path", stored.string());
-  FormBuscaCarpeta picker(nullptr, choices);
+  FormBuscaCarpeta picker(nullptr, {FolderPick::Collections});
   QTreeView* tree = picker.FolderTree();
   auto* model = qobject_cast<QFileSystemModel*>(tree->model());
   ASSERT_TRUE(model);
@@ -174,19 +169,18 @@ class ClassDialogTest : public DialogTest {
     MakeCollection(3);
     Doc().Header.PROINI = 10;
   }
-  PrintChoices choices;
 };
 
 TEST_F(ClassDialogTest, OpensWithNumberedTickedProblemsAndATimeStampedTarget) {
-  FormMultiColPer d(nullptr, choices);
+  FormMultiColPer d(nullptr, "");
   d.show();
   ASSERT_EQ(d.ProblemList()->count(), 3);
   EXPECT_EQ(d.ProblemList()->item(0)->text(), "10)");
   EXPECT_EQ(d.ProblemList()->item(2)->text(), "12)");
   // A folder that outlives the program, never its temporary folder.
-  EXPECT_EQ(choices.ColFolderPath, platform::UserDocumentsFolder().string());
-  EXPECT_EQ(choices.NewFolderName.size(), 15u);
-  EXPECT_EQ(d.TargetLabel()->text().toStdString(), (platform::UserDocumentsFolder() / choices.NewFolderName).string());
+  EXPECT_EQ(d.Place(), platform::UserDocumentsFolder().string());
+  EXPECT_EQ(d.NewFolderName().size(), 15u);
+  EXPECT_EQ(d.TargetLabel()->text().toStdString(), (platform::UserDocumentsFolder() / d.NewFolderName()).string());
   d.Timer1_Timer();
   EXPECT_FALSE(d.Button(0)->Enabled()) << "no class list yet";
   EXPECT_EQ(d.NoticeLine(0)->text(), "Every problem gets new numbers:");
@@ -197,12 +191,13 @@ TEST_F(ClassDialogTest, OpensWithNumberedTickedProblemsAndATimeStampedTarget) {
   d.Timer1_Timer();
   EXPECT_EQ(d.NoticeLine(1)->text().toStdString().substr(0, 10), "every stud");
   d.OkCommand();
-  EXPECT_FALSE(choices.FolderPicked) << "OK is greyed without a class list";
+  EXPECT_FALSE(d.Answer()) << "OK is greyed without a class list";
   dialogs.answers.push_back((folder / "class.txt").string());
   d.Command1_Click();
   d.Timer1_Timer();
   EXPECT_TRUE(d.Button(0)->Enabled());
   d.CancelCommand();
+  EXPECT_FALSE(d.Answer());
   EXPECT_EQ(platform::GetSetting("Alumnos", "ListFile", ""), (folder / "class.txt").string());
 }
 
@@ -212,7 +207,7 @@ TEST_F(ClassDialogTest, OkChecksTheListAndAsksAboutALargeClass) {
   for (int i = 1; i <= 102; ++i) big += "Student " + std::to_string(i) + "\r\n";
   testing_support::WriteFile(folder / "big.txt", big);
   platform::SaveSetting("Alumnos", "ListFile", (folder / "empty.txt").string());
-  FormMultiColPer d(nullptr, choices);
+  FormMultiColPer d(nullptr, folder.string());
   d.show();
   d.OkCommand();
   EXPECT_EQ(Messages(), Names{"The class list holds no student name. It must be a text file with one name per line."});
@@ -222,14 +217,16 @@ TEST_F(ClassDialogTest, OkChecksTheListAndAsksAboutALargeClass) {
   testing_support::Messages().SetAnswer(platform::MsgResult::No);
   d.OkCommand();
   EXPECT_TRUE(d.isVisible());
-  EXPECT_TRUE(choices.StudentNames.empty());
+  EXPECT_FALSE(d.Answer());
   testing_support::Messages().SetAnswer(platform::MsgResult::Yes);
   d.OkCommand();
   testing_support::Messages().SetAnswer(platform::MsgResult::Ok);
   EXPECT_FALSE(d.isVisible());
-  EXPECT_TRUE(choices.FolderPicked);
-  EXPECT_EQ(choices.StudentNames.size(), 102u);
-  EXPECT_EQ(choices.ProblemsToRegenerate, (std::vector<bool>{true, true, true}));
+  ASSERT_TRUE(d.Answer());
+  EXPECT_EQ(d.Answer()->ParentFolder, folder.string());
+  EXPECT_EQ(d.Answer()->NewFolderName, d.NewFolderName());
+  EXPECT_EQ(d.Answer()->StudentNames.size(), 102u);
+  EXPECT_EQ(d.Answer()->ProblemsToRegenerate, (std::vector<bool>{true, true, true}));
 }
 
 // The File menu command with the dialog answered: one collection per student,
@@ -241,8 +238,10 @@ TEST_F(ClassDialogTest, WritesOneCollectionPerStudent) {
   testing_support::WriteFile(folder / "class.txt", "  Ann Lee \r\n\r\n../../evil\r\nBob\r\n");
   const fs::path parent = folder / "out";
   fs::create_directories(parent);
-  PrintDialog().ColFolderPath = parent.string();
+  Window().SetColFolderPath(parent.string());
+  std::string newFolder;
   Answer<FormMultiColPer>([&](FormMultiColPer& d) {
+    newFolder = d.NewFolderName();
     dialogs.answers.push_back((folder / "class.txt").string());
     d.Command1_Click();
     d.ProblemList()->item(1)->setCheckState(Qt::Unchecked);
@@ -255,7 +254,8 @@ TEST_F(ClassDialogTest, WritesOneCollectionPerStudent) {
   });
   Window().Menus().mnu_File_MuliColPer->trigger();
 
-  const fs::path target = parent / PrintDialog().NewFolderName;
+  ASSERT_FALSE(newFolder.empty());
+  const fs::path target = parent / newFolder;
   ASSERT_TRUE(fs::is_directory(target));
   Names files = CollectionFilesOf(target.string());
   EXPECT_EQ(files, (Names{"Ann Lee.col", "Bob.col", "evil.col"}));
@@ -269,7 +269,7 @@ TEST_F(ClassDialogTest, WritesOneCollectionPerStudent) {
   // The teacher's collection is open again, unchanged.
   EXPECT_EQ(Doc().CollectionPath, (folder / "teacher.col").string());
   EXPECT_EQ(Problem(2).Statement, second);
-  EXPECT_EQ(PrintDialog().ColFolderPath, parent.string());
+  EXPECT_EQ(Window().ColFolderPath(), parent.string());
 }
 
 // The proposed place of the students' folder outlives the program: the files
@@ -281,8 +281,10 @@ TEST_F(ClassDialogTest, CollectionsWrittenToTheProposedFolderOutliveTheProgram) 
   ASSERT_TRUE(SaveCollection((folder / "teacher.col").string()));
   Doc().CollectionPath = (folder / "teacher.col").string();
   testing_support::WriteFile(folder / "class.txt", "Ann\r\nBob\r\n");
-  PrintDialog().ColFolderPath.clear();
+  EXPECT_EQ(Window().ColFolderPath(), "") << "nothing proposed yet in this run";
+  std::string newFolder;
   Answer<FormMultiColPer>([&](FormMultiColPer& d) {
+    newFolder = d.NewFolderName();
     dialogs.answers.push_back((folder / "class.txt").string());
     d.Command1_Click();
     d.OkCommand();
@@ -290,7 +292,8 @@ TEST_F(ClassDialogTest, CollectionsWrittenToTheProposedFolderOutliveTheProgram) 
   Answer<FrmImprimir>([](FrmImprimir& p) { p.CancelCommand(); });
   Window().Menus().mnu_File_MuliColPer->trigger();
 
-  const fs::path target = fs::path(documents.path().toStdString()) / PrintDialog().NewFolderName;
+  ASSERT_FALSE(newFolder.empty());
+  const fs::path target = fs::path(documents.path().toStdString()) / newFolder;
   const std::string temp = platform::TempFolder().string();
   EXPECT_NE(target.string().substr(0, temp.size()), temp);
   platform::CleanupTempFolder();
@@ -301,11 +304,11 @@ TEST_F(ClassDialogTest, CollectionsWrittenToTheProposedFolderOutliveTheProgram) 
 }
 
 // The personalised collections' Change... opens the picker on the folder the
-// dialog shows as the target's place.
+// dialog shows as the target's place, and moves the target where it picks.
 TEST_F(ClassDialogTest, ChangeStartsWhereTheTargetIsProposed) {
-  FormMultiColPer d(nullptr, choices);
+  FormMultiColPer d(nullptr, "");
   d.show();
-  const std::string proposed = choices.ColFolderPath;
+  const std::string proposed = d.Place();
   ASSERT_FALSE(proposed.empty());
   ASSERT_NE(fs::path(proposed), fs::current_path());
   std::string opened;
@@ -315,6 +318,18 @@ TEST_F(ClassDialogTest, ChangeStartsWhereTheTargetIsProposed) {
   });
   d.Command2_Click();
   EXPECT_EQ(opened, proposed);
+  EXPECT_EQ(d.Place(), proposed) << "nothing picked, nothing moved";
+
+  // A place picked there becomes the target's place.
+  const fs::path elsewhere = folder / "elsewhere";
+  fs::create_directories(elsewhere);
+  Answer<FormBuscaCarpeta>([&elsewhere](FormBuscaCarpeta& picker) {
+    picker.OpenFolder(elsewhere.string());
+    picker.OkCommand();
+  });
+  d.Command2_Click();
+  EXPECT_EQ(d.Place(), elsewhere.string());
+  EXPECT_EQ(d.TargetLabel()->text().toStdString(), (elsewhere / d.NewFolderName()).string());
 }
 
 }  // namespace

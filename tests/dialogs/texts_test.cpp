@@ -33,9 +33,8 @@ TEST_F(DialogTextsTest, EveryKeyTheDialogsReadExists) {
     d.CopiesBox()->setText("1");
     d.PrintCommand();  // asks for the PDF file
   }
-  for (int mode : {0, 1}) {
-    choices.FolderPickMode = mode;
-    FormBuscaCarpeta picker(nullptr, choices);
+  for (const FolderPick mode : {FolderPick::Collections, FolderPick::NewFolderPlace}) {
+    FormBuscaCarpeta picker(nullptr, {mode});
     picker.OpenFolder(folder.string());
     picker.OkCommand();
   }
@@ -44,7 +43,7 @@ TEST_F(DialogTextsTest, EveryKeyTheDialogsReadExists) {
     start.ImageOP_Click(0);
   }
   {
-    FormMultiColPer d(nullptr, choices);
+    FormMultiColPer d(nullptr, folder.string());
     d.Timer1_Timer();
     d.Command1_Click();
     d.OkCommand();

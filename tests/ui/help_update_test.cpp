@@ -182,7 +182,10 @@ TEST_F(UpdateCheckTest, CheckNowSaysWhatItFound) {
     notices.clear();
     Hooks().ShowVersionNotice = nullptr;
     if (c.hooked)
-      Hooks().ShowVersionNotice = [&](const std::string& v, const std::string& a) { notices.push_back(v + " " + a); };
+      Hooks().ShowVersionNotice = [&](FormMain& over, const std::string& v, const std::string& a) {
+        EXPECT_EQ(&over, &w) << "the notice opens over the window that found the version";
+        notices.push_back(v + " " + a);
+      };
     w.mnu_Help_update_now_Click();
     ASSERT_TRUE(scripted.Answer(c.answer));
     EXPECT_EQ(notices.size(), c.notices);
@@ -200,7 +203,7 @@ TEST_F(UpdateCheckTest, TheProgramChecksByItselfOncePerRunAndAnnouncesLater) {
   platform::ScriptedDownloader scripted;
   platform::ScopedDownloader scoped(&scripted);
   int notices = 0;
-  Hooks().ShowVersionNotice = [&](const std::string&, const std::string&) { ++notices; };
+  Hooks().ShowVersionNotice = [&](FormMain&, const std::string&, const std::string&) { ++notices; };
   FormMain& w = Open();
   // The first activation arms the check; it asks once its timer has run out.
   EXPECT_TRUE(scripted.requests.empty()) << "nothing asked while the start's windows come up";
@@ -260,7 +263,10 @@ TEST_F(HelpMenuTest, ManualWebAndContactGoToTheShell) {
   w.mnu_Help_About_Click();
   ASSERT_EQ(Messages().size(), 1u);
   int about = 0;
-  Hooks().ShowAbout = [&] { ++about; };
+  Hooks().ShowAbout = [&](FormMain& over) {
+    EXPECT_EQ(&over, &w);
+    ++about;
+  };
   w.mnu_Help_About_Click();
   EXPECT_EQ(about, 1);
 }

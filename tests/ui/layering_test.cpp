@@ -3,7 +3,8 @@
 // platform layer know nothing of the windows above them. Inside generators/,
 // the kit comes first, the shared problem code (common/) next, and each module
 // folder uses only those two and itself: no module includes another, and an
-// older module reaches a newer one's code only through common/.
+// older module reaches a newer one's code only through common/. Inside core/,
+// the text stores come first and the problem generation above them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,26 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Calls `each` with the file name, the line and the first group of `include`
+// for every line of the sources (.h, .cpp) under `folder` (from the top of the
+// tree) that `include` matches; returns the number of sources.
+template <typename Each>
+int ForEachInclude(const std::string& folder, const std::regex& include, Each each) {
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(OMBRIX_SOURCE_DIR) / folder)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".h" && ext != ".cpp") continue;
+    ++files;
+    std::ifstream in(entry.path());
+    std::string line;
+    while (std::getline(in, line)) {
+      std::smatch m;
+      if (std::regex_search(line, m, include)) each(entry.path().filename().string(), line, m[1].str());
+    }
+  }
+  return files;
+}
 
 TEST(Layering, EveryFolderIncludesOnlyTheFoldersBelowIt) {
   const struct {
@@ -36,20 +57,42 @@ TEST(Layering, EveryFolderIncludesOnlyTheFoldersBelowIt) {
   const std::regex include(R"re(#include "((ui/[a-z]+)|[a-z]+)/)re");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);
-    int files = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(OMBRIX_SOURCE_DIR) / c.folder)) {
-      const std::string ext = entry.path().extension().string();
-      if (ext != ".h" && ext != ".cpp") continue;
-      ++files;
-      std::ifstream in(entry.path());
-      std::string line;
-      while (std::getline(in, line)) {
-        std::smatch m;
-        if (!std::regex_search(line, m, include)) continue;
-        EXPECT_TRUE(c.allowed.count(m[1].str())) << entry.path().filename().string() << ": " << line;
-      }
-    }
-    EXPECT_GT(files, 0);
+    EXPECT_GT(ForEachInclude(c.folder, include,
+                             [&](const std::string& file, const std::string& line, const std::string& from) {
+                               EXPECT_TRUE(c.allowed.count(from)) << file << ": " << line;
+                             }),
+              0);
+  }
+}
+
+// Inside core/ the arrows go one way too: the text stores know nothing of the
+// problem generation (it observes their missed keys), the pictures know only
+// the texts, and the number services and the figures sit above the generation.
+TEST(Layering, CoreFoldersIncludeOnlyTheCoreFoldersBelowThem) {
+  const struct {
+    const char* folder;
+    std::set<std::string> allowed;  // core folders its sources may include from
+  } cases[] = {
+      {"text", {"text"}},
+      {"pictures", {"pictures", "text"}},
+      {"generation", {"generation", "pictures", "text"}},
+      {"services", {"services", "generation", "pictures", "text"}},
+      {"figures", {"figures", "services", "generation", "pictures", "text"}},
+  };
+  std::set<std::string> listed, present;
+  for (const auto& c : cases) listed.insert(c.folder);
+  for (const auto& entry : fs::directory_iterator(fs::path(OMBRIX_SOURCE_DIR) / "core"))
+    if (entry.is_directory()) present.insert(entry.path().filename().string());
+  EXPECT_EQ(listed, present) << "every folder of core/ has its place in the order";
+
+  const std::regex include(R"re(#include "core/([a-z]+)/)re");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    EXPECT_GT(ForEachInclude(std::string("core/") + c.folder, include,
+                             [&](const std::string& file, const std::string& line, const std::string& from) {
+                               EXPECT_TRUE(c.allowed.count(from)) << file << ": " << line;
+                             }),
+              0);
   }
 }
 

@@ -43,7 +43,8 @@ TEST_F(SettingsMenus, ProgramSettingsLayTheCollectionOutAgainOnlyAfterOk) {
   FormMain& w = Open();
   MakeCollection(7);
   bool answer = false;
-  Hooks().ProgramSettings = [&]() -> std::optional<CollectionHeader> {
+  Hooks().ProgramSettings = [&](FormMain& over) -> std::optional<CollectionHeader> {
+    EXPECT_EQ(&over, &w);
     platform::SaveSetting("INI_WIN", "SHOW", "0");  // the dialog stores its choices
     if (!answer) return std::nullopt;
     return Doc().Header;

@@ -200,7 +200,7 @@ TEST_F(StartUp, ClosingWithUnsavedChangesOrWhileBusy) {
 TEST_F(StartUp, StartWindowAnswers) {
   std::string answer;
   int shown = 0;
-  Hooks().ShowStartWindow = [&] {
+  Hooks().ShowStartWindow = [&](FormMain&) {
     ++shown;
     return answer;
   };

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "document/collection.h"
 #include "platform/clock.h"
@@ -45,7 +47,7 @@ QPushButton* PlainButton(QWidget* parent, QRect rect) {
 
 }  // namespace
 
-FormMultiColPer::FormMultiColPer(QWidget* parent, PrintChoices& choices) : SkinDialog(parent), choices_(choices) {
+FormMultiColPer::FormMultiColPer(QWidget* parent, std::string place) : SkinDialog(parent), place_(std::move(place)) {
   BuildControls();
   Form_Load();
 }
@@ -124,11 +126,11 @@ void FormMultiColPer::Form_Load() {
   }
   lblAlumFile_->setText(Q(studentListFile_));
   // The students' collections must outlive the program: never its temporary folder.
-  if (choices_.ColFolderPath.empty()) choices_.ColFolderPath = platform::UserDocumentsFolder().string();
+  if (place_.empty()) place_ = platform::UserDocumentsFolder().string();
   const std::tm now = platform::LocalNow();
-  choices_.NewFolderName = TimeStampFolderName(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour,
-                                               now.tm_min, now.tm_sec);
-  lblFolder_->setText(Q((fs::path(choices_.ColFolderPath) / choices_.NewFolderName).string()));
+  newFolderName_ = TimeStampFolderName(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min,
+                                       now.tm_sec);
+  lblFolder_->setText(Q((fs::path(place_) / newFolderName_).string()));
 
   buttons_[0]->SetHome(kOuterWidth - 320, kOuterHeight - 44);
   buttons_[1]->SetHome(kOuterWidth - 160, kOuterHeight - 44);
@@ -187,12 +189,13 @@ void FormMultiColPer::Command1_Click() {
 }
 
 void FormMultiColPer::Command2_Click() {
-  choices_.FolderPickMode = 1;
-  ShowFolderPickerDialog(this, choices_);
-  if (!choices_.FolderPicked) return;
-  const fs::path target = fs::path(choices_.ColFolderPath) / choices_.NewFolderName;
+  const std::optional<CollectionFolder> picked =
+      ShowFolderPickerDialog(this, {FolderPick::NewFolderPlace, newFolderName_, place_});
+  if (!picked) return;
+  const fs::path target = fs::path(picked->Path) / newFolderName_;
   std::error_code ec;
   if (fs::exists(target, ec)) return DialogWarning(mainTexts_.Get("TargetFolderAlreadyExits") + "\r\n" + target.string());
+  place_ = picked->Path;
   lblFolder_->setText(Q(target.string()));
 }
 
@@ -200,9 +203,9 @@ void FormMultiColPer::Cmd_SEL_Click(int index) { SetListTicks(list1_, index); }
 
 void FormMultiColPer::OkCommand() {
   if (!buttons_[0]->Enabled()) return;
-  choices_.ProblemsToRegenerate.assign(static_cast<size_t>(list1_->count()), false);
+  std::vector<bool> regenerate(static_cast<size_t>(list1_->count()), false);
   for (int i = 0; i < list1_->count(); ++i)
-    choices_.ProblemsToRegenerate[static_cast<size_t>(i)] = list1_->item(i)->checkState() == Qt::Checked;
+    regenerate[static_cast<size_t>(i)] = list1_->item(i)->checkState() == Qt::Checked;
   studentListFile_ = lblAlumFile_->text().toStdString();
   if (studentListFile_.empty()) return DialogWarning(Text("Error_NoStudentsFile"));
   ClassList list = ReadClassList(studentListFile_);
@@ -213,8 +216,7 @@ void FormMultiColPer::OkCommand() {
                               platform::MsgButtons::YesNo, platform::MsgIcon::Question);
     if (answer != platform::MsgResult::Yes) return;
   }
-  choices_.StudentNames = std::move(list.Names);
-  choices_.FolderPicked = true;
+  answer_ = ClassCollectionsChoices{place_, newFolderName_, std::move(list.Names), std::move(regenerate)};
   accept();
 }
 
@@ -222,10 +224,7 @@ void FormMultiColPer::done(int result) {
   if (!closed_) {
     closed_ = true;
     timer1_->stop();
-    if (result != Accepted) {
-      choices_.StudentNames.clear();
-      choices_.FolderPicked = false;
-    }
+    if (result != Accepted) answer_.reset();
     platform::SaveSetting("Alumnos", "ListFile", studentListFile_);
   }
   SkinDialog::done(result);

@@ -1,10 +1,10 @@
 // The personalised-collections dialog: the class list, where the new folder
 // of the students' collections goes, and which problems get new numbers.
-// OK leaves the student names and the problem marks in PrintChoices with
-// FolderPicked set; the File menu command then writes the collections.
+// OK answers them; the File menu command then writes the collections.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/text/window_texts.h"
@@ -24,7 +24,9 @@ class FormMultiColPer : public SkinDialog {
   // More names than this bring a question before going on.
   static constexpr int kLargeClass = 101;
 
-  FormMultiColPer(QWidget* parent, PrintChoices& choices);
+  // `place`: where the students' new folder is proposed ("": in the user's
+  // documents folder).
+  FormMultiColPer(QWidget* parent, std::string place);
 
   void Command1_Click();  // Search...: the class list
   void Command2_Click();  // Change...: the place of the new folder
@@ -34,6 +36,12 @@ class FormMultiColPer : public SkinDialog {
   void Timer1_Timer();
 
   const std::string& StudentListFile() const { return studentListFile_; }
+  // Where the new folder goes as the dialog shows it (Change... moves it), and its name.
+  const std::string& Place() const { return place_; }
+  const std::string& NewFolderName() const { return newFolderName_; }
+  // After OK: the class, the new folder and the problems that get new
+  // numbers; nullopt until then and when the dialog closes otherwise.
+  const std::optional<ClassCollectionsChoices>& Answer() const { return answer_; }
   ClickLabel* ClassListLabel() const { return lblAlumFile_; }
   QLabel* TargetLabel() const { return lblFolder_; }
   QListWidget* ProblemList() const { return list1_; }
@@ -49,7 +57,9 @@ class FormMultiColPer : public SkinDialog {
   void SetLanguage();
   std::string Text(const std::string& key) { return texts_.GetL_win(key); }
 
-  PrintChoices& choices_;
+  std::string place_;
+  std::string newFolderName_;
+  std::optional<ClassCollectionsChoices> answer_;
   std::string studentListFile_;
   bool closed_ = false;
   WindowTextStore texts_{"PRI"};

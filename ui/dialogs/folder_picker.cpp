@@ -12,6 +12,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "core/text/text_util.h"
 #include "platform/settings_store.h"
@@ -76,8 +77,8 @@ std::vector<std::string> CollectionFilesOf(const std::string& folder) {
   return names;
 }
 
-FormBuscaCarpeta::FormBuscaCarpeta(QWidget* parent, PrintChoices& choices)
-    : SkinDialog(parent), choices_(choices), mode_(choices.FolderPickMode) {
+FormBuscaCarpeta::FormBuscaCarpeta(QWidget* parent, FolderPickRequest request)
+    : SkinDialog(parent), request_(std::move(request)) {
   BuildControls();
   Form_Load();
 }
@@ -138,12 +139,12 @@ void FormBuscaCarpeta::Form_Load() {
   if (texts_.Loaded()) {
     buttons_[0]->SetCaption(mainTexts_.Get("But_OK", true));
     buttons_[1]->SetCaption(mainTexts_.Get("But_Cancel", true));
-    setWindowTitle(Q(mode_ == 0 ? texts_.GetL_win("Open_WKS_folder")
-                                : texts_.GetL_win("Select_place_New_Folder") + " " + choices_.NewFolderName));
+    setWindowTitle(Q(ForCollections() ? texts_.GetL_win("Open_WKS_folder")
+                                      : texts_.GetL_win("Select_place_New_Folder") + " " + request_.NewFolderName));
     label6_->setText(Q(texts_.GetL_win("No_WS_files")));
     label1_->setText(Q(texts_.GetL_win("New_folder")));
     leftTitle = texts_.GetL_win("Drive_and_folders");
-    if (mode_ == 0) rightTitle = texts_.GetL_win("Files");
+    if (ForCollections()) rightTitle = texts_.GetL_win("Files");
   }
 
   const int panelHeight = clientH - 150;
@@ -156,7 +157,7 @@ void FormBuscaCarpeta::Form_Load() {
   label6_->setGeometry(kRightPanel + 14, kPanelTop + 250, 289, 18);
   label1_->hide();
   label2_->hide();
-  if (mode_ == 1) {
+  if (!ForCollections()) {
     rightPanel_->hide();
     list1_->hide();
     label6_->hide();
@@ -168,7 +169,7 @@ void FormBuscaCarpeta::Form_Load() {
     label1_->show();
     label2_->show();
   }
-  choices_.FolderPicked = false;
+  answer_.reset();
   surface_->PaintStripes(clientW, clientH);
   surface_->lower();
   PaintFrames(leftTitle, rightTitle);
@@ -177,11 +178,10 @@ void FormBuscaCarpeta::Form_Load() {
   buttons_[1]->SetHome(597, band_->y() + 20);
 
   // Opens where the last accepted folder was; without one, where the caller
-  // proposes the new folder's place (mode 1), else in the program's current
-  // folder.
+  // proposes the new folder's place, else in the program's current folder.
   const std::string stored = platform::GetSetting("Colfolder", "path", "");
   std::string start = stored;
-  if (start.empty() && mode_ == 1) start = choices_.ColFolderPath;
+  if (start.empty() && !ForCollections()) start = request_.ProposedPlace;
   if (start.empty()) start = QDir::currentPath().toStdString();
   const std::vector<std::string> drives = Drives();
   drive1_->setCurrentIndex(DriveOf(drives, start));
@@ -197,7 +197,7 @@ void FormBuscaCarpeta::PaintFrames(const std::string& leftTitle, const std::stri
     DrawSkinButton(image, r.left() - 20, r.top() - 30, r.width() + 42, r.height() + 50, title, true);
   };
   frame(leftPanel_, leftTitle);
-  if (mode_ == 0) frame(rightPanel_, rightTitle);
+  if (ForCollections()) frame(rightPanel_, rightTitle);
   surface_->update();
 }
 
@@ -264,7 +264,7 @@ bool FormBuscaCarpeta::KeyPreview(QKeyEvent* event) {
 
 void FormBuscaCarpeta::Dir1_Change() {
   const std::string& f = currentFolder_;
-  label2_->setText(Q(txt::ReplaceAll(f + "/" + choices_.NewFolderName, "//", "/")));
+  label2_->setText(Q(txt::ReplaceAll(f + "/" + request_.NewFolderName, "//", "/")));
   list1_->clear();
   for (const std::string& name : CollectionFilesOf(f)) list1_->addItem(Q(name));
   const int n = list1_->count();
@@ -273,37 +273,29 @@ void FormBuscaCarpeta::Dir1_Change() {
 
 void FormBuscaCarpeta::OkCommand() {
   if (!okAvailable_) return;
-  const std::string chosen = currentFolder_;
-  choices_.FolderPicked = false;
-  choices_.ColFolderFiles.clear();
-  choices_.ColFolderSelected.clear();
-  if (mode_ == 0) {
+  answer_.reset();
+  CollectionFolder chosen{currentFolder_, {}};
+  if (ForCollections()) {
     for (int i = 0; i < list1_->count() && i < kMaxFiles; ++i)
-      choices_.ColFolderFiles.push_back(list1_->item(i)->text().toStdString());
-    if (choices_.ColFolderFiles.empty()) return DialogWarning(texts_.GetL_win("Folder_hasnot_COL"));
+      chosen.Files.push_back(list1_->item(i)->text().toStdString());
+    if (chosen.Files.empty()) return DialogWarning(texts_.GetL_win("Folder_hasnot_COL"));
   } else {
     std::error_code ec;
-    if (fs::exists(fs::path(chosen) / choices_.NewFolderName, ec))
+    if (fs::exists(fs::path(chosen.Path) / request_.NewFolderName, ec))
       return DialogWarning(mainTexts_.Get("TargetFolderAlreadyExits"));
   }
-  choices_.ColFolderPath = chosen;
-  choices_.FolderPicked = true;
-  platform::SaveSetting("Colfolder", "path", chosen);
+  platform::SaveSetting("Colfolder", "path", chosen.Path);
+  answer_ = std::move(chosen);
   accept();
 }
 
 void FormBuscaCarpeta::CancelCommand() {
-  choices_.FolderPicked = false;
-  choices_.ColFolderFiles.clear();
+  answer_.reset();
   reject();
 }
 
-void ShowFolderPickerDialog(QWidget* parent, PrintChoices& choices) {
-  FormBuscaCarpeta picker(parent, choices);
+std::optional<CollectionFolder> ShowFolderPickerDialog(QWidget* parent, const FolderPickRequest& request) {
+  FormBuscaCarpeta picker(parent, request);
   picker.exec();
-}
-
-PrintChoices& PrintDialog() {
-  static PrintChoices choices;
-  return choices;
+  return picker.Answer();
 }

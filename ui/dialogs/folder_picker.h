@@ -1,11 +1,13 @@
-// The folder picker: a folder of saved collections (mode 0, whose collection
-// files it hands back for printing) or the place of a new folder (mode 1,
-// refusing a place where the new name is taken). The last accepted folder is
-// stored and is where the picker opens next time.
+// The folder picker: a folder of saved collections (whose collection files it
+// hands back for printing) or the place of a new folder (refusing a place where
+// the new name is taken). The last accepted folder is stored and is where the
+// picker opens next time.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/text/window_texts.h"
@@ -21,13 +23,26 @@ class QTreeView;
 // hidden, sorted without regard to case.
 std::vector<std::string> CollectionFilesOf(const std::string& folder);
 
+// What the picker is asked for.
+enum class FolderPick { Collections, NewFolderPlace };
+
+struct FolderPickRequest {
+  FolderPickRequest(FolderPick mode, std::string newFolderName = "", std::string proposedPlace = "")
+      : Mode(mode), NewFolderName(std::move(newFolderName)), ProposedPlace(std::move(proposedPlace)) {}
+  FolderPick Mode;
+  // The place of a new folder: the new folder's name, and where the picker
+  // opens when no accepted folder is stored.
+  std::string NewFolderName;
+  std::string ProposedPlace;
+};
+
 class FormBuscaCarpeta : public SkinDialog {
   Q_OBJECT
 
  public:
   static constexpr int kMaxFiles = 511;
 
-  FormBuscaCarpeta(QWidget* parent, PrintChoices& choices);
+  FormBuscaCarpeta(QWidget* parent, FolderPickRequest request);
 
   void OkCommand();
   void CancelCommand() override;
@@ -46,6 +61,9 @@ class FormBuscaCarpeta : public SkinDialog {
   QLabel* NewFolderLabel() const { return label2_; }
   SkinButton* Button(int i) const { return buttons_[static_cast<size_t>(i)]; }
   bool OkAvailable() const { return okAvailable_; }
+  // After OK: the folder chosen, with its collection files when collections
+  // were asked for; nullopt until then and after Cancel.
+  const std::optional<CollectionFolder>& Answer() const { return answer_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -60,8 +78,10 @@ class FormBuscaCarpeta : public SkinDialog {
   void KeepCurrentInView();
   void PaintFrames(const std::string& leftTitle, const std::string& rightTitle);
 
-  PrintChoices& choices_;
-  int mode_;
+  bool ForCollections() const { return request_.Mode == FolderPick::Collections; }
+
+  const FolderPickRequest request_;
+  std::optional<CollectionFolder> answer_;
   WindowTextStore texts_{"SEF"};
   MainWindowTexts mainTexts_;
   std::string currentFolder_;
@@ -83,10 +103,5 @@ class FormBuscaCarpeta : public SkinDialog {
   std::array<SkinButton*, 2> buttons_{};
 };
 
-// Shows the picker modally on the choices.
-void ShowFolderPickerDialog(QWidget* parent, PrintChoices& choices);
-
-// The folder picker's and the personalised-collections dialog's choices for
-// the run: the last folder accepted and the proposed new folder outlive the
-// windows, so the next opening starts from them.
-PrintChoices& PrintDialog();
+// Shows the picker modally: its answer.
+std::optional<CollectionFolder> ShowFolderPickerDialog(QWidget* parent, const FolderPickRequest& request);

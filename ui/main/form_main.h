@@ -135,6 +135,9 @@ class FormMain : public QMainWindow, public DocumentHost {
   // The start window: its answer; its check box becomes the start-window setting.
   std::string RunStartWindow();
   void ShowSplashWindow();
+  void ShowAboutWindow();
+  // The notice of a newer version (its number and https:// address).
+  void ShowVersionNoticeWindow(const std::string& version, const std::string& address);
   // The settings dialog over this window, on the collection's properties or
   // (appMode) the program's settings; it shows and sets the editing buttons
   // and the start-window option. True on OK.
@@ -160,6 +163,11 @@ class FormMain : public QMainWindow, public DocumentHost {
   bool FitWidthPending() const { return fitWidthPending_; }
   const std::vector<std::string>& SysEduKeys() const { return sysEduKeys_; }
   const std::string& SysEduName() const { return sysEduName_; }
+  // The folder the folder picker last accepted in this run, or the place the
+  // personalised-collections dialog last showed: where that dialog proposes
+  // the students' folder next ("": the user's documents folder).
+  const std::string& ColFolderPath() const { return colFolderPath_; }
+  void SetColFolderPath(const std::string& path) { colFolderPath_ = path; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -252,4 +260,5 @@ class FormMain : public QMainWindow, public DocumentHost {
   std::string sysEduName_;
   std::vector<std::string> sysEduKeys_;  // beside the menu's items, "" for none
   bool printerTooltipSet_ = false;
+  std::string colFolderPath_;
 };

@@ -32,7 +32,7 @@ void FormMain::mnu_Help_Contact_Click() {
 
 void FormMain::mnu_Help_About_Click() {
   if (Doc().AppBusy) return;
-  if (Hooks().ShowAbout) Hooks().ShowAbout();
+  if (Hooks().ShowAbout) Hooks().ShowAbout(*this);
   else CommandLater();
 }
 
@@ -40,7 +40,7 @@ const UpdateInfo& FormMain::Update() const { return updateCheck_->Info(); }
 
 void FormMain::ShowVersionNotice() {
   const UpdateInfo& info = updateCheck_->Info();
-  if (Hooks().ShowVersionNotice) Hooks().ShowVersionNotice(info.UpdateVersion, info.UpdateAddress);
+  if (Hooks().ShowVersionNotice) Hooks().ShowVersionNotice(*this, info.UpdateVersion, info.UpdateAddress);
   else CommandLater();
 }
 

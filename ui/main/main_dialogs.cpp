@@ -1,6 +1,7 @@
 // The window's side of the print, folder and class commands (the print
 // dialog, the folder picker, the personalised-collections dialog, the print
-// button's tooltip, the folder progress) and the start, splash and About windows.
+// button's tooltip, the folder progress) and the start, splash and About
+// windows and the new-version notice.
 #include <QLabel>
 #include <QMenuBar>
 
@@ -13,7 +14,6 @@
 #include "ui/dialogs/start_window.h"
 #include "ui/dialogs/version_notice.h"
 #include "ui/main/form_main.h"
-#include "ui/main/main_dialogs.h"
 #include "ui/common/picture_button.h"
 
 std::optional<PrintChoices> FormMain::ShowPrintDialog(const CollectionFolder& folder) {
@@ -27,22 +27,16 @@ std::optional<PrintChoices> FormMain::ShowPrintDialog(const CollectionFolder& fo
 }
 
 std::optional<CollectionFolder> FormMain::ShowFolderPicker() {
-  PrintChoices& c = PrintDialog();
-  c.FolderPickMode = 0;
-  ShowFolderPickerDialog(this, c);
-  if (!c.FolderPicked) return std::nullopt;
-  CollectionFolder folder{c.ColFolderPath, std::move(c.ColFolderFiles)};
-  c.ColFolderFiles.clear();
+  std::optional<CollectionFolder> folder = ShowFolderPickerDialog(this, {FolderPick::Collections});
+  if (folder) colFolderPath_ = folder->Path;
   return folder;
 }
 
 std::optional<ClassCollectionsChoices> FormMain::ShowClassCollectionsDialog() {
-  PrintChoices& c = PrintDialog();
-  c.FolderPicked = false;
-  FormMultiColPer dialog(this, c);
+  FormMultiColPer dialog(this, colFolderPath_);
   dialog.exec();
-  if (!c.FolderPicked) return std::nullopt;
-  return ClassCollectionsChoices{c.ColFolderPath, c.NewFolderName, c.StudentNames, c.ProblemsToRegenerate};
+  colFolderPath_ = dialog.Place();
+  return dialog.Answer();
 }
 
 void FormMain::SetPrintTooltip(const std::string& text) {
@@ -90,21 +84,11 @@ void FormMain::ShowSplashWindow() {
   splash.exec();
 }
 
-
-std::string RunMainStartWindow() {
-  auto* window = dynamic_cast<FormMain*>(&Host());
-  return window ? window->RunStartWindow() : std::string();
-}
-
-void ShowMainSplash() {
-  if (auto* window = dynamic_cast<FormMain*>(&Host())) window->ShowSplashWindow();
-}
-
-void ShowMainAbout() {
-  FormSplash about(dynamic_cast<FormMain*>(&Host()), true);
+void FormMain::ShowAboutWindow() {
+  FormSplash about(this, true);
   about.exec();
 }
 
-void ShowMainVersionNotice(const std::string& version, const std::string& address) {
-  ShowVersionNotice(dynamic_cast<FormMain*>(&Host()), {true, address, version});
+void FormMain::ShowVersionNoticeWindow(const std::string& version, const std::string& address) {
+  ::ShowVersionNotice(this, {true, address, version});
 }

@@ -150,7 +150,7 @@ void FormMain::Form_Activate() {
   if (fitWidthPending_) mnu_setup_zoomANCHO_Click();
   if (!splashShown_) {
     splashShown_ = true;
-    if (Hooks().ShowSplash) Hooks().ShowSplash();
+    if (Hooks().ShowSplash) Hooks().ShowSplash(*this);
   }
   resizeInProgress_ = 0;
   HookMouseWheel(this, [this](int keys, int rotation, int x, int y) { MouseWheel(keys, rotation, x, y); });
@@ -192,7 +192,7 @@ void FormMain::SuppressStartWindow() {
 void FormMain::Timer6_Timer() {
   timer6_->stop();
   if (!arguments_.empty() || startWindowHandled_ || !Hooks().ShowStartWindow) return;
-  const std::string command = Hooks().ShowStartWindow();
+  const std::string command = Hooks().ShowStartWindow(*this);
   startWindowHandled_ = true;
   if (command.rfind("OPEN:", 0) == 0) {
     const std::string path = command.substr(5);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include "core/generation/catalogue.h"
 #include "core/text/education_system.h"
 #include "core/text/text_util.h"
 #include "document/clipboard_commands.h"

@@ -21,8 +21,9 @@ void FormMain::mnu_setup_App_Click() {
   const bool withCollection = open.LayoutItemCount != 0 && ProblemCount() != 0;
   bool accepted = false;
   if (withCollection) {
-    accepted = HeaderDialogWithUndo(Hooks().ProgramSettings, GetL_win("Setup_SetupApp", true), true);
-  } else if (std::optional<CollectionHeader> answer = Hooks().ProgramSettings()) {
+    accepted = HeaderDialogWithUndo([this] { return Hooks().ProgramSettings(*this); },
+                                    GetL_win("Setup_SetupApp", true), true);
+  } else if (std::optional<CollectionHeader> answer = Hooks().ProgramSettings(*this)) {
     Doc().Header = *answer;
     accepted = true;
   }

@@ -4,7 +4,8 @@
 // wizard, the collection properties, the print dialogs) are not hooks: the
 // window answers them itself as the document's host.
 // Each hook is set once at start by whoever provides it; an empty hook makes
-// its menu entry say that the command is not available yet.
+// its menu entry say that the command is not available yet. A window's hook
+// is handed the main window that calls it, to open over.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "document/collection.h"
 
+class FormMain;
 struct PageFrame;
 struct RenderTarget;
 
@@ -27,20 +29,20 @@ struct WindowHooks {
 
   // The start window: its answer ("", "WIZARD:", "OPEN?:", "OPEN:" + path).
   // Empty: no start window is shown.
-  std::function<std::string()> ShowStartWindow;
+  std::function<std::string(FormMain& window)> ShowStartWindow;
   // The splash window, shown once at the first activation. Empty: none.
-  std::function<void()> ShowSplash;
+  std::function<void(FormMain& window)> ShowSplash;
   // Stands in for File > Print (tests). Empty: the print command runs.
   std::function<void()> Print;
   // The settings dialog on the program's settings: after OK, the header the
   // open collection takes (only the fields changed there); nullopt on Cancel.
-  std::function<std::optional<CollectionHeader>()> ProgramSettings;
+  std::function<std::optional<CollectionHeader>(FormMain& window)> ProgramSettings;
   // Help > About: the About window. Empty: the entry says it is not available yet.
-  std::function<void()> ShowAbout;
+  std::function<void(FormMain& window)> ShowAbout;
   // The new-version notice for the version and the (https://) address found by
   // the update check. Empty: Help > Check now says it is not available yet,
   // and the automatic check stays silent.
-  std::function<void(const std::string& version, const std::string& address)> ShowVersionNotice;
+  std::function<void(FormMain& window, const std::string& version, const std::string& address)> ShowVersionNotice;
 };
 
 WindowHooks& Hooks();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "core/generation/catalogue.h"
 #include "core/generation/notation.h"
 #include "core/text/text_util.h"
 #include "platform/fonts.h"
