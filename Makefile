@@ -48,7 +48,14 @@ SANITIZER_ENV := QT_QPA_PLATFORM=offscreen \
 
 # make fuzz : builds the fuzz targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-fuzz/ and replays their corpora there.
-# Then fuzz, for example: build-fuzz/fuzz_render -max_total_time=600 -max_len=65536 fuzz/render/corpus
+# Then fuzz, for example for five minutes. A fuzzer writes every new input into
+# the first folder it is given: give it a scratch folder first and the checked-in
+# corpus second (the replay tests run every file of the corpus). Inputs of at most
+# 4 KB keep the render fuzzer at some 50 runs a second under the sanitizers, where
+# a 50 KB sample of its corpus takes a quarter of a second:
+#   mkdir -p /tmp/fuzz-render
+#   build-fuzz/fuzz_render -max_total_time=300 -max_len=4096 -dict=fuzz/render/markup.dict \
+#     /tmp/fuzz-render fuzz/render/corpus
 FUZZ_DIR := build-fuzz
 fuzz: PACKAGES += clang libclang-rt-14-dev
 fuzz: deps
