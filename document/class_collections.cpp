@@ -1,10 +1,10 @@
 #include "document/class_collections.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
-#include "core/text/cp1252.h"
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "document/collection.h"
@@ -12,6 +12,7 @@
 #include "document/collection_states.h"
 #include "document/command_scope.h"
 #include "document/collection_creation.h"
+#include "document/col_format.h"
 #include "document/collection_file.h"
 #include "document/collection_printing.h"
 #include "document/document_host.h"
@@ -40,6 +41,23 @@ const std::u32string& AllowedCharacters() {
 // Eight digits beginning with 10: a name for a student without a usable one,
 // or the mark that keeps two students' files apart.
 std::string RandomDigits() { return std::to_string(static_cast<long long>((platform::Rnd() + 10) * 1000000)); }
+
+// A text for a message: control characters, which would show as nothing (or
+// end the text), written as their code, such as <U+0000>.
+std::string Visible(const std::string& text) {
+  std::string shown;
+  for (char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 0x20 && code != 0x7F) {
+      shown += c;
+      continue;
+    }
+    char mark[12];
+    std::snprintf(mark, sizeof mark, "<U+%04X>", code);
+    shown += mark;
+  }
+  return shown;
+}
 
 void Warn(const std::string& text) {
   platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
@@ -145,15 +163,15 @@ void WriteStudentCollections(const fs::path& target, const ClassCollectionsChoic
       RegenerateProblem(r, 0, false);
     }
     const fs::path file = StudentFile(target, student);
-    std::string encoded, unmappable;
+    std::string encoded, refused;
     if (file.empty()) {
       ++notWritten;
       continue;
     }
-    if (!txt::Utf8ToCp1252(line, encoded, &unmappable)) {
+    if (!EncodeColText(line, encoded, &refused)) {
       // Named here, with the student and the file, rather than by the save.
-      Warn(SharedText("StudentNameNotInFile") + "\r\n" + student + "\r\n" + file.string() + "\r\n\"" + unmappable +
-           "\"");
+      Warn(SharedText("StudentNameNotInFile") + "\r\n" + Visible(student) + "\r\n" + file.string() + "\r\n\"" +
+           Visible(refused) + "\"");
       ++notWritten;
       continue;
     }

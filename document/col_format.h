@@ -44,6 +44,12 @@ struct ColWriteResult {
   std::string Bytes;
 };
 
+// A text as a collection file holds it, one Windows-1252 byte per character.
+// False, with the first character it cannot hold in `refused`, for a character
+// outside Windows-1252 or a control character other than tab, CR and LF (the
+// reader refuses those).
+bool EncodeColText(const std::string& utf8, std::string& out, std::string* refused = nullptr);
+
 // Builds the file of the header and problems 1..header.ProblemCount, with the
 // pictures their markup names found through lookup.
 ColWriteResult BuildCollectionBytes(const CollectionHeader& header, const std::vector<ProblemRecord>& problems,

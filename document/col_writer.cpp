@@ -38,15 +38,9 @@ class Writer {
     return false;
   }
 
-  // One byte per character; characters the file cannot hold are refused, and so
-  // are control characters other than tab, CR and LF (the reader refuses them).
   bool Encode(const std::string& utf8, std::string& out) {
     std::string bad;
-    if (!txt::Utf8ToCp1252(utf8, out, &bad)) return Refuse(ColWriteResult::CharNotInFile, bad);
-    for (unsigned char c : out)
-      if (c < 0x20 && c != '\t' && c != '\r' && c != '\n')
-        return Refuse(ColWriteResult::CharNotInFile, std::string(1, static_cast<char>(c)));
-    return true;
+    return EncodeColText(utf8, out, &bad) || Refuse(ColWriteResult::CharNotInFile, bad);
   }
 
   static std::string Fit(std::string bytes, size_t width) {
@@ -192,6 +186,16 @@ class Writer {
 };
 
 }  // namespace
+
+bool EncodeColText(const std::string& utf8, std::string& out, std::string* refused) {
+  if (!txt::Utf8ToCp1252(utf8, out, refused)) return false;
+  for (unsigned char c : out)
+    if (c < 0x20 && c != '\t' && c != '\r' && c != '\n') {
+      if (refused) *refused = std::string(1, static_cast<char>(c));
+      return false;
+    }
+  return true;
+}
 
 ColWriteResult BuildCollectionBytes(const CollectionHeader& header, const std::vector<ProblemRecord>& problems,
                                     const PictureLookup& lookup) {

@@ -1,6 +1,9 @@
 // The per-user settings store: text values by section and key in one INI file
 // (~/.config/ombrix/settings.ini). Section and key names are matched without
 // regard to case; a new value keeps the spelling the store already has.
+// Changes reach the file together, not one by one: when the event loop next
+// runs, when the application quits, at exit, and when the store is pointed at
+// another file.
 #pragma once
 
 #include <cstdint>

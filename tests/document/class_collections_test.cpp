@@ -155,6 +155,30 @@ TEST_F(ClassCollectionsTest, AnUnstorableNameIsReportedAndTheRestPrintInTheListe
             (std::vector<std::string>{"Ann.col", "bob.col", "carl.col", "Dave.col", "Zo\xC3\xA9.col"}));
 }
 
+// A name holding a control character (a NUL from a damaged class list) is
+// reported like one outside the file's code page: the student, the file and
+// the character, written so that the message shows them.
+TEST_F(ClassCollectionsTest, AControlCharacterInANameIsReportedWithTheStudentAndTheFile) {
+  GenerateCollection(3, 3, 11);
+  const fs::path teacherFile = Folder() / "teacher.col";
+  ASSERT_TRUE(SaveCollection(teacherFile.string()));
+  Doc().CollectionPath = teacherFile.string();
+  host.classChoices = Class(Folder(), {std::string("Ann\0Smith", 9), "Bob\x1b[1m", "Carl"});
+  Messages().clear();
+  ClassCollectionsCommand();
+
+  const fs::path target = Folder() / "Class 3B";
+  ASSERT_EQ(Messages().size(), 3u);
+  EXPECT_EQ(Messages()[0], SharedText("StudentNameNotInFile") + "\r\nAnn<U+0000>Smith\r\n" +
+                               (target / "AnnSmith.col").string() + "\r\n\"<U+0000>\"");
+  EXPECT_EQ(Messages()[1], SharedText("StudentNameNotInFile") + "\r\nBob<U+001B>[1m\r\n" +
+                               (target / "Bob1m.col").string() + "\r\n\"<U+001B>\"");
+  EXPECT_EQ(Messages()[2], SharedText("CollectionsNotWritten") + " 2");
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(target)) files.push_back(e.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{"Carl.col"});
+}
+
 TEST_F(ClassCollectionsTest, AnExistingOrUnsafeTargetFolderWritesNothing) {
   GenerateCollection(3, 3, 11);
   const fs::path teacherFile = Folder() / "teacher.col";

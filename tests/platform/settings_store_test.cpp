@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +19,12 @@ class SettingsStoreTest : public ::testing::Test {
     platform::SetSettingsFile(file_);
   }
   void TearDown() override { platform::SetSettingsFile(previous_); }
+  std::string FileText() const {
+    std::ifstream in(file_, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+  }
   std::filesystem::path previous_, file_;
 };
 
@@ -27,21 +36,32 @@ TEST_F(SettingsStoreTest, SectionsAndKeysMatchWithoutRegardToCase) {
   // A write under another spelling replaces the value and keeps the stored spelling.
   platform::SaveSetting("SysEdu", "CmbText", "Other.sed");
   EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext"), "Other.sed");
-  std::ifstream in(file_);
-  std::stringstream content;
-  content << in.rdbuf();
-  EXPECT_NE(content.str().find("[SYSEDU]"), std::string::npos);
-  EXPECT_EQ(content.str().find("SysEdu"), std::string::npos);
+  QCoreApplication::processEvents();  // changes are written when the event loop runs
+  const std::string content = FileText();
+  EXPECT_NE(content.find("[SYSEDU]"), std::string::npos);
+  EXPECT_EQ(content.find("SysEdu"), std::string::npos);
 
   platform::DeleteSetting("sysEDU", "CMBtext");
+  EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext", "gone"), "gone");
+  platform::SetSettingsFile(file_);  // reopen from disk
   EXPECT_EQ(platform::GetSetting("SYSEDU", "cmbtext", "gone"), "gone");
 }
 
 TEST_F(SettingsStoreTest, ValuesSurviveAReopenAndKeepTheirCharacters) {
   const std::string value = "×10 ; a, b = \"c\" ñ";
   platform::SaveSetting("SCIENT", "sign", value);
+  // Names that the file holds escaped are found again, without regard to case.
+  struct Names {
+    std::string section, key, askedSection, askedKey;
+  } names[] = {
+      {"Secci\xC3\xB3n \xC3\x91", "Cl\xC3\xA9", "SECCI\xC3\x93N \xC3\xB1", "CL\xC3\x89"},
+      {"General", "Key", "general", "KEY"},
+      {"a b;c=%", "d e", "A B;C=%", "D E"},
+  };
+  for (const Names& n : names) platform::SaveSetting(n.section, n.key, n.section);
   platform::SetSettingsFile(file_);  // reopen from disk
   EXPECT_EQ(platform::GetSetting("SCIENT", "sign"), value);
+  for (const Names& n : names) EXPECT_EQ(platform::GetSetting(n.askedSection, n.askedKey), n.section);
 }
 
 // A settings file that is a FIFO, a folder or a huge file is neither read nor
@@ -84,18 +104,79 @@ TEST_F(SettingsStoreTest, AFileThatIsNotARegularFileOfSaneSizeIsLeftAlone) {
 TEST_F(SettingsStoreTest, OnlyAChangeWritesTheFile) {
   platform::SaveSetting("Reciente", "Titulo1", "one.col");
   platform::SaveSetting("Reciente", "Archivo1", "/home/t/one.col");
+  QCoreApplication::processEvents();  // changes are written when the event loop runs
   ASSERT_TRUE(std::filesystem::exists(file_));
   std::filesystem::remove(file_);
   platform::SaveSetting("reciente", "TITULO1", "one.col");
   platform::SaveSetting("Reciente", "Archivo1", "/home/t/one.col");
+  QCoreApplication::processEvents();
   EXPECT_FALSE(std::filesystem::exists(file_)) << "nothing changed: nothing written";
   platform::SaveSetting("Reciente", "Titulo2", "");
+  QCoreApplication::processEvents();
   ASSERT_TRUE(std::filesystem::exists(file_));
   platform::SetSettingsFile(file_);  // reopen from disk
   EXPECT_EQ(platform::GetSetting("Reciente", "Titulo2", "missing"), "");
   platform::SaveSetting("Reciente", "Titulo1", "two.col");
   platform::SetSettingsFile(file_);
   EXPECT_EQ(platform::GetSetting("Reciente", "Titulo1"), "two.col");
+}
+
+// A file of many keys in one section (as a settings file grown by other
+// programs may be): names still match without regard to case, and a change is
+// written into the file without losing any of the others.
+TEST_F(SettingsStoreTest, AFileOfManyKeysIsReadAndWrittenWhole) {
+  constexpr int kKeys = 20000;
+  std::string text = "[Reciente]\nTitulo1=one.col\n\n[Junk]\n";
+  char line[40];
+  for (int k = 0; k < kKeys; ++k) {
+    std::snprintf(line, sizeof line, "Key%05d=v%05d\n", k, k);
+    text += line;
+  }
+  text += "\n[SEPA]\nDEC=\",\"\n";
+  testing_support::WriteFile(file_, text);
+  platform::SetSettingsFile(file_);
+  EXPECT_EQ(platform::GetSetting("junk", "KEY04711"), "v04711");
+  EXPECT_EQ(platform::GetSetting("reciente", "titulo1"), "one.col");
+  EXPECT_EQ(platform::GetSetting("Sepa", "dec"), ",");
+  EXPECT_EQ(platform::GetSetting("Junk", "Key20000", "none"), "none");
+
+  platform::SaveSetting("JUNK", "key00007", "changed");
+  platform::SaveSetting("Reciente", "TITULO2", "two.col");
+  platform::SetSettingsFile(file_);  // reopen from disk
+  EXPECT_EQ(platform::GetSetting("Junk", "Key00007"), "changed");
+  EXPECT_EQ(platform::GetSetting("Reciente", "Titulo2"), "two.col");
+  EXPECT_EQ(platform::GetSetting("Sepa", "DEC"), ",");
+  for (int k : {0, 6, 8, kKeys / 2, kKeys - 1}) {
+    std::snprintf(line, sizeof line, "Key%05d", k);
+    EXPECT_EQ(platform::GetSetting("junk", line), "v" + std::string(line + 3)) << line;
+  }
+  const std::string written = FileText();
+  EXPECT_NE(written.find("\nKey00007=changed\n"), std::string::npos) << "the stored spelling is kept";
+  EXPECT_NE(written.find("\nTITULO2=two.col\n"), std::string::npos);
+}
+
+// The values a command saves one after another reach the file together, when
+// the event loop next runs; those saved as the program quits (the window's
+// own settings as it closes) once the event loop has ended.
+TEST_F(SettingsStoreTest, ChangesAreWrittenTogetherWhenTheEventLoopRunsAndWhenTheProgramQuits) {
+  platform::SaveSetting("SEPA", "DEC", ",");
+  platform::SaveSetting("SEPA", "LIS", "|");
+  platform::SaveSetting("STAT", "StDesv", "s");
+  EXPECT_FALSE(std::filesystem::exists(file_)) << "not written per value";
+  QCoreApplication::processEvents();
+  const std::string written = FileText();
+  for (const char* value : {"DEC=\",\"", "LIS=|", "StDesv=s"})
+    EXPECT_NE(written.find(value), std::string::npos) << value;
+
+  QTimer::singleShot(0, [] {
+    platform::SaveSetting("Ver", "EdicBotones", "S");
+    platform::SaveSetting("sepa", "lis", ":");
+    QCoreApplication::quit();
+  });
+  QCoreApplication::exec();
+  const std::string atQuit = FileText();
+  EXPECT_NE(atQuit.find("EdicBotones=S"), std::string::npos) << atQuit;
+  EXPECT_NE(atQuit.find("LIS=:"), std::string::npos) << atQuit;
 }
 
 }  // namespace
