@@ -6,7 +6,9 @@
 // whose count differs from its entry fails: above it, write the markup with the
 // kit instead; below it, lower the entry to the count the message gives (the
 // table must say what remains, so that the next change cannot spend the gain).
-// The kit itself, where the codes are written once, is not counted.
+// The kit itself, where the codes are written once, is not counted. Numbers
+// likewise: generators write them with the kit's writers (kit::Number ...), and
+// only the kit calls the core service NumberMarkup underneath them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -171,6 +173,41 @@ TEST(MarkupRatchet, NoGeneratorFolderWritesMoreRawMarkupThanRemains) {
     ADD_FAILURE() << "generators/" << folder << " holds no raw markup any more: remove its entry.";
   }
   if (differs) std::cout << "The table as the tree stands:\n" << wholeTable;
+}
+
+// The calls of the core number service in a source (not GroupedNumberMarkup,
+// not in a comment).
+int NumberMarkupCalls(const std::string& source) {
+  static const std::regex call(R"((^|[^A-Za-z0-9_])NumberMarkup\()");
+  return Matches(WithoutComments(source), call);
+}
+
+TEST(MarkupRatchet, GeneratorsWriteNumbersWithTheKitWriters) {
+  const struct {
+    const char* source;
+    int calls;
+  } cases[] = {
+      {"a = NumberMarkup(x) + \" m\";", 1},
+      {"b = ::NumberMarkup(2) + kit::Number(3);", 1},
+      {"c = GroupedNumberMarkup(x, \"\") + Number(y);  // NumberMarkup(y)", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NumberMarkupCalls(c.source), c.calls) << c.source;
+
+  const fs::path root = fs::path(OMBRIX_SOURCE_DIR) / "generators";
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    const std::string file = entry.path().lexically_relative(root).generic_string();
+    if (file == "kit/numbers.cpp") continue;  // the writers themselves
+    ++files;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(NumberMarkupCalls(text.str()), 0)
+        << "generators/" << file << " calls NumberMarkup: write the number with kit::Number (generators/kit/numbers.h)";
+  }
+  EXPECT_GT(files, 100);
 }
 
 }  // namespace
