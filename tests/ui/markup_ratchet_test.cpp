@@ -34,7 +34,7 @@ const std::map<std::string, Counts> kRemaining = {
     // {folder, {style codes, openers, answer-line openings}}
     {"common", {34, 13, 25}},
     {"common/earlier", {2, 0, 0}},
-    {"common/function_studies", {71, 0, 162}},
+    {"common/function_studies", {9, 0, 162}},
     {"earlier/roviv/ecu", {0, 0, 14}},
     {"earlier/roviv/ga2", {0, 0, 20}},
     {"earlier/roviv/gde", {0, 0, 10}},
@@ -175,23 +175,43 @@ TEST(MarkupRatchet, NoGeneratorFolderWritesMoreRawMarkupThanRemains) {
   if (differs) std::cout << "The table as the tree stands:\n" << wholeTable;
 }
 
-// The calls of the core number service in a source (not GroupedNumberMarkup,
-// not in a comment).
-int NumberMarkupCalls(const std::string& source) {
-  static const std::regex call(R"((^|[^A-Za-z0-9_])NumberMarkup\()");
-  return Matches(WithoutComments(source), call);
+// What generators/ writes with a word of the kit instead of by hand: a number
+// as it stands with kit::Number, not the core service NumberMarkup under it
+// (only the kit's numbers.cpp calls that), and a statement's question label
+// with kit::LetteredQuestions, not markup::Bold("a)").
+struct KitWord {
+  std::regex handWritten;
+  const char* advice;
+};
+const KitWord& NumberWord() {
+  static const KitWord word{std::regex(R"((^|[^A-Za-z0-9_])NumberMarkup\()"),
+                            "a number is written with kit::Number (generators/kit/numbers.h), not NumberMarkup"};
+  return word;
+}
+const KitWord& QuestionWord() {
+  static const KitWord word{std::regex(R"re(Bold\("[a-z]\)"\))re"),
+                            "a statement's questions are written with kit::LetteredQuestions "
+                            "(generators/kit/lettered_questions.h), not markup::Bold(\"a)\")"};
+  return word;
 }
 
-TEST(MarkupRatchet, GeneratorsWriteNumbersWithTheKitWriters) {
+int HandWrittenCount(const std::string& source, const KitWord& word) {
+  return Matches(WithoutComments(source), word.handWritten);
+}
+
+TEST(MarkupRatchet, GeneratorsWriteNumbersAndQuestionLabelsWithTheKit) {
   const struct {
     const char* source;
-    int calls;
+    const KitWord& word;
+    int found;
   } cases[] = {
-      {"a = NumberMarkup(x) + \" m\";", 1},
-      {"b = ::NumberMarkup(2) + kit::Number(3);", 1},
-      {"c = GroupedNumberMarkup(x, \"\") + Number(y);  // NumberMarkup(y)", 0},
+      {"a = NumberMarkup(x) + \" m\";", NumberWord(), 1},
+      {"b = ::NumberMarkup(2) + kit::Number(3);", NumberWord(), 1},
+      {"c = GroupedNumberMarkup(x, \"\") + Number(y);  // NumberMarkup(y)", NumberWord(), 0},
+      {"d = \"Find:  \" + markup::Bold(\"a)\") + \"& The speed.\";", QuestionWord(), 1},
+      {"e = markup::Bold(\"a_1)\") + markup::Bold(\"B\");  // Bold(\"b)\")", QuestionWord(), 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(NumberMarkupCalls(c.source), c.calls) << c.source;
+  for (const auto& c : cases) EXPECT_EQ(HandWrittenCount(c.source, c.word), c.found) << c.source;
 
   const fs::path root = fs::path(OMBRIX_SOURCE_DIR) / "generators";
   int files = 0;
@@ -199,13 +219,14 @@ TEST(MarkupRatchet, GeneratorsWriteNumbersWithTheKitWriters) {
     const std::string ext = entry.path().extension().string();
     if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
     const std::string file = entry.path().lexically_relative(root).generic_string();
-    if (file == "kit/numbers.cpp") continue;  // the writers themselves
     ++files;
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(NumberMarkupCalls(text.str()), 0)
-        << "generators/" << file << " calls NumberMarkup: write the number with kit::Number (generators/kit/numbers.h)";
+    for (const KitWord* word : {&NumberWord(), &QuestionWord()}) {
+      if (word == &NumberWord() && file == "kit/numbers.cpp") continue;  // the writers themselves
+      EXPECT_EQ(HandWrittenCount(text.str(), *word), 0) << "generators/" << file << ": " << word->advice;
+    }
   }
   EXPECT_GT(files, 100);
 }
