@@ -1,7 +1,6 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "core/text/generator_texts.h"
 #include "generators/common/modern_physics_problems.h"
@@ -148,8 +147,8 @@ void BindingEnergyProblem() {
   ctx.ProbStatement = kit::PlaceholderFiller()
                           .Set("deC", PrefixDe(name, false))
                           .Set("C", name)
-                          .Set("P", NumberMarkup(n.Z) + protons)
-                          .Set("N", NumberMarkup(n.A - n.Z) + neutrons)
+                          .Set("P", kit::Number(n.Z) + protons)
+                          .Set("N", kit::Number(n.A - n.Z) + neutrons)
                           .SetNumber("A", n.A)
                           .SetNumber("Z", n.Z)
                           .Set("M", kit::Figures(nucleus, 9))

@@ -11,6 +11,7 @@
 #include "core/services/number_text.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/numbers.h"
 
 namespace common {
 
@@ -90,14 +91,14 @@ std::optional<ListItem> DrawConversion(const Conversion& c, int variant, int i) 
     if (!used[k]) continue;
     const auto [w, scale] = SourceValue(k, tenStep);
     const double v = FromDecimal(static_cast<std::int64_t>(w), scale);
-    quantity += NumberMarkup(v) + " " + (*c.Sources)[k];
+    quantity += Number(v) + " " + (*c.Sources)[k];
     if (++written < count) quantity += "  +  ";
     sum += v * std::pow(10.0, c.Digits * (7 - k));
     answer += FromDecimal(static_cast<std::int64_t>(w), scale + c.Digits * (t - k));
   }
   const double x = static_cast<double>(answer);
   if (x < c.Low || x > c.High) return std::nullopt;
-  if (c.MarkupLength > 0 && static_cast<int>(NumberMarkup(sum).size()) > c.MarkupLength) return std::nullopt;
+  if (c.MarkupLength > 0 && static_cast<int>(Number(sum).size()) > c.MarkupLength) return std::nullopt;
   const std::string unit = (*c.Targets)[t];
   ListItem item;
   item.Key = unit + "|" + quantity;

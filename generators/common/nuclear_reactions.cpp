@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "core/text/text_util.h"
 #include "generators/common/modern_physics_problems.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/numbers.h"
 
 namespace common {
 
@@ -51,7 +51,7 @@ const char* const kElectron = "#SPB(R0#T)(-1#SPB)&beta";
 const char* const kGamma = "&gamma";
 
 std::string NuclideText(double a, int z) {
-  return "#SPB(R" + NumberMarkup(a) + "#T)(" + NumberMarkup(z) + "#SPB)" + kElements[z].Symbol;
+  return "#SPB(R" + kit::Number(a) + "#T)(" + kit::Number(z) + "#SPB)" + kElements[z].Symbol;
 }
 
 double MassOf(int z) { return kElements[z].A; }

@@ -156,7 +156,7 @@ void PhotoelectricProblem() {
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = kit::PlaceholderFiller()
                           .Set("EL", name)
-                          .Set("W0EV", NumberMarkup(p.W0) + "& eV")
+                          .Set("W0EV", kit::Number(p.W0) + "& eV")
                           .Set("W0J", kit::Figures(p.W0 * kCharge, 3) + "& J")
                           .Set("L", kit::BinaryDecimals(p.Lambda, 0) + "& nm")
                           .Set("ECEV", kit::BinaryDecimals(p.Ek, 2) + "& eV")
@@ -172,7 +172,7 @@ void PhotoelectricProblemEnglish() {
   const Metal& metal = SlotMetal();
   const Photo p = DrawPhoto(metal);
   const std::string m = metal.Name;
-  const std::string w0 = NumberMarkup(p.W0) + "& eV", l = kit::BinaryDecimals(p.Lambda, 0) + "& nm", l0 = kit::BinaryDecimals(p.Lambda0, 0) + "& nm";
+  const std::string w0 = kit::Number(p.W0) + "& eV", l = kit::BinaryDecimals(p.Lambda, 0) + "& nm", l0 = kit::BinaryDecimals(p.Lambda0, 0) + "& nm";
   const std::string ek = kit::BinaryDecimals(p.Ek, 2) + "& eV";
   const auto q = [](char c, const std::string& text) {
     return "   " + kit::AnswerLabel(c, kit::LabelForm::FixedSpace) + text + ".&LF";

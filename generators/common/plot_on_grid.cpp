@@ -11,10 +11,10 @@
 #include "core/generation/problem_context.h"
 #include "core/services/angles.h"
 #include "core/services/complex_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 #include "platform/figure_canvas.h"
 #include "platform/random.h"
@@ -176,7 +176,7 @@ void PlotOnGrid(GridMode mode) {
     else
       list += markup::Italic(letter);
     if (complex) list += " = " + WriteComplex(it.x, it.y);
-    else list += "_ (" + NumberMarkup(it.x) + ", " + NumberMarkup(it.y) + ")";
+    else list += "_ (" + Number(it.x) + ", " + Number(it.y) + ")";
     if (i == 4 || i == 8) list += "&LF";
   }
 

@@ -69,8 +69,8 @@ struct Decay {
 Decay DrawDecay(const Isotope& row, const std::string& name, const std::string& unit) {
   Decay d;
   d.SubKind = static_cast<int>(Ctx().ProbVariant % 13);
-  d.IsotopeText = "#SPB(R" + NumberMarkup(row.A) + "#T)( #SPB)" + row.Symbol;
-  if (kit::DrawAbove(0.5)) d.IsotopeText = name + "-" + NumberMarkup(row.A);
+  d.IsotopeText = "#SPB(R" + kit::Number(row.A) + "#T)( #SPB)" + row.Symbol;
+  if (kit::DrawAbove(0.5)) d.IsotopeText = name + "-" + kit::Number(row.A);
   const double percent = RandomInRange(15, 90, 1, true);
   d.T = row.HalfLife;
   d.K = std::log(2.0) / d.T;

@@ -10,6 +10,7 @@
 #include "core/services/swaps.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/numbers.h"
 
 namespace common {
 
@@ -96,10 +97,10 @@ void WriteCaseList(const UnitCase* cases, const std::function<int(int)>& caseOf,
     if (attempt == 0) k = caseOf(i);
     const UnitCase& u = cases[k - 1];
     const double given = u.Draw();
-    const std::string shown = NumberMarkup(wholeGiven ? given : RoundAtExponent(given, -4)) + " " + u.Given + " = ";
+    const std::string shown = Number(wholeGiven ? given : RoundAtExponent(given, -4)) + " " + u.Given + " = ";
     ListItem item;
     item.Given = shown + "&+U            &-U " + u.Answer;
-    item.Answer = shown + NumberMarkup(RoundAtExponent(u.Convert(given), answerExponent)) + " " + u.Answer;
+    item.Answer = shown + Number(RoundAtExponent(u.Convert(given), answerExponent)) + " " + u.Answer;
     return item;
   });
   WriteList(heading, items, Columns({10, 40, 70}).Separator(" ").Closing("&LF"), PlainColumns({10, 40, 70}));

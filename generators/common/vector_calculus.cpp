@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "core/services/matrix_markup.h"
-#include "core/services/number_markup.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 
 namespace common {
 
@@ -113,8 +113,8 @@ std::string FieldText(const Field& f, bool vector) {
     if (vector) text += kUnits[i];
     written = true;
   }
-  return text + ",     " + markup::Italic("P") + "(" + NumberMarkup(f.X0) + "&, " + NumberMarkup(f.Y0) + "&, " +
-         NumberMarkup(f.Z0) + ")";
+  return text + ",     " + markup::Italic("P") + "(" + Number(f.X0) + "&, " + Number(f.Y0) + "&, " +
+         Number(f.Z0) + ")";
 }
 
 bool TooLarge(std::initializer_list<double> values) {
@@ -143,7 +143,7 @@ std::string MonomialMarkup(double c, int ex, int ey, int ez, const std::string& 
   if (!differentiate && (m.Ex < 0 || m.Ey < 0 || m.Ez < 0)) return "0";
   std::string text = m.Coefficient < 0 ? "-" : "";
   const double size = std::abs(m.Coefficient);
-  if (size != 1) text += NumberMarkup(size);
+  if (size != 1) text += Number(size);
   else if (m.Ex == 0 && m.Ey == 0 && m.Ez == 0) text += "1";
   const std::pair<std::string, int> factors[] = {
       {markup::Italic("x"), m.Ex}, {markup::Italic("y"), m.Ey}, {markup::Italic("z"), m.Ez}};
@@ -165,7 +165,7 @@ void DivergenceProblem() {
     if (TooLarge({divergence})) return std::nullopt;
     ListItem item;
     item.Given = FieldText(*f, true);
-    item.Answer = "&-I#VEC(&nabla#VEC)&+I·#VED(v#VED)&-I = " + NumberMarkup(divergence);
+    item.Answer = "&-I#VEC(&nabla#VEC)&+I·#VED(v#VED)&-I = " + Number(divergence);
     return item;
   });
   WriteList(heading, items, Columns({5}).Label(kLabel).Separator(" "),

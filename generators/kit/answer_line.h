@@ -5,7 +5,7 @@
 // run of blanks between answers, and ends with ".&LF" or "&LF".
 //
 //   kit::AnswerLine line(kit::LabelForm::FixedSpace, "      ");
-//   line.Next(NumberMarkup(t) + " s").Next(NumberMarkup(x) + " m");
+//   line.Next(kit::Number(t) + " s").Next(kit::Number(x) + " m");
 //   Ctx().ProbSolution = line.Close();   // "&SP=10:&+Ba)&-B& 2&.02 s      &+Bb)&-B& 202 m.&LF"
 #pragma once
 

@@ -1,9 +1,9 @@
 // The markup vocabulary: small functions that return balanced markup, so that
 // every opening code a generator writes has its closing code by construction.
-// Numbers go in as markup already (NumberMarkup, FractionMarkup ...).
+// Numbers go in as markup already (kit::Number, FractionMarkup ...).
 //
 //   using namespace kit::markup;
-//   Fraction(Italic("x") + "^2", NumberMarkup(3)) + " = " + Root("3", NumberMarkup(5))
+//   Fraction(Italic("x") + "^2", kit::Number(3)) + " = " + Root("3", kit::Number(5))
 #pragma once
 
 #include <string>

@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "core/text/text_util.h"
+#include "generators/kit/numbers.h"
 
 namespace kit {
 
@@ -14,12 +14,12 @@ PlaceholderFiller& PlaceholderFiller::Set(const std::string& name, const std::st
 }
 
 PlaceholderFiller& PlaceholderFiller::SetNumber(const std::string& name, double x, const std::string& suffix) {
-  return Set(name, NumberMarkup(x) + suffix);
+  return Set(name, Number(x) + suffix);
 }
 
 PlaceholderFiller& PlaceholderFiller::SetNumberWithArticle(const std::string& name, double x, bool capital,
                                                            const std::string& suffix) {
-  return Set(name, ArticleForNumber(x, capital) + NumberMarkup(x) + suffix);
+  return Set(name, ArticleForNumber(x, capital) + Number(x) + suffix);
 }
 
 PlaceholderFiller& PlaceholderFiller::SetWordWithArticle(const std::string& name, const std::string& word,

@@ -17,10 +17,10 @@ class PlaceholderFiller {
  public:
   // %name% becomes the text.
   PlaceholderFiller& Set(const std::string& name, const std::string& text);
-  // %name% becomes NumberMarkup(x) followed by the suffix (a unit such as "& m/s").
+  // %name% becomes Number(x) followed by the suffix (a unit such as "& m/s").
   PlaceholderFiller& SetNumber(const std::string& name, double x, const std::string& suffix = "");
   // %name% becomes the English indefinite article of x ("a "/"an ", capital or
-  // not), NumberMarkup(x) and the suffix ("an 8-g ...").
+  // not), Number(x) and the suffix ("an 8-g ...").
   PlaceholderFiller& SetNumberWithArticle(const std::string& name, double x, bool capital,
                                           const std::string& suffix = "");
   // %name% becomes the article of the word and the word ("an apple").

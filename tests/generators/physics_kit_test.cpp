@@ -1,18 +1,19 @@
-// The pieces every physics module writes with: the answer line, the unit
-// prefix chooser, the physics forms of the placeholder filler and the
+// The pieces every physics module writes with: the answer line, the lettered
+// questions of a statement, the unit prefix chooser, the physics forms of the placeholder filler and the
 // sub-kinds spread over a group.
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "core/generation/generator_failure.h"
 #include "core/generation/problem_context.h"
 #include "core/services/number_markup.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/kit/unit_prefix.h"
-#include "core/generation/generator_failure.h"
 #include "tests/generators/common/markup_evaluator.h"
 
 namespace {
@@ -42,6 +43,24 @@ TEST(AnswerLineTest, LabelFormsOpeningsAndClosings) {
       {AnswerLine(LabelForm::FixedSpace, "", LineOpening::Spaced).Unlabelled("20 m").Close(), "&SP=10: 20 m.&LF"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.line, c.expected);
+}
+
+TEST(LetteredQuestionsTest, OpeningsGapsAndClosings) {
+  struct Case {
+    std::string questions, expected;
+  };
+  const Case cases[] = {
+      // Each on a line of its own, indented (the default), and closed by a line end.
+      {LetteredQuestions().Ask("The frequency.").Ask("The period.").Close(),
+       "&LF    &+Ba)&-B The frequency.&LF    &+Bb)&-B The period.&LF"},
+      // On the lead-in's line after blanks, with a fixed space after the label;
+      // the first after a lead-in of one blank, and a statement that goes on.
+      {LetteredQuestions("  ", "& ").Ask("The speed.", " ").Ask("The time.").Ask("The distance.").Close(""),
+       " &+Ba)&-B& The speed.  &+Bb)&-B& The time.  &+Bc)&-B& The distance."},
+      {LetteredQuestions("&LF&SP=5:", " ").Ask("Below 3.").Close(), "&LF&SP=5:&+Ba)&-B Below 3.&LF"},
+      {LetteredQuestions("&LF").Ask("Calculate.", "").Ask("Find.").Close(), "&+Ba)&-B Calculate.&LF&+Bb)&-B Find.&LF"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.questions, c.expected);
 }
 
 TEST(UnitPrefixTest, EachBoundaryFallsOnTheSideItsRangeSays) {

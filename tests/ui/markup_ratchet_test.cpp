@@ -6,7 +6,9 @@
 // whose count differs from its entry fails: above it, write the markup with the
 // kit instead; below it, lower the entry to the count the message gives (the
 // table must say what remains, so that the next change cannot spend the gain).
-// The kit itself, where the codes are written once, is not counted.
+// The kit itself, where the codes are written once, is not counted. Numbers
+// likewise: generators write them with the kit's writers (kit::Number ...), and
+// only the kit calls the core service NumberMarkup underneath them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,7 +34,7 @@ const std::map<std::string, Counts> kRemaining = {
     // {folder, {style codes, openers, answer-line openings}}
     {"common", {34, 13, 25}},
     {"common/earlier", {2, 0, 0}},
-    {"common/function_studies", {71, 0, 162}},
+    {"common/function_studies", {9, 0, 162}},
     {"earlier/roviv/ecu", {0, 0, 14}},
     {"earlier/roviv/ga2", {0, 0, 20}},
     {"earlier/roviv/gde", {0, 0, 10}},
@@ -171,6 +173,62 @@ TEST(MarkupRatchet, NoGeneratorFolderWritesMoreRawMarkupThanRemains) {
     ADD_FAILURE() << "generators/" << folder << " holds no raw markup any more: remove its entry.";
   }
   if (differs) std::cout << "The table as the tree stands:\n" << wholeTable;
+}
+
+// What generators/ writes with a word of the kit instead of by hand: a number
+// as it stands with kit::Number, not the core service NumberMarkup under it
+// (only the kit's numbers.cpp calls that), and a statement's question label
+// with kit::LetteredQuestions, not markup::Bold("a)").
+struct KitWord {
+  std::regex handWritten;
+  const char* advice;
+};
+const KitWord& NumberWord() {
+  static const KitWord word{std::regex(R"((^|[^A-Za-z0-9_])NumberMarkup\()"),
+                            "a number is written with kit::Number (generators/kit/numbers.h), not NumberMarkup"};
+  return word;
+}
+const KitWord& QuestionWord() {
+  static const KitWord word{std::regex(R"re(Bold\("[a-z]\)"\))re"),
+                            "a statement's questions are written with kit::LetteredQuestions "
+                            "(generators/kit/lettered_questions.h), not markup::Bold(\"a)\")"};
+  return word;
+}
+
+int HandWrittenCount(const std::string& source, const KitWord& word) {
+  return Matches(WithoutComments(source), word.handWritten);
+}
+
+TEST(MarkupRatchet, GeneratorsWriteNumbersAndQuestionLabelsWithTheKit) {
+  const struct {
+    const char* source;
+    const KitWord& word;
+    int found;
+  } cases[] = {
+      {"a = NumberMarkup(x) + \" m\";", NumberWord(), 1},
+      {"b = ::NumberMarkup(2) + kit::Number(3);", NumberWord(), 1},
+      {"c = GroupedNumberMarkup(x, \"\") + Number(y);  // NumberMarkup(y)", NumberWord(), 0},
+      {"d = \"Find:  \" + markup::Bold(\"a)\") + \"& The speed.\";", QuestionWord(), 1},
+      {"e = markup::Bold(\"a_1)\") + markup::Bold(\"B\");  // Bold(\"b)\")", QuestionWord(), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HandWrittenCount(c.source, c.word), c.found) << c.source;
+
+  const fs::path root = fs::path(OMBRIX_SOURCE_DIR) / "generators";
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    const std::string file = entry.path().lexically_relative(root).generic_string();
+    ++files;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const KitWord* word : {&NumberWord(), &QuestionWord()}) {
+      if (word == &NumberWord() && file == "kit/numbers.cpp") continue;  // the writers themselves
+      EXPECT_EQ(HandWrittenCount(text.str(), *word), 0) << "generators/" << file << ": " << word->advice;
+    }
+  }
+  EXPECT_GT(files, 100);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace common::function_studies {
 
 namespace {
 
-std::string Bold(int i) { return kit::markup::Bold(kit::ItemLetter(i) + ")") + " "; }
+// The bold label of clock i, "a) ", "b) " ...
+std::string ClockLabel(int i) { return kit::markup::Bold(kit::ItemLetter(i) + ")") + " "; }
 
 }  // namespace
 
@@ -46,9 +47,9 @@ void WriteClockTimes(ClockMode mode, const std::vector<ClockTime>& times) {
     for (int i = 1; i <= n; ++i) {
       const ClockTime& t = times[static_cast<size_t>(i - 1)];
       statement +=
-          std::string(kRow[i % 5]) + Bold(i) + kit::markup::Picture(common::ClockFigure(t.Hour, t.Minute), 15, 15);
+          std::string(kRow[i % 5]) + ClockLabel(i) + kit::markup::Picture(common::ClockFigure(t.Hour, t.Minute), 15, 15);
       if (i % 5 == 0 || i == n) statement += "&LF";
-      solution += std::string(i % 2 != 0 ? "&SP=10:" : "&SP=55:") + Bold(i) +
+      solution += std::string(i % 2 != 0 ? "&SP=10:" : "&SP=55:") + ClockLabel(i) +
                   common::WriteTimeInEnglish(t.Hour, t.Minute) + ".";
       if (i % 2 == 0 || i == n) solution += "&LF";
     }
@@ -58,11 +59,11 @@ void WriteClockTimes(ClockMode mode, const std::vector<ClockTime>& times) {
     static const char* const kRow[4] = {"&SP=79:", "&SP=10:", "&SP=33:", "&SP=56:"};
     for (int i = 1; i <= n; ++i) {
       const ClockTime& t = times[static_cast<size_t>(i - 1)];
-      statement += std::string(i % 2 != 0 ? "&SP=5:" : "&SP=50:") + Bold(i) + kit::markup::Picture(empty, 20, 20) +
+      statement += std::string(i % 2 != 0 ? "&SP=5:" : "&SP=50:") + ClockLabel(i) + kit::markup::Picture(empty, 20, 20) +
                    " " + common::WriteTimeInEnglish(t.Hour, t.Minute);
       if (i % 2 == 0 || i == n) statement += "&LF";
       solution +=
-          std::string(kRow[i % 4]) + Bold(i) + kit::markup::Picture(common::ClockFigure(t.Hour, t.Minute), 15, 15);
+          std::string(kRow[i % 4]) + ClockLabel(i) + kit::markup::Picture(common::ClockFigure(t.Hour, t.Minute), 15, 15);
       if (i % 4 == 0 || i == n) solution += "&LF";
     }
   }

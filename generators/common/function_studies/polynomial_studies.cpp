@@ -58,7 +58,7 @@ StudyPieces Study(const Linear& f, const StudyFlags& flags) {
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) { g.Sweep([&](double x) { return m * x + n; }); });
   p.Monotonicity = "&SP=10:" + T(m > 0 ? "CrecienteEn" : m < 0 ? "DecrecienteEn" : "ConstanteEn") + " &real.&LF";
 
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + Number(m) + "     &+If_ ''_ &+I(x) = &-I0&LF");
+  Append("&SP=10:" + DerivativeHeading(1) + Number(m) + "     " + DerivativeHeading(2) + "0&LF");
   const std::string range =
       m != 0 ? " " + markup::Italic("f") + " = &real.  " : " " + markup::Italic("f") + " = {" + Number(n) + "}.  ";
   const std::string symmetry = m == 0 ? "SimetriaOYPar" : n == 0 ? "SimetriaOOImpar" : "NoSimetria";
@@ -135,7 +135,7 @@ StudyPieces Study(const Quadratic& f, const StudyFlags& flags) {
               markup::Brackets(XV + ", " + YV) + ".&LF";
   p.Concavity = "&SP=10:" + T(up ? "ConcavaArribaEn" : "ConcavaAbajoEn") + " &real.&LF";
 
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + PM(0, 0, 0, 2 * A, B) + "     &+If_ ''_ &+I(x) = &-I" + Number(2 * A) +
+  Append("&SP=10:" + DerivativeHeading(1) + PM(0, 0, 0, 2 * A, B) + "     " + DerivativeHeading(2) + Number(2 * A) +
          "&LF");
   const std::string range =
       up ? T("Recorrido") + " " + markup::Italic("f") + " = " + markup::Brackets(YV + ", +&oo", "[&)") + ".  "
@@ -236,8 +236,8 @@ StudyPieces Study(const FactoredCubic& f, const StudyFlags& flags) {
                 markup::Brackets(V + " ,  +&oo", "&(&)") + ".&LF";
   p.Inflection = "&SP=10:" + T("PtoInflex") + " " + markup::Brackets(V + " ,  " + H) + ".&LF";
 
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + PM(0, 0, 3 * k, -4 * k * r1 - 2 * k * r2, k * r1 * r1 + 2 * k * r1 * r2) +
-         ",   &+If_ ''_ &+I(x) = &-I" + PM(0, 0, 0, 6 * k, -4 * k * r1 - 2 * k * r2) + ".&LF");
+  Append("&SP=10:" + DerivativeHeading(1) + PM(0, 0, 3 * k, -4 * k * r1 - 2 * k * r2, k * r1 * r1 + 2 * k * r1 * r2) +
+         ",   " + DerivativeHeading(2) + PM(0, 0, 0, 6 * k, -4 * k * r1 - 2 * k * r2) + ".&LF");
   Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &real.   " + T("Recorrido") + " " +
          markup::Italic("f") + " = &real.   " + T("NoSimetria") + ".&LF");
   const std::string z = doubleRight ? "(" + R2 + ", 0),  (" + R1 + ", 0),  (" + R1 + ", 0)"
@@ -293,8 +293,8 @@ StudyPieces Study(const SquareRoot& f, const StudyFlags& flags) {
   p.Extrema = "&SP=10:" + T("MinimoAbs") + " (" + R + ", 0).&LF";
   p.Concavity = "&SP=10:" + T("ConcavaAbajoEn") + " " + (a > 0 ? "&(" + R + ", +&oo&).&LF" : "&(-&oo, " + R + "&).&LF");
 
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + markup::Fraction(Number(a / g1), H1 + markup::SquareRoot(L)) + "       " +
-         "&+If_ ''_ &+I(x) = &-I" + markup::Fraction(Number(-a * a / g2), H2 + markup::SquareRoot(Lb + "^3")) + "&LF");
+  Append("&SP=10:" + DerivativeHeading(1) + markup::Fraction(Number(a / g1), H1 + markup::SquareRoot(L)) + "       " +
+         DerivativeHeading(2) + markup::Fraction(Number(-a * a / g2), H2 + markup::SquareRoot(Lb + "^3")) + "&LF");
   Append("&SP=10:" + T("Dominio") +
          (a > 0 ? " " + markup::Italic("f") + " = [" + R + ", +&oo&).&LF"
                 : " " + markup::Italic("f") + " = &(-&oo, " + R + "].&LF"));

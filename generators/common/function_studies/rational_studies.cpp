@@ -25,8 +25,8 @@ std::string Shifted(double c) {
   const std::string text = PM(0, 0, 0, 1, -c);
   return c != 0 ? "(" + text + ")" : text;
 }
-const std::string kD1 = "&SP=10:&+If_ '_ &+I(x)&-I = ";
-const std::string kD2 = "&+If_ ''_ &+I(x)&-I = ";
+const std::string kD1 = "&SP=10:" + DerivativeHeading(1, true);
+const std::string kD2 = DerivativeHeading(2, true);
 
 }  // namespace
 
@@ -88,8 +88,8 @@ StudyPieces Study(const LinearOverQuadratic& f, const StudyFlags& flags) {
   p.Inflection = "&SP=10:" + T("PtosInflex") + ": " + markup::Brackets(Qm + " ,  " + RF(-a, 3 * b, 4 * b)) +
                  ",  (0, 0),  " + markup::Brackets(Q + " ,  " + RF(a, 3 * b, 4 * b)) + ".&LF";
 
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + markup::Fraction(PM(0, 0, -a, 0, a * b) + S, "(" + D + ")^2") +
-         "       &+If_ ''_ &+I(x) = &-I" + markup::Fraction(PM(0, 2 * a, 0, -6 * a * b, 0) + S, "(" + D + ")^3") +
+  Append("&SP=10:" + DerivativeHeading(1) + markup::Fraction(PM(0, 0, -a, 0, a * b) + S, "(" + D + ")^2") +
+         "       " + DerivativeHeading(2) + markup::Fraction(PM(0, 2 * a, 0, -6 * a * b, 0) + S, "(" + D + ")^3") +
          "&LF");
   Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &real.   " + T("Recorrido") + " " +
          markup::Italic("f") + " = " + markup::Brackets(Vm + " ,  " + V, "[]") + ".   " + T("SimetriaOOImpar") +

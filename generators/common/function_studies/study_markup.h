@@ -22,6 +22,12 @@ inline std::string PM(double c4, double c3, double c2, double c1, double c0) {
 // p/q reduced, stacked.
 inline std::string FR(double p, double q) { return FractionMarkup(p, q, false); }
 inline const std::string kFx = markup::Italic("f_ (x) = ");
+// What a solution writes before a derivative: "f'(x) = " (order 1) or
+// "f''(x) = " (order 2), the equals sign in the italics unless uprightEquals.
+inline std::string DerivativeHeading(int order, bool uprightEquals = false) {
+  const std::string f = "&+If_ " + std::string(order, '\'') + "_ &+I(x)";
+  return uprightEquals ? f + "&-I = " : f + " = &-I";
+}
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace common::function_studies

@@ -103,8 +103,8 @@ StudyPieces Study(const LinearTimesExp& f, const StudyFlags& flags) {
                 Number(a - 2) + ", +&oo&).&LF";
   p.Inflection = "&SP=10:" + T("PtoInflex") + ": " + markup::Brackets(Number(a - 2) + " ,  " + FINF) + ".&LF";
 
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + LinearFactor(1 - a) + "_ " + markup::Exp("_ " + X) + "      " +
-         "&+If_ ''_ &+I(x) = &-I" + LinearFactor(2 - a) + "_ " + markup::Exp("_ " + X) + "&LF");
+  Append("&SP=10:" + DerivativeHeading(1) + LinearFactor(1 - a) + "_ " + markup::Exp("_ " + X) + "      " +
+         DerivativeHeading(2) + LinearFactor(2 - a) + "_ " + markup::Exp("_ " + X) + "&LF");
   Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &real.   " + T("Recorrido") + " " +
          markup::Italic("f") + " = " + markup::Brackets(FMIN + " ,  +&oo", "[&)") + ".   " + T("NoSimetria") + ".&LF");
   Append("&SP=10:" + T("CorteOX") + ": (" + Number(a) + ", 0).  " + T("CorteOY") + ": " + markup::Brackets("0, " + F0) +
@@ -157,7 +157,7 @@ StudyPieces Study(const NaturalLogarithm& f, const StudyFlags& flags) {
   p.Concavity = "&SP=10:" + T("ConcavaAbajoEn") + " " +
                 (a > 0 ? "&(" + R + ", +&oo&).&LF" : "&(-&oo, " + R + "&).&LF");
 
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + markup::Fraction(Number(p1), K) + "       &+If_ ''_ &+I(x) = &-I" +
+  Append("&SP=10:" + DerivativeHeading(1) + markup::Fraction(Number(p1), K) + "       " + DerivativeHeading(2) +
          markup::Fraction(Number(-p1 * p1) + "  ", Kb + "^2") + "&LF");
   Append("&SP=10:" + T("Dominio") +
          (a > 0 ? " " + markup::Italic("f") + " = &(" + R + ", +&oo&).&LF"
@@ -230,7 +230,7 @@ StudyPieces Study(const NaturalExponential& f, const StudyFlags& flags) {
   p.Function = kFx + " " + markup::Exp("_ " + P);
   WriteStudyStatement(p.Function);
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) { g.Sweep([&](double x) { return std::exp(a * x); }, 0.1); });
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + C1 + markup::Exp("_ " + P) + "      &+If_ ''_ &+I(x) = &-I" + C2 +
+  Append("&SP=10:" + DerivativeHeading(1) + C1 + markup::Exp("_ " + P) + "      " + DerivativeHeading(2) + C2 +
          markup::Exp("_ " + P) + "&LF");
   ExponentialLines(p, a > 0, flags.AsymptotePosition);
   return p;
@@ -261,8 +261,8 @@ StudyPieces Study(const ExponentialBase& f, const StudyFlags& flags) {
   p.Function = kFx + " " + markup::Power((s == 1 ? Nb : "(1/" + Nb + ")"), PM(0, 0, 0, s * k, 0));
   WriteStudyStatement(p.Function);
   StartSolution(flags, WindowOf(f), [&](StudyGraph& g) { g.Sweep([&](double x) { return std::pow(b, k * x); }, 0.1); });
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + std::string(k < 0 ? "-" : "") + markup::Power(Nb, Pk) + "_ ln_ " + Nb +
-         "      &+If_ ''_ &+I(x) = &-I" + markup::Power(Nb, Pk) + "_ ln^2_ " + Nb + "&LF");
+  Append("&SP=10:" + DerivativeHeading(1) + std::string(k < 0 ? "-" : "") + markup::Power(Nb, Pk) + "_ ln_ " + Nb +
+         "      " + DerivativeHeading(2) + markup::Power(Nb, Pk) + "_ ln^2_ " + Nb + "&LF");
   ExponentialLines(p, k > 0, flags.AsymptotePosition);
   return p;
 }
@@ -298,8 +298,8 @@ StudyPieces Study(const LogarithmBase& f, const StudyFlags& flags) {
       "&SP=10:" + T("AV") + ":  " + markup::Italic("x") + " = 0;  " + LimitFrom("0", false) + "-&oo.&LF";
   p.Monotonicity = "&SP=10:" + T("CrecienteEn") + " &(0, +&oo&).&LF";
   p.Concavity = "&SP=10:" + T("ConcavaAbajoEn") + " &(0, +&oo&).&LF";
-  Append("&SP=10:&+If_ '_ &+I(x) = &-I" + markup::Fraction("1", markup::Italic("x") + "_ ln_ " + Nb) +
-         "       &+If_ ''_ &+I(x) = &-I" + markup::Fraction("-1 ", markup::Italic("x") + "^2_ ln_ " + Nb) + "&LF");
+  Append("&SP=10:" + DerivativeHeading(1) + markup::Fraction("1", markup::Italic("x") + "_ ln_ " + Nb) +
+         "       " + DerivativeHeading(2) + markup::Fraction("-1 ", markup::Italic("x") + "^2_ ln_ " + Nb) + "&LF");
   Append("&SP=10:" + T("Dominio") + " " + markup::Italic("f") + " = &(0, +&oo&).  " + T("Recorrido") + " " +
          markup::Italic("f") + " = &real.  " + T("NoSimetria") + ".&LF");
   Append("&SP=10:" + T("CorteOX") + ": (1, 0).  " + T("NoCortaOY") + ".&LF");

@@ -1,3 +1,4 @@
+#include "generators/kit/numbers.h"
 #include "generators/roviv/alg/alg_matrices.h"
 
 #include <algorithm>
@@ -6,7 +7,6 @@
 
 #include "core/generation/generator_failure.h"
 #include "core/services/determinants.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
@@ -70,7 +70,7 @@ std::string GridMarkup(const IntMatrix& grid, int rows, int columns, int fixedWi
   size_t width = fixedWidth > 0 ? static_cast<size_t>(fixedWidth) : 0;
   for (int i = 1; i <= rows; ++i)
     for (int j = 1; j <= columns; ++j) {
-      texts[i - 1][j - 1] = NumberMarkup(static_cast<double>(grid(i, j)));
+      texts[i - 1][j - 1] = kit::Number(static_cast<double>(grid(i, j)));
       if (fixedWidth <= 0) width = std::max(width, 2 * txt::Len(texts[i - 1][j - 1]) + 1);
     }
   std::vector<std::string> rowTexts;

@@ -6,11 +6,11 @@
 #include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
 #include "core/services/line_plane_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/roviv/alg/alg_matrices.h"
 #include "generators/roviv/alg/alg_problems.h"
@@ -66,7 +66,7 @@ CayleyHamiltonParts CayleyHamiltonOf(std::int64_t a, std::int64_t b, std::int64_
   // The combination keeps |q| as its denominator.
   const std::int64_t sign = q > 0 ? 1 : -1;
   std::string combination = CombinationMarkup(-sign, -p * sign);
-  if (std::llabs(q) != 1) combination = Fraction(combination, NumberMarkup(static_cast<double>(std::llabs(q))));
+  if (std::llabs(q) != 1) combination = Fraction(combination, Number(static_cast<double>(std::llabs(q))));
   const std::string factor = denominator != 1 ? FractionMarkup(1, static_cast<double>(denominator), false) + "_ " : "";
   parts.Inverse = {Italic("A") + "^-^1", combination, factor + GridMarkup(adjugate, 2, 2)};
   return parts;

@@ -4,10 +4,10 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/matrix_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/alg/alg_matrices.h"
 #include "generators/roviv/alg/alg_routines.h"
 
@@ -27,7 +27,7 @@ void DeterminantList(int order) {
     const Grid<std::string> none(order, order);
     ListItem item;
     item.Given = MatrixMarkup(AsDoubles(a, order, order), none, none, order, order, "||");
-    item.Answer = NumberMarkup(static_cast<double>(det));
+    item.Answer = Number(static_cast<double>(det));
     return item;
   });
   const ColumnSet givens = order == 3 ? Columns({2, 26, 50, 74}) : Columns({2, 36, 70});

@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/alg/alg_matrices.h"
 #include "generators/roviv/alg/alg_routines.h"
 
@@ -32,7 +32,7 @@ std::int64_t SignedEntry() {
 
 // The coefficient before a matrix letter: nothing for 1, its size otherwise
 // (the sign is written by the caller).
-std::string Coefficient(std::int64_t k) { return std::llabs(k) == 1 ? "" : NumberMarkup(static_cast<double>(std::llabs(k))); }
+std::string Coefficient(std::int64_t k) { return std::llabs(k) == 1 ? "" : Number(static_cast<double>(std::llabs(k))); }
 
 std::string SignJoin(std::int64_t k) { return k > 0 ? " + " : " - "; }
 
@@ -126,7 +126,7 @@ void SystemsByMatrices() {
     }
 
   const auto equation = [](std::int64_t p, std::int64_t q, const std::string& right) {
-    return (p == 1 ? "" : NumberMarkup(static_cast<double>(p))) + Italic("X") + SignJoin(q) + Coefficient(q) +
+    return (p == 1 ? "" : Number(static_cast<double>(p))) + Italic("X") + SignJoin(q) + Coefficient(q) +
            Italic("Y") + " = " + Italic(right);
   };
   ctx.ProbStatement = ModuleText("ResolverSistemaMatr") + ":&LF" + "     " +

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/alg/alg_matrices.h"
 #include "generators/roviv/alg/alg_routines.h"
 
@@ -53,7 +53,7 @@ std::string TwoMatricesData(const Shown& a, const Shown& b) {
 
 void MatrixSums() {
   const std::int64_t k = static_cast<std::int64_t>(RandomInRange(2, 8, 1, true));
-  const std::string K = NumberMarkup(static_cast<double>(k));
+  const std::string K = Number(static_cast<double>(k));
   IntMatrix a(3, 3), b(3, 3), r1(3, 3), r2(3, 3), r3(3, 3);
   switch (CaseOfVariant()) {
     case 1: {

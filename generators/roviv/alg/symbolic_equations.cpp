@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/alg/alg_problems.h"
 
 namespace alg {
@@ -69,7 +69,7 @@ std::string ThreeItems(const EquationSet& set, bool answers) {
 
 void WriteSymbolicMatrixEquations(int set, double k, double m) {
   ProblemContext& ctx = Ctx();
-  const EquationSet equations = SetOf(set, NumberMarkup(k), NumberMarkup(m));
+  const EquationSet equations = SetOf(set, Number(k), Number(m));
   ctx.ProbStatement = ModuleText("ResolverSimbolicaEcuaMatriz") + ":&LF" + ThreeItems(equations, false);
   ctx.ProbSolution = ThreeItems(equations, true);
 }

@@ -5,7 +5,6 @@
 #include "core/generation/generator_failure.h"
 #include "core/services/checked_math.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
@@ -21,7 +20,7 @@ I64 DrawWholeOrZero(I64 minimum, I64 maximum) {
   return RoundToWhole(RandomInRange(D(minimum), D(maximum), 1, false));
 }
 
-std::string Whole(I64 v) { return NumberMarkup(D(v)); }
+std::string Whole(I64 v) { return Number(D(v)); }
 
 std::string Stacked(I64 p, I64 q) { return FractionMarkup(D(p), D(q), false); }
 

@@ -21,7 +21,7 @@ inline double D(I64 v) { return static_cast<double>(v); }
 I64 DrawWhole(I64 minimum, I64 maximum);
 I64 DrawWholeOrZero(I64 minimum, I64 maximum);
 
-// NumberMarkup of a whole number.
+// A whole number as kit::Number writes it.
 std::string Whole(I64 v);
 // FractionMarkup(p, q) stacked.
 std::string Stacked(I64 p, I64 q);

@@ -11,7 +11,6 @@
 #include "core/services/checked_math.h"
 #include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/random_values.h"
 #include "generators/kit/list_writer.h"
@@ -132,7 +131,7 @@ void LogsFromGivenLogs() {
   const I64 base = t <= 3 ? 2 : t == 4 ? 3 : 5;
   const double given = GivenLogarithm(base);
   const std::string heading = PlaceholderFiller()
-                                  .Set("LOG", "log_ " + Whole(base) + "& =& " + NumberMarkup(given))
+                                  .Set("LOG", "log_ " + Whole(base) + "& =& " + Number(given))
                                   .Apply(ListHeading("Hallar_log_de_log_dado"));
   const auto items = DrawAllItems(ListItemCount(), [&](int, int) -> std::optional<ListItem> {
     I64 e = DrawWhole(2, 6);

@@ -9,12 +9,12 @@
 #include "core/services/conic_markup.h"
 #include "core/services/exact_integers.h"
 #include "core/services/line_plane_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga2/ga2_markup.h"
@@ -75,8 +75,8 @@ Figure DrawFigure(int kind) {
 }
 
 std::string Radius(double rsq) {
-  if (IsSquare(rsq)) return NumberMarkup(static_cast<double>(IntegerSqrt(static_cast<std::int64_t>(rsq))));
-  return markup::SquareRoot(NumberMarkup(rsq));
+  if (IsSquare(rsq)) return Number(static_cast<double>(IntegerSqrt(static_cast<std::int64_t>(rsq))));
+  return markup::SquareRoot(Number(rsq));
 }
 
 std::string Circle(double rsq, Pt centre, bool expanded) {
@@ -142,8 +142,8 @@ void Circles() {
       fill.Set("PARAM", L).Set("REC", LineEquationMarkup(f.n.x, f.n.y, 0, true, "", "", L, false));
       const std::string atA = GetTextMAT("Recta_TAN_CIR_pto");
       const std::string atD = GetTextMAT("Recta_TAN_CIR_pto");
-      solution = "&SP=10: " + L + "_1 = " + NumberMarkup(f.h1) + " &ars " + atA + " " + Point(f.A) + ";      " + L +
-                 "_2 = " + NumberMarkup(f.h2) + " &ars " + atD + " " + Point(f.D) + "&LF";
+      solution = "&SP=10: " + L + "_1 = " + Number(f.h1) + " &ars " + atA + " " + Point(f.A) + ";      " + L +
+                 "_2 = " + Number(f.h2) + " &ars " + atD + " " + Point(f.D) + "&LF";
       break;
     }
     case 5:

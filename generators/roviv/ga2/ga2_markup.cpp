@@ -1,3 +1,4 @@
+#include "generators/kit/numbers.h"
 #include "generators/roviv/ga2/ga2_markup.h"
 
 #include <cmath>
@@ -6,7 +7,6 @@
 #include "core/generation/problem_context.h"
 #include "core/services/angles.h"
 #include "core/services/exact_integers.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/redraw.h"
@@ -16,7 +16,7 @@ namespace ga2 {
 double Whole(double minimum, double maximum) { return RandomInRange(minimum, maximum, 1, false); }
 double NonZero(double minimum, double maximum) { return RandomInRange(minimum, maximum, 1, true); }
 
-std::string Coordinates(double x, double y) { return "(" + NumberMarkup(x) + ",& & " + NumberMarkup(y) + ")"; }
+std::string Coordinates(double x, double y) { return "(" + kit::Number(x) + ",& & " + kit::Number(y) + ")"; }
 
 std::string NamedPoint(const std::string& name, double x, double y) {
   return kit::markup::Italic(name) + Coordinates(x, y);

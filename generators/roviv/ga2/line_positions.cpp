@@ -10,12 +10,12 @@
 #include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
 #include "core/services/line_plane_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga2/ga2_markup.h"
@@ -105,7 +105,7 @@ void LinePositions() {
       const double a = v.y, b = -v.x, c = v.x * A.y - v.y * A.x;
       key = "Posic2D_REC_Param_ppp";
       lines.Set("R5", Line(A, v, kLambda));
-      PA = PointWith("P", NumberMarkup(qx), p);
+      PA = PointWith("P", Number(qx), p);
       solution = "&SP=10: " + p + " = " + Frac(-c - qx * a, b) + "&LF";
       break;
     }
@@ -124,10 +124,10 @@ void LinePositions() {
       std::string p1, p2;
       if (!DrawAbove(0.5)) {
         p1 = Frac(-D * N - y0 * b - c, a), p2 = Frac(D * N - y0 * b - c, a);
-        PA = PointWith("P", p, NumberMarkup(y0));
+        PA = PointWith("P", p, Number(y0));
       } else {
         p1 = Frac(-D * N - x0 * a - c, b), p2 = Frac(D * N - x0 * a - c, b);
-        PA = PointWith("P", NumberMarkup(x0), p);
+        PA = PointWith("P", Number(x0), p);
       }
       lines.Set("R6", Line(A, v, kLambda));
       solution = TwoValues(p, p1, p2);
@@ -144,7 +144,7 @@ void LinePositions() {
       const double e = (B.x - A.x) * A.y - A.x * (B.y - A.y);
       key = "Param2D_3P_Alin_REC";
       PA = NamedPoint("A", A.x, A.y), PB = NamedPoint("B", B.x, B.y);
-      PC = PointWith("C", NumberMarkup(cx), p);
+      PC = PointWith("C", Number(cx), p);
       solution = "&SP=10: " + p + " = " + Frac(-e - cx * (B.y - A.y), -(B.x - A.x)) + ";     " +
                  LineEquationMarkup(B.y - A.y, -(B.x - A.x), e, true, "", "", "", true) + "&LF";
       break;
@@ -166,7 +166,7 @@ void LinePositions() {
       lines.Set("R8", LineEquationMarkup(a2, b2, 0, true, "", "", q, false));
       PA = NamedPoint("P", P.x, P.y);
       const std::string value = perpendicular ? Frac(-a1 * a2, b2) : Frac(a1 * b2, a2);
-      solution = "&SP=10: " + p + " = " + value + ";     " + q + " = " + NumberMarkup(-(a2 * P.x + b2 * P.y)) + "&LF";
+      solution = "&SP=10: " + p + " = " + value + ";     " + q + " = " + Number(-(a2 * P.x + b2 * P.y)) + "&LF";
       break;
     }
     case 6: {

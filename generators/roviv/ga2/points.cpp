@@ -6,11 +6,11 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga2/ga2_markup.h"
@@ -48,9 +48,9 @@ void Points() {
       const Pt B = Add(A, v), C = Add(B, v, f);
       statement = text("Vec2_param_3ptosAlin");
       PA = Named("A", A), PB = Named("B", B);
-      PC = markup::Italic("C") + "(" + NumberMarkup(C.x) + ",& & " + P + ")";
+      PC = markup::Italic("C") + "(" + Number(C.x) + ",& & " + P + ")";
       K = f;
-      solution = SolutionLine(P + " = " + NumberMarkup(C.y));
+      solution = SolutionLine(P + " = " + Number(C.y));
       break;
     }
     case 1:
@@ -82,8 +82,8 @@ void Points() {
       statement = text("Vec2_VecAB_dis");
       PA = Named("A", A), PB = Named("B", B);
       K = LengthFloor(v.x, v.y);
-      solution = SolutionLine(markup::VectorArrow(markup::Italic("AB")) + "(" + NumberMarkup(v.x) + ",& & " +
-                              NumberMarkup(v.y) + ");    " + RootFractionMarkup(1, v.x * v.x + v.y * v.y, 1));
+      solution = SolutionLine(markup::VectorArrow(markup::Italic("AB")) + "(" + Number(v.x) + ",& & " +
+                              Number(v.y) + ");    " + RootFractionMarkup(1, v.x * v.x + v.y * v.y, 1));
       break;
     }
     case 4: {
@@ -141,10 +141,10 @@ void Points() {
       const Pt B = Add(A, v);
       statement = text("Vec2_param_dist2ptos");
       PA = Named("A", A);
-      PB = markup::Italic("B") + "(" + NumberMarkup(B.x) + ",& & " + P + ")";
+      PB = markup::Italic("B") + "(" + Number(B.x) + ",& & " + P + ")";
       K = LengthFloor(v.x, v.y);
-      solution = SolutionLine(P + "_1 = " + NumberMarkup(A.y - std::fabs(v.y)) + ";   " + P +
-                              "_2 = " + NumberMarkup(A.y + std::fabs(v.y)));
+      solution = SolutionLine(P + "_1 = " + Number(A.y - std::fabs(v.y)) + ";   " + P +
+                              "_2 = " + Number(A.y + std::fabs(v.y)));
       break;
     }
   }

@@ -8,12 +8,12 @@
 #include "core/generation/problem_context.h"
 #include "core/services/angles.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga2/ga2_markup.h"
@@ -37,7 +37,7 @@ void MostlyPositive(double& c) {
 std::string Written(const std::string& name, const std::string& x, const std::string& y) {
   return name + "(" + x + ",& & " + y + ")";
 }
-std::string Written(const std::string& name, Vec v) { return Written(name, NumberMarkup(v.x), NumberMarkup(v.y)); }
+std::string Written(const std::string& name, Vec v) { return Written(name, Number(v.x), Number(v.y)); }
 
 std::string F(double p, double q) { return FractionMarkup(p, q, false); }
 
@@ -73,7 +73,7 @@ void Vectors() {
         return std::fabs(v.x) != std::fabs(ux) && std::fabs(v.y) != std::fabs(ux);
       });
       K = std::fabs(ux) + NonZero(2, 14);
-      TU = Written(NU, NumberMarkup(ux), P1), TV = Written(NV, v);
+      TU = Written(NU, Number(ux), P1), TV = Written(NV, v);
       statement = text("Vec2_param_mod_pall_perp");
       // The component from the modulus, its root simplified (8√3 for 192).
       solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + P1 + " = ± " +
@@ -97,7 +97,7 @@ void Vectors() {
       TU = Written(NU, u), TV = Written(NV, v);
       statement = text("Vec2_U_V_mod_pesc_angu");
       solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + Root(u) + ";  " + Root(v) + "      " +
-                 AnswerLabel('b', LabelForm::Space) + " " + NumberMarkup(Dot(u, v)) + "      " +
+                 AnswerLabel('b', LabelForm::Space) + " " + Number(Dot(u, v)) + "      " +
                  AnswerLabel('c', LabelForm::Space) + " " + Angle(u, v) + "&LF";
       break;
     }
@@ -155,8 +155,8 @@ void Vectors() {
       TU = Written(NU, u), TV = Written(NV, v), TW = Written(NW, w);
       K = alpha, L = beta;
       statement = text("Vec2_comb_lin");
-      solution = "&SP=10: " + NW + "  =  " + NumberMarkup(alpha) + "_ " + NU + (beta > 0 ? "  +  " : "  -  ") +
-                 NumberMarkup(std::fabs(beta)) + "_ " + NV + "&LF";
+      solution = "&SP=10: " + NW + "  =  " + Number(alpha) + "_ " + NU + (beta > 0 ? "  +  " : "  -  ") +
+                 Number(std::fabs(beta)) + "_ " + NV + "&LF";
       break;
     }
     case 5: {
@@ -186,9 +186,9 @@ void Vectors() {
         return WholeLength(v.x, v.y);
       });
       L = LengthFloor(v.x, v.y);
-      TU = Written(NU, NumberMarkup(ux), P1), TV = Written(NV, P2, NumberMarkup(v.y));
+      TU = Written(NU, Number(ux), P1), TV = Written(NV, P2, Number(v.y));
       statement = text("Vec2_2param_mod_perp");
-      solution = "&SP=10: " + P1 + " = " + F(-ux * v.x, v.y) + ";      " + P2 + " = " + NumberMarkup(v.x) + "&LF";
+      solution = "&SP=10: " + P1 + " = " + F(-ux * v.x, v.y) + ";      " + P2 + " = " + Number(v.x) + "&LF";
       break;
     }
     default: {

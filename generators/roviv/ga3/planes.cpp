@@ -6,11 +6,11 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/line_plane_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga3/ga3_routines.h"
@@ -91,8 +91,8 @@ void Planes() {
   switch (m) {
     case 4: own.Set("PP", markup::Italic("&pi") + "& :& " + Plane(a, b, c, d + NonZero(-9, 9))); break;
     case 5:
-      own.Set("W", markup::LowVectorArrow(markup::Italic("v")) + "(" + NumberMarkup(a) + ",& " + NumberMarkup(b) +
-                       ",& " + NumberMarkup(c) + ")");
+      own.Set("W", markup::LowVectorArrow(markup::Italic("v")) + "(" + Number(a) + ",& " + Number(b) +
+                       ",& " + Number(c) + ")");
       break;
     case 9: own.Set("PORT", markup::Italic("&pi") + "& :& " + Plane(u.x, u.y, u.z, NonZero(-29, 29))); break;
     case 10: own.Set("R1", Line(A, v, 2, "&lambda")); break;

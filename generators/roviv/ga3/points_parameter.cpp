@@ -10,10 +10,10 @@
 #include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
 #include "core/services/line_plane_markup.h"
-#include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
 #include "core/text/text_util.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga3/ga3_routines.h"
@@ -37,7 +37,7 @@ double Coordinate(Point3 p, int j) { return j == 1 ? p.x : j == 2 ? p.y : p.z; }
 
 // "&+IA&-I (x,  y,  z)" with the parameter at coordinate j (0 for none); blanks as "& ".
 std::string PointText(const std::string& name, Point3 p, int j, const std::string& L) {
-  std::string c[3] = {NumberMarkup(p.x), NumberMarkup(p.y), NumberMarkup(p.z)};
+  std::string c[3] = {Number(p.x), Number(p.y), Number(p.z)};
   if (j >= 1) c[j - 1] = L;
   return txt::ReplaceAll(markup::Italic(name) + " (" + c[0] + ",  " + c[1] + ",  " + c[2] + ")", " ", "& ");
 }
@@ -81,7 +81,7 @@ void PointsWithParameter() {
       key = "Hallar_Ptos_Param_4Pcoplan";
       PA = PointText("A", A, 0, L), PB = PointText("B", B, 0, L), PC = PointText("C", C, 0, L);
       PD = PointText("D", D, j, L);
-      solution = "&SP=10: " + L + " = " + NumberMarkup(Coordinate(D, j)) + "&LF";
+      solution = "&SP=10: " + L + " = " + Number(Coordinate(D, j)) + "&LF";
       break;
     }
     case 2: {
@@ -95,7 +95,7 @@ void PointsWithParameter() {
       const int j = static_cast<int>(NonZero(1, 3));
       key = "Hallar_Ptos_Param_3PAlin";
       PA = PointText("A", A, 0, L), PB = PointText("B", B, 0, L), PC = PointText("C", C, j, L);
-      solution = "&SP=10: " + L + " = " + NumberMarkup(Coordinate(C, j)) + "&LF";
+      solution = "&SP=10: " + L + " = " + Number(Coordinate(C, j)) + "&LF";
       break;
     }
     case 3: {
@@ -117,7 +117,7 @@ void PointsWithParameter() {
       key = "Hallar_Ptos_Param_P_dist_Pla2sol";
       PA = PointText("A", shown, 4 - j, L);
       plane = PlaneEquationMarkup(coefficients.x, coefficients.y, coefficients.z, d, true, "", "", "", "", true);
-      solution = "&SP=10: " + L + "_1 = " + NumberMarkup(P.z) + ",   " + L + "_2 = " + second + "&LF";
+      solution = "&SP=10: " + L + "_1 = " + Number(P.z) + ",   " + L + "_2 = " + second + "&LF";
       break;
     }
     default: {
@@ -146,7 +146,7 @@ void PointsWithParameter() {
         PA = PointText("A", {P.z, P.y, P.x}, 0, L);
         plane = PlaneEquationMarkup(N.z, N.y, N.x, d, true, L, "", "", "", false);
       }
-      solution = "&SP=10: " + L + " = " + NumberMarkup(N.z) + "&LF";
+      solution = "&SP=10: " + L + " = " + Number(N.z) + "&LF";
       break;
     }
   }

@@ -1,10 +1,10 @@
+#include "generators/kit/numbers.h"
 #include "generators/roviv/ga3/space_lines_common.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 
 namespace ga3 {
@@ -13,7 +13,7 @@ double NonZero(double a, double b) { return RandomInRange(a, b, 1, true); }
 double Whole(double a, double b) { return RandomInRange(a, b, 1, false); }
 
 std::string Named3(const std::string& name, Point3 p) {
-  return name + "(" + NumberMarkup(p.x) + ",& " + NumberMarkup(p.y) + ",& " + NumberMarkup(p.z) + ")";
+  return name + "(" + kit::Number(p.x) + ",& " + kit::Number(p.y) + ",& " + kit::Number(p.z) + ")";
 }
 
 int KindOverGroup(const GroupKinds& kinds) {

@@ -7,11 +7,11 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/line_plane_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/ga3/ga3_routines.h"
@@ -38,8 +38,8 @@ std::string Line(Point3 q, Point3 d, const std::string& name) {
 }
 
 std::string MeetingPoint(Point3 c) {
-  return ",  " + markup::Italic("P") + " (" + NumberMarkup(c.x) + "&,  " + NumberMarkup(c.y) + "&,  " +
-         NumberMarkup(c.z) + ")";
+  return ",  " + markup::Italic("P") + " (" + Number(c.x) + "&,  " + Number(c.y) + "&,  " +
+         Number(c.z) + ")";
 }
 
 // (var - a) / d as the continuous form writes one coordinate.
@@ -47,8 +47,8 @@ std::string Part(const std::string& var, double a, double d) { return LinearBino
 
 // " - 3", " + 3" or nothing after a variable, with plain blanks.
 std::string Shift(double a) {
-  if (a > 0) return " - " + NumberMarkup(a);
-  if (a < 0) return " + " + NumberMarkup(std::fabs(a));
+  if (a > 0) return " - " + Number(a);
+  if (a < 0) return " + " + Number(std::fabs(a));
   return "";
 }
 
@@ -127,7 +127,7 @@ void TwoLinesParameter() {
         return u.x * w.y - u.y * w.x != 0 && !Beyond(P, 29) && !Beyond(Q, 29);
       });
       m = Q.z;
-      r2 = Part(x, Q.x, w.x) + "& =& " + Part(y, Q.y, w.y) + "& =& #COC(" + z + " - " + L + "#N)(" + NumberMarkup(w.z) +
+      r2 = Part(x, Q.x, w.x) + "& =& " + Part(y, Q.y, w.y) + "& =& #COC(" + z + " - " + L + "#N)(" + Number(w.z) +
            "#COC)";
       otherwise = GetTextMAT("Rectas_cruzan");
       special = GetTextMAT("Rectas_secantesPto") + MeetingPoint(meeting);
@@ -163,8 +163,8 @@ void TwoLinesParameter() {
   text = PlaceholderFiller().Set("P", L).Apply(text);
   ctx.ProbStatement = text + ".&LF&SP=10:" + markup::Italic("r") + "_1 :  " + r1 + ",      " + markup::Italic("r") +
                       "_2 :   " + r2 + "&LF";
-  ctx.ProbSolution = "&SP=10:" + L + " &!= " + NumberMarkup(m) + " &ars " + otherwise + ".&LF&SP=10:" + L + " = " +
-                     NumberMarkup(m) + " &ars " + special + ".&LF";
+  ctx.ProbSolution = "&SP=10:" + L + " &!= " + Number(m) + " &ars " + otherwise + ".&LF&SP=10:" + L + " = " +
+                     Number(m) + " &ars " + special + ".&LF";
 }
 
 }  // namespace ga3

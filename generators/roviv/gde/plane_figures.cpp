@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/services/random_vectors.h"
 #include "core/text/generator_texts.h"
@@ -29,8 +28,8 @@ struct Answer {
   bool Area = false;
 };
 
-Answer Length(double v) { return {NumberMarkup(v), false}; }
-Answer Area(double v) { return {NumberMarkup(v), true}; }
+Answer Length(double v) { return {Number(v), false}; }
+Answer Area(double v) { return {Number(v), true}; }
 Answer RoundedLength(double v) { return {Figures(v, 5), false}; }
 Answer RoundedArea(double v) { return {Figures(v, 5), true}; }
 
@@ -46,8 +45,8 @@ std::string Solution(const std::vector<Answer>& answers, const std::string& lead
   return s + Unit(answers.back()) + ".&LF";
 }
 
-std::string Cm(double v) { return NumberMarkup(v) + "& cm"; }
-std::string Cm2(double v) { return NumberMarkup(v) + "& cm^2"; }
+std::string Cm(double v) { return Number(v) + "& cm"; }
+std::string Cm2(double v) { return Number(v) + "& cm^2"; }
 
 struct Triple {
   double A = 0, B = 0, C = 0;
@@ -125,7 +124,7 @@ void CircleAreas() {
   const double angle = RandomInRange(20, 160, 1, true);
   const double pi = Ctx().Pi;
   PlaceholderFiller fill;
-  fill.Set("R1", Cm(r1)).Set("R2", Cm(r2)).Set("ANG", NumberMarkup(angle) + "°");
+  fill.Set("R1", Cm(r1)).Set("R2", Cm(r2)).Set("ANG", Number(angle) + "°");
   switch (Kind(3)) {
     case 0: return Write("2DCur3_Cir_rad_Are_Per", fill, Solution({RoundedArea(pi * r1 * r1), RoundedLength(2 * pi * r1)}));
     case 1: return Write("2DCur3_Sec_rad_ang_Are", fill, Solution({RoundedArea(pi * r1 * r1 * angle / 360)}));

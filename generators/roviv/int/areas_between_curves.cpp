@@ -12,7 +12,6 @@
 #include "core/generation/problem_context.h"
 #include "core/services/fraction_markup.h"
 #include "core/services/integral_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
@@ -402,8 +401,8 @@ void AreaBetweenCurves(bool withGraph) {
   ctx.ProbStatement = PlaceholderFiller()
                           .Set("F", p.First)
                           .Set("R", p.Second)
-                          .Set("A", NumberMarkup(p.A))
-                          .Set("B", NumberMarkup(p.B))
+                          .Set("A", Number(p.A))
+                          .Set("B", Number(p.B))
                           .Apply(statement) +
                       ".&LF";
 }

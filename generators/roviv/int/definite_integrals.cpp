@@ -11,13 +11,13 @@
 #include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
 #include "core/services/integral_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/polynomial_markup.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
@@ -96,33 +96,33 @@ IntegralItem DefiniteItem(int family, const DefiniteNumbers& v) {
   switch (family) {
     case 1:
       integrand = "(" + Poly(0, c, -2 * a * c, c * (a * a + b), x) + ")";
-      lower = NumberMarkup(v.Lo);
-      upper = NumberMarkup(v.Hi);
+      lower = Number(v.Lo);
+      upper = Number(v.Hi);
       answer = Stacked(2 * c * (std::pow(v.Hi, 3) - std::pow(v.Lo, 3)) - 6 * a * c * (v.Hi * v.Hi - v.Lo * v.Lo) +
                            6 * c * (a * a + b) * (v.Hi - v.Lo),
                        6);
       break;
     case 2: {
       const double g = RealGcd(k, 4);
-      integrand = markup::Fraction(NumberMarkup(k), "1 + " + x + "^2");
+      integrand = markup::Fraction(Number(k), "1 + " + x + "^2");
       upper = "1";
       answer = LinearBinomialMarkup(1, k / g, 0, 4 / g, kPi, 1, false);
       break;
     }
     case 3:
-      integrand = markup::Fraction(NumberMarkup(k), Poly(0, 0, 1, m, x));
-      lower = NumberMarkup(1 - m);
+      integrand = markup::Fraction(Number(k), Poly(0, 0, 1, m, x));
+      lower = Number(1 - m);
       upper = LinearBinomialMarkup(1, 1, -m, 1, kE, -1, false);
-      answer = NumberMarkup(k);
+      answer = Number(k);
       break;
     case 4:
-      integrand = (b != 1 ? NumberMarkup(b) + "_ " : "") + "&sen_ " + NumberMarkup(a) + x;
-      upper = kPi + "/" + NumberMarkup(a);
+      integrand = (b != 1 ? Number(b) + "_ " : "") + "&sen_ " + Number(a) + x;
+      upper = kPi + "/" + Number(a);
       answer = Stacked(2 * b, a);
       break;
     case 5: {
       const double p = v.P, q = v.Q, r = v.R;
-      integrand = "#COC(" + NumberMarkup(r) + "#N)(#SQR(" + NumberMarkup(p * p) + " - " + Poly(0, q * q, 0, 0, x) +
+      integrand = "#COC(" + Number(r) + "#N)(#SQR(" + Number(p * p) + " - " + Poly(0, q * q, 0, 0, x) +
                   "#SQR)#COC)";
       lower = FractionMarkup(v.Lo * p, 2 * q, true);
       upper = FractionMarkup(v.Hi * p, 2 * q, true);
@@ -134,13 +134,13 @@ IntegralItem DefiniteItem(int family, const DefiniteNumbers& v) {
     }
     case 6:
       integrand = markup::Fraction(Poly(0, a, 0, 0, x), "(" + Poly(1, 0, 0, b, x) + ")^2");
-      upper = NumberMarkup(h);
+      upper = Number(h);
       answer = Stacked(a * h * h * h, 3 * b * (h * h * h + b));
       break;
     case 7: {
       const std::string top = txt::ReplaceAll(Poly(0, 0, b, 0, "$"), "$", "&sen^ " + x);
       const std::string bottom = Poly(0, 0, a, 0, x) + " + " + txt::ReplaceAll(Poly(0, 0, b, 0, "$"), "$", "cos^ " + x);
-      integrand = markup::Fraction(NumberMarkup(a) + " - " + top, "(" + bottom + ")^3");
+      integrand = markup::Fraction(Number(a) + " - " + top, "(" + bottom + ")^3");
       upper = kPi + "/2";
       const double g = RealGcd(RealGcd(a * a, 4 * b * b), 2 * a * a * b * b);
       answer = "#COC(" + PolynomialMarkup(0, 0, a * a / g, 0, -4 * b * b / g, kPi) + "#N)(" +
@@ -148,26 +148,26 @@ IntegralItem DefiniteItem(int family, const DefiniteNumbers& v) {
       break;
     }
     case 8:
-      integrand = x + "_ " + markup::Exp("_ " + NumberMarkup(a) + " - " + x + "^2");
-      upper = markup::SquareRoot(NumberMarkup(a + 1));
-      answer = markup::Fraction(kE + "^" + NumberMarkup(a + 1) + " - 1", "2" + kE);
+      integrand = x + "_ " + markup::Exp("_ " + Number(a) + " - " + x + "^2");
+      upper = markup::SquareRoot(Number(a + 1));
+      answer = markup::Fraction(kE + "^" + Number(a + 1) + " - 1", "2" + kE);
       break;
     case 9:
       integrand = x + "_ " + markup::SquareRoot("_ " + Poly(0, a, 0, b * b, x));
-      upper = NumberMarkup(h);
+      upper = Number(h);
       answer = Stacked(v.S * v.S * v.S - b * b * b, 3 * a);
       break;
     case 10:
       integrand = markup::SquareRoot("_ " + Poly(0, 0, 1, -a, x));
-      lower = NumberMarkup(a);
-      upper = NumberMarkup(a + b * b);
+      lower = Number(a);
+      upper = Number(a + b * b);
       answer = Stacked(2 * b * b * b, 3);
       break;
     default: {
       const double s = v.S;
       integrand = markup::Brackets(markup::SquareRoot("_ " + Poly(0, 0, a, 0, x)) + " + #RAD(#RI(3#RI)" +
                                    Poly(0, 0, b, 0, x) + "#RAD)");
-      upper = NumberMarkup(h);
+      upper = Number(h);
       answer = Stacked(9 * a * c * c * c * c + 8 * b * s * s * s, 12 * a * b);
       break;
     }

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
@@ -33,7 +33,7 @@ SlotText SlotTexts(const ExactSlot& s, const std::string& v) {
     case ExactSlot::Empty:
       return t;
     case ExactSlot::Power:
-      t = {"$^" + NumberMarkup(s.P), s.P == 2 ? "$" : "$^" + NumberMarkup(s.P - 1), s.P};
+      t = {"$^" + Number(s.P), s.P == 2 ? "$" : "$^" + Number(s.P - 1), s.P};
       break;
     case ExactSlot::Exponential:
       t = {markup::Exp("_ A$"), markup::Exp("_ A$"), s.K};
@@ -56,7 +56,7 @@ SlotText SlotTexts(const ExactSlot& s, const std::string& v) {
 }
 
 // "w_ " before a product, left out for w = 1.
-std::string Factor(double w) { return w == 1 ? "" : NumberMarkup(w) + "_ "; }
+std::string Factor(double w) { return w == 1 ? "" : Number(w) + "_ "; }
 
 // " + |c|_ text" or " - |c|_ text", the factor left out for |c| = 1.
 std::string SignedPart(double c, const std::string& text) {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/polynomial_markup.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
@@ -41,13 +41,13 @@ IntegralItem HomogeneousItem(int family, double a, double b, double k) {
     case 0: {
       const double g = RealGcd(a, b * k - 2 * b);
       return {"(" + Mono(a, markup::Italic("x") + "^2") + " - " + Mono(b * k, markup::Italic("y") + "^2") + ")_ " +
-                  kDx + " + " + NumberMarkup(2 * b) + x + y + "_ " + kDy + " = 0",
-              markup::Italic("y") + "^2 = " + markup::Italic("C") + "_ " + x + "^" + NumberMarkup(k) + " + " +
+                  kDx + " + " + Number(2 * b) + x + y + "_ " + kDy + " = 0",
+              markup::Italic("y") + "^2 = " + markup::Italic("C") + "_ " + x + "^" + Number(k) + " + " +
                   LinearBinomialMarkup(1, a / g, 0, (b * k - 2 * b) / g, markup::Italic("x") + "^2", -1, false)};
     }
     case 1:
       return {y + "_ ' = " +
-                  markup::Fraction(NumberMarkup(2 * a) + x + y + " - " + markup::Italic("y") + "^2", Square(a, x)),
+                  markup::Fraction(Number(2 * a) + x + y + " - " + markup::Italic("y") + "^2", Square(a, x)),
               y + " = " + markup::Fraction(Square(a, x), x + " + " + markup::Italic("C"))};
     case 2: {
       const double g = RealGcd(a, b);
@@ -60,13 +60,13 @@ IntegralItem HomogeneousItem(int family, double a, double b, double k) {
     case 3: {
       const double g = RealGcd(a, b - 2);
       return {"(" + Square(a, x) + " + " + Square(b, y) + ")_ " + kDx + " - 2" + x + y + "_ " + kDy + " = 0",
-              markup::Italic("y") + "^2 = " + markup::Italic("C") + "_ " + x + "^" + NumberMarkup(b) + " - " +
+              markup::Italic("y") + "^2 = " + markup::Italic("C") + "_ " + x + "^" + Number(b) + " - " +
                   LinearBinomialMarkup(1, a / g, 0, (b - 2) / g, markup::Italic("x") + "^2", -1, false)};
     }
     case 4: {
       const std::string r = WithLn(x + "(" + markup::Italic("C") + " + " + Mono(a, "LNX") + ")");
       return {"(" + Mono(a, x) + " + " + Mono(b, y) + ")_ " + kDx + " - " + Mono(b, x) + "_ " + kDy + " = 0",
-              y + " = " + (b == 1 ? r : markup::Fraction(r, NumberMarkup(b)))};
+              y + " = " + (b == 1 ? r : markup::Fraction(r, Number(b)))};
     }
     default: {
       const double g = RealGcd(a, b);

@@ -1,3 +1,4 @@
+#include "generators/kit/numbers.h"
 #include "generators/roviv/int/integral_notation.h"
 
 #include <cmath>
@@ -6,7 +7,6 @@
 #include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
 #include "core/services/integral_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_chances.h"
 #include "core/services/wording.h"
 #include "generators/kit/exercise_list.h"
@@ -21,7 +21,7 @@ std::string DX() { return "_ " + kit::markup::Italic("dx"); }
 
 std::string Fr(double p, double q) { return FractionMarkup(p, q, false); }
 
-std::string SignedTerm(double v) { return (v >= 0 ? " + " : " - ") + NumberMarkup(std::fabs(v)); }
+std::string SignedTerm(double v) { return (v >= 0 ? " + " : " - ") + kit::Number(std::fabs(v)); }
 
 std::string PlusConstant(const std::string& antiderivative) {
   return antiderivative + " + " + kit::markup::Italic("C");

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/polynomial_markup.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
@@ -98,9 +98,9 @@ IntegralItem LinearItem(int family, const LinearNumbers& v, const std::string& d
       solution = x + "_ " + Exponential(b) + " + " + kC + "·" + Exponential(b);
       break;
     case 7:
-      equation = d + " + " + markup::Fraction(NumberMarkup(a) + y, x) + " = " + x + "^" + NumberMarkup(b);
-      solution = markup::Fraction(x + "^" + NumberMarkup(b + 1), NumberMarkup(a + b + 1)) + " + " +
-                 markup::Fraction(kC, x + "^" + NumberMarkup(a));
+      equation = d + " + " + markup::Fraction(Number(a) + y, x) + " = " + x + "^" + Number(b);
+      solution = markup::Fraction(x + "^" + Number(b + 1), Number(a + b + 1)) + " + " +
+                 markup::Fraction(kC, x + "^" + Number(a));
       break;
     case 8:
       equation = Mono(a, x) + "·" + d + " + " + Mono(a, y) + " = " + Exponential(b);
@@ -109,7 +109,7 @@ IntegralItem LinearItem(int family, const LinearNumbers& v, const std::string& d
     default: {
       const std::string P = PolynomialMarkup(0, 0, b, 0, a, x);
       const double g = RealGcd(RealGcd(RealGcd(2 * a * c, b * c), 4 * a), 4 * b);
-      equation = d + " + " + markup::Fraction(NumberMarkup(2 * b) + x + y, P) + " = " + Mono(c, x);
+      equation = d + " + " + markup::Fraction(Number(2 * b) + x + y, P) + " = " + Mono(c, x);
       solution = markup::Fraction(PolynomialMarkup(b * c / g, 0, 2 * a * c / g, 0, 0, x),
                           PolynomialMarkup(0, 0, 4 * b / g, 0, 4 * a / g, x)) +
                  " + " + markup::Fraction(kC, P);

@@ -7,13 +7,13 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/polynomial_markup.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/int/integral_notation.h"
 
 namespace intg {
@@ -31,7 +31,7 @@ std::string Poly(double a2, double a1, double a0, const std::string& v) { return
 
 // y² = T, or y² = T over d when d is not 1.
 std::string SquareOver(const std::string& T, double d) {
-  return kY2 + " = " + (d != 1 ? "#COC(" + T + "#N)(" + NumberMarkup(d) + "#COC)" : T);
+  return kY2 + " = " + (d != 1 ? "#COC(" + T + "#N)(" + Number(d) + "#COC)" : T);
 }
 
 // A whole number from 1 to 9, negative with the chance 0.5.
@@ -46,7 +46,7 @@ IntegralItem SeparableItem(int family, double a, double b, double c) {
   std::string equation, solution;
   switch (family) {
     case 0: {
-      equation = Mono(a, "XYYP") + " = " + NumberMarkup(b) + " - " + Mono(c, kX2);
+      equation = Mono(a, "XYYP") + " = " + Number(b) + " - " + Mono(c, kX2);
       equation = txt::ReplaceAll(equation, "XYYP", x + "_ " + y + "_ " + N);
       const double g = RealGcd(RealGcd(2 * b, c), a);
       const std::string T = Mono(2 * b / g, "LN") + " - " + Mono(c / g, kX2) + " + " + kC;
@@ -55,19 +55,19 @@ IntegralItem SeparableItem(int family, double a, double b, double c) {
     }
     case 1:
       equation = y + " - " + x + "_ " + N + " = " +
-                 (a != 1 ? NumberMarkup(a) + "(" + NumberMarkup(b) + " + " + kX2 + "_ " + N + ")"
-                         : NumberMarkup(b) + " + " + kX2 + "_ " + N);
-      solution = y + " = " + NumberMarkup(a * b) + " + " + markup::Fraction(kC + x, Poly(0, a, 1, x));
+                 (a != 1 ? Number(a) + "(" + Number(b) + " + " + kX2 + "_ " + N + ")"
+                         : Number(b) + " + " + kX2 + "_ " + N);
+      solution = y + " = " + Number(a * b) + " + " + markup::Fraction(kC + x, Poly(0, a, 1, x));
       break;
     case 2:
       equation = N + "_ tan_ " + x + " = " + Mono(a, y);
-      solution = y + " = " + kC + "·&sen" + (a != 1 ? "^" + NumberMarkup(a) : "_ ") + x;
+      solution = y + " = " + kC + "·&sen" + (a != 1 ? "^" + Number(a) : "_ ") + x;
       break;
     case 3: {
-      const std::string Q = "(" + NumberMarkup(a) + " + " + markup::Exp("_ " + x) + ")";
+      const std::string Q = "(" + Number(a) + " + " + markup::Exp("_ " + x) + ")";
       equation = Q + "_ " + y + "_ " + N + " = " + Mono(b, "EXPON");
       equation = txt::ReplaceAll(equation, "EXPON", markup::Exp("_ " + x));
-      solution = kY2 + " = " + NumberMarkup(2 * b) + "_ ln_ " + Q + " + " + kC;
+      solution = kY2 + " = " + Number(2 * b) + "_ ln_ " + Q + " + " + kC;
       break;
     }
     case 4: {
@@ -80,12 +80,12 @@ IntegralItem SeparableItem(int family, double a, double b, double c) {
       break;
     }
     case 5:
-      equation = N + " = " + NumberMarkup(2 * a) + x + "_ " + markup::SquareRoot(y + " - " + NumberMarkup(b));
+      equation = N + " = " + Number(2 * a) + x + "_ " + markup::SquareRoot(y + " - " + Number(b));
       solution =
-          y + " = " + markup::Fraction("(" + Poly(a, 0, 0, x) + " + " + kC + ")^2", "4") + " + " + NumberMarkup(b);
+          y + " = " + markup::Fraction("(" + Poly(a, 0, 0, x) + " + " + kC + ")^2", "4") + " + " + Number(b);
       break;
     case 6: {
-      equation = "(" + Poly(a, 0, b, x) + ")_ " + N + " = " + NumberMarkup(2 * a) + x + "_ tan_ " + y;
+      equation = "(" + Poly(a, 0, b, x) + ")_ " + N + " = " + Number(2 * a) + x + "_ tan_ " + y;
       const double g = RealGcd(a, b);
       solution = y + " = arc&sen_ [" + kC + "_ (" + Poly(a / g, 0, b / g, x) + ")]";
       break;
@@ -101,7 +101,7 @@ IntegralItem SeparableItem(int family, double a, double b, double c) {
     case 9:
       equation = Mono(a, x) + "_ " + kDy + " + (" + kX2 + "_ " + y + "^3 + " + PolynomialMarkup(0, b, 0, 0, 0, y) +
                  ")_ " + kDx + " = 0";
-      solution = kY2 + " = #COC(" + NumberMarkup(a) + "#N)(" + kX2 + " + " + NumberMarkup(2 * b) + "_ ln_ " + x +
+      solution = kY2 + " = #COC(" + Number(a) + "#N)(" + kX2 + " + " + Number(2 * b) + "_ ln_ " + x +
                  " + " + kC + "#COC)";
       break;
     default: {

@@ -8,11 +8,11 @@
 #include "core/generation/problem_context.h"
 #include "core/services/conic_markup.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/polynomial_markup.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/int/int_items.h"
@@ -52,26 +52,26 @@ VolumeProblem VolumeOfRevolution(int variant, const VolumeNumbers& v) {
       return {"Hallar_Volu_OX_ELIPSE", ConicReducedMarkup(a * a, b * b, 0, 0, 1, 1, false), "", "",
               PiTimes(4 * a * b * b, 3)};
     case 6:
-      return {"Hallar_Volu_OX_PARAB", markup::Italic("y") + "^2& =& " + Poly(0, a, 0), "0", NumberMarkup(h),
+      return {"Hallar_Volu_OX_PARAB", markup::Italic("y") + "^2& =& " + Poly(0, a, 0), "0", Number(h),
               PiTimes(a * h * h, 2)};
     case 7:
-      return {"Hallar_Volu_OX_RECTA", kCurveY + Poly(0, m, 0), "0", NumberMarkup(h), PiTimes(m * m * h * h * h, 3)};
+      return {"Hallar_Volu_OX_RECTA", kCurveY + Poly(0, m, 0), "0", Number(h), PiTimes(m * m * h * h * h, 3)};
     case 8:
-      return {"Hallar_Volu_OX_FX", kCurveY + Poly(0, a, c), "0", NumberMarkup(b),
+      return {"Hallar_Volu_OX_FX", kCurveY + Poly(0, a, c), "0", Number(b),
               PiTimes(b * (3 * a * b * c + 3 * c * c + a * a * b * b), 3)};
     case 9: {
       const double e = a + v.D;
-      return {"Hallar_Volu_OX_HIPER", ConicReducedMarkup(a * a, b, 0, 0, 1, -1, false), NumberMarkup(a),
-              NumberMarkup(e), PiTimes(b * (2 * a * a * a + e * e * e - 3 * a * a * e), 3 * a * a)};
+      return {"Hallar_Volu_OX_HIPER", ConicReducedMarkup(a * a, b, 0, 0, 1, -1, false), Number(a),
+              Number(e), PiTimes(b * (2 * a * a * a + e * e * e - 3 * a * a * e), 3 * a * a)};
     }
     case 10:
-      return {"Hallar_Volu_OX_PARAB", kCurveY + Poly(a, 0, 0), "0", NumberMarkup(h),
+      return {"Hallar_Volu_OX_PARAB", kCurveY + Poly(a, 0, 0), "0", Number(h),
               PiTimes(a * a * std::pow(h, 5), 5)};
     case 11:
-      return {"Hallar_Volu_OX_FX", kCurveY + markup::SquareRoot(Poly(0, a, 0)), NumberMarkup(v.Lo),
-              NumberMarkup(v.Hi), PiTimes(a * (v.Hi * v.Hi - v.Lo * v.Lo), 2)};
+      return {"Hallar_Volu_OX_FX", kCurveY + markup::SquareRoot(Poly(0, a, 0)), Number(v.Lo),
+              Number(v.Hi), PiTimes(a * (v.Hi * v.Hi - v.Lo * v.Lo), 2)};
     default:
-      return {"Hallar_Volu_OX_FX", kCurveY + NumberMarkup(a), "0", NumberMarkup(h), PiTimes(NumberMarkup(a * a * h))};
+      return {"Hallar_Volu_OX_FX", kCurveY + Number(a), "0", Number(h), PiTimes(Number(a * a * h))};
   }
 }
 

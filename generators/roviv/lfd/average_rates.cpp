@@ -8,10 +8,10 @@
 #include "core/services/checked_math.h"
 #include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 #include "platform/random.h"
@@ -28,8 +28,8 @@ std::int64_t Whole(double v) { return static_cast<std::int64_t>(v); }
 ListItem RateItem(const std::string& y, double x1, double x2, const std::string& rate) {
   ListItem item;
   item.Key = y;
-  item.Given = markup::Italic("f") + "_ (" + markup::Italic("x") + ") = " + y + ",   [" + NumberMarkup(x1) + ", " +
-               NumberMarkup(x2) + "]";
+  item.Given = markup::Italic("f") + "_ (" + markup::Italic("x") + ") = " + y + ",   [" + Number(x1) + ", " +
+               Number(x2) + "]";
   item.Answer = rate;
   return item;
 }

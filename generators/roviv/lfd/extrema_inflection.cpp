@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
@@ -26,7 +26,7 @@ double Sign(double v) { return (v > 0) - (v < 0); }
 
 // "Min (x&, y)" or "Max (x&, y)".
 std::string Extremum(bool minimum, double x, double y) {
-  return ModuleText(minimum ? "Min" : "Max") + " (" + NumberMarkup(x) + "&, " + NumberMarkup(y) + ")";
+  return ModuleText(minimum ? "Min" : "Max") + " (" + Number(x) + "&, " + Number(y) + ")";
 }
 
 // "(x&, y)", in brackets that stretch when a coordinate is a stacked fraction.
@@ -76,8 +76,8 @@ ListItem InflectionQuotientItem(double p, double q, double r) {
   const std::string y0 = FractionMarkup(3 * r, 4 * k, false);
   ListItem item;
   item.Key = NumbersKey({r, k, q});
-  item.Given = kFunctionOfX + markup::Fraction(NumberMarkup(r), PolynomialMarkup(0, 0, q, 0, k, kX));
-  item.Answer = Point(NumberMarkup(-p), y0) + ",  " + Point(NumberMarkup(p), y0);
+  item.Given = kFunctionOfX + markup::Fraction(Number(r), PolynomialMarkup(0, 0, q, 0, k, kX));
+  item.Answer = Point(Number(-p), y0) + ",  " + Point(Number(p), y0);
   return item;
 }
 
@@ -90,16 +90,16 @@ ListItem InflectionLinearExpItem(double t, double q, double s) {
     item.Given = kFunctionOfX + "(" + factor + ")" + kTimesExp + PolynomialMarkup(0, 0, 0, q, -s, kX) + "#EXP)";
   else
     item.Given = kFunctionOfX + markup::Fraction(factor, markup::Exp(" " + PolynomialMarkup(0, 0, 0, -q, s, kX)));
-  item.Answer = Point(FractionMarkup(-2 * A - q * B, q * A, false), NumberMarkup(2 * t));
+  item.Answer = Point(FractionMarkup(-2 * A - q * B, q * A, false), Number(2 * t));
   return item;
 }
 
 ListItem InflectionLogItem(double a, double b) {
-  const std::string value = "ln_ " + NumberMarkup(2 * a * a * b);
+  const std::string value = "ln_ " + Number(2 * a * a * b);
   ListItem item;
   item.Key = NumbersKey({a * a * b, b});
   item.Given = kFunctionOfX + "ln(" + PolynomialMarkup(0, 0, b, 0, a * a * b, kX) + ")";
-  item.Answer = "(" + NumberMarkup(-a) + "&, " + value + "),   (" + NumberMarkup(a) + "&, " + value + ")";
+  item.Answer = "(" + Number(-a) + "&, " + value + "),   (" + Number(a) + "&, " + value + ")";
   return item;
 }
 
@@ -109,7 +109,7 @@ ListItem InflectionCubicItem(double t, double a3, double a1, double a0) {
   ListItem item;
   item.Key = NumbersKey({a3, a2, a1, a0});
   item.Given = kFunctionOfX + PolynomialMarkup(0, a3, a2, a1, a0, kX);
-  item.Answer = "(" + NumberMarkup(x0) + "&, " + NumberMarkup(y0) + ")";
+  item.Answer = "(" + Number(x0) + "&, " + Number(y0) + ")";
   return item;
 }
 

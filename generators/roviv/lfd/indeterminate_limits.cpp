@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
@@ -67,7 +67,7 @@ ListItem IndeterminateLimitItem(const IndeterminateNumbers& v) {
       p = 1, q = 2;
       break;
     case 8:
-      given = atZero + Fraction(Exp("_ " + ax), Mono(b, 1) + "_ ^" + NumberMarkup(v.n));
+      given = atZero + Fraction(Exp("_ " + ax), Mono(b, 1) + "_ ^" + Number(v.n));
       literal = "&oo";
       break;
     case 9:
@@ -93,16 +93,16 @@ ListItem IndeterminateLimitItem(const IndeterminateNumbers& v) {
       std::string q2 = PolynomialMarkup(0, 1, -(2 * d + t), d * d + 2 * t * d, -t * d * d, "");
       p = a * (t - c), q = (t - d) * (t - d);
       if (v.Reciprocal) std::swap(q1, q2), std::swap(p, q);
-      given = LimitOf(NumberMarkup(t)) + "  " + Fraction("#" + q1, q2);
+      given = LimitOf(Number(t)) + "  " + Fraction("#" + q1, q2);
       break;
     }
     case 14: {
       // m (x - t) over the root of (x + k) minus r, k = r^2 - t.
       std::string top = Linear(v.m, -v.m * v.t);
-      std::string bottom = markup::SquareRoot(Linear(1, v.k)) + " - " + NumberMarkup(v.r);
+      std::string bottom = markup::SquareRoot(Linear(1, v.k)) + " - " + Number(v.r);
       p = 2 * v.m * v.r, q = 1;
       if (v.Reciprocal) std::swap(top, bottom), std::swap(p, q);
-      given = LimitOf(NumberMarkup(v.t)) + "  " + Fraction(top, bottom);
+      given = LimitOf(Number(v.t)) + "  " + Fraction(top, bottom);
       break;
     }
     default:

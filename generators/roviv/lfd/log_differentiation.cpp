@@ -7,10 +7,10 @@
 
 #include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
@@ -19,8 +19,8 @@ namespace lfd {
 using namespace kit;
 
 ListItem LogDifferentiationItem(int kind, double A, double B) {
-  const std::string AX = NumberMarkup(A) + kX, BX = NumberMarkup(B) + kX;
-  const std::string N_A = NumberMarkup(A), N_B = NumberMarkup(B), N_AB = NumberMarkup(A * B);
+  const std::string AX = Number(A) + kX, BX = Number(B) + kX;
+  const std::string N_A = Number(A), N_B = Number(B), N_AB = Number(A * B);
   std::string y, dy;
   switch (kind) {
     case 1:
@@ -53,7 +53,7 @@ ListItem LogDifferentiationItem(int kind, double A, double B) {
       if (!IsEvenWhole(B))
         j = markup::Fraction(N_B + "_ " + j, "2");
       else if (B != 2)
-        j = NumberMarkup(B / 2) + "_ " + j;
+        j = Number(B / 2) + "_ " + j;
       dy = y + " " + markup::Brackets(j + " + " + markup::Fraction("&sen_ " + BX, "2" + markup::Italic("x")));
       break;
     }
@@ -61,12 +61,12 @@ ListItem LogDifferentiationItem(int kind, double A, double B) {
       y = markup::Power("(&sen_ " + BX + ")", "_ " + markup::SquareRoot(AX));
       std::string quotient;
       if (IsEvenWhole(A))
-        quotient = markup::Fraction((A != 2 ? NumberMarkup(A / 2) + "_ " : std::string()) + "ln_ &sen_ " + BX +
+        quotient = markup::Fraction((A != 2 ? Number(A / 2) + "_ " : std::string()) + "ln_ &sen_ " + BX +
                                         " + " + N_AB + markup::Italic("x") + "_ cot_ " + BX,
                                     markup::SquareRoot(AX));
       else
         quotient = markup::Fraction(
-            N_A + "_ ln_ &sen_ " + BX + " + " + NumberMarkup(2 * A * B) + markup::Italic("x") + "_ cot_ " + BX,
+            N_A + "_ ln_ &sen_ " + BX + " + " + Number(2 * A * B) + markup::Italic("x") + "_ cot_ " + BX,
             "2" + markup::SquareRoot(AX));
       dy = y + " " + markup::Brackets(quotient);
       break;

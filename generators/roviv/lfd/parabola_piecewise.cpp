@@ -13,10 +13,10 @@
 
 #include "core/generation/generator_failure.h"
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "generators/common/piecewise_graph.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
@@ -129,9 +129,9 @@ std::optional<LinePiecewise> BuildParabolaPiecewise(const ParabolaPiecewiseNumbe
   // Rows.
   const std::string X = kX;
   const std::vector<std::string> conditions = {
-      X + " < " + NumberMarkup(B1),
-      NumberMarkup(B1) + (pieces[1].LeftEnd == 2 ? " < " : " &<= ") + X + (pieces[1].RightEnd == 2 ? " < " : " &<= ") + NumberMarkup(B2),
-      X + " > " + NumberMarkup(B2)};
+      X + " < " + Number(B1),
+      Number(B1) + (pieces[1].LeftEnd == 2 ? " < " : " &<= ") + X + (pieces[1].RightEnd == 2 ? " < " : " &<= ") + Number(B2),
+      X + " > " + Number(B2)};
   std::vector<std::string> rows;
   for (int i = 0; i < 3; ++i)
     rows.push_back(" " + Quadratic(pieces[i].NumX2, pieces[i].NumX1, pieces[i].Num0) + "&SP=16:" +
@@ -141,16 +141,16 @@ std::optional<LinePiecewise> BuildParabolaPiecewise(const ParabolaPiecewiseNumbe
   out.Domain = ModuleText("Dominio") + " " + markup::Italic("f") + " = &real";
   if (v.J1 == 'E' || v.J2 == 'E') {
     out.Domain += " - {";
-    if (v.J1 == 'E') out.Domain += NumberMarkup(B1);
+    if (v.J1 == 'E') out.Domain += Number(B1);
     if (v.J1 == 'E' && v.J2 == 'E') out.Domain += "&, ";
-    if (v.J2 == 'E') out.Domain += NumberMarkup(B2);
+    if (v.J2 == 'E') out.Domain += Number(B2);
     out.Domain += "}";
   }
   const auto points = [&](char kind) {
     std::string text;
-    if (v.J1 == kind) text += NumberMarkup(B1);
+    if (v.J1 == kind) text += Number(B1);
     if (v.J1 == kind && v.J2 == kind) text += "&,  " + X + " = ";
-    if (v.J2 == kind) text += NumberMarkup(B2);
+    if (v.J2 == kind) text += Number(B2);
     return text;
   };
   std::string continuity;
@@ -162,27 +162,27 @@ std::optional<LinePiecewise> BuildParabolaPiecewise(const ParabolaPiecewiseNumbe
   out.Continuity = continuity.empty() ? ModuleText("FXContinua") : continuity;
   // Crossings with the axes.
   const GraphPieceRecord& holdsZero = B1 > 0 ? pieces[0] : B2 < 0 ? pieces[2] : pieces[1];
-  out.YIntercept = ModuleText("CorteOY") + ": (0&, " + NumberMarkup(holdsZero.Num0) + ")";
+  out.YIntercept = ModuleText("CorteOY") + ": (0&, " + Number(holdsZero.Num0) + ")";
   std::vector<std::string> crossings;
   for (int i = 0; i < 3; ++i) {
     const GraphPieceRecord& p = pieces[i];
     if (K[i] == 'Q') {
-      crossings.push_back("(" + NumberMarkup(r1) + "&, 0),  (" + NumberMarkup(r2) + "&, 0)");
+      crossings.push_back("(" + Number(r1) + "&, 0),  (" + Number(r2) + "&, 0)");
     } else if (K[i] == 'L') {
       const double x = root(p);
       if ((i == 0 && x < B1) || (i == 1 && x > B1 && x < B2) || (i == 2 && x > B2))
-        crossings.push_back("(" + NumberMarkup(x) + "&, 0)");
+        crossings.push_back("(" + Number(x) + "&, 0)");
     }
   }
   out.XIntercepts = ModuleText("CortesOX") + ": " + Joined(crossings, ",  ");
   // Monotonicity: the pieces from left to right, the parabola split at its vertex.
-  const std::string ends[4] = {"-&oo", NumberMarkup(B1), NumberMarkup(B2), "+&oo"};
+  const std::string ends[4] = {"-&oo", Number(B1), Number(B2), "+&oo"};
   const auto interval = [](const std::string& from, const std::string& to) { return "&(" + from + "&, " + to + "&)"; };
   std::vector<std::string> rising, falling;
   std::string constantOn;
   for (int i = 0; i < 3; ++i) {
     if (K[i] == 'Q') {
-      const std::string left = interval(ends[i], NumberMarkup(v.v)), right = interval(NumberMarkup(v.v), ends[i + 1]);
+      const std::string left = interval(ends[i], Number(v.v)), right = interval(Number(v.v), ends[i + 1]);
       (a > 0 ? falling : rising).push_back(left);
       (a > 0 ? rising : falling).push_back(right);
     } else if (K[i] == 'L') {

@@ -6,12 +6,12 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/line_plane_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
@@ -62,7 +62,7 @@ ProblemTexts ParallelTangentTexts(const ParallelTangentNumbers& v, double d) {
     }
     case 3: {
       const double B = k * k - a * x0;
-      f = markup::Fraction(NumberMarkup(q * k), markup::SquareRoot(PolynomialMarkup(0, 0, 0, a, B, "")));
+      f = markup::Fraction(Number(q * k), markup::SquareRoot(PolynomialMarkup(0, 0, 0, a, B, "")));
       y0 = q;
       t = Implicit(q * a, 2 * k * k, -2 * k * k * q - q * a * x0);
       r = Implicit(q * a, 2 * k * k, -2 * k * k * q - q * a * x0 + d);
@@ -76,7 +76,7 @@ ProblemTexts ParallelTangentTexts(const ParallelTangentNumbers& v, double d) {
       break;
     default:
       f = "ln_ (" + PolynomialMarkup(0, 0, 0, a, 1 - a * x0, "") + ")" + (c > 0 ? " + " : " - ") +
-          NumberMarkup(std::fabs(c));
+          Number(std::fabs(c));
       y0 = c;
       t = Explicit(a, c - a * x0);
       r = Explicit(a, c - a * x0 + d);
@@ -86,7 +86,7 @@ ProblemTexts ParallelTangentTexts(const ParallelTangentNumbers& v, double d) {
       ModuleText("DadaFx_recta") + ". " + ModuleText("Hallar_ptorectaTanParalRecta") + ".&LF";
   statement = txt::ReplaceAll(statement, "%FX%", " " + markup::Italic("f_ (x) =") + " " + f + " ");
   statement = txt::ReplaceAll(statement, "%R%", r);
-  return {statement, "&SP=10: (" + NumberMarkup(x0) + ", " + NumberMarkup(y0) + "),  " + t + "&LF"};
+  return {statement, "&SP=10: (" + Number(x0) + ", " + Number(y0) + "),  " + t + "&LF"};
 }
 
 void ParallelTangentPoint() {

@@ -7,11 +7,11 @@
 
 #include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 #include "platform/random.h"
@@ -52,7 +52,7 @@ std::string Quotient(const std::string& numerator, const std::string& denominato
 std::string ExpAnswer(double P, double Q) {
   if (Q < 0) P = -P, Q = -Q;
   if (P == 1 && Q == 1) return markup::Italic("e");
-  return markup::Exp(" " + NumberMarkup(P) + (Q != 1 ? "/" + NumberMarkup(Q) : ""));
+  return markup::Exp(" " + Number(P) + (Q != 1 ? "/" + Number(Q) : ""));
 }
 
 ListItem PowerLimitItem(const PowerLimitNumbers& v) {
@@ -67,38 +67,38 @@ ListItem PowerLimitItem(const PowerLimitNumbers& v) {
                                               Linear(v.f, v.g));
       break;
     case 3:
-      item.Given = atInfinity + markup::Power(markup::Brackets(NumberMarkup(v.n) + " - " +
+      item.Given = atInfinity + markup::Power(markup::Brackets(Number(v.n) + " - " +
                                                                markup::Fraction(Linear((v.n - 1) * v.a, 0),
                                                                                 Linear(v.a, v.b))),
                                               Linear(v.d, v.k));
       break;
     case 4:
-      item.Given = LimitOf(NumberMarkup(v.a)) +
+      item.Given = LimitOf(Number(v.a)) +
                    markup::Power("(" + Linear(v.p, 1 - v.p * v.a) + ")",
-                                 "_ " + markup::Fraction(NumberMarkup(v.r), Linear(v.q, -v.q * v.a)));
+                                 "_ " + markup::Fraction(Number(v.r), Linear(v.q, -v.q * v.a)));
       break;
     case 5:
       item.Given = atInfinity + markup::Power(Quotient(Linear(v.a, v.b), Linear(v.c, v.d)), Linear(v.f, v.g));
       item.Answer = v.a < v.c ? "0" : "&oo";
       return item;
     case 6: {
-      const auto term = [](double base, double shift) { return markup::Power(NumberMarkup(base), Linear(1, shift)); };
+      const auto term = [](double base, double shift) { return markup::Power(Number(base), Linear(1, shift)); };
       std::string top[2] = {term(v.m, v.b1), term(v.n, v.c1)};
       std::string bottom[2] = {term(v.m, v.b2), term(v.n, v.c2)};
       if (v.SwapNumerator) std::swap(top[0], top[1]);
       if (v.SwapDenominator) std::swap(bottom[0], bottom[1]);
       item.Given = atInfinity + markup::Fraction(top[0] + " + " + top[1], bottom[0] + " + " + bottom[1]);
-      item.Answer = v.c1 >= v.c2 ? NumberMarkup(static_cast<double>(PowerOf(v.n, v.c1 - v.c2)))
+      item.Answer = v.c1 >= v.c2 ? Number(static_cast<double>(PowerOf(v.n, v.c1 - v.c2)))
                                  : FractionMarkup(1, static_cast<double>(PowerOf(v.n, v.c2 - v.c1)), false);
       return item;
     }
     case 7:
       item.Given = LimitOf("0") + markup::Power("(" + PolynomialMarkup(0, 0, 0, v.a, 1, "&sen_ " + kX) + ")",
-                                                "_ " + markup::Fraction(NumberMarkup(v.b), kX));
+                                                "_ " + markup::Fraction(Number(v.b), kX));
       break;
     default:
       item.Given = LimitOf("0") + markup::Power("(" + PolynomialMarkup(0, 0, 0, -v.a, v.a + 1, "cos_ " + kX) + ")",
-                                                "_ " + markup::Fraction(NumberMarkup(v.b), kX + "^2"));
+                                                "_ " + markup::Fraction(Number(v.b), kX + "^2"));
       break;
   }
   const Rational e = ExponentOf(v);

@@ -6,11 +6,11 @@
 
 #include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
@@ -28,7 +28,7 @@ ListItem RationalLimitItem(int kind, double a, double A, double B, double C, dou
     std::swap(p, q);
   }
   ListItem item;
-  item.Given = LimitOf(NumberMarkup(a) + " ") + " " + markup::Fraction(numerator, denominator);
+  item.Given = LimitOf(Number(a) + " ") + " " + markup::Fraction(numerator, denominator);
   item.Answer = FractionMarkup(p, q, false);
   return item;
 }
@@ -36,7 +36,7 @@ ListItem RationalLimitItem(int kind, double a, double A, double B, double C, dou
 ListItem FractionDifferenceLimitItem(double A, double B) {
   const double K = 1 - B - 2 * A, M = 2 * A * B - A + 2 * A * A;
   ListItem item;
-  item.Given = LimitOf(NumberMarkup(A) + " ") + " " + markup::Fraction(Linear(1, B), Linear(1, -A)) + " - " +
+  item.Given = LimitOf(Number(A) + " ") + " " + markup::Fraction(Linear(1, B), Linear(1, -A)) + " - " +
                markup::Fraction(Linear(1, M), Quadratic(1, 0, -A * A));
   item.Answer = FractionMarkup(A - K, 2 * A, false);
   return item;

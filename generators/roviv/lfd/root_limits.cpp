@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 
@@ -28,7 +28,7 @@ ListItem RootQuotientLimitItem(int kind, double a, double r, double b) {
     // b (x - a) and the root of (x + c) minus r, c = r^2 - a.
     const double c = r * r - a;
     numerator = Linear(b, -a * b);
-    denominator = markup::SquareRoot(Linear(1, c)) + "& -& " + NumberMarkup(r);
+    denominator = markup::SquareRoot(Linear(1, c)) + "& -& " + Number(r);
     p = 2 * b * r;
     if (kind == 2) {
       std::swap(numerator, denominator);
@@ -37,7 +37,7 @@ ListItem RootQuotientLimitItem(int kind, double a, double r, double b) {
     }
   }
   ListItem item;
-  item.Given = LimitOf(NumberMarkup(a) + " ") + markup::Fraction(numerator, denominator);
+  item.Given = LimitOf(Number(a) + " ") + markup::Fraction(numerator, denominator);
   item.Answer = FractionMarkup(p, q, false);
   return item;
 }

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/list_kinds.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/lfd/lfd_lists.h"
 #include "generators/roviv/lfd/lfd_routines.h"
 #include "platform/random.h"
@@ -71,7 +71,7 @@ PointOfCurve CurveAt(const TangentNumbers& v) {
       break;
     case 5:
       c.Function = P(0, 0, v.a, 0) + " ln|" + P(0, 0, 1, -v.b) + "|";
-      if (v.c != 0) c.Function += (v.c > 0 ? " + " : " - ") + NumberMarkup(std::fabs(v.c));
+      if (v.c != 0) c.Function += (v.c > 0 ? " + " : " - ") + Number(std::fabs(v.c));
       c.y0 = {v.c, 1};
       c.slope = {v.a * (v.b + 1), 1};
       break;
@@ -172,7 +172,7 @@ ListItem LineAtPointItem(Line line, const TangentNumbers& v) {
   Quotient s = Reduced(c.slope);
   ListItem item;
   item.Given = markup::Italic("f") + " (" + markup::Italic("x") + ") = " + c.Function + ",     " + markup::Italic("x") +
-               "_0 = " + NumberMarkup(v.x0);
+               "_0 = " + Number(v.x0);
   if (line == Line::Tangent) {
     const Quotient n = Reduced({y0.p * s.q - v.x0 * s.p * y0.q, s.q * y0.q});
     item.Answer = markup::Italic("y") + " = " + LinearBinomialMarkup(1, s.p, 0, s.q, kX, -1, false) + Intercept(n);

@@ -1,11 +1,11 @@
 // Two algebraic fractions in x multiplied, divided, added or subtracted, to
 // be worked out and simplified.
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/algebraic_fraction_operations.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "generators/kit/kind_draw.h"
 #include "generators/kit/list_writer.h"
@@ -78,27 +78,27 @@ ListItem AlgebraicFractionSumItem(int m, int A, int B, int K, bool exchange) {
   std::string n1, d1, n2, d2, rn, rd;
   switch (m) {
     case 1:
-      n1 = NumberMarkup(B); d1 = P(0, 0, 1, 0); n2 = NumberMarkup(K); d2 = P(0, 0, 1, -a);
+      n1 = Number(B); d1 = P(0, 0, 1, 0); n2 = Number(K); d2 = P(0, 0, 1, -a);
       rn = P(0, 0, B + K, -a * B); rd = P(0, 0, 1, 0) + "_ (" + P(0, 0, 1, -a) + ")";
       break;
     case 2:
-      n1 = NumberMarkup(B); d1 = P(0, 0, 1, a); n2 = NumberMarkup(K); d2 = P(0, 0, 1, -a);
+      n1 = Number(B); d1 = P(0, 0, 1, a); n2 = Number(K); d2 = P(0, 0, 1, -a);
       rn = P(0, 0, B + K, a * K - a * B); rd = P(0, 1, 0, -a2);
       break;
     case 3:
-      n1 = NumberMarkup(B); d1 = P(0, 1, 0, -a2); n2 = P(0, 0, 1, 0); d2 = P(0, 0, 1, a);
+      n1 = Number(B); d1 = P(0, 1, 0, -a2); n2 = P(0, 0, 1, 0); d2 = P(0, 0, 1, a);
       rn = P(0, 1, -a, B); rd = P(0, 1, 0, -a2);
       break;
     case 4:
-      n1 = P(0, 0, K, 0); d1 = P(0, 0, 1, -a); n2 = NumberMarkup(B); d2 = P(0, 0, 1, a);
+      n1 = P(0, 0, K, 0); d1 = P(0, 0, 1, -a); n2 = Number(B); d2 = P(0, 0, 1, a);
       rn = P(0, K, a * K - B, a * B); rd = P(0, 1, 0, -a2);
       break;
     case 5:
-      n1 = P(0, 0, 1, 0); d1 = P(0, 0, 1, -a); n2 = NumberMarkup(B); d2 = P(0, 1, 0, -a2);
+      n1 = P(0, 0, 1, 0); d1 = P(0, 0, 1, -a); n2 = Number(B); d2 = P(0, 1, 0, -a2);
       rn = P(0, 1, a, -B); rd = P(0, 1, 0, -a2);
       break;
     default:
-      n1 = NumberMarkup(B); d1 = Squared(P(0, 0, 1, -a)); n2 = NumberMarkup(K); d2 = P(0, 1, 0, -a2);
+      n1 = Number(B); d1 = Squared(P(0, 0, 1, -a)); n2 = Number(K); d2 = P(0, 1, 0, -a2);
       rn = P(0, 0, B + K, a * B - a * K); rd = Squared(P(0, 0, 1, -a)) + "_ (" + P(0, 0, 1, a) + ")";
       break;
   }

@@ -7,12 +7,12 @@
 #include "core/generation/problem_context.h"
 #include "core/services/complex_markup.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
@@ -143,7 +143,7 @@ void ComplexProductsQuotients() {
     }
     for (double v : {re, reD, im, imD})
       if (std::fabs(v) >= 150) return std::nullopt;
-    const auto number = [](double x, double y) { return OperandText(NumberMarkup(x), y, 1); };
+    const auto number = [](double x, double y) { return OperandText(Number(x), y, 1); };
     ListItem item;
     item.Given = op == 1 ? "(" + number(a, b) + ") " + markup::Bold(" &· ") + " (" + number(c, d) + ")"
                          : markup::Fraction(number(a, b), number(c, d));

@@ -10,6 +10,7 @@
 #include "core/services/number_markup.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
@@ -37,7 +38,7 @@ void ComplexParameter() {
   } while (square >= 2000);
   const std::string M = SquareRootMarkup(square);
 
-  const std::string z = L + (q < 0 ? "& -& " : "& +& ") + (std::fabs(q) != 1 ? NumberMarkup(std::fabs(q)) : "") +
+  const std::string z = L + (q < 0 ? "& -& " : "& +& ") + (std::fabs(q) != 1 ? Number(std::fabs(q)) : "") +
                         markup::Italic("i");
   const std::string N =
       " " + markup::Italic("z") + "& =& " + z + "  &and  " + markup::Italic("w") + "& =& " + WriteComplex(r, s) + " ";
@@ -56,8 +57,8 @@ void ComplexParameter() {
   fill.Set("N", N).Set("P", L).Set("M", M);
   ctx.ProbStatement = fill.Apply(ListHeading(kKeys[v - 1], ".&LF"));
   if (v == 3)
-    ctx.ProbSolution += "&SP=10: " + L + " = " + NumberMarkup(std::fabs(p)) + ", " + L + " = " +
-                        NumberMarkup(-std::fabs(p)) + "&LF";
+    ctx.ProbSolution += "&SP=10: " + L + " = " + Number(std::fabs(p)) + ", " + L + " = " +
+                        Number(-std::fabs(p)) + "&LF";
   else
     ctx.ProbSolution += "&SP=10: " + L + " = " + answer + "&LF";
 }

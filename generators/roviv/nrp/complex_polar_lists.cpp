@@ -125,7 +125,7 @@ void ComplexPowers() {
   Ctx().Pi = 4 * std::atan(1.0);
   const std::string heading = ListHeading("Operar_Binom_y_Polar", ".&LF");
   const auto items = DrawPowerItems([](const PowerDraw& d, int op, ListItem& item) {
-    const std::string exponent = NumberMarkup(d.n);
+    const std::string exponent = Number(d.n);
     item.Given = (op == 1 ? "(" + Binomial(d.z) + ")" : markup::Brackets(Polar(d.z))) + markup::Sup(exponent);
     item.Answer = Polar(d.w) + "  =  " + Binomial(d.w);
   });
@@ -136,7 +136,7 @@ void ComplexRoots() {
   Ctx().Pi = 4 * std::atan(1.0);
   const std::string heading = ListHeading("Radicacion_todo_a_polar", ".&LF");
   const auto items = DrawPowerItems([](const PowerDraw& d, int op, ListItem& item) {
-    const std::string index = d.n == 2 ? "" : NumberMarkup(d.n);
+    const std::string index = d.n == 2 ? "" : Number(d.n);
     item.Given = markup::Root(index + " ", op == 1 ? Binomial(d.w) : Polar(d.w));
     item.Answer = RootList(d.z, d.n);
   });

@@ -1,5 +1,6 @@
 // Four geometric progressions with a ratio between 0 and 1, each given by
 // two facts: find the general term and the sum of all the terms.
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/convergent_progression.h"
 
 #include <cmath>
@@ -8,7 +9,6 @@
 
 #include "core/generation/generator_failure.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "generators/kit/kind_draw.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
@@ -58,7 +58,7 @@ ConvergentProgression DrawProgression() {
 ListItem ConvergentProgressionItem(const ConvergentProgression& g, int dataKind) {
   const std::string T = "&+I" + ModuleText("Progresion_termi_simb");
   const std::string ratio = ModuleText("Progresion_razon_simb");
-  const std::string r = F(g.p, g.q), a = NumberMarkup(g.a);
+  const std::string r = F(g.p, g.q), a = Number(g.a);
   const auto term = [&](int m) { return T + markup::Sub(std::to_string(m)) + " = "; };
   ListItem item;
   switch (dataKind) {

@@ -58,7 +58,7 @@ void DecimalProducts() {
     MaybeShift(u);
     MaybeShift(v);
     ListItem item;
-    item.Given = NumberMarkup(u) + " &· " + NumberMarkup(v);
+    item.Given = Number(u) + " &· " + Number(v);
     item.Answer = Decimals(u * v, 7);
     return item;
   });
@@ -81,11 +81,11 @@ void DecimalDivisions() {
     const double dividend = RoundAtExponent(x * y, -8);
     if (txt::Len(LeadingZeroNumber(dividend)) > 6 || txt::Len(LeadingZeroNumber(y)) > 4 || x <= 1)
       return std::nullopt;
-    const std::string D = NumberMarkup(dividend), d = NumberMarkup(y);
+    const std::string D = Number(dividend), d = Number(y);
     ListItem item;
     item.Given = CornerLayout() ? D + "  " + markup::DivisionCorner("  " + d + "    ")
                                 : d + "  " + markup::DivisionBracket("  " + D + "    ");
-    item.Answer = NumberMarkup(x);
+    item.Answer = Number(x);
     return item;
   });
   WriteList(HeadingWithBreak("HallarSiguienteOperaciones"), items, kItalicStatement3,
@@ -94,7 +94,7 @@ void DecimalDivisions() {
 
 ListItem WholeDivisionItem(double D, double d) {
   const double q = Int(D / d), r = D - q * d;
-  const std::string dividend = NumberMarkup(D), divisor = NumberMarkup(d);
+  const std::string dividend = Number(D), divisor = Number(d);
   ListItem item;
   item.Given = CornerLayout() ? "  " + dividend + "  " + markup::DivisionCorner("  " + divisor + "    ")
                               : "  " + divisor + " " + markup::DivisionBracket("  " + dividend + "    ");
@@ -133,7 +133,7 @@ void WholeNumberProducts() {
     const double P = A * B;
     if (DrawAbove(0.5)) SwapDouble(A, B);
     ListItem item;
-    item.Given = NumberMarkup(B) + " &· " + NumberMarkup(A);
+    item.Given = Number(B) + " &· " + Number(A);
     item.Answer = GroupedNumberMarkup(P, "");
     return item;
   });

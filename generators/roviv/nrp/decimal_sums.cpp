@@ -10,7 +10,6 @@
 #include "core/generation/generator_failure.h"
 #include "core/services/checked_math.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
 #include "generators/kit/kind_draw.h"
@@ -67,10 +66,10 @@ ListItem DecimalSumItem(bool difference, double X, double Y) {
   ListItem item;
   if (difference) {
     Y = RoundAtExponent(X + Y, -6);
-    item.Given = NumberMarkup(Y) + " - " + NumberMarkup(X);
+    item.Given = Number(Y) + " - " + Number(X);
     item.Answer = txt::Trim(Decimals(Y - X, 5));
   } else {
-    item.Given = NumberMarkup(Y) + " + " + NumberMarkup(X);
+    item.Given = Number(Y) + " + " + Number(X);
     item.Answer = txt::Trim(Decimals(X + Y, 5));
   }
   return item;

@@ -6,10 +6,10 @@
 #include "core/generation/problem_context.h"
 #include "core/services/exact_integers.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
@@ -25,7 +25,7 @@ double D(Int64 v) { return static_cast<double>(v); }
 std::string Fraction(Int64 n, Int64 d) { return FractionMarkup(D(n), D(d), false); }
 
 // The whole part directly before the proper fraction.
-std::string Mixed(Int64 n, Int64 d) { return NumberMarkup(D(n / d)) + Fraction(n % d, d); }
+std::string Mixed(Int64 n, Int64 d) { return Number(D(n / d)) + Fraction(n % d, d); }
 
 std::optional<ListItem> DrawItem(int form, bool like, bool mixed) {
   std::array<Int64, 3> N{}, Dn{};

@@ -4,12 +4,12 @@
 
 #include "core/figures/picture_markup.h"
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 #include "generators/roviv/nrp/number_line_figures.h"
 
@@ -29,7 +29,7 @@ struct IntervalTexts {
 
 // The texts of form 1..8 with ends L and M (an infinite end is not read).
 IntervalTexts FormTexts(int form, double L, double M) {
-  const std::string l = NumberMarkup(L), m = form >= 7 ? "" : NumberMarkup(M);
+  const std::string l = Number(L), m = form >= 7 ? "" : Number(M);
   switch (form) {
     case 1: return {l + " < " + kX + " < " + m, "(_ " + l + ", " + m + "_ )"};
     case 2: return {l + " &<= " + kX + " < " + m, "[_ " + l + ", " + m + "_ )"};

@@ -8,6 +8,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
@@ -58,7 +59,7 @@ void LcmGcd(Multiple kind) {
     }
     if (A > 900 || B > 900 || (count == 3 && C > 900) || L > 1200) return std::nullopt;
     ListItem item;
-    item.Given = NumberMarkup(A) + ",  " + NumberMarkup(B) + (count == 3 ? ",  " + NumberMarkup(C) : "");
+    item.Given = Number(A) + ",  " + Number(B) + (count == 3 ? ",  " + Number(C) : "");
     item.Answer = GroupedNumberMarkup(lcm ? L : G, "");
     return item;
   });

@@ -1,11 +1,11 @@
 // Improper fractions written as mixed numbers, and the reverse.
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/swaps.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
@@ -14,7 +14,7 @@ using namespace kit;
 
 namespace {
 
-std::string Stacked(double n, double d) { return markup::Fraction(NumberMarkup(n), NumberMarkup(d)); }
+std::string Stacked(double n, double d) { return markup::Fraction(Number(n), Number(d)); }
 
 std::optional<ListItem> DrawItem(MixedGiven given) {
   double W = WholeInRange(1, 6);
@@ -28,7 +28,7 @@ std::optional<ListItem> DrawItem(MixedGiven given) {
   if (D == 1 || R >= D) return std::nullopt;
   ListItem item;
   item.Given = Stacked(N, D);
-  item.Answer = NumberMarkup(W) + Stacked(R, D);
+  item.Answer = Number(W) + Stacked(R, D);
   if (given == MixedGiven::Mixed) SwapString(item.Given, item.Answer);
   return item;
 }

@@ -1,10 +1,10 @@
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/number_line_figures.h"
 
 #include <cmath>
 
 #include "core/figures/fresh_canvas.h"
 #include "core/figures/save_figure.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_text.h"
 #include "platform/figure_canvas.h"
 
@@ -36,7 +36,7 @@ void IntervalEnd(FigureCanvas& c, double x, double y0, bool closed) {
 
 // The number of a finite end written under it, its digits centred on x.
 void EndLabel(FigureCanvas& c, double x, double value) {
-  const std::string text = NumberMarkup(value);
+  const std::string text = kit::Number(value);
   double left = x - c.TextWidth(text) / 2;
   if (value < 0) left -= c.TextWidth("-") / 2;
   c.SetCurrentX(left);

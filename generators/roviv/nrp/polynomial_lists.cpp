@@ -2,6 +2,7 @@
 // and squares of binomials, long divisions, powers of binomials, divisions by
 // x + b with Ruffini's rule and factoring from integer roots; and the
 // parameter of a dividend that leaves a given remainder.
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/polynomial_lists.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@
 #include <optional>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_text.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
@@ -245,7 +245,7 @@ void BinomialPowers() {
     for (double x : expansion)
       if (std::fabs(x) >= 1500) return std::nullopt;
     ListItem item;
-    item.Given = "(" + PolynomialText(a) + ")^" + NumberMarkup(e);
+    item.Given = "(" + PolynomialText(a) + ")^" + Number(e);
     item.Answer = PolynomialText(expansion);
     return item;
   });

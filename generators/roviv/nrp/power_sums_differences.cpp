@@ -5,10 +5,10 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 #include "platform/random.h"
 
@@ -25,9 +25,9 @@ constexpr int kTriesPerForm = 400;
 constexpr int kInnerTries = 1000;
 
 // The exponents are single digits.
-std::string Power(double base, double exponent) { return NumberMarkup(base) + markup::Sup(NumberMarkup(exponent)); }
+std::string Power(double base, double exponent) { return Number(base) + markup::Sup(Number(exponent)); }
 std::string NegativePower(double base, double exponent) {
-  return NumberMarkup(base) + markup::Scripts("-" + NumberMarkup(exponent), " ");
+  return Number(base) + markup::Scripts("-" + Number(exponent), " ");
 }
 
 // A base 2..10 and an exponent 2..6 with base^exponent below 626.
@@ -63,19 +63,19 @@ std::optional<ListItem> DrawItem(PowerExponents exponents, int form) {
   switch (form) {
     case 1:
       item.Given = Power(a, m) + " + " + Power(b, n);
-      item.Answer = NumberMarkup(am + bn);
+      item.Answer = Number(am + bn);
       break;
     case 2:
       item.Given = "-" + Power(a, m) + " + " + Power(b, n);
-      item.Answer = NumberMarkup(bn - am);
+      item.Answer = Number(bn - am);
       break;
     case 3:
-      item.Given = "(-" + NumberMarkup(a) + ")" + markup::Sup(NumberMarkup(m)) + " + " + Power(b, n);
-      item.Answer = NumberMarkup(std::pow(-a, m) + bn);
+      item.Given = "(-" + Number(a) + ")" + markup::Sup(Number(m)) + " + " + Power(b, n);
+      item.Answer = Number(std::pow(-a, m) + bn);
       break;
     case 4:
-      item.Given = Power(a, m) + " - (-" + NumberMarkup(b) + ")" + markup::Sup(NumberMarkup(n));
-      item.Answer = NumberMarkup(am - std::pow(-b, n));
+      item.Given = Power(a, m) + " - (-" + Number(b) + ")" + markup::Sup(Number(n));
+      item.Answer = Number(am - std::pow(-b, n));
       break;
     case 5:
       item.Given = NegativePower(a, m) + " + " + Power(a, n);

@@ -1,5 +1,6 @@
 // Products of equal factors written as one power, and whole numbers
 // decomposed in powers of ten (or put together from them).
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/powers_of_ten.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ std::string PowersOfTenTerms(long long number) {
     const int place = static_cast<int>(digits.size() - j - 1);
     std::string term(1, digits[j]);
     if (place > 0) term += "&·10";
-    if (place > 1) term += "^" + NumberMarkup(place);
+    if (place > 1) term += "^" + Number(place);
     out += (out.empty() ? "" : " + ") + term;
   }
   return out;
@@ -36,10 +37,10 @@ void ProductToPower() {
   const auto items = DrawDistinctItems(ListItemCount(), [](int, int) -> std::optional<ListItem> {
     const int k = static_cast<int>(WholeInRange(2, 6)), a = static_cast<int>(WholeInRange(2, 59));
     ListItem item;
-    item.Answer = NumberMarkup(a) + "^" + NumberMarkup(k);
+    item.Answer = Number(a) + "^" + Number(k);
     item.Key = item.Answer;
-    for (int j = 1; j < k; ++j) item.Given += NumberMarkup(a) + markup::Bold(" &· ");
-    item.Given += NumberMarkup(a);
+    for (int j = 1; j < k; ++j) item.Given += Number(a) + markup::Bold(" &· ");
+    item.Given += Number(a);
     return item;
   });
   WriteList(heading, items, PlainColumns({10, 50}), PlainColumns({10, 19, 28, 37, 46, 55, 64, 73, 82}));

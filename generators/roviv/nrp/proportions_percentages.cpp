@@ -1,10 +1,10 @@
 // The missing term of a proportion, and a percentage of a quantity.
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/proportions_percentages.h"
 
 #include <array>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/services/swaps.h"
 #include "generators/kit/list_writer.h"
@@ -26,7 +26,7 @@ const std::array<const char*, 14> kUnits = {"&SM", "km",   "m",    "cm",   "mm",
 }  // namespace
 
 ListItem ProportionItem(int a, int b, int c, int d, bool upsideDown, bool xOnRight) {
-  std::string t1 = markup::Italic("x"), t2 = NumberMarkup(b * d), t3 = NumberMarkup(a * c), t4 = NumberMarkup(b * c);
+  std::string t1 = markup::Italic("x"), t2 = Number(b * d), t3 = Number(a * c), t4 = Number(b * c);
   if (upsideDown) {
     SwapString(t1, t2);
     SwapString(t3, t4);
@@ -36,7 +36,7 @@ ListItem ProportionItem(int a, int b, int c, int d, bool upsideDown, bool xOnRig
   ListItem item;
   item.Key = ItemKey({static_cast<double>(a * d)});
   item.Given = f1 + " = " + f2;
-  item.Answer = markup::Italic("x") + " = " + NumberMarkup(a * d);
+  item.Answer = markup::Italic("x") + " = " + Number(a * d);
   return item;
 }
 
@@ -56,8 +56,8 @@ std::string PercentageUnit(int item, int variant) { return kUnits[static_cast<si
 
 ListItem PercentageItem(int P, int Q, const std::string& unit) {
   ListItem item;
-  item.Given = NumberMarkup(P) + "& % " + ModuleText("X%_de") + " " + NumberMarkup(Q) + " " + unit;
-  item.Answer = NumberMarkup(P * Q / 100) + " " + unit;
+  item.Given = Number(P) + "& % " + ModuleText("X%_de") + " " + Number(Q) + " " + unit;
+  item.Answer = Number(P * Q / 100) + " " + unit;
   return item;
 }
 

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
@@ -19,7 +19,7 @@ using Exponents = std::array<int, 4>;
 using Bases = std::array<std::string, 4>;
 
 std::string Term(const std::string& base, int exponent) {
-  return exponent == 1 ? base : markup::Power(base, NumberMarkup(exponent));
+  return exponent == 1 ? base : markup::Power(base, Number(exponent));
 }
 
 // Positive exponents above the line, negative ones below it.
@@ -34,7 +34,7 @@ std::string ProductText(const Bases& bases, const Exponents& x) {
 }
 
 std::string Radical(int index, const std::string& product) {
-  return index > 2 ? markup::Root(NumberMarkup(index), product) : markup::SquareRoot(product);
+  return index > 2 ? markup::Root(Number(index), product) : markup::SquareRoot(product);
 }
 
 int Whole(double lo, double hi) { return static_cast<int>(WholeInRange(lo, hi)); }

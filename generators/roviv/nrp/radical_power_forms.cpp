@@ -1,11 +1,11 @@
 // Radicals written as powers with fractional exponents, and the reverse.
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/swaps.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 #include "platform/random.h"
 
@@ -36,9 +36,9 @@ std::optional<ListItem> DrawItem(RadicalGiven given) {
   }
   if (!found) return std::nullopt;
 
-  std::string power = markup::Power(NumberMarkup(b), NumberMarkup(m) + "/" + NumberMarkup(k));
-  const std::string radicand = m == 1 ? NumberMarkup(b) : markup::Power(NumberMarkup(b), NumberMarkup(m));
-  std::string radical = k == 2 ? markup::SquareRoot(radicand) : markup::Root(NumberMarkup(k), radicand);
+  std::string power = markup::Power(Number(b), Number(m) + "/" + Number(k));
+  const std::string radicand = m == 1 ? Number(b) : markup::Power(Number(b), Number(m));
+  std::string radical = k == 2 ? markup::SquareRoot(radicand) : markup::Root(Number(k), radicand);
   ListItem item;
   if (given == RadicalGiven::Powers) SwapString(radical, power);
   item.Given = radical;

@@ -1,5 +1,6 @@
 // Sums, differences, products and quotients of numbers in scientific
 // notation, answered in scientific notation.
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/scientific_notation.h"
 
 #include <array>
@@ -9,7 +10,6 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/services/swaps.h"
 #include "generators/kit/kind_draw.h"
@@ -49,7 +49,7 @@ int SubKind(int i, int kinds, double fixedShare) {
 }  // namespace
 
 std::string ScientificMarkup(const std::string& digits, int exponent) {
-  return digits.substr(0, 1) + "&." + digits.substr(1) + "&E" + NumberMarkup(exponent);
+  return digits.substr(0, 1) + "&." + digits.substr(1) + "&E" + Number(exponent);
 }
 
 ScientificProduct TwoFactorProduct(int a, int b, int ea, int eb) {

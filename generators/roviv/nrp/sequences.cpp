@@ -1,5 +1,6 @@
 // Four sequences: their first terms from the general term, or the general
 // term from the first four terms.
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/sequences.h"
 
 #include <cmath>
@@ -8,7 +9,6 @@
 #include "core/generation/generator_failure.h"
 #include "core/generation/problem_context.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/number_theory.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
@@ -78,11 +78,11 @@ std::string GeneralTermOf(SequenceAsk ask, int kind, const SequenceCoefficients&
     switch (kind) {
       case 1: return Linear(k.b, k.c);
       case 2: {
-        const std::string factor = std::abs(k.c) == 1 ? "" : NumberMarkup(std::abs(k.c)) + "·";
-        return (k.c < 0 ? "-" : "") + factor + NumberMarkup(k.b) + markup::Italic("^n");
+        const std::string factor = std::abs(k.c) == 1 ? "" : Number(std::abs(k.c)) + "·";
+        return (k.c < 0 ? "-" : "") + factor + Number(k.b) + markup::Italic("^n");
       }
       case 3: return PolynomialMarkup(0, 0, k.s, 0, k.c, kN);
-      case 4: return markup::Fraction(Linear(1, k.b), NumberMarkup(k.c));
+      case 4: return markup::Fraction(Linear(1, k.b), Number(k.c));
       case 5: return markup::Fraction(PolynomialMarkup(0, 0, 1, 0, k.b, kN), kN);
       case 6: return markup::Fraction(Linear(k.b1, k.c1), Linear(k.b2, k.c2));
       default: return Linear(k.b, 0) + " +" + kAlternating;
@@ -91,11 +91,11 @@ std::string GeneralTermOf(SequenceAsk ask, int kind, const SequenceCoefficients&
   switch (kind) {
     case 1: return Linear(k.b, k.c);
     case 2: return "(" + Linear(1, k.c) + ")^2";
-    case 3: return markup::Fraction(Linear(1, k.b), NumberMarkup(k.c));
+    case 3: return markup::Fraction(Linear(1, k.b), Number(k.c));
     case 4: return markup::Fraction(kN, Linear(1, k.b));
     case 5: return Linear(k.b, k.c);
-    case 6: return NumberMarkup(k.b) + " ·" + kAlternating;
-    default: return markup::Fraction(" " + kN + "^2", NumberMarkup(k.c));
+    case 6: return Number(k.b) + " ·" + kAlternating;
+    default: return markup::Fraction(" " + kN + "^2", Number(k.c));
   }
 }
 

@@ -1,11 +1,11 @@
 // Sums, differences, products and quotients of amounts in degrees, minutes
 // and seconds, or in hours, minutes and seconds.
 #include "core/services/angles.h"
-#include "core/services/number_markup.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/nrp/nrp_routines.h"
 
 namespace nrp {
@@ -30,9 +30,9 @@ void SexagesimalArithmetic(Sexagesimal operation) {
     switch (operation) {
       case Sexagesimal::Sum: item.Given = TX + "  +  " + TY; item.Answer = TS; break;
       case Sexagesimal::Difference: item.Given = TS + "  -  (" + TY + ")"; item.Answer = TX; break;
-      case Sexagesimal::Product: item.Given = " " + NumberMarkup(k) + " &· (" + TX + ")"; item.Answer = TP; break;
+      case Sexagesimal::Product: item.Given = " " + Number(k) + " &· (" + TX + ")"; item.Answer = TP; break;
       case Sexagesimal::Quotient:
-        item.Given = "(" + TP + ") " + markup::Bold(" &: ") + " " + NumberMarkup(k);
+        item.Given = "(" + TP + ") " + markup::Bold(" &: ") + " " + Number(k);
         item.Answer = TX;
         break;
     }

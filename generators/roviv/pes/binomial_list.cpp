@@ -1,7 +1,6 @@
 // A list on one binomial variable x with drawn n and p: probabilities of
 // exactly, at least, at most and between given numbers of successes.
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/common/distributions.h"
 #include "generators/kit/exercise_list.h"
@@ -20,7 +19,7 @@ void BinomialProbabilities() {
   const std::string key = ModuleText("HallarProbabilDistrBin") + ":&LF";
   const double n = WholeInRange(5, 10), p = WholeInRange(15, 90) / 100;
   const std::string heading = PlaceholderFiller()
-                                  .Set("D", markup::Italic("B") + "(" + NumberMarkup(n) + "&, " + NumberMarkup(p) + ")")
+                                  .Set("D", markup::Italic("B") + "(" + Number(n) + "&, " + Number(p) + ")")
                                   .Apply(key);
   const std::string P = markup::Italic("P") + "(", x = markup::Italic("x");
   const auto B = [&](double k) { return common::BinomialProbability(n, p, k); };
@@ -34,33 +33,33 @@ void BinomialProbabilities() {
     switch (m) {
       case 1: {
         const double k = AnyK();
-        text = P + x + " = " + NumberMarkup(k) + ")", answer = B(k);
+        text = P + x + " = " + Number(k) + ")", answer = B(k);
         break;
       }
       case 2: {
         const double k = AnyK();
-        text = P + x + " &!= " + NumberMarkup(k) + ")", answer = 1 - B(k);
+        text = P + x + " &!= " + Number(k) + ")", answer = 1 - B(k);
         break;
       }
       case 3: {
         const double k = DrawAbove(0.5) ? n - 2 : n - 1;
-        text = P + x + " > " + NumberMarkup(k) + ")", answer = U(k + 1);
+        text = P + x + " > " + Number(k) + ")", answer = U(k + 1);
         break;
       }
-      case 4: text = P + x + " &>= " + NumberMarkup(n - 1) + ")", answer = U(n - 1); break;
+      case 4: text = P + x + " &>= " + Number(n - 1) + ")", answer = U(n - 1); break;
       case 5: {
         const double k = DrawAbove(0.5) ? 2 : 1;
-        text = P + x + " < " + NumberMarkup(k) + ")", answer = C(k - 1);
+        text = P + x + " < " + Number(k) + ")", answer = C(k - 1);
         break;
       }
-      case 6: text = P + x + " &<= " + NumberMarkup(1) + ")", answer = C(1); break;
+      case 6: text = P + x + " &<= " + Number(1) + ")", answer = C(1); break;
       case 7: {
         double k1 = 0, k2 = 0;
         RedrawUntil([&] {
           k1 = AnyK(), k2 = AnyK();
           return k2 - k1 == 2 || k2 - k1 == 3;
         });
-        text = P + NumberMarkup(k1) + " < " + x + " < " + NumberMarkup(k2) + ")", answer = C(k2 - 1) - C(k1);
+        text = P + Number(k1) + " < " + x + " < " + Number(k2) + ")", answer = C(k2 - 1) - C(k1);
         break;
       }
       default: {
@@ -69,7 +68,7 @@ void BinomialProbabilities() {
           k1 = AnyK(), k2 = AnyK();
           return k2 - k1 == 1;
         });
-        text = P + NumberMarkup(k1) + " &<= " + x + " &<= " + NumberMarkup(k2) + ")";
+        text = P + Number(k1) + " &<= " + x + " &<= " + Number(k2) + ")";
         answer = k1 == 0 ? C(k2) : C(k2) - C(k1 - 1);
         break;
       }

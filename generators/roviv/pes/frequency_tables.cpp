@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
@@ -117,8 +116,8 @@ void UngroupedStatistics(MeasureSet measures) {
   }
 
   std::string line = "&SP=10: " + markup::Bar(markup::Italic("x")) + " = " + Decimals(mean, 3) + "    " +
-                     markup::Italic("Me") + " = " + NumberMarkup(median) + "    " + markup::Italic("Mo") + " = " +
-                     NumberMarkup(mode);
+                     markup::Italic("Me") + " = " + Number(median) + "    " + markup::Italic("Mo") + " = " +
+                     Number(mode);
   if (measures == MeasureSet::MD)
     line += "    " + markup::Italic("&DT") + " = " + Decimals(deviation, 3) + "    " + markup::Italic("DM") + " = " +
             Decimals(meanDeviation, 3) + "    " + markup::Italic("CV") + " = " + Decimals(deviation / mean, 3);
@@ -214,7 +213,7 @@ void GroupedStatistics(MeasureSet measures) {
       for (char digit : t) subscript += std::string("_") + digit;
       line += (divisor == 100 ? markup::Italic("P") : markup::Italic("Q")) + subscript + " = " + Decimals(position, 3);
     } else {
-      line += NumberMarkup(p) + "& %";
+      line += Number(p) + "& %";
     }
   } else if (measures == MeasureSet::MD) {
     line += "      " + markup::Italic("&DT") + " = " + Decimals(deviation, 3);

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
 #include "generators/common/distributions.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/roviv/pes/pes_routines.h"
@@ -60,7 +60,7 @@ void NormalProbabilities() {
     if (DrawAbove(0.1) && m == 9) m = 1;
     if (DrawAbove(0.4) && (m == 6 || m == 7)) m = static_cast<int>(WholeInRange(1, 9));
     const std::string r = DrawLess();
-    const std::string A = NumberMarkup(a), B = NumberMarkup(b), minusA = NumberMarkup(-a), minusB = NumberMarkup(-b);
+    const std::string A = Number(a), B = Number(b), minusA = Number(-a), minusB = Number(-b);
     std::string text;
     double answer = 0;
     switch (m) {
@@ -79,7 +79,7 @@ void NormalProbabilities() {
     ListItem item;
     item.Key = RelationFreeKey(text);
     item.Given = text;
-    item.Answer = m == 9 ? "0" : NumberMarkup(answer);
+    item.Answer = m == 9 ? "0" : Number(answer);
     if (m == 9) item.OnAccept = [&](ListItem&) { equalityAsked = true; };
     return item;
   });
@@ -108,8 +108,8 @@ void NormalQuantiles() {
     q = FourDecimals(q);
     if (q < 0.004 || q > 0.996) return std::nullopt;
     ListItem item;
-    item.Given = text + " = " + NumberMarkup(q);
-    item.Answer = kK + " = " + NumberMarkup(k);
+    item.Given = text + " = " + Number(q);
+    item.Answer = kK + " = " + Number(k);
     return item;
   });
   WriteNormalList(heading, items);
@@ -124,7 +124,7 @@ void NormalMuSigmaProbabilities() {
     return mu - 3 * sigma > 0;
   });
   const std::string distribution =
-      markup::Italic("N") + "(&mu=" + NumberMarkup(mu) + "&, &sigma=" + NumberMarkup(sigma) + ")";
+      markup::Italic("N") + "(&mu=" + Number(mu) + "&, &sigma=" + Number(sigma) + ")";
   const std::string heading = PlaceholderFiller().Set("D", distribution).Apply(key);
   const auto items = DrawDistinctItems(ListItemCount(), [&](int, int) -> std::optional<ListItem> {
     const double a = DrawBound(299), b = DrawBound(299);
@@ -145,16 +145,16 @@ void NormalMuSigmaProbabilities() {
       case 7: x1 = R(mu - sigma * b), x2 = R(mu - sigma * a); break;
       default: x1 = R(mu - sigma * a), x2 = R(mu + sigma * a); break;
     }
-    if (m == 1 || m == 4) text = kP + kX + r + NumberMarkup(x2) + ")";
-    else if (m == 2 || m == 3) text = kP + kX + " > " + NumberMarkup(x1) + ")";
-    else text = kP + NumberMarkup(x1) + r + kX + r + NumberMarkup(x2) + ")";
+    if (m == 1 || m == 4) text = kP + kX + r + Number(x2) + ")";
+    else if (m == 2 || m == 3) text = kP + kX + " > " + Number(x1) + ")";
+    else text = kP + Number(x1) + r + kX + r + Number(x2) + ")";
     const double answer =
         FourDecimals(NormalCumulative((x2 - mu) / sigma) - NormalCumulative((x1 - mu) / sigma));
     if (answer > 0 && answer < 0.05) return std::nullopt;
     ListItem item;
     item.Key = RelationFreeKey(text);
     item.Given = text;
-    item.Answer = NumberMarkup(answer);
+    item.Answer = Number(answer);
     return item;
   });
   WriteNormalList(heading, items);

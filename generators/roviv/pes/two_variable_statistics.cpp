@@ -10,7 +10,6 @@
 #include "core/figures/plot_graph.h"
 #include "core/figures/save_figure.h"
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/text_util.h"
 #include "generators/kit/answer_line.h"
@@ -116,7 +115,7 @@ void TwoVariableStatistics() {
   const double xE = a * j + x0 + d;
 
   const Setting& s = kSettings[setting - 1];
-  ctx.ProbStatement = txt::ReplaceAll(ModuleText(s.Key) + "&LF", "%XE%", NumberMarkup(xE));
+  ctx.ProbStatement = txt::ReplaceAll(ModuleText(s.Key) + "&LF", "%XE%", Number(xE));
   ctx.ProbStatement +=
       "&SP=10:" + markup::Ruled("     " + markup::Italic("x") + "_i             " + markup::Italic("y") + "_i    ") +
       "&LF";
@@ -156,8 +155,8 @@ void TwoVariableStatistics() {
   intercept = RoundAtExponent(intercept, -5);
 
   std::string line = markup::Italic("y") + " = " + std::string(slope < 0 ? "-" : "") +
-                     (std::fabs(slope) == 1 ? "" : NumberMarkup(std::fabs(slope))) + " " + markup::Italic("x");
-  if (intercept != 0) line += (intercept > 0 ? "  +  " : "  -  ") + NumberMarkup(std::fabs(intercept));
+                     (std::fabs(slope) == 1 ? "" : Number(std::fabs(slope))) + " " + markup::Italic("x");
+  if (intercept != 0) line += (intercept > 0 ? "  +  " : "  -  ") + Number(std::fabs(intercept));
 
   const std::string figure = ScatterFigure(x, y, slope, intercept);
   ctx.ProbSolution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + markup::Bar(markup::Italic("x")) + " = " +

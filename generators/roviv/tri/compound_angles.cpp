@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/numbers.h"
@@ -33,10 +32,10 @@ struct Labels {
 };
 
 std::string Value(const std::string& label, int angle, double value) {
-  return label + NumberMarkup(angle) + "° = " + Figures(value, 4);
+  return label + Number(angle) + "° = " + Figures(value, 4);
 }
 
-std::string Angle(int degrees) { return NumberMarkup(degrees) + "°"; }
+std::string Angle(int degrees) { return Number(degrees) + "°"; }
 
 }  // namespace
 

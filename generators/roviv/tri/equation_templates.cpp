@@ -1,8 +1,8 @@
 // Lists of trigonometric equations taken from a fixed table: each item is a
 // row of the table, solved for 0° <= x < 360°.
+#include "generators/kit/numbers.h"
 #include "generators/roviv/tri/equation_templates.h"
 
-#include "core/services/number_markup.h"
 #include "core/text/text_util.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
@@ -175,7 +175,7 @@ std::string EquationMarkup(const std::string& stored) {
 
 std::string SolutionListMarkup(const std::vector<int>& degrees) {
   std::string text;
-  for (int d : degrees) text += (text.empty() ? "" : ",  ") + NumberMarkup(d) + "°";
+  for (int d : degrees) text += (text.empty() ? "" : ",  ") + Number(d) + "°";
   return text;
 }
 

@@ -5,10 +5,10 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/fraction_markup.h"
-#include "core/services/number_markup.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/list_writer.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/roviv/tri/tri_routines.h"
 
 namespace tri {
@@ -49,7 +49,7 @@ std::string NotableValue(Ratio f, int acute) {
   return (acute == 30) == sine ? FractionMarkup(1, 2, false) : RootFractionMarkup(1, 3, 2);
 }
 
-std::string Degrees(double angle) { return NumberMarkup(angle) + "°"; }
+std::string Degrees(double angle) { return Number(angle) + "°"; }
 
 }  // namespace
 

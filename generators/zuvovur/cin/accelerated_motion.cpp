@@ -2,12 +2,12 @@
 // vertical launches, free fall and the rock in a well, nine sub-kinds spread
 // over the problems of a group.
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/common/well_echo.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/cin/cin_routines.h"
@@ -32,7 +32,7 @@ const char* const kStatementKeys[] = {"",
                                       "",
                                       "TiroV_y0_v0>Ymax_tymax"};
 
-std::string WithUnit(double x, const char* unit) { return NumberMarkup(x) + unit; }
+std::string WithUnit(double x, const char* unit) { return Number(x) + unit; }
 
 }  // namespace
 

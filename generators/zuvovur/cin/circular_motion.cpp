@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
@@ -51,7 +50,7 @@ std::string CircularMotionSolution(int subKind, double w, double r, double t, do
   const auto an = [](double a) { return Decimals(a, 2) + "& m/s^2"; };
   const auto turns = [&](double n) { return Decimals(n, 2) + "& " + turnsWord; };
   // The turns a minute, which the worked angular speed gives to the whole rpm.
-  const std::string rpm = " = " + NumberMarkup(w) + "& rpm";
+  const std::string rpm = " = " + Number(w) + "& rpm";
   AnswerLine line(LabelForm::FixedSpace, "      ");
   switch (subKind) {
     case 0: line.Next(omega(pi * w / 30)).Also(metresPerSecond(c.V)).Next(an(c.An)).Next(turns(c.N)); break;
@@ -83,11 +82,11 @@ void CircularMotion() {
     c = Compute(w, r, t);
     return c.An < 1000;
   });
-  std::string speedText = NumberMarkup(c.V) + "& m/s";
+  std::string speedText = Number(c.V) + "& m/s";
   double printedSpeed = c.V;  // in m/s
   if (DrawAbove(0.7)) {
     const double kilometresPerHour = ToHundredths(Ctx().Pi * c.W / 30 * c.R / 100 * 3.6);
-    speedText = NumberMarkup(kilometresPerHour) + "& km/h";
+    speedText = Number(kilometresPerHour) + "& km/h";
     printedSpeed = kilometresPerHour / 3.6;
   }
 

@@ -1,10 +1,10 @@
 // Type 11: two moving bodies A and B meet; when, and how far from A's start.
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -49,12 +49,12 @@ void Encounter() {
       return sA < 10000;
     });
   }
-  std::string speedA = NumberMarkup(vA) + "& m/s", speedB = NumberMarkup(vB) + "& m/s";
+  std::string speedA = Number(vA) + "& m/s", speedB = Number(vB) + "& m/s";
   if (k == 2) {
     speedB = "";
   } else if (DrawAbove(0.4)) {
-    speedA = NumberMarkup(vA * 3.6) + "& km/h";
-    speedB = NumberMarkup(vB * 3.6) + "& km/h";
+    speedA = Number(vA * 3.6) + "& km/h";
+    speedB = Number(vB * 3.6) + "& km/h";
   }
   static const char* const kKeys[] = {"Dis_VA_VB>t_SA", "Dis_VA_VB_dtB>t_SA", "VA_AcelB>t_SA"};
   ProblemContext& ctx = Ctx();
@@ -66,8 +66,8 @@ void Encounter() {
                           .SetNumber("DT", delay)
                           .Apply(GetTextFIS(kKeys[k]));
   ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
-                         .Next(NumberMarkup(t) + " s", k == 0 ? LabelForm::FixedSpace : LabelForm::Space)
-                         .Next(NumberMarkup(sA) + " m")
+                         .Next(Number(t) + " s", k == 0 ? LabelForm::FixedSpace : LabelForm::Space)
+                         .Next(Number(sA) + " m")
                          .Close();
 }
 

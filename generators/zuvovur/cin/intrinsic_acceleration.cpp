@@ -6,13 +6,13 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/matrix_markup.h"
-#include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/zuvovur/cin/cin_routines.h"
 
@@ -94,12 +94,12 @@ void IntrinsicAcceleration() {
                           .Set("OBJ", object)
                           .Set("RT", markup::LowVectorArrow(markup::Bold(markup::Italic("r"))) + "(" +
                                          markup::Italic("t") + ")& =& " + vector)
-                          .Set("T", markup::Italic("t") + "& =& " + NumberMarkup(t0) + "& s")
+                          .Set("T", markup::Italic("t") + "& =& " + Number(t0) + "& s")
                           .Apply(GetTextFIS("Comp_Acel_intrins"));
   ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, "      ")
                          .Next(TangentialAccelerationMarkup(a, b))
                          .Next(NormalAccelerationMarkup(a, b))
-                         .Next(NumberMarkup(CurvatureRadius(a, b, t0)) + "& m")
+                         .Next(Number(CurvatureRadius(a, b, t0)) + "& m")
                          .Close();
 }
 

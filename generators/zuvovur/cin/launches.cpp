@@ -4,7 +4,6 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/checked_math.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
@@ -31,9 +30,9 @@ std::string HorizontalLaunchSolution(double v0, double y0) {
   const double vy = 9.8 * t;
   const double v = ToHundredths(CheckedSqrt(v0 * v0 + vy * vy));
   return AnswerLine(LabelForm::FixedSpace, "      ")
-      .Next(NumberMarkup(t) + " s")
-      .Next(NumberMarkup(x) + " m")
-      .Next(NumberMarkup(v) + " m/s")
+      .Next(Number(t) + " s")
+      .Next(Number(x) + " m")
+      .Next(Number(v) + " m/s")
       .Close();
 }
 
@@ -64,9 +63,9 @@ std::string ObliqueLaunchSolution(LaunchFrom from, double v0, double y0, double 
     const double range = ToTenths(t2 * vx);
     const double top = ToTenths(t1 * vy / 2);
     line.Next(Decimals(t1, 2) + "& s")
-        .Next(NumberMarkup(top) + "& m")
+        .Next(Number(top) + "& m")
         .Next(Decimals(t2, 2) + "& s")
-        .Next(NumberMarkup(range) + "& m");
+        .Next(Number(range) + "& m");
   } else {
     const double top = ToTenths(t1 * vy / 2) + y0;
     const double t2 = (CheckedSqrt(vy * vy + 19.6 * y0) + vy) / 9.8;
@@ -74,9 +73,9 @@ std::string ObliqueLaunchSolution(LaunchFrom from, double v0, double y0, double 
     const double v = ToHundredths(CheckedSqrt(vyLanding * vyLanding + vx * vx));
     const double range = ToTenths(t2 * vx);
     line.Next(Decimals(t1, 2) + "& s")
-        .Next(NumberMarkup(top) + "& m")
-        .Next(NumberMarkup(range) + "& m")
-        .Next(NumberMarkup(v) + "& m/s");
+        .Next(Number(top) + "& m")
+        .Next(Number(range) + "& m")
+        .Next(Number(v) + "& m/s");
   }
   return line.Close();
 }

@@ -1,10 +1,10 @@
 // Type 8, a speed given in one unit to be written in the three others, and
 // type 12, speed, distance and time of a uniform motion in mixed units.
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
@@ -19,10 +19,10 @@ namespace {
 // A speed in m/s written in the four units.
 struct SpeedTexts {
   explicit SpeedTexts(double v)
-      : MetresPerSecond(NumberMarkup(v) + "& m/s"),
-        KilometresPerHour(NumberMarkup(3.6 * v) + "& km/h"),
-        CentimetresPerSecond(NumberMarkup(100 * v) + "& cm/s"),
-        MetresPerMinute(NumberMarkup(60 * v) + "& m/min") {}
+      : MetresPerSecond(Number(v) + "& m/s"),
+        KilometresPerHour(Number(3.6 * v) + "& km/h"),
+        CentimetresPerSecond(Number(100 * v) + "& cm/s"),
+        MetresPerMinute(Number(60 * v) + "& m/min") {}
   std::string MetresPerSecond, KilometresPerHour, CentimetresPerSecond, MetresPerMinute;
 };
 
@@ -71,9 +71,9 @@ void UniformMotion() {
   const int k = VariantSubKind(3);
   static const char* const kKeys[] = {"Vel_m/s>km/h_dist", "Dist_tiempo>m/s_m/min", "Vel_km/h>m/s_tiem"};
   AnswerLine line(LabelForm::Space, ",      ");
-  if (k == 0) line.Next(speeds.KilometresPerHour).Next(NumberMarkup(s) + "& m");
+  if (k == 0) line.Next(speeds.KilometresPerHour).Next(Number(s) + "& m");
   else if (k == 1) line.Unlabelled(speeds.CentimetresPerSecond).Unlabelled(speeds.MetresPerMinute);
-  else line.Next(speeds.MetresPerSecond).Next(NumberMarkup(t) + "& s");
+  else line.Next(speeds.MetresPerSecond).Next(Number(t) + "& s");
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
                           .SetCapitalized("UOBJ", object)

@@ -6,7 +6,6 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/checked_math.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
@@ -120,7 +119,7 @@ void ConnectedMasses() {
                           .SetNumber("M2", m2, "& kg")
                           .SetNumber("M3", m3, "& kg")
                           .SetNumber("ANG", alpha, "°")
-                          .Set("MU", NumberMarkup(mu))
+                          .Set("MU", Number(mu))
                           .SetNumber("DH", dh, "& m")
                           .SetNumber("DH2", dh / 2, "& m")
                           .SetNumber("T", t, "& s")

@@ -96,9 +96,9 @@ void HookesLaw() {
       solution.Next(Figures(stiffness, 3) + " N/m").Next(Figures(printedX1 - w1 / stiffness, 3) + " m");
       break;
     }
-    case 4: solution.Next(stretchedAnswer).Next(NumberMarkup(f2) + " N"); break;
-    case 5: solution.Next(stretchedAnswer).Next(NumberMarkup(m2) + " kg"); break;
-    default: solution.Next(NumberMarkup(f1) + " N").Next(Elongation(dx2, 3)); break;
+    case 4: solution.Next(stretchedAnswer).Next(Number(f2) + " N"); break;
+    case 5: solution.Next(stretchedAnswer).Next(Number(m2) + " kg"); break;
+    default: solution.Next(Number(f1) + " N").Next(Elongation(dx2, 3)); break;
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
@@ -74,7 +73,7 @@ void HorizontalForces() {
                           .SetNumber("M1", m, "& kg")
                           .SetNumber("F", f, "& N")
                           .SetNumber("FT", ft, "& N")
-                          .Set("MU", NumberMarkup(mu))
+                          .Set("MU", Number(mu))
                           .SetNumber("T", t, "& s")
                           .SetNumber("ANG", alpha, "°")
                           .SetNumberWithArticle("AAN_M1", m, true, "-kg")

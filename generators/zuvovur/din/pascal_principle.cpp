@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
@@ -41,7 +40,7 @@ void PascalPrinciple() {
         solution = Figures(f2, 4) + " N";
       } else {
         key = "PrinPasc_F1_F2_A1>A2";
-        solution = NumberMarkup(a2) + " m^2 = " + NumberMarkup(a2 * 10000) + " cm^2";
+        solution = Number(a2) + " m^2 = " + Number(a2 * 10000) + " cm^2";
       }
       break;
     case 1: {
@@ -52,7 +51,7 @@ void PascalPrinciple() {
       // The large force in about three problems out of five.
       const bool large = DrawAbove(0.4);
       key = large ? "PrinPasc_F1_A2/A1>F2" : "PrinPasc_F2_A2/A1>F1";
-      solution = NumberMarkup(large ? f2 : f1) + " N";
+      solution = Number(large ? f2 : f1) + " N";
       break;
     }
     default:
@@ -69,7 +68,7 @@ void PascalPrinciple() {
   // Both areas in the same unit.
   const bool squareCentimetres = !DrawAbove(0.5);
   const auto area = [squareCentimetres](double a) {
-    return squareCentimetres ? NumberMarkup(a * 10000) + "& cm^2" : NumberMarkup(a) + "& m^2";
+    return squareCentimetres ? Number(a * 10000) + "& cm^2" : Number(a) + "& m^2";
   };
   ctx.ProbStatement = PlaceholderFiller()
                           .Set("NV", times)

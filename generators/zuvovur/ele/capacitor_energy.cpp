@@ -67,7 +67,7 @@ void CapacitorEnergy() {
     perFarad = 1e9;
     unit = "& nF";
   }
-  const std::string cs = NumberMarkup(k) + unit;
+  const std::string cs = Number(k) + unit;
   const double cap = k / perFarad;
   const double q = v * cap, u = q * q / 2 / cap;
   const std::string qs = CapacitorChargeText(q);

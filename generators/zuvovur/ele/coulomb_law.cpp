@@ -139,7 +139,7 @@ void CoulombLaw() {
       q1 = Draw(5, 90);
       f = DrawForce();
       e = f / (q1 * u);
-      answer = NumberMarkup(q1) + unit.Text;
+      answer = Number(q1) + unit.Text;
       break;
   }
   std::string statement = GetTextFIS(key);

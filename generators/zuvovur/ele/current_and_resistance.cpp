@@ -73,7 +73,7 @@ void CurrentAndResistance() {
         key = "Elec_FEM_I_R>RI_V";
         // The current is printed to four figures: the terminal voltage is worked from it.
         currentText = CurrentText(i, 4);
-        answer = AnswerLabel('a', LabelForm::Space) + NumberMarkup(ri) + " &Omega,     " +
+        answer = AnswerLabel('a', LabelForm::Space) + Number(ri) + " &Omega,     " +
                  AnswerLabel('b', LabelForm::Space) + Figures(r * SignificantValue(i, 4), 4) + " V";
       }
       break;
@@ -147,7 +147,7 @@ void CurrentAndResistance() {
       }
       q = v * cap / 1e6;
       chargeText = ChargeText(q);
-      answer = subKind == 12 ? chargeText : subKind == 13 ? NumberMarkup(v) + " V" : NumberMarkup(cap) + "& µF";
+      answer = subKind == 12 ? chargeText : subKind == 13 ? Number(v) + " V" : Number(cap) + "& µF";
       break;
   }
   ProblemContext& ctx = Ctx();

@@ -33,10 +33,10 @@ struct Current {
 // A power of 2-99 W and a current of 1.1-5 A, or of 90-990 mA in half the problems.
 Current DrawCurrent() {
   Current c{Draw(2, 99), Draw(11, 50) / 10, ""};
-  c.Text = NumberMarkup(c.I) + "& A";
+  c.Text = Number(c.I) + "& A";
   if (DrawAbove(0.5)) {
     c.I = Draw(9, 99) / 100;
-    c.Text = NumberMarkup(c.I * 1000) + "& mA";
+    c.Text = Number(c.I * 1000) + "& mA";
   }
   return c;
 }
@@ -95,8 +95,8 @@ void EnergyPowerResistors() {
         r = v / i;
         return r > 3;
       });
-      currentText = NumberMarkup(i) + "& A";
-      answer = NumberMarkup(p) + " W,      " + Figures(r, 3) + " &Omega";
+      currentText = Number(i) + "& A";
+      answer = Number(p) + " W,      " + Figures(r, 3) + " &Omega";
       break;
     case 5:
       RedrawUntil([&] {

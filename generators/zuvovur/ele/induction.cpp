@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/polynomial_markup.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
@@ -82,7 +81,7 @@ void ElectromagneticInduction() {
       b = Draw(2, 90) / 10;
       s = Draw(30, 200, 10);
       const double emf = b * n * s / 10000 * 2 * pi * f;
-      law = emf < 10000 ? NumberMarkup(std::floor(emf + 0.5)) + " V" : Figures(emf / 1000, 3) + " kV";
+      law = emf < 10000 ? Number(std::floor(emf + 0.5)) + " V" : Figures(emf / 1000, 3) + " kV";
       answer = law;
       break;
     }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/markup.h"
@@ -138,16 +137,16 @@ std::string ResistorList(const Circuit& c) {
   std::string list;
   for (int k = 1; k <= 6 && c.R[k] != 0; ++k) {
     if (k > 1) list += c.R[k + 1] == 0 ? "  &and  " : ",  ";
-    list += markup::Italic("R_" + std::to_string(k)) + "& =& " + NumberMarkup(c.R[k]) + "& &Omega";
+    list += markup::Italic("R_" + std::to_string(k)) + "& =& " + Number(c.R[k]) + "& &Omega";
   }
   return list;
 }
 
 std::string EmfList(const Circuit& c) {
   if (c.E[3] == 0)
-    return "&epsilon_1& =& " + NumberMarkup(c.E[1]) + "& V  &and  &epsilon_2& =& " + NumberMarkup(c.E[2]) + "& V.";
-  return "&epsilon_1& =& " + NumberMarkup(c.E[1]) + "& V, &epsilon_2& =& " + NumberMarkup(c.E[2]) +
-         "& V &and &epsilon_3& =& " + NumberMarkup(c.E[3]) + "& V.";
+    return "&epsilon_1& =& " + Number(c.E[1]) + "& V  &and  &epsilon_2& =& " + Number(c.E[2]) + "& V.";
+  return "&epsilon_1& =& " + Number(c.E[1]) + "& V, &epsilon_2& =& " + Number(c.E[2]) +
+         "& V &and &epsilon_3& =& " + Number(c.E[3]) + "& V.";
 }
 
 std::string Current(int k, double i) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/markup.h"
@@ -52,7 +51,7 @@ Components DrawComponents(int network) {
 // "&+IR_1&-I& =& 12& &Omega,  &+IR_2&-I& =& 7& &Omega &and ..." up to the first missing component.
 std::string ValueList(const Components& c, const std::string& letter, const std::string& unit) {
   const auto value = [&](int k) {
-    return markup::Italic(letter + "_" + std::to_string(k)) + "& =& " + NumberMarkup(c.X[k]) + unit;
+    return markup::Italic(letter + "_" + std::to_string(k)) + "& =& " + Number(c.X[k]) + unit;
   };
   std::string list = value(1);
   for (int k = 2; k <= 5 && c.X[k] != 0; ++k)

@@ -113,7 +113,7 @@ void ChargedParticleInField() {
   ctx.ProbStatement = PlaceholderFiller()
                           .Set("RAD_M", Figures(r, 3) + "& m")
                           .SetNumber("RAD_MM", rmm, "& mm")
-                          .Set("ANG", NumberMarkup(angle) + "°")
+                          .Set("ANG", Number(angle) + "°")
                           .Set("F", Figures(f, 3) + "& N")
                           .Set("Q", Figures(q, 4) + "& C")
                           .Set("M", Figures(m, 4) + "& kg")

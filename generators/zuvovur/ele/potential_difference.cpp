@@ -106,7 +106,7 @@ void PotentialDifference() {
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
                           .Set("NATOM", atom)
-                          .Set("ZE", "+" + NumberMarkup(z) + markup::Italic("e"))
+                          .Set("ZE", "+" + Number(z) + markup::Italic("e"))
                           .Set("DV", Figures(dv, 3) + "& V")
                           .Set("A", Figures(a, 3) + "& m/s^2")
                           .Set("W", Figures(w, 3) + "& J")

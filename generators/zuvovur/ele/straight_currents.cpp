@@ -112,7 +112,7 @@ void StraightWireMagnetism() {
                           .Set("D12_CM", Figures(d12, 3) + "& cm")
                           .Set("I1", Figures(i1, 3) + "& A")
                           .Set("I2", Figures(i2, 3) + "& A")
-                          .Set("ANG", NumberMarkup(angle) + "°")
+                          .Set("ANG", Number(angle) + "°")
                           .Set("B", Figures(b, 3) + "& T")
                           .SetTextWithArticle("AAN_B", b, false, Figures(b, 3) + "& T")
                           .SetTextWithArticle("AAN_I", i1, false, Figures(i1, 3) + "& A")

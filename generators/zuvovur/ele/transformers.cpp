@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
@@ -42,7 +41,7 @@ void Transformers() {
       ns = np * g;
       vs = g * vp;
       ip = is * g;
-      answer = NumberMarkup(vs) + " V,    " + Figures(is, 4) + " A";
+      answer = Number(vs) + " V,    " + Figures(is, 4) + " A";
       break;
     }
     case 1:
@@ -52,7 +51,7 @@ void Transformers() {
       ip = Draw(25, 95) / 100;
       vp = k * vs;
       is = k * ip;
-      answer = NumberMarkup(vs) + " V,    " + Figures(ip, 4) + " A";
+      answer = Number(vs) + " V,    " + Figures(ip, 4) + " A";
       break;
     case 2:
       key = "Mag_tr_NPVpVsIs>NsIp";
@@ -63,7 +62,7 @@ void Transformers() {
       np = ns * k;
       vs = vp / k;
       is = k * ip;
-      answer = AnswerLabel('a', LabelForm::Space) + NumberMarkup(ns) + " " + GetTextFIS("NEspiras_vueltas") + ",    " +
+      answer = AnswerLabel('a', LabelForm::Space) + Number(ns) + " " + GetTextFIS("NEspiras_vueltas") + ",    " +
                Figures(ip, 4) + " A";
       break;
     default:
@@ -71,12 +70,12 @@ void Transformers() {
       vs = DrawMainsVoltage();
       k = Draw(8, 20);
       vp = k * vs;
-      answer = NumberMarkup(vs) + " V";
+      answer = Number(vs) + " V";
       break;
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
-                          .Set("R_NPNS", NumberMarkup(k) + ":1")
+                          .Set("R_NPNS", Number(k) + ":1")
                           .SetNumber("NP", np)
                           .SetNumber("NS", ns)
                           .SetNumber("VP", vp, "& V")

@@ -71,7 +71,7 @@ void FieldAndWeight() {
       m1 = Draw(200, 5600, 100);
       m2 = m1 + Draw(200, 5600, 100);
       d = Draw(2, 90, 1);
-      solution = NumberMarkup(m2) + " kg.&LF";
+      solution = Number(m2) + " kg.&LF";
       break;
     case 5:
       key = "Gra_Pla_R_g0>M";
@@ -81,7 +81,7 @@ void FieldAndWeight() {
       break;
     case 6:
       key = "Gra_M_HOM_M_MUJ_F>D";
-      solution = NumberMarkup(d) + " m.&LF";
+      solution = Number(d) + " m.&LF";
       break;
     case 7:
       key = "Gra_PLA_M_R>g0";

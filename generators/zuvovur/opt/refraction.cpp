@@ -8,7 +8,6 @@
 #include "core/generation/generator_failure.h"
 #include "core/generation/problem_context.h"
 #include "core/services/checked_math.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
@@ -75,7 +74,7 @@ void Refraction() {
       });
       if (n2 > n1) std::swap(n1, n2);
       i = ArcSine(n2 / n1);  // the limit angle
-      solution = AnswerLine().Unlabelled(limitGiven ? NumberMarkup(n2) : Figures(i, 4) + "°").Close();
+      solution = AnswerLine().Unlabelled(limitGiven ? Number(n2) : Figures(i, 4) + "°").Close();
       break;
     }
     case RefractionKind::Prism: {
@@ -145,7 +144,7 @@ void Refraction() {
       n1 = Index(120, 300);
       n2 = 1;
       i = ArcSine(1 / n1);
-      solution = AnswerLine().Unlabelled(NumberMarkup(n1)).Close();
+      solution = AnswerLine().Unlabelled(Number(n1)).Close();
       break;
   }
 

@@ -8,7 +8,6 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/exact_integers.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
@@ -85,7 +84,7 @@ void Collisions() {
             return v1d <= v2d && v2d <= v1 + v1d;
           },
           [&] { return IsWhole(v2d); });
-      solution = NumberMarkup(v1d) + " m/s";
+      solution = Number(v1d) + " m/s";
       break;
     case CollisionKind::HittingBodyStops:
       shareMomentum([&] { m1 = Draw(2, 40, 1), m2 = m1 + Draw(3, 40, 1); }, v1, 2, 45, 1);

@@ -44,7 +44,7 @@ void KineticPotentialEnergy() {
       m = Draw(4, 96, 1);
       v = Draw(5, 80, 1);
       ec = 0.5 * m * v * v;
-      answer = NumberMarkup(v) + " m/s";
+      answer = Number(v) + " m/s";
       break;
     case EnergyKind::MassFromKinetic:
       m = Draw(500, 2900, 5);
@@ -62,13 +62,13 @@ void KineticPotentialEnergy() {
       m = Draw(5, 290, 5);
       h = Draw(5, 80, 1);
       ep = g * m * h;
-      answer = NumberMarkup(m) + " kg";
+      answer = Number(m) + " kg";
       break;
     case EnergyKind::HeightFromPotential:
       m = Draw(5, 290, 5);
       h = Draw(5, 80, 1);
       ep = g * m * h;
-      answer = NumberMarkup(h) + " m";
+      answer = Number(h) + " m";
       break;
     case EnergyKind::MechanicalEnergy:
       m = Draw(5, 90, 1);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
@@ -50,7 +49,7 @@ void Doppler() {
     case DopplerKind::SourceSpeed:
       // The heard frequency is given; the source's speed is asked.
       statement = PlaceholderFiller().Set("FO", Figures(approachingSource, 4) + "& Hz").Apply(statement);
-      line.Unlabelled(NumberMarkup(vF) + " m/s");
+      line.Unlabelled(Number(vF) + " m/s");
       break;
   }
   ProblemContext& ctx = Ctx();

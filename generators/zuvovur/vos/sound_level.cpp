@@ -133,7 +133,7 @@ void SoundLevel() {
       answer = s == 8    ? Figures(la, 3) + " dB"
                : s == 14 ? Figures(ia, 3) + " W/m^2"
                : s == 11 ? Figures(Intensity(Printed(la)) * (4 * Ctx().Pi * d * d), 3) + " W"
-                         : NumberMarkup(power) + " W";
+                         : Number(power) + " W";
       break;
   }
 

@@ -38,11 +38,11 @@ const std::string kX = markup::Italic("x");
 std::string ExactWaveNumberText(int tenths) {
   const double halfWavelength = tenths / 20.0;
   if (20000 % tenths == 0) {  // 2000/λ whole: q = 2/λ = 20/tenths
-    if (tenths < 20) return NumberMarkup(20.0 / tenths) + "& &pi& " + kX;
-    if (tenths > 20) return "&pi& " + kX + "& /& " + NumberMarkup(halfWavelength);
+    if (tenths < 20) return Number(20.0 / tenths) + "& &pi& " + kX;
+    if (tenths > 20) return "&pi& " + kX + "& /& " + Number(halfWavelength);
     return "&pi& " + kX;
   }
-  if (tenths % 20 == 0) return "&pi& " + kX + "& /& " + NumberMarkup(halfWavelength);
+  if (tenths % 20 == 0) return "&pi& " + kX + "& /& " + Number(halfWavelength);
   return "";
 }
 
@@ -57,7 +57,7 @@ void WaveEquation() {
     const int tenths = DrawWhole(10, 900, 10) / 10;
     wavelength = tenths / 10.0;
     v = f * wavelength;
-    wavelengthText = wavelength > 1 ? NumberMarkup(wavelength) + "& m" : NumberMarkup(tenths * 10) + "& cm";
+    wavelengthText = wavelength > 1 ? Number(wavelength) + "& m" : Number(tenths * 10) + "& cm";
     waveNumber = ExactWaveNumberText(tenths);
     writtenWavelength = wavelength;
     bool accepted = true;
@@ -76,10 +76,10 @@ void WaveEquation() {
   const double vmax = 2 * amplitude * Ctx().Pi * f, period = 1 / f;
   // The equation with 2f written as `twoF` and the term k·x as `kx`.
   const auto law = [&](const std::string& twoF, const std::string& kx) {
-    return markup::Italic("y(x,& t)") + "& =& " + NumberMarkup(amplitude) + "& &sen& (" + twoF + "& &pi& " +
+    return markup::Italic("y(x,& t)") + "& =& " + Number(amplitude) + "& &sen& (" + twoF + "& &pi& " +
            markup::Italic("t") + "& -& " + kx + ")";
   };
-  const auto equation = [&](const std::string& kx) { return law(NumberMarkup(2 * f), kx); };
+  const auto equation = [&](const std::string& kx) { return law(Number(2 * f), kx); };
   const std::string wave = equation(waveNumber);
 
   static const char* const kKeys[] = {"MOndu_A_F_L>T_V_YXT", "MOndu_YXT>L_F_V_DF", "MOndu_A_V_L>T_F_YXT",
@@ -96,7 +96,7 @@ void WaveEquation() {
       break;
     case 1:
       line.Next(Figures(writtenWavelength, 4) + " m,")
-          .Next(NumberMarkup(f) + " Hz,")
+          .Next(Number(f) + " Hz,")
           .Next(Figures(f * writtenWavelength, 4) + " m/s,")
           .Next(phaseDifference);
       break;
@@ -105,7 +105,7 @@ void WaveEquation() {
       // and the law from it. Where the speed was rounded the frequency is no
       // longer whole: it is written to four figures and the law's 2f to five.
       const double worked = printedSpeed / wavelength;
-      const std::string frequency = speedRounded ? Figures(worked, 4) : NumberMarkup(f);
+      const std::string frequency = speedRounded ? Figures(worked, 4) : Number(f);
       const std::string answerWave = speedRounded ? law(Figures(2 * worked, 5), waveNumber) : wave;
       line.Next(frequency + " Hz,").Next(Figures(1 / worked, 4) + " s,").Next(answerWave);
       break;
@@ -113,7 +113,7 @@ void WaveEquation() {
     case 3:
       line.Next(Figures(f * writtenWavelength, 4) + " m/s,")
           .Next(Figures(writtenWavelength, 4) + " m,")
-          .Next(NumberMarkup(f) + " Hz,")
+          .Next(Number(f) + " Hz,")
           .Next(Figures(period, 4) + " s,")
           .Next(Figures(vmax, 4) + " m/s");
       break;

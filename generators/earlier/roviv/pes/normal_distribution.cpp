@@ -12,6 +12,7 @@
 #include "generators/earlier/roviv/pes/pes_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 
@@ -76,54 +77,72 @@ ProblemTexts NormalTexts(const NormalProblem& p) {
   const std::string n = kit::markup::Italic("N") + "(" + Plain(p.Mu) + ",& " + Plain(p.Sigma) + ")";
   const std::string a = Plain(p.A), b = Plain(p.B);
   const std::string fruit = kFruits[p.Thing - 1], appliance = kAppliances[p.Thing - 1];
-  const std::string itemA = "&SP=5:" + kit::markup::Bold("a)") + " ", itemB = "&SP=5:" + kit::markup::Bold("b)") + " ",
-                    itemC = "&SP=5:" + kit::markup::Bold("c)") + " ";
+  // The questions, each on a line of its own.
+  const auto questions = [] { return kit::LetteredQuestions("&LF&SP=5:", " "); };
   const std::string sample = "Probability that the average weight of the sample takes a value ";
   switch (p.Mode) {
     case 1:
       return {"The random variable " + kit::markup::Italic("x") + " follows a normal distribution  " + n +
-                  ".  Calculate:&LF" + itemA + "Probability that " + kit::markup::Italic("x") +
-                  " takes a value below " + b + ".&LF" + itemB + "Probability that the variable takes a value above " +
-                  a + ".&LF" + itemC + "Probability that " + kit::markup::Italic("x") + " takes a value between " + b +
-                  "  and  " + a + ".&LF",
+                  ".  Calculate:" +
+                  questions()
+                      .Ask("Probability that " + kit::markup::Italic("x") + " takes a value below " + b + ".")
+                      .Ask("Probability that the variable takes a value above " + a + ".")
+                      .Ask("Probability that " + kit::markup::Italic("x") + " takes a value between " + b + "  and  " +
+                           a + ".")
+                      .Close(),
               Answers({Percent(pb) + "%", Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
     case 2:
       return {"If the random variable " + kit::markup::Italic("x") + " follows a normal distribution " + n +
-                  ", find out:&LF" + itemA + "Probability that the variable takes a value exceeding " + a + ".&LF" +
-                  itemB + "Value of " + kit::markup::Italic("x") + " that has a lower probability of " + Percent(p.Q) +
-                  "%.&LF",
+                  ", find out:" +
+                  questions()
+                      .Ask("Probability that the variable takes a value exceeding " + a + ".")
+                      .Ask("Value of " + kit::markup::Italic("x") + " that has a lower probability of " + Percent(p.Q) +
+                           "%.")
+                      .Close(),
               Answers({Percent(1 - pa) + "%", kit::Decimals(p.B, 2)})};
     case 3:
       return {"The random variable " + kit::markup::Italic("x") + " follows a normal distribution with a mean of& " +
-                  kit::Number(p.Mu) + " and a standard deviation of& " + kit::Number(p.Sigma) + ". Calculate:&LF" +
-                  itemA + "Probability that " + kit::markup::Italic("x") + " takes a value below " + a + ".&LF" +
-                  itemB + "Value of " + kit::markup::Italic("x") + " that has an upper probability of " +
-                  Percent(1 - p.Q) + "%.&LF",
+                  kit::Number(p.Mu) + " and a standard deviation of& " + kit::Number(p.Sigma) + ". Calculate:" +
+                  questions()
+                      .Ask("Probability that " + kit::markup::Italic("x") + " takes a value below " + a + ".")
+                      .Ask("Value of " + kit::markup::Italic("x") + " that has an upper probability of " +
+                           Percent(1 - p.Q) + "%.")
+                      .Close(),
               Answers({Percent(pa) + "%", kit::Decimals(p.B, 2)})};
     case 4:
       return {"In a farming region the weight of the " + fruit + " follows a normal distribution with a mean of& " +
                   kit::Number(p.Mu) + "& g  and a standard deviation of& " + kit::Number(p.Sigma) +
-                  "& g. We select at random a fruit. Calculate:&LF" + itemA +
-                  "Probability that the weight takes a value exceeding " + a + " g.&LF" + itemB +
-                  "Probability that the weight takes a value between " + b + " g  and  " + a + " g.&LF",
+                  "& g. We select at random a fruit. Calculate:" +
+                  questions()
+                      .Ask("Probability that the weight takes a value exceeding " + a + " g.")
+                      .Ask("Probability that the weight takes a value between " + b + " g  and  " + a + " g.")
+                      .Close(),
               Answers({Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
     case 5:
       return {"In a farming region the weight of the " + fruit + " follows the normal distribution  " + n +
-                  ". We study a random sample of " + Plain(p.N) + " " + fruit + ".  Find out:&LF" + itemA + sample +
-                  "exceeding " + a + " g.&LF" + itemB + sample + "between " + b + " g  and  " + a + " g.&LF",
+                  ". We study a random sample of " + Plain(p.N) + " " + fruit + ".  Find out:" +
+                  questions()
+                      .Ask(sample + "exceeding " + a + " g.")
+                      .Ask(sample + "between " + b + " g  and  " + a + " g.")
+                      .Close(),
               Answers({Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
     case 6:
       return {"In a country the weight (in kg) of the people follows the normal distribution " + n +
-                  ". We study a random sample of " + Plain(p.N) + " persons. Calculate:&LF" + itemA + sample +
-                  "below " + b + " kg.&LF" + itemB + sample + "between " + b + " kg and " + a + " kg.&LF",
+                  ". We study a random sample of " + Plain(p.N) + " persons. Calculate:" +
+                  questions()
+                      .Ask(sample + "below " + b + " kg.")
+                      .Ask(sample + "between " + b + " kg and " + a + " kg.")
+                      .Close(),
               Answers({Percent(pb) + "%", Percent(pa - pb) + "%"})};
     default:
       return {"We know that the " + appliance +
                   " of a manufacturer has a life (in months) that follows the normal distribution  " + n +
-                  ". We study a random sample of " + Plain(p.N) + " " + appliance + ".  Find out:&LF" + itemA +
-                  "Probability that the average life of the sample takes a value exceeding " + a + " months.&LF" +
-                  itemB + "Probability that the average life of the sample takes a value between " + b + "  and  " + a +
-                  " months.&LF",
+                  ". We study a random sample of " + Plain(p.N) + " " + appliance + ".  Find out:" +
+                  questions()
+                      .Ask("Probability that the average life of the sample takes a value exceeding " + a + " months.")
+                      .Ask("Probability that the average life of the sample takes a value between " + b + "  and  " +
+                           a + " months.")
+                      .Close(),
               Answers({Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
   }
 }

@@ -6,6 +6,7 @@
 #include "generators/common/well_echo.h"
 #include "generators/earlier/zuvovur/cin/cin_routines.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/sub_kind.h"
@@ -31,6 +32,11 @@ const std::string kUpwardData =
 const std::string kDownwardData =
     markup::Italic("Data") + ": Gravitational acceleration  " + markup::Italic("g") + " = 9&.8 m/s^2.&LF";
 
+// Two questions on the lead-in's line, the first after one blank.
+std::string TwoQuestions(const std::string& first, const std::string& second) {
+  return kit::LetteredQuestions("  ", "& ").Ask(first, " ").Ask(second).Close();
+}
+
 std::string TwoAnswers(const std::string& first, const std::string& second) {
   return AnswerLine().Next(first).Next(second).Close();
 }
@@ -47,10 +53,12 @@ void HorizontalLaunch() {
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = "We throw a " + object + " horizontally from a " + place + " with a speed of " + kit::Number(v) +
                       "& m/s. The " + place + " has a height of " + kit::Number(h) + "& m. " +
-                      kQuestions[VariantMod(3)] + "  " + markup::Bold("a)") + "& How much time it takes to fall." +
-                      "  " + markup::Bold("b)") + "& How far from the base of the " + place + " it hits the ground." +
-                      "  " + markup::Bold("c)") + "& The total velocity of the " + object +
-                      " when it hits the ground.&LF";
+                      kQuestions[VariantMod(3)] +
+                      kit::LetteredQuestions("  ", "& ")
+                          .Ask("How much time it takes to fall.")
+                          .Ask("How far from the base of the " + place + " it hits the ground.")
+                          .Ask("The total velocity of the " + object + " when it hits the ground.")
+                          .Close();
   ctx.ProbSolution =
       AnswerLine().Next(kit::Number(t) + " s").Next(kit::Number(x) + " m").Next(kit::Number(w) + " m/s").Close();
 }
@@ -105,48 +113,47 @@ void AcceleratedMotion() {
   switch (k) {
     case 1:
       ctx.ProbStatement = subject + " has an initial speed of " + n(u) + "& m/s and accelerates at " + n(a) +
-                          "& m/s^2 for " + n(t) + "& s. Calculate: " + markup::Bold("a)") + "& The final velocity.  " +
-                          markup::Bold("b)") + "& Its displacement.&LF";
+                          "& m/s^2 for " + n(t) +
+                          "& s. Calculate:" + TwoQuestions("The final velocity.", "Its displacement.");
       ctx.ProbSolution = TwoAnswers(n(v) + " m/s", n(x) + " m");
       break;
     case 2:
       ctx.ProbStatement = subject + " accelerates from " + n(u) + "& m/s to " + n(v) + "& m/s in " + n(t) +
-                          "& s. Determine: " + markup::Bold("a)") + "& The acceleration.  " + markup::Bold("b)") +
-                          "& Its displacement.&LF";
+                          "& s. Determine:" + TwoQuestions("The acceleration.", "Its displacement.");
       ctx.ProbSolution = TwoAnswers(n(a) + " m/s^2", n(x) + " m");
       break;
     case 3:
       ctx.ProbStatement = subject + " starts out moving at " + n(u) + "& m/s and accelerates to get to " + n(v) +
-                          "& m/s. If its displacement is " + n(x) + "& m, find out: " + markup::Bold("a)") +
-                          "& The acceleration.  " + markup::Bold("b)") + "& How long does it take?&LF";
+                          "& m/s. If its displacement is " + n(x) +
+                          "& m, find out:" + TwoQuestions("The acceleration.", "How long does it take?");
       ctx.ProbSolution = TwoAnswers(n(a) + " m/s^2", n(t) + " s");
       break;
     case 4:
-      ctx.ProbStatement = "A car moving at " + n(u) + "& m/s applies the brakes and comes to a stop in " + n(t) +
-                          "& s. Calculate: " + markup::Bold("a)") + "& The average braking acceleration.  " +
-                          markup::Bold("b)") + "& The car's displacement during the braking.&LF";
+      ctx.ProbStatement =
+          "A car moving at " + n(u) + "& m/s applies the brakes and comes to a stop in " + n(t) + "& s. Calculate:" +
+          TwoQuestions("The average braking acceleration.", "The car's displacement during the braking.");
       ctx.ProbSolution = TwoAnswers(n(a) + " m/s^2", n(x) + " m");
       break;
     case 5:
-      ctx.ProbStatement = "A car has an initial speed of " + n(u) +
-                          "& m/s. To brake to a stop requires a stopping distance of " + n(x) +
-                          "& m. Determine: " + markup::Bold("a)") + "& The average braking acceleration.  " +
-                          markup::Bold("b)") + "& How much time it takes to come to a stop.&LF";
+      ctx.ProbStatement =
+          "A car has an initial speed of " + n(u) + "& m/s. To brake to a stop requires a stopping distance of " +
+          n(x) + "& m. Determine:" +
+          TwoQuestions("The average braking acceleration.", "How much time it takes to come to a stop.");
       ctx.ProbSolution = TwoAnswers(n(a) + " m/s^2", n(t) + " s");
       break;
     case 6:
-      ctx.ProbStatement = subject + " is thrown vertically upward, with an initial velocity of " + n(u) +
-                          "& m/s. Find out: " + markup::Bold("a)") +
-                          "& The time at which it reaches its maximum height.  " + markup::Bold("b)") +
-                          "& The maximum height.&LF" + kUpwardData;
+      ctx.ProbStatement =
+          subject + " is thrown vertically upward, with an initial velocity of " + n(u) +
+          "& m/s. Find out:" + TwoQuestions("The time at which it reaches its maximum height.", "The maximum height.") +
+          kUpwardData;
       ctx.ProbSolution = TwoAnswers(n(t) + " s", n(x) + " m");
       break;
     case 7:
       ctx.ProbStatement =
           (u == 0 ? subject + " is dropped from rest"
                   : subject + " is thrown directly downward, with an initial speed of " + n(u) + "& m/s") +
-          " from a height of " + n(x) + "& m. Calculate: " + markup::Bold("a)") +
-          "& How much time it takes to fall.  " + markup::Bold("b)") + "& Its velocity when it hits the ground.&LF" +
+          " from a height of " + n(x) +
+          "& m. Calculate:" + TwoQuestions("How much time it takes to fall.", "Its velocity when it hits the ground.") +
           kDownwardData;
       ctx.ProbSolution = TwoAnswers(n(t) + " s", n(v) + " m/s");
       break;
@@ -154,10 +161,11 @@ void AcceleratedMotion() {
       common::WellEchoProblemEnglish();
       break;
     case 9:
-      ctx.ProbStatement =
-          subject + " is thrown from a height of " + n(h0) + "& m vertically upward, with an initial velocity of " +
-          n(u) + "& m/s. Find out: " + markup::Bold("a)") + "& The time at which it reaches its maximum height.  " +
-          markup::Bold("b)") + "& The maximum height (measured from the ground level).&LF" + kUpwardData;
+      ctx.ProbStatement = subject + " is thrown from a height of " + n(h0) +
+                          "& m vertically upward, with an initial velocity of " + n(u) + "& m/s. Find out:" +
+                          TwoQuestions("The time at which it reaches its maximum height.",
+                                       "The maximum height (measured from the ground level).") +
+                          kUpwardData;
       ctx.ProbSolution = TwoAnswers(n(t) + " s", n(x) + " m");
       break;
     default:

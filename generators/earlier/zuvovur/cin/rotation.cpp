@@ -10,13 +10,11 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/cin/cin_routines.h"
 #include "generators/kit/answer_line.h"
-#include "generators/kit/markup.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::cin {
-
-namespace markup = kit::markup;
 
 using kit::AnswerLine;
 
@@ -88,11 +86,13 @@ void UniformCircularMotion() {
     case 0:
       // The centripetal acceleration from the speed as answer a) prints it.
       ctx.ProbStatement = word + " " + size + " rotates at a constant rate of " + kit::Number(f) +
-                          "& rpm.  Calculate:  " + markup::Bold("a)") +
-                          "& The angular velocity (in rad/s) and the speed at the edge.  " + markup::Bold("b)") +
-                          "& The centripetal acceleration at the edge.  " + markup::Bold("c)") +
-                          "& The number of revolutions made by the " + noun + " for the time interval from 0 to " +
-                          kit::Number(t) + "& s.&LF";
+                          "& rpm.  Calculate:" +
+                          kit::LetteredQuestions("  ", "& ")
+                              .Ask("The angular velocity (in rad/s) and the speed at the edge.")
+                              .Ask("The centripetal acceleration at the edge.")
+                              .Ask("The number of revolutions made by the " + noun +
+                                   " for the time interval from 0 to " + kit::Number(t) + "& s.")
+                              .Close();
       ctx.ProbSolution = AnswerLine()
                              .Next(radPerSecond(pi * f / 30))
                              .Also(kit::Number(v) + "& m/s")
@@ -103,8 +103,11 @@ void UniformCircularMotion() {
     case 1: {  // v and r: w = v / r, ac = v² / r
       const double shown = speed.Value;
       ctx.ProbStatement = "We have " + lower + " with " + size + ". It rotates at a constant speed of " + speed.Text +
-                          ".  Find:  " + markup::Bold("a)") + "& Its& angular velocity in rad/s and rpm.  " +
-                          markup::Bold("b)") + "& The centripetal acceleration at the edge.&LF";
+                          ".  Find:" +
+                          kit::LetteredQuestions("  ", "& ")
+                              .Ask("Its& angular velocity in rad/s and rpm.")
+                              .Ask("The centripetal acceleration at the edge.")
+                              .Close();
       ctx.ProbSolution = AnswerLine()
                              .Next(radPerSecond(shown / metres) + rpm)
                              .Next(kit::Decimals(shown * shown / metres, 2) + "& m/s^2")
@@ -113,11 +116,14 @@ void UniformCircularMotion() {
     }
     case 2: {  // ac and r: v = √(ac r), w = v / r, turns = w t / 2π
       const double edge = std::sqrt(ac * metres), w = edge / metres;
-      ctx.ProbStatement =
-          "At the edge of " + lower + " with " + size + " the centripetal acceleration is " + kit::Number(ac) +
-          "& m/s^2.  Determine:  " + markup::Bold("a)") + "& Speed at the edge (in m/s).  " + markup::Bold("b)") +
-          "& The angular velocity in rad/s and rpm.  " + markup::Bold("c)") + "& Number of revolutions made by the " +
-          noun + " for the time interval from 0 to " + kit::Number(t) + "& s.&LF";
+      ctx.ProbStatement = "At the edge of " + lower + " with " + size + " the centripetal acceleration is " +
+                          kit::Number(ac) + "& m/s^2.  Determine:" +
+                          kit::LetteredQuestions("  ", "& ")
+                              .Ask("Speed at the edge (in m/s).")
+                              .Ask("The angular velocity in rad/s and rpm.")
+                              .Ask("Number of revolutions made by the " + noun + " for the time interval from 0 to " +
+                                   kit::Number(t) + "& s.")
+                              .Close();
       ctx.ProbSolution = AnswerLine()
                              .Next(kit::Decimals(edge, 2) + "& m/s")
                              .Next(radPerSecond(w) + rpm)
@@ -128,9 +134,12 @@ void UniformCircularMotion() {
     default: {  // n turns in t and v: w = 2πn / t, r = v / w (whole centimetres), ac = v w
       const double shown = speed.Value, w = 2 * pi * n / t;
       ctx.ProbStatement = word + " has a speed of " + speed.Text + ". The number of revolutions made by the " + noun +
-                          " in " + kit::Number(t) + " seconds was " + kit::Number(n) + ", calculate:  " +
-                          markup::Bold("a)") + "& Its& angular velocity in rad/s and rpm.  " + markup::Bold("b)") +
-                          "& The& radius.  " + markup::Bold("c)") + "& Centripetal acceleration at the edge.&LF";
+                          " in " + kit::Number(t) + " seconds was " + kit::Number(n) + ", calculate:" +
+                          kit::LetteredQuestions("  ", "& ")
+                              .Ask("Its& angular velocity in rad/s and rpm.")
+                              .Ask("The& radius.")
+                              .Ask("Centripetal acceleration at the edge.")
+                              .Close();
       ctx.ProbSolution = AnswerLine()
                              .Next(radPerSecond(w) + rpm)
                              .Next(kit::Decimals(shown / w * 100, 0) + "& cm")
@@ -180,13 +189,14 @@ void AngularAcceleration() {
   switch (k) {
     case 1: {  // r, f1, t, f2
       const double w1 = pi * f1 / 30, w2 = pi * f2 / 30, alpha = (w2 - w1) / t;
-      ctx.ProbStatement = "<1>" + word + " with " + ArticleForNumber(size, false) + sized + " turning at " +
-                          kit::Number(f1) + "& rpm speeds up for " + kit::Number(t) + "& s to reach " +
-                          kit::Number(f2) + "& rpm.  Calculate:  " + markup::Bold("a)") +
-                          "& The& angular acceleration.  " + markup::Bold("b)") +
-                          "& The tangential acceleration at the rim and the final centripetal acceleration "
-                          "at the rim.  " +
-                          markup::Bold("c)") + "& The number of turns it has made.&LF";
+      ctx.ProbStatement =
+          "<1>" + word + " with " + ArticleForNumber(size, false) + sized + " turning at " + kit::Number(f1) +
+          "& rpm speeds up for " + kit::Number(t) + "& s to reach " + kit::Number(f2) + "& rpm.  Calculate:" +
+          kit::LetteredQuestions("  ", "& ")
+              .Ask("The& angular acceleration.")
+              .Ask("The tangential acceleration at the rim and the final centripetal acceleration at the rim.")
+              .Ask("The number of turns it has made.")
+              .Close();
       ctx.ProbSolution = AnswerLine()
                              .Next(alphaText(alpha))
                              .Next(tangential(alpha))
@@ -197,11 +207,13 @@ void AngularAcceleration() {
     }
     case 2: {  // r, the two speeds at the edge, t
       const double w1 = speed1.Value / metres, w2 = speed2.Value / metres;
-      ctx.ProbStatement =
-          "<2> A vehicle with wheels of " + sized + " is moving at " + speed1.Text + ".  If it speeds up for " +
-          kit::Number(t) + " seconds to reach " + speed2.Text + ",  find:  " + markup::Bold("a)") +
-          "& The& final angular velocity of the wheels in rad/s.  " + markup::Bold("b)") +
-          "& The& angular acceleration.  " + markup::Bold("c)") + "& The& number of turns the wheels have made.&LF";
+      ctx.ProbStatement = "<2> A vehicle with wheels of " + sized + " is moving at " + speed1.Text +
+                          ".  If it speeds up for " + kit::Number(t) + " seconds to reach " + speed2.Text + ",  find:" +
+                          kit::LetteredQuestions("  ", "& ")
+                              .Ask("The& final angular velocity of the wheels in rad/s.")
+                              .Ask("The& angular acceleration.")
+                              .Ask("The& number of turns the wheels have made.")
+                              .Close();
       ctx.ProbSolution = AnswerLine()
                              .Next(kit::Number(Rounded(w2, -2)) + "& rad/s")
                              .Next(alphaText((w2 - w1) / t))
@@ -211,13 +223,15 @@ void AngularAcceleration() {
     }
     case 3: {  // r, n turns from rest, f2: w2² = 2 alpha (2πn)
       const double w2 = pi * f2 / 30, alpha = w2 * w2 / (2 * 2 * pi * n);
-      ctx.ProbStatement = "<3>" + word + " with " + ArticleForNumber(size, false) + sized +
-                          " speeds up uniformly from rest.  When it has made " + kit::Number(n) +
-                          " turns its speed is " + kit::Number(f2) + "& rpm.  Determine:  " + markup::Bold("a)") +
-                          "& The& angular acceleration.  " + markup::Bold("b)") +
-                          "& The& tangential acceleration at the rim and the final centripetal acceleration "
-                          "at the rim.  " +
-                          markup::Bold("c)") + "& The final linear speed at the rim.&LF";
+      ctx.ProbStatement =
+          "<3>" + word + " with " + ArticleForNumber(size, false) + sized +
+          " speeds up uniformly from rest.  When it has made " + kit::Number(n) + " turns its speed is " +
+          kit::Number(f2) + "& rpm.  Determine:" +
+          kit::LetteredQuestions("  ", "& ")
+              .Ask("The& angular acceleration.")
+              .Ask("The& tangential acceleration at the rim and the final centripetal acceleration at the rim.")
+              .Ask("The final linear speed at the rim.")
+              .Close();
       ctx.ProbSolution = AnswerLine()
                              .Next(alphaText(alpha))
                              .Next(tangential(alpha))
@@ -229,12 +243,12 @@ void AngularAcceleration() {
     default: {  // r, the speed at the edge, t to a stop
       const double w1 = speed1.Value / metres, angle = w1 / 2 * t;
       ctx.ProbStatement = "<4> A vehicle has wheels of " + sized + " and is moving at " + speed1.Text +
-                          ".  A brake is applied that stops it in " + kit::Number(t) +
-                          " seconds. Calculate:  " + markup::Bold("a)") +
-                          "& The initial angular velocity of the wheels in rad/s.  " + markup::Bold("b)") +
-                          "& The& braking angular acceleration.  " + markup::Bold("c)") +
-                          "& The number of turns the wheels make while braking and the distance "
-                          "covered.&LF";
+                          ".  A brake is applied that stops it in " + kit::Number(t) + " seconds. Calculate:" +
+                          kit::LetteredQuestions("  ", "& ")
+                              .Ask("The initial angular velocity of the wheels in rad/s.")
+                              .Ask("The& braking angular acceleration.")
+                              .Ask("The number of turns the wheels make while braking and the distance covered.")
+                              .Close();
       ctx.ProbSolution = AnswerLine()
                              .Next(kit::Number(Rounded(w1, -2)) + "& rad/s")
                              .Next(alphaText(-w1 / t))

@@ -4,6 +4,7 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/cin/cin_routines.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
@@ -21,8 +22,7 @@ const char* const kStageQuestions[] = {"Determine", "Calculate", "Find"};
 const char* const kEncounterQuestions[] = {"determine", "calculate", "find", "determine",
                                            "calculate", "find",      "calculate"};
 
-const std::string kDistancesAsked =
-    "   " + markup::Bold("b)") + "& The& distances covered in the first and second stages and the total distance.&LF";
+const char* const kDistancesAsked = "The& distances covered in the first and second stages and the total distance.";
 
 }  // namespace
 
@@ -39,10 +39,12 @@ void MotionInStages() {
     ctx.ProbStatement = "<1> A vehicle increases its speed from rest to " + kit::Number(v) + "& m/s, taking " +
                         kit::Number(t1) + "& s. Then it keeps this speed constant for " + kit::Number(t2) +
                         "& s. Finally it slows down to a stop, covering a stopping distance of " + kit::Number(d3) +
-                        "& m. " + word + ":&LF" + "   " + markup::Bold("a)") +
-                        "& The& acceleration of the first stage.&LF" + kDistancesAsked + "   " + markup::Bold("c)") +
-                        "& The& braking acceleration of the last stage and the mean speed over the "
-                        "whole trip.&LF";
+                        "& m. " + word + ":" +
+                        kit::LetteredQuestions("&LF   ", "& ")
+                            .Ask("The& acceleration of the first stage.")
+                            .Ask(kDistancesAsked)
+                            .Ask("The& braking acceleration of the last stage and the mean speed over the whole trip.")
+                            .Close();
     ctx.ProbSolution =
         AnswerLine(LabelForm::FixedSpace, ",      ")
             .Next(kit::Number(a) + "& m/s^2")
@@ -53,9 +55,12 @@ void MotionInStages() {
     const double total = d2 + d1, mean = Rounded(total / (t2 + t1), -3);
     ctx.ProbStatement = "<1> A moving body starts from rest and accelerates at " + kit::Number(a) + "& m/s^2 for " +
                         kit::Number(t1) + "& s. Then it keeps the speed it has reached for " + kit::Number(t2) +
-                        "& s more. " + word + ":&LF" + "   " + markup::Bold("a)") +
-                        "& The& speed it reaches at the end of the first, accelerated stage.&LF" + kDistancesAsked +
-                        "   " + markup::Bold("c)") + "& The& mean speed over the whole trip.&LF";
+                        "& s more. " + word + ":" +
+                        kit::LetteredQuestions("&LF   ", "& ")
+                            .Ask("The& speed it reaches at the end of the first, accelerated stage.")
+                            .Ask(kDistancesAsked)
+                            .Ask("The& mean speed over the whole trip.")
+                            .Close();
     ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",      ")
                            .Next(kit::Number(v) + "& m/s")
                            .Next(kit::Number(d1) + "& m")
@@ -79,12 +84,14 @@ void EncounterProblems() {
       d = t * v;
       return d < 10000;
     });
-    ctx.ProbStatement = "A motorist driving at a constant speed of " + kit::Number(v) + "& m/s" +
-                        " passes a parked motorcycle police officer. The officer starts to accelerate at " +
+    ctx.ProbStatement = "A motorist driving at a constant speed of " + kit::Number(v) +
+                        "& m/s passes a parked motorcycle police officer. The officer starts to accelerate at " +
                         kit::Number(a) + "& m/s^2 to catch him. Assuming the officer maintains this acceleration, " +
-                        word + ": " + markup::Bold("a)") +
-                        "& The& time it takes the police officer to reach the motorist. " + markup::Bold("b)") +
-                        "& The& displacement of the officer as he overtakes the motorist.&LF";
+                        word + ":" +
+                        kit::LetteredQuestions(" ", "& ")
+                            .Ask("The& time it takes the police officer to reach the motorist.")
+                            .Ask("The& displacement of the officer as he overtakes the motorist.")
+                            .Close();
     ctx.ProbSolution =
         AnswerLine(LabelForm::Space, ",      ").Next(kit::Number(t) + " s").Next(kit::Number(d) + " m").Close();
     return;
@@ -122,23 +129,23 @@ void EncounterProblems() {
       markup::Italic("B") + ", " + kit::Number(D) + "& m away. ";
   if (kind == 0) {
     ctx.ProbStatement += "At the same time a train " + markup::Italic("B") + ", traveling " + sB + ", leaves city " +
-                         markup::Italic("B") + " heading toward city " + markup::Italic("A") + ". " +
-                         markup::Bold("a)") + "& When do the two trains meet?  " + markup::Bold("b)") +
-                         "& How far from city " + markup::Italic("A") +
-                         " do they "
-                         "meet?&LF";
+                         markup::Italic("B") + " heading toward city " + markup::Italic("A") + "." +
+                         kit::LetteredQuestions("  ", "& ")
+                             .Ask("When do the two trains meet?", " ")
+                             .Ask("How far from city " + markup::Italic("A") + " do they meet?")
+                             .Close();
     ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",      ")
                            .Next(kit::Number(T) + " s")
                            .Next(kit::Number(xA) + " m", LabelForm::Space)
                            .Close();
   } else {
-    ctx.ProbStatement += kit::Number(t0) + "& seconds later, a train " + markup::Italic("B") + ", traveling " + sB +
-                         ", leaves city " + markup::Italic("B") + " heading toward city " + markup::Italic("A") + ". " +
-                         markup::Bold("a)") + "& In how many seconds will train " + markup::Italic("A") +
-                         " meet train " + markup::Italic("B") + "? " + markup::Bold("b)") +
-                         "& How far "
-                         "from city " +
-                         markup::Italic("A") + " do they meet?&LF";
+    ctx.ProbStatement +=
+        kit::Number(t0) + "& seconds later, a train " + markup::Italic("B") + ", traveling " + sB + ", leaves city " +
+        markup::Italic("B") + " heading toward city " + markup::Italic("A") + "." +
+        kit::LetteredQuestions(" ", "& ")
+            .Ask("In how many seconds will train " + markup::Italic("A") + " meet train " + markup::Italic("B") + "?")
+            .Ask("How far from city " + markup::Italic("A") + " do they meet?")
+            .Close();
     ctx.ProbSolution =
         AnswerLine(LabelForm::Space, ",      ").Next(kit::Number(T) + " s").Next(kit::Number(xA) + " m").Close();
   }

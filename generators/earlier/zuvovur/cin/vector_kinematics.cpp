@@ -7,6 +7,7 @@
 #include "core/services/polynomial_markup.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/cin/cin_routines.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 
@@ -88,37 +89,44 @@ void VectorKinematics() {
   ProblemContext& ctx = Ctx();
   switch (VariantMod(4)) {
     case 0:
-      ctx.ProbStatement = "<1> The position vector of a particle is  " + rText +
-                          "  in SI units.  Calculate:  " + markup::Bold("a)") +
-                          "& The& instantaneous velocity vector.  " + markup::Bold("b)") +
-                          "& The& instantaneous acceleration vector.  " + markup::Bold("c)") +
-                          "& The& mean velocity vector for the time interval from " + kit::Number(t1) + "& s to  " +
-                          kit::Number(t2) + "& s.&LF";
+      ctx.ProbStatement = "<1> The position vector of a particle is  " + rText + "  in SI units.  Calculate:" +
+                          kit::LetteredQuestions("  ", "& ")
+                              .Ask("The& instantaneous velocity vector.")
+                              .Ask("The& instantaneous acceleration vector.")
+                              .Ask("The& mean velocity vector for the time interval from " + kit::Number(t1) +
+                                   "& s to  " + kit::Number(t2) + "& s.")
+                              .Close();
       ctx.ProbSolution = answers(vText, aText, vmText);
       break;
     case 1:
-      ctx.ProbStatement = "<2> An object moves with the position given by  " + rText +
-                          "  in SI units.  Find:  " + markup::Bold("a)") + "& Its& instantaneous velocity vector.  " +
-                          markup::Bold("b)") + "& Its& instantaneous acceleration vector.  " + markup::Bold("c)") +
-                          "& The& magnitude of the velocity at the instant " + markup::Italic("t") + "& =& " +
-                          kit::Number(t1) + "& s.&LF";
+      ctx.ProbStatement = "<2> An object moves with the position given by  " + rText + "  in SI units.  Find:" +
+                          kit::LetteredQuestions("  ", "& ")
+                              .Ask("Its& instantaneous velocity vector.")
+                              .Ask("Its& instantaneous acceleration vector.")
+                              .Ask("The& magnitude of the velocity at the instant " + markup::Italic("t") + "& =& " +
+                                   kit::Number(t1) + "& s.")
+                              .Close();
       ctx.ProbSolution = answers(vText, aText, kit::Number(speed) + "& m/s");
       break;
     case 2:
       ctx.ProbStatement = "<3> A certain particle moves with a velocity given by  " + vText +
-                          "  in SI units.  Determine:  " + markup::Bold("a)") +
-                          "& The& instantaneous position vector if its initial position is " + r0Text + ".  " +
-                          markup::Bold("b)") + "& The& instantaneous acceleration vector.  " + markup::Bold("c)") +
-                          "& The& mean acceleration vector over the interval from " + kit::Number(t1) + "& s to  " +
-                          kit::Number(t2) + "& s.&LF";
+                          "  in SI units.  Determine:" +
+                          kit::LetteredQuestions("  ", "& ")
+                              .Ask("The& instantaneous position vector if its initial position is " + r0Text + ".")
+                              .Ask("The& instantaneous acceleration vector.")
+                              .Ask("The& mean acceleration vector over the interval from " + kit::Number(t1) +
+                                   "& s to  " + kit::Number(t2) + "& s.")
+                              .Close();
       ctx.ProbSolution = answers(rText, aText, amText);
       break;
     default:
       ctx.ProbStatement = "<4> The acceleration of a body is " + aText + "  in SI units.  If its initial velocity is " +
-                          v0Text + "  and its position is " + r0Text + ",  calculate:  " + markup::Bold("a)") +
-                          "& Its& instantaneous velocity vector.  " + markup::Bold("b)") +
-                          "& Its& instantaneous position vector.  " + markup::Bold("c)") +
-                          "& The magnitude of the position vector at the instant " + kit::Number(t1) + "& s.&LF";
+                          v0Text + "  and its position is " + r0Text + ",  calculate:" +
+                          kit::LetteredQuestions("  ", "& ")
+                              .Ask("Its& instantaneous velocity vector.")
+                              .Ask("Its& instantaneous position vector.")
+                              .Ask("The magnitude of the position vector at the instant " + kit::Number(t1) + "& s.")
+                              .Close();
       ctx.ProbSolution = answers(vText, rText, kit::Number(distance) + "& m");
       break;
   }

@@ -7,6 +7,7 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
@@ -22,8 +23,9 @@ namespace {
 
 const std::string kGravityData = "    " + markup::Italic("Data: g ") + "= 9&.8 m/s^2.&LF";
 
+// The last question: the time m2 takes to fall h metres.
 std::string FallTime(double h) {
-  return markup::Bold("c)") + "& Time required for " + markup::Italic("m_2") + " to fall " + kit::Number(h) + " m.&LF";
+  return "Time required for " + markup::Italic("m_2") + " to fall " + kit::Number(h) + " m.";
 }
 
 std::string PulledAnswers(double a, double fr, double tension, double t) {
@@ -45,12 +47,16 @@ void ConnectedBlocks() {
       const double a = (m2 - m1) * 9.8 / (m2 + m1), tension = (a + 9.8) * m1;
       const double h = Draw(3, 40, 1), t = CheckedSqrt(2 * h / a);
       ctx.ProbStatement =
-          "Below is a picture of an Atwood's Machine: two blocks attached to a frictionless, massless "
-          "pulley. The blocks have masses of  " +
+          "Below is a picture of an Atwood's Machine: two blocks attached to a frictionless, massless pulley. The "
+          "blocks have masses of  " +
           markup::Italic("m_1") + "& = & " + kit::Number(m1) + "& kg  and  " + markup::Italic("m_2") + "& =& " +
-          kit::Number(m2) + "& kg. Calculate:&LF" + markup::Bold("a)") +
-          "& Acceleration of the blocks.&SP=70:#IMG('F_DIN_ATWOOD.GIF'DXmm=19.25:DYmm=-28:#IMG)&LF" +
-          markup::Bold("b)") + "& Tension in the cord.&LF" + FallTime(h) + kGravityData;
+          kit::Number(m2) + "& kg. Calculate:" +
+          kit::LetteredQuestions("&LF", "& ")
+              .Ask("Acceleration of the blocks.&SP=70:#IMG('F_DIN_ATWOOD.GIF'DXmm=19.25:DYmm=-28:#IMG)")
+              .Ask("Tension in the cord.")
+              .Ask(FallTime(h))
+              .Close() +
+          kGravityData;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
                              .Next(kit::Decimals(a, 2) + " m/s^2", LabelForm::BlankInside)
                              .Next(kit::Decimals(tension, 2) + " N")
@@ -64,11 +70,14 @@ void ConnectedBlocks() {
       const double t = Draw(3, 12, 1), d = t * (t * a) / 2;
       ctx.ProbStatement = "We have two blocks attached to a frictionless, massless pulley. The block 1 has a mass of " +
                           markup::Italic("m_1") + "& =& " + kit::Number(m1) +
-                          "& kg. If block 2 falls with an acceleration of " + kit::Number(a) + " m/s^2, find:&LF" +
-                          markup::Bold("a)") + "& Mass of block 2 (" + markup::Italic("m_2") +
-                          ").&SP=70:#IMG('F_DIN_ATWOOD.GIF'DXmm=19.25:DYmm=-28:#IMG)&LF" + markup::Bold("b)") +
-                          "& Tension in the cord.&LF" + markup::Bold("c)") + "& Displacement of block 1 at " +
-                          kit::Number(t) + " s.&LF" + kGravityData;
+                          "& kg. If block 2 falls with an acceleration of " + kit::Number(a) + " m/s^2, find:" +
+                          kit::LetteredQuestions("&LF", "& ")
+                              .Ask("Mass of block 2 (" + markup::Italic("m_2") +
+                                   ").&SP=70:#IMG('F_DIN_ATWOOD.GIF'DXmm=19.25:DYmm=-28:#IMG)")
+                              .Ask("Tension in the cord.")
+                              .Ask("Displacement of block 1 at " + kit::Number(t) + " s.")
+                              .Close() +
+                          kGravityData;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
                              .Next(kit::Decimals(m2, 2) + " kg", LabelForm::BlankInside)
                              .Next(kit::Decimals(tension, 2) + " N")
@@ -90,10 +99,13 @@ void ConnectedBlocks() {
       ctx.ProbStatement = "In the drawing, the mass of the block on the table is " + markup::Italic("m_1") + "& =& " +
                           kit::Number(m1) + "& kg and that of the hanging block is " + markup::Italic("m_2") + "& =& " +
                           kit::Number(m2) + "& kg. If the coefficient of kinetic friction is " + kit::Number(mu) +
-                          " and assuming the pulley to be massless, find:&LF" + markup::Bold("a)") +
-                          "& Acceleration of the blocks and value of the frictional force.&LF" + markup::Bold("b)") +
-                          "& Tension in the cord.&SP=65:#IMG('F_DIN_ME2M.GIF'DXmm=33.46:DYmm=-22:#IMG)&LF" +
-                          FallTime(h) + kGravityData;
+                          " and assuming the pulley to be massless, find:" +
+                          kit::LetteredQuestions("&LF", "& ")
+                              .Ask("Acceleration of the blocks and value of the frictional force.")
+                              .Ask("Tension in the cord.&SP=65:#IMG('F_DIN_ME2M.GIF'DXmm=33.46:DYmm=-22:#IMG)")
+                              .Ask(FallTime(h))
+                              .Close() +
+                          kGravityData;
       ctx.ProbSolution = PulledAnswers(a, fr, tension, t);
       break;
     }
@@ -114,13 +126,16 @@ void ConnectedBlocks() {
       });
       const double tension = m2 * (9.8 - a), h = Draw(6, 80, 2), t = CheckedSqrt(2 * h / a);
       ctx.ProbStatement =
-          "Two blocks are connected by a light string that passes over a frictionless pulley, as in "
-          "the figure below. The plane is inclined at an angle of " +
+          "Two blocks are connected by a light string that passes over a frictionless pulley, as in the figure below. "
+          "The plane is inclined at an angle of " +
           kit::Number(theta) + "°, its coefficient of kinetic friction is " + kit::Number(mu) + ", " +
           markup::Italic("m_1") + "& =& " + kit::Number(m1) + "& kg and " + markup::Italic("m_2") + "& =& " +
-          kit::Number(m2) + "& kg, find:&LF" + markup::Bold("a)") +
-          "& Acceleration of the blocks and value of the frictional force.&LF" + markup::Bold("b)") +
-          "& The tension in the string.&SP=63:#IMG('F_DIN_pis2M.GIF'DXmm=45.6:DYmm=-22:#IMG)&LF" + FallTime(h) +
+          kit::Number(m2) + "& kg, find:" +
+          kit::LetteredQuestions("&LF", "& ")
+              .Ask("Acceleration of the blocks and value of the frictional force.")
+              .Ask("The tension in the string.&SP=63:#IMG('F_DIN_pis2M.GIF'DXmm=45.6:DYmm=-22:#IMG)")
+              .Ask(FallTime(h))
+              .Close() +
           kGravityData;
       ctx.ProbSolution = PulledAnswers(a, fr, tension, t);
       break;
@@ -138,14 +153,17 @@ void ConnectedBlocks() {
       });
       const double t1 = m1 * (a + 9.8), t3 = m3 * (9.8 - a);
       ctx.ProbStatement =
-          "Three blocks are connected on the table as shown in the figure below. The table is rough "
-          "and has a coefficient of kinetic friction of " +
+          "Three blocks are connected on the table as shown in the figure below. The table is rough and has a "
+          "coefficient of kinetic friction of " +
           kit::Number(mu) + ". The blocks have masses of  " + markup::Italic("m_1") + "& = & " + kit::Number(m1) +
           "& kg,  " + markup::Italic("m_2") + "& =& " + kit::Number(m2) + "& kg, and " + markup::Italic("m_3") +
-          "& =& " + kit::Number(m3) + "& kg. If the pulleys are frictionless, determine:&LF" + markup::Bold("a)") +
-          "& Value of the frictional force.&LF" + markup::Bold("b)") +
-          "& Acceleration of the blocks.&SP=57:#IMG('F_DIN_ME3M.GIF'DXmm=42.93:DYmm=-22:#IMG)&LF" + markup::Bold("c)") +
-          "& The tensions in the two cords.&LF" + kGravityData;
+          "& =& " + kit::Number(m3) + "& kg. If the pulleys are frictionless, determine:" +
+          kit::LetteredQuestions("&LF", "& ")
+              .Ask("Value of the frictional force.")
+              .Ask("Acceleration of the blocks.&SP=57:#IMG('F_DIN_ME3M.GIF'DXmm=42.93:DYmm=-22:#IMG)")
+              .Ask("The tensions in the two cords.")
+              .Close() +
+          kGravityData;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
                              .Next(kit::Decimals(fr, 2) + " N", LabelForm::BlankInside)
                              .Next(kit::Decimals(a, 2) + " m/s^2")

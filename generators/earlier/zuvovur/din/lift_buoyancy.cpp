@@ -6,12 +6,10 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
 #include "generators/kit/answer_line.h"
-#include "generators/kit/markup.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
 
 namespace earlier::din {
-
-namespace markup = kit::markup;
 
 using kit::AnswerLine;
 using kit::LabelForm;
@@ -42,11 +40,13 @@ struct BlockInLiquid {
                 const std::string& container, double per) {
     Statement = ArticleForNumber(vc, true) + kit::Number(vc) + "-cm^3 block of " + block + " weighs " +
                 kit::Figures(wb, 4) + "& N. The " + block + " is submerged in " + container + " of " + liquid +
-                ". One cm^3 of " + liquid + " weighs " + kit::Figures(per, 4) + "& N. " + markup::Bold("a)") +
-                "& What is the weight of the " + liquid + " displaced by the " +
-                (block == "metal" ? "block of metal" : block) + "? " + markup::Bold("b)") +
-                "& Will the block sink or float in the " + liquid + "? " + markup::Bold("c)") +
-                "& Find the density of the block.&LF";
+                ". One cm^3 of " + liquid + " weighs " + kit::Figures(per, 4) + "& N." +
+                kit::LetteredQuestions(" ", "& ")
+                    .Ask("What is the weight of the " + liquid + " displaced by the " +
+                         (block == "metal" ? "block of metal" : block) + "?")
+                    .Ask("Will the block sink or float in the " + liquid + "?")
+                    .Ask("Find the density of the block.")
+                    .Close();
     const double weight = SignificantValue(wb, 4), displaced = vc * SignificantValue(per, 4);
     Solution = AnswerLine(LabelForm::Space, ",    ")
                    .Next(kit::Figures(displaced, 4) + " N")
@@ -154,8 +154,11 @@ void Buoyancy() {
       const double rho = Draw(30, 100, 1) * 100, m = Draw(10, 50, 1) / 1000, v = m / rho;
       const double air = m * 9.8, water = air - v * 1000 * 9.8;
       ctx.ProbStatement = "A ring weighs " + kit::Figures(air, 4) + "& N in air and " + kit::Figures(water, 4) +
-                          "& N when submerged in water. " + markup::Bold("a)") + "& What is the volume of the ring? " +
-                          markup::Bold("b)") + "& What is the density of the ring?&LF";
+                          "& N when submerged in water." +
+                          kit::LetteredQuestions(" ", "& ")
+                              .Ask("What is the volume of the ring?")
+                              .Ask("What is the density of the ring?")
+                              .Close();
       // From the two weights as printed: the water pushed aside weighs their difference.
       const double inAir = SignificantValue(air, 4), volume = (inAir - SignificantValue(water, 4)) / (1000 * 9.8);
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")

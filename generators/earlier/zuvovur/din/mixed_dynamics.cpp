@@ -9,6 +9,7 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
@@ -63,10 +64,13 @@ void TakeOffRun(ProblemContext& ctx) {
   const double t = Draw(25, 55, 2), v = t * a, d = t * t * a * 0.5;
   ctx.ProbStatement = "<1> An aeroplane with a mass of " + kit::Number(m) +
                       "& kg stands at rest at the start of the runway. To take off it must reach a velocity of " +
-                      kit::Number(v) + "& m/s  in " + kit::Number(t) + "& seconds. Find:&LF" + markup::Bold("a)") +
-                      "& The acceleration it needs.  " + markup::Bold("b)") + "& The shortest runway needed.  " +
-                      markup::Bold("c)") + "& The force of the engines if the friction is " + kit::Number(frictionKn) +
-                      "& kN.    " + markup::Italic("Data") + ":& 1& kN& =& 1000& N.&LF";
+                      kit::Number(v) + "& m/s  in " + kit::Number(t) + "& seconds. Find:" +
+                      kit::LetteredQuestions("  ", "& ")
+                          .Ask("The acceleration it needs.", "&LF")
+                          .Ask("The shortest runway needed.")
+                          .Ask("The force of the engines if the friction is " + kit::Number(frictionKn) + "& kN.    " +
+                               markup::Italic("Data") + ":& 1& kN& =& 1000& N.")
+                          .Close();
   ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
                          .Next(kit::Number(a) + " m/s^2", LabelForm::BlankInside)
                          .Next(kit::Number(d) + " m")
@@ -86,17 +90,18 @@ void BodyInLift(ProblemContext& ctx) {
   }
   const std::string motion = CoinAbove(0.5) ? "down" : "up";
   const std::string unit = CoinAbove(0.5) ? "& km/h" : "& m/s";
-  ctx.ProbStatement =
-      "<2> A body of " + kit::Number(m) + "& kg hangs from the ceiling of a lift by a rope. Determine:&LF";
+  ctx.ProbStatement = "<2> A body of " + kit::Number(m) + "& kg hangs from the ceiling of a lift by a rope. Determine:";
   const double s = Draw(2, 25, 1);
-  ctx.ProbStatement += markup::Bold("a)") + "& The tension in the rope if the lift is going " + motion +
-                       " with a constant velocity of " + kit::Number(s) + unit + ".&LF" + markup::Bold("b)") +
-                       "& The tension in the rope if the lift goes up with an acceleration of " + kit::Number(a1) +
-                       "& m/s^2.&LF" + markup::Bold("c)") +
-                       "& The tension in the rope if the lift goes down with an acceleration of " + kit::Number(a1) +
-                       "& m/s^2.&LF" + markup::Bold("d)") +
-                       "& The acceleration and its direction if the tension in the rope is " +
-                       kit::Number(a2 * m + weight) + "& N.&LF" + kGravityData;
+  ctx.ProbStatement +=
+      kit::LetteredQuestions("&LF", "& ")
+          .Ask("The tension in the rope if the lift is going " + motion + " with a constant velocity of " +
+               kit::Number(s) + unit + ".")
+          .Ask("The tension in the rope if the lift goes up with an acceleration of " + kit::Number(a1) + "& m/s^2.")
+          .Ask("The tension in the rope if the lift goes down with an acceleration of " + kit::Number(a1) + "& m/s^2.")
+          .Ask("The acceleration and its direction if the tension in the rope is " + kit::Number(a2 * m + weight) +
+               "& N.")
+          .Close() +
+      kGravityData;
   ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
                          .Next(kit::Number(weight) + " N", LabelForm::BlankInside)
                          .Next(kit::Number(a1 * m + weight) + " N")
@@ -112,11 +117,13 @@ void HangingSpring(ProblemContext& ctx) {
   const double m2 = ((x2 * k / 100) / 9.8) * 1000;
   ctx.ProbStatement = "<3> We hang a body with a mass of " + kit::Number(m) +
                       "& g from a spring fixed to the ceiling. Because of it the spring stretches " + kit::Number(x1) +
-                      "& cm. Calculate:&LF" + markup::Bold("a)") + "& The restoring force of the spring.&LF" +
-                      markup::Bold("b)") +
-                      "& Force constant of spring.&SP=60:#IMG('F_DIN_HOOKE.GIF'DXmm=23.52:DYmm=-28:#IMG)&LF" +
-                      markup::Bold("c)") + "& The mass of a body that, hung from the spring,&LF" + "    stretches it " +
-                      kit::Number(x2) + "& cm.&LF" + kGravityData;
+                      "& cm. Calculate:" +
+                      kit::LetteredQuestions("&LF", "& ")
+                          .Ask("The restoring force of the spring.")
+                          .Ask("Force constant of spring.&SP=60:#IMG('F_DIN_HOOKE.GIF'DXmm=23.52:DYmm=-28:#IMG)")
+                          .Ask("The mass of a body that, hung from the spring,")
+                          .Close() +
+                      "    stretches it " + kit::Number(x2) + "& cm.&LF" + kGravityData;
   ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
                          .Next(kit::Decimals(m * 9.8 / 1000, 2) + " N", LabelForm::BlankInside)
                          .Next(kit::Decimals(k, 2) + " N/m")
@@ -132,12 +139,16 @@ void ConicalPendulum(ProblemContext& ctx) {
   const double tension = m * 9.8 / std::cos(theta), centripetal = tension * r / L;
   const double omega = CheckedSqrt(tension / L / m);
   ctx.ProbStatement =
-      "<4 ok> A conical pendulum is a mass on the end of a cord, where the mass moves at constant "
-      "speed in a circle with the cord tracing out a cone. A conical pendulum of length " +
+      "<4 ok> A conical pendulum is a mass on the end of a cord, where the mass moves at constant speed in a circle "
+      "with the cord tracing out a cone. A conical pendulum of length " +
       kit::Number(L * 100) + "& cm has a mass of " + kit::Number(m) + "& kg and moves in a circle of radius " +
-      kit::Number(r * 100) + "& cm. Find:&LF" + markup::Bold("a)") +
-      "& Tension in the cord.&SP=60:#IMG('F_DIN_PENCON.GIF'DXmm=27.52:DYmm=-28:#IMG)&LF" + markup::Bold("b)") +
-      "& Angular velocity in rad/s and rpm.&LF" + markup::Bold("c)") + "& Centripetal force.&LF" + kGravityData;
+      kit::Number(r * 100) + "& cm. Find:" +
+      kit::LetteredQuestions("&LF", "& ")
+          .Ask("Tension in the cord.&SP=60:#IMG('F_DIN_PENCON.GIF'DXmm=27.52:DYmm=-28:#IMG)")
+          .Ask("Angular velocity in rad/s and rpm.")
+          .Ask("Centripetal force.")
+          .Close() +
+      kGravityData;
   ctx.ProbSolution = AnswerLine(LabelForm::Space, ",      ")
                          .Next(kit::Decimals(tension, 2) + " N", LabelForm::BlankInside)
                          .Next(kit::Decimals(omega, 2) + " rad/s = " + kit::Decimals(omega * 30 / pi, 2) + " rpm")
@@ -167,14 +178,17 @@ void SlidingDown(ProblemContext& ctx) {
   });
   const double a = (f->Parallel - f->Friction) / m;
   const double t = CheckedSqrt(std::fabs(2 * L / a)), v = t * a;
-  ctx.ProbStatement = "<5> A block of " + kit::Number(m) + "& kg of mass is placed at the top of an incline at " +
-                      kit::Number(theta) + "° to the ground. The incline has a length of " + kit::Number(L) +
-                      "& m and the kinematic coefficient of friction between the incline and the block is " +
-                      kit::Number(mu) + ". Calculate:&LF" + markup::Bold("a)") +
-                      "& The normal force and the friction force." +
-                      "&SP=60:#IMG('f_din_pis.GIF'DXmm=49.74:DYmm=-24:#IMG)&LF" + markup::Bold("b)") +
-                      "& The acceleration with which it slides down.&LF" + markup::Bold("c)") +
-                      "& The time and the speed with which it reaches the bottom of the incline.&LF" + kGravityData;
+  ctx.ProbStatement =
+      "<5> A block of " + kit::Number(m) + "& kg of mass is placed at the top of an incline at " + kit::Number(theta) +
+      "° to the ground. The incline has a length of " + kit::Number(L) +
+      "& m and the kinematic coefficient of friction between the incline and the block is " + kit::Number(mu) +
+      ". Calculate:" +
+      kit::LetteredQuestions("&LF", "& ")
+          .Ask("The normal force and the friction force.&SP=60:#IMG('f_din_pis.GIF'DXmm=49.74:DYmm=-24:#IMG)")
+          .Ask("The acceleration with which it slides down.")
+          .Ask("The time and the speed with which it reaches the bottom of the incline.")
+          .Close() +
+      kGravityData;
   ctx.ProbSolution = InclineAnswers(*f, a, kit::Decimals(t, 3) + " s", kit::Decimals(v, 2) + " m/s");
 }
 
@@ -188,9 +202,13 @@ void LaunchedUp(ProblemContext& ctx) {
       "<6> We launch a block of " + kit::Number(m) + "& kg of mass at " + kit::Number(u) +
       "& m/s from the bottom of an incline at " + kit::Number(theta) +
       "° to the ground. The coefficient of kinetic friction between the block and the incline is " + kit::Number(mu) +
-      ". Find:&LF" + markup::Bold("a)") + "& The normal force and the friction force.&LF" + markup::Bold("b)") +
-      "& The acceleration with which it slows down." + "&SP=60:#IMG('f_din_pii.GIF'DXmm=45.6:DYmm=-22:#IMG)&LF" +
-      markup::Bold("c)") + "& The time and the distance until it stops up the incline.&LF" + kGravityData;
+      ". Find:" +
+      kit::LetteredQuestions("&LF", "& ")
+          .Ask("The normal force and the friction force.")
+          .Ask("The acceleration with which it slows down.&SP=60:#IMG('f_din_pii.GIF'DXmm=45.6:DYmm=-22:#IMG)")
+          .Ask("The time and the distance until it stops up the incline.")
+          .Close() +
+      kGravityData;
   ctx.ProbSolution = InclineAnswers(f, a, kit::Decimals(t, 3) + " s", kit::Decimals(d, 2) + " m");
 }
 
@@ -206,11 +224,14 @@ void PushedUp(ProblemContext& ctx) {
   ctx.ProbStatement =
       "<7> We have an incline at " + kit::Number(theta) + "° to the ground. A body of " + kit::Number(m) +
       "& kg is placed at its bottom and we make it go up the incline by applying a force of " + kit::Number(force) +
-      "& N parallel to the incline. " + "The coefficient of kinetic friction between the block and the incline is " +
-      kit::Number(mu) + ". Determine:&LF" + markup::Bold("a)") + "& The normal force and the friction force.&LF" +
-      markup::Bold("b)") + "& The acceleration with which it goes up." +
-      "&SP=60:#IMG('f_din_pii.GIF'DXmm=45.6:DYmm=-22:#IMG)&LF" + markup::Bold("c)") +
-      "& The speed and the height reached after " + kit::Number(t) + "& s.&LF" + kGravityData;
+      "& N parallel to the incline. The coefficient of kinetic friction between the block and the incline is " +
+      kit::Number(mu) + ". Determine:" +
+      kit::LetteredQuestions("&LF", "& ")
+          .Ask("The normal force and the friction force.")
+          .Ask("The acceleration with which it goes up.&SP=60:#IMG('f_din_pii.GIF'DXmm=45.6:DYmm=-22:#IMG)")
+          .Ask("The speed and the height reached after " + kit::Number(t) + "& s.")
+          .Close() +
+      kGravityData;
   ctx.ProbSolution = InclineAnswers(f, a, kit::Decimals(v, 2) + " m/s", kit::Decimals(h, 2) + " m");
 }
 
@@ -225,11 +246,15 @@ void BankedCurve(ProblemContext& ctx) {
   const double bank = std::atan(vb * vb / R / 9.8) * 180 / pi;
   ctx.ProbStatement =
       "<8> A car takes a curve of " + kit::Number(R) + "& m radius with a banking angle of " + kit::Number(theta) +
-      "°. Calculate: " + markup::Bold("a)") + "& The& greatest speed at which it does not skid if:&LF" + "   " +
-      markup::Bold("a_1)") + "& Friction is neglected.&LF" + "   " + markup::Bold("a_2)") +
-      "& The coefficient of friction is " + kit::Number(mu) +
-      ".&SP=64:#IMG('f_din_peral.GIF'DXmm=45.6:DYmm=-22:#IMG)&LF" + markup::Bold("b)") +
-      "& The banking angle needed to take it at " + kit::Number(vb) + " m/s frictionless.&LF" + kGravityData;
+      "°. Calculate:" +
+      kit::LetteredQuestions("&LF", "& ")
+          .Ask("The& greatest speed at which it does not skid if:&LF   " + markup::Bold("a_1)") +
+                   "& Friction is neglected.&LF   " + markup::Bold("a_2)") + "& The coefficient of friction is " +
+                   kit::Number(mu) + ".&SP=64:#IMG('f_din_peral.GIF'DXmm=45.6:DYmm=-22:#IMG)",
+               " ")
+          .Ask("The banking angle needed to take it at " + kit::Number(vb) + " m/s frictionless.")
+          .Close() +
+      kGravityData;
   ctx.ProbSolution = "&SP=10:&+Ba_1) &-B" + kit::Decimals(vmax1, 2) + " m/s,      &+Ba_2)&-B " +
                      kit::Decimals(vmax2, 2) + " m/s,      &+Bb)&-B " + kit::Decimals(bank, 2) + "°.&LF";
 }

@@ -7,12 +7,10 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
 #include "generators/kit/answer_line.h"
-#include "generators/kit/markup.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
 
 namespace earlier::din {
-
-namespace markup = kit::markup;
 
 using kit::AnswerLine;
 using kit::LabelForm;
@@ -62,11 +60,12 @@ void Pressure() {
       const double m = Draw(45, 99, 1), a = Draw(14, 28, 1), b = Draw(6, 12, 1);
       const double p = m * 9.8 / (b * 2 * a / 10000);
       ctx.ProbStatement = ArticleForNumber(m, true) + kit::Number(m) +
-                          "& kg man stands on the ground. If the man wears, peculiar, box shaped shoes which "
-                          "measure " +
-                          kit::Number(b) + "& cm& ×& " + kit::Number(a) + "& cm each, " + markup::Bold("a)") +
-                          "& what pressure (in Pa) is exerted on the ground by the man? " + markup::Bold("b)") +
-                          "& If he stands on one foot what is the pressure?&LF";
+                          "& kg man stands on the ground. If the man wears, peculiar, box shaped shoes which measure " +
+                          kit::Number(b) + "& cm& ×& " + kit::Number(a) + "& cm each," +
+                          kit::LetteredQuestions(" ", "& ")
+                              .Ask("what pressure (in Pa) is exerted on the ground by the man?")
+                              .Ask("If he stands on one foot what is the pressure?")
+                              .Close();
       ctx.ProbSolution = AnswerLine(LabelForm::BlankInside, ",      ")
                              .Next(kit::Figures(p, 3) + " Pa")
                              .Next(kit::Figures(2 * p, 3) + " Pa", LabelForm::Space)

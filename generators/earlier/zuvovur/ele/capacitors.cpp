@@ -9,12 +9,10 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
-#include "generators/kit/markup.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
 
 namespace earlier::ele {
-
-namespace markup = kit::markup;
 
 using kit::AnswerLine;
 using kit::LabelForm;
@@ -32,8 +30,10 @@ PrintedGiven Energy(double e) {
 
 std::string VoltageText(double u) { return kit::Figures(u, 4) + "& V"; }
 
-const std::string kItemA = "&LF     " + markup::Bold("a)") + " ";
-const std::string kItemB = "&LF     " + markup::Bold("b)") + " ";
+// The two questions, each on a line of its own.
+std::string Questions(const std::string& a, const std::string& b) {
+  return kit::LetteredQuestions("&LF     ").Ask(a).Ask(b).Close();
+}
 
 std::string Answers(const std::string& a, const std::string& b) {
   return AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced).Next(a).Next(b).Close();
@@ -62,45 +62,45 @@ void Capacitors() {
   ProblemContext& ctx = Ctx();
   switch (VariantMod(7) + 1) {
     case 1:
-      ctx.ProbStatement = markup::Bold("a)") + " Calculate the energy stored in " + ArticleForNumber(cn, false) + tc +
-                          " capacitor when charged to " + tu + ".&LF" + markup::Bold("b)") +
-                          " Find also the charge on the capacitor.&LF";
+      ctx.ProbStatement = kit::LetteredQuestions("&LF")
+                              .Ask("Calculate the energy stored in " + ArticleForNumber(cn, false) + tc +
+                                       " capacitor when charged to " + tu + ".",
+                                   "")
+                              .Ask("Find also the charge on the capacitor.")
+                              .Close();
       ctx.ProbSolution = Answers(te, tq);
       break;
     case 2:
-      ctx.ProbStatement = ArticleForNumber(cn, true) + tc + " capacitor is required to store " + te +
-                          " of energy. Find:" + kItemA + "Potential difference to which the capacitor must be "
-                          "charged." + kItemB + "The charge on the capacitor.&LF";
+      ctx.ProbStatement =
+          ArticleForNumber(cn, true) + tc + " capacitor is required to store " + te + " of energy. Find:" +
+          Questions("Potential difference to which the capacitor must be charged.", "The charge on the capacitor.");
       ctx.ProbSolution = Answers(VoltageText(std::sqrt(2 * pe / c)), Charge(std::sqrt(2 * pe * c)).Text);
       break;
     case 3:
-      ctx.ProbStatement = ArticleForNumber(cn, true) + tc + " capacitor is charged to a potential difference of " +
-                          tu + "." + kItemA + "Find the charge on the capacitor." + kItemB +
-                          "Calculate the energy stored.&LF";
+      ctx.ProbStatement = ArticleForNumber(cn, true) + tc + " capacitor is charged to a potential difference of " + tu +
+                          "." + Questions("Find the charge on the capacitor.", "Calculate the energy stored.");
       ctx.ProbSolution = Answers(tq, te);
       break;
     case 4:
-      ctx.ProbStatement = "A capacitor is charged with " + tq + ". If the energy stored is " + te + " find:" +
-                          kItemA + "The voltage." + kItemB + "The capacitance.&LF";
+      ctx.ProbStatement = "A capacitor is charged with " + tq + ". If the energy stored is " + te +
+                          " find:" + Questions("The voltage.", "The capacitance.");
       ctx.ProbSolution = Answers(VoltageText(2 * pe / pq), capacitance(pq * pq / (2 * pe)));
       break;
     case 5:
       ctx.ProbStatement = "When a capacitor is connected across " + ArticleForNumber(u, false) + tu +
-                          " supply the charge is " + tq + ". Determine:" + kItemA + "The capacitance." + kItemB +
-                          "The energy stored.&LF";
+                          " supply the charge is " + tq +
+                          ". Determine:" + Questions("The capacitance.", "The energy stored.");
       ctx.ProbSolution = Answers(capacitance(pq / u), Energy(pq * u / 2).Text);
       break;
     case 6:
       ctx.ProbStatement = ArticleForNumber(cn, true) + tc + " capacitor is charged with " + tq +
                           ". Find the voltage and the energy stored.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                             .Unlabelled(VoltageText(pq / c) + ",   " + Energy(pq * pq / (2 * c)).Text)
-                             .Close();
+      ctx.ProbSolution = Answer(VoltageText(pq / c) + ",   " + Energy(pq * pq / (2 * c)).Text);
       break;
     default:
       ctx.ProbStatement = "A capacitor is connected across " + ArticleForNumber(u, false) + tu +
-                          ". If the energy stored is " + te + ". Find:" + kItemA + "The capacitance." + kItemB +
-                          "The charge on the capacitor.&LF";
+                          ". If the energy stored is " + te +
+                          ". Find:" + Questions("The capacitance.", "The charge on the capacitor.");
       ctx.ProbSolution = Answers(capacitance(2 * pe / (u * u)), Charge(2 * pe / u).Text);
       break;
   }

@@ -8,6 +8,7 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 
@@ -62,8 +63,11 @@ void ChargeInMagneticField() {
     case 1:
       ctx.ProbStatement = "<1>" + p.Name + " moving at " + kit::Figures(v, 2) +
                           "& m/s enters a region where there is a magnetic field of " + kit::Number(B) +
-                          "& T perpendicular to its velocity. Calculate: " + markup::Bold("a)") +
-                          "& The radius of its orbit. " + markup::Bold("b)") + "& Its frequency of revolution.&LF" +
+                          "& T perpendicular to its velocity. Calculate:" +
+                          kit::LetteredQuestions(" ", "& ")
+                              .Ask("The radius of its orbit.")
+                              .Ask("Its frequency of revolution.")
+                              .Close() +
                           data;
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
                              .Next(kit::Figures(R, 3) + " m")
@@ -73,10 +77,12 @@ void ChargeInMagneticField() {
     case 2:
       ctx.ProbStatement = "<2>" + p.Name + " has a velocity of " + kit::Figures(v, 2) +
                           "& m/s. It moves in a circular path of " + kit::Figures(R, 3) +
-                          "& m radius perpendicular to a magnetic field. Determine: " + markup::Bold("a)") +
-                          "& The strength of "
-                          "the magnetic field. " +
-                          markup::Bold("b)") + "& Period of the motion.&LF" + data;
+                          "& m radius perpendicular to a magnetic field. Determine:" +
+                          kit::LetteredQuestions(" ", "& ")
+                              .Ask("The strength of the magnetic field.")
+                              .Ask("Period of the motion.")
+                              .Close() +
+                          data;
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
                              .Next(kit::Figures(m * v / (q * printedR), 2) + " T")
                              .Next(kit::Figures(2 * pi * printedR / v, 3) + " s")
@@ -89,15 +95,13 @@ void ChargeInMagneticField() {
       F = v * q * B;
       a = F / m;
       const double printedA = SignificantValue(a, 3);
-      ctx.ProbStatement = "<3> A particle of " + kit::Figures(m, 3) + "& kg of mass has a velocity of " +
-                          kit::Number(v) +
-                          "& m/s. The particle enters a uniform magnetic field perpendicular to the particle's "
-                          "velocity. The magnetic field is " +
-                          kit::Number(B) +
-                          "& T and the centripetal acceleration of the "
-                          "particle is " +
-                          kit::Figures(a, 3) + "& m/s^2. Find: " + markup::Bold("a)") + "& The particle's charge. " +
-                          markup::Bold("b)") + "& Radius of the path.&LF";
+      ctx.ProbStatement =
+          "<3> A particle of " + kit::Figures(m, 3) + "& kg of mass has a velocity of " + kit::Number(v) +
+          "& m/s. The particle enters a uniform magnetic field perpendicular to the particle's velocity. The magnetic "
+          "field is " +
+          kit::Number(B) + "& T and the centripetal acceleration of the particle is " + kit::Figures(a, 3) +
+          "& m/s^2. Find:" +
+          kit::LetteredQuestions(" ", "& ").Ask("The particle's charge.").Ask("Radius of the path.").Close();
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
                              .Next(kit::Figures(m * printedA / (v * B) * 1000000, 2) + " µC")
                              .Next(kit::Figures(v * v / printedA, 3) + " m")
@@ -106,10 +110,10 @@ void ChargeInMagneticField() {
     }
     case 4: {
       const double speed = q * B * printedR / m;
-      ctx.ProbStatement = "<4>" + p.Name + " moves in a circular path with a radius of " + kit::Figures(R, 3) +
-                          "& m. Its velocity is perpendicular to a magnetic field of " + kit::Number(B) +
-                          "& T. Calculate: " + markup::Bold("a)") + "& Velocity. " + markup::Bold("b)") +
-                          "& Centripetal acceleration.&LF" + data;
+      ctx.ProbStatement =
+          "<4>" + p.Name + " moves in a circular path with a radius of " + kit::Figures(R, 3) +
+          "& m. Its velocity is perpendicular to a magnetic field of " + kit::Number(B) + "& T. Calculate:" +
+          kit::LetteredQuestions(" ", "& ").Ask("Velocity.").Ask("Centripetal acceleration.").Close() + data;
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
                              .Next(kit::Figures(speed, 2) + " m/s")
                              .Next(kit::Figures(speed * speed / printedR, 3) + " m/s^2")
@@ -120,9 +124,13 @@ void ChargeInMagneticField() {
       const double speed = std::sqrt(2 * q * printedU / m);
       ctx.ProbStatement = "<5>" + p.Name + " is accelerated through a potential difference of " + kit::Figures(U, 3) +
                           "& V. It then enters a region where there is a magnetic field of " + kit::Number(B) +
-                          "& T perpendicular to its velocity. Find: " + markup::Bold("a)") + "& Its velocity. " +
-                          markup::Bold("b)") + "& The radius of its path. " + markup::Bold("c)") +
-                          "& The centripetal force.&LF" + data;
+                          "& T perpendicular to its velocity. Find:" +
+                          kit::LetteredQuestions(" ", "& ")
+                              .Ask("Its velocity.")
+                              .Ask("The radius of its path.")
+                              .Ask("The centripetal force.")
+                              .Close() +
+                          data;
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
                              .Next(kit::Figures(speed, 2) + " m/s")
                              .Next(kit::Figures(m * speed / (q * B), 3) + " m")
@@ -137,11 +145,11 @@ void ChargeInMagneticField() {
       v = v / 10;
       F = v * q * B * std::sin(pi * theta / 180);
       a = F / m;
-      ctx.ProbStatement = "<6> A particle of " + kit::Figures(m, 3) + "& kg of mass travels at " + kit::Figures(v, 2) +
-                          "& m/s in a direction that makes an angle of " + kit::Number(theta) +
-                          "° with a magnetic field of " + kit::Number(B) + "& T. If the charge of the particle is " +
-                          kit::Number(q * 1000000) + "& µC, find: " + markup::Bold("a)") +
-                          "& The magnitude of the force. " + markup::Bold("b)") + "& Acceleration.&LF";
+      ctx.ProbStatement =
+          "<6> A particle of " + kit::Figures(m, 3) + "& kg of mass travels at " + kit::Figures(v, 2) +
+          "& m/s in a direction that makes an angle of " + kit::Number(theta) + "° with a magnetic field of " +
+          kit::Number(B) + "& T. If the charge of the particle is " + kit::Number(q * 1000000) + "& µC, find:" +
+          kit::LetteredQuestions(" ", "& ").Ask("The magnitude of the force.").Ask("Acceleration.").Close();
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
                              .Next(kit::Figures(F, 3) + " N")
                              .Next(kit::Figures(a, 3) + " m/s^2")

@@ -7,7 +7,7 @@
 #include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
-#include "generators/kit/markup.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
 
 namespace earlier::ele {
@@ -15,8 +15,6 @@ namespace earlier::ele {
 using kit::AnswerLine;
 using kit::LabelForm;
 using kit::LineOpening;
-
-namespace markup = kit::markup;
 
 namespace {
 
@@ -53,17 +51,14 @@ void CurrentResistanceCapacitance() {
       const double r = Draw(40, 300, 5), v = Draw(100, 250, 10);
       ctx.ProbStatement = "A certain light bulb has a resistance of " + kit::Number(r) + "& &Omega. If a current of " +
                           kit::Figures(v / r, 3) + "& A is going through it, calculate the voltage applied.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                             .Unlabelled(kit::Figures(SignificantValue(v / r, 3) * r, 3) + " V")
-                             .Close();
+      ctx.ProbSolution = Answer(kit::Figures(SignificantValue(v / r, 3) * r, 3) + " V");
       break;
     }
     case 2: {
       const double r = Draw(40, 300, 5), v = Draw(100, 250, 10);
       ctx.ProbStatement = "A voltage of " + kit::Number(v) + "& volts is applied to " + ArticleForNumber(r, false) +
                           kit::Number(r) + "& &Omega resistor. Find the current through the resistor.&LF";
-      ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(v / r, 3) + " A").Close();
+      ctx.ProbSolution = Answer(kit::Figures(v / r, 3) + " A");
       break;
     }
     case 3: {
@@ -71,9 +66,7 @@ void CurrentResistanceCapacitance() {
       ctx.ProbStatement = "A voltage of " + kit::Number(v) +
                           "& volts is applied to a resistor and the current going through is found to be " +
                           kit::Figures(v / r, 3) + "& A. Find the resistance of the resistor.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                             .Unlabelled(kit::Figures(v / SignificantValue(v / r, 3), 3) + " &Omega")
-                             .Close();
+      ctx.ProbSolution = Answer(kit::Figures(v / SignificantValue(v / r, 3), 3) + " &Omega");
       break;
     }
     case 4: {
@@ -84,9 +77,7 @@ void CurrentResistanceCapacitance() {
                           " &Omega. Find the voltage at the terminals of the battery when " + i.Text +
                           " is being drawn by an external load.&LF";
       // The load is not printed: the reader takes the drop in the battery off its emf.
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                             .Unlabelled(kit::Figures(e - i.Value * r, 3) + " V")
-                             .Close();
+      ctx.ProbSolution = Answer(kit::Figures(e - i.Value * r, 3) + " V");
       break;
     }
     case 5: {
@@ -95,17 +86,14 @@ void CurrentResistanceCapacitance() {
                           "& A flows through a wire. How many coulombs of charge pass through the wire per ";
       const bool hour = CoinNotBelow(0.6);
       ctx.ProbStatement += hour ? "hour?&LF" : "minute?&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                             .Unlabelled(kit::Figures(i * (hour ? 3600 : 60), 3) + " C")
-                             .Close();
+      ctx.ProbSolution = Answer(kit::Figures(i * (hour ? 3600 : 60), 3) + " C");
       break;
     }
     case 6: {
       const double q = Draw(2, 250, 10) * 10, t = Draw(2, 20, 1) * 60;
       ctx.ProbStatement = "A charge of " + kit::Number(q) + "& C was passed through a wire in " + kit::Number(t / 60) +
                           "& minutes. Calculate the average electric current during that interval.&LF";
-      ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(Current(q / t, 3).Text).Close();
+      ctx.ProbSolution = Answer(Current(q / t, 3).Text);
       break;
     }
     case 7: {
@@ -113,8 +101,7 @@ void CurrentResistanceCapacitance() {
       ctx.ProbStatement = "How long does it take for " + kit::Number(q) +
                           "& C to pass a given point in a wire that carries an electric current of " +
                           kit::Figures(i, 3) + "& A?&LF";
-      ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(q / i, 3) + " s").Close();
+      ctx.ProbSolution = Answer(kit::Figures(q / i, 3) + " s");
       break;
     }
     case 8: {
@@ -122,9 +109,7 @@ void CurrentResistanceCapacitance() {
       ctx.ProbStatement = "Find the resistance of a resistor through which " + kit::Number(q) + "& C flow in " +
                           kit::Number(t / 60) + "& minutes if the potential difference across it is " + kit::Number(v) +
                           "& V.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                             .Unlabelled(kit::Figures(v / (q / t), 3) + " &Omega")
-                             .Close();
+      ctx.ProbSolution = Answer(kit::Figures(v / (q / t), 3) + " &Omega");
       break;
     }
     case 9: {
@@ -135,8 +120,7 @@ void CurrentResistanceCapacitance() {
       ctx.ProbStatement = "Find the electric resistance of " + std::string(m.Article) + " " + m.Name + " rod " +
                           kit::Number(length) + "& m long, if its cross-sectional area is " + kit::Number(area) +
                           "& mm^2 and its resistivity is " + kit::Figures(rho, 3) + "& &Omega·m.&LF";
-      ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(r, 3) + " &Omega").Close();
+      ctx.ProbSolution = Answer(kit::Figures(r, 3) + " &Omega");
       break;
     }
     case 10: {
@@ -146,9 +130,7 @@ void CurrentResistanceCapacitance() {
       ctx.ProbStatement = "Calculate the resistivity of a wire " + kit::Number(length) +
                           "& m long, if its cross-sectional area is " + kit::Number(area) +
                           "& mm^2 and its electric resistance is " + kit::Figures(r, 3) + "& &Omega.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                             .Unlabelled(kit::Figures(SignificantValue(r, 3) * (area / 1e6) / length, 3) + " &Omega·m")
-                             .Close();
+      ctx.ProbSolution = Answer(kit::Figures(SignificantValue(r, 3) * (area / 1e6) / length, 3) + " &Omega·m");
       break;
     }
     case 11: {
@@ -159,19 +141,18 @@ void CurrentResistanceCapacitance() {
       ctx.ProbStatement = "Calculate the electric resistance of " + std::string(m.Article) + " " + m.Name + " wire " +
                           kit::Number(2 * radius) + "& mm in diameter and " + kit::Number(length) +
                           "& m long if its resistivity is " + kit::Figures(rho, 3) + "& &Omega·m.&LF";
-      ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(r, 3) + " &Omega").Close();
+      ctx.ProbSolution = Answer(kit::Figures(r, 3) + " &Omega");
       break;
     }
     case 12: {
       const double e = Draw(2, 25, 1), r = Draw(4, 60, 1) / 10, load = Draw(20, 90, 1);
       const PrintedGiven i = Current(e / (load + r), 4);
-      ctx.ProbStatement =
-          "A battery with an emf (electromotive force) of " + kit::Number(e) + "& V delivers " + i.Text +
-          " to " + ArticleForNumber(load, false) + kit::Number(load) + "& &Omega load.&LF    " + markup::Bold("a)") +
-          " What is the internal resistance of the battery?&LF"
-          "    " +
-          markup::Bold("b)") + " What is its terminal potential difference when joined to this load?&LF";
+      ctx.ProbStatement = "A battery with an emf (electromotive force) of " + kit::Number(e) + "& V delivers " +
+                          i.Text + " to " + ArticleForNumber(load, false) + kit::Number(load) + "& &Omega load." +
+                          kit::LetteredQuestions()
+                              .Ask("What is the internal resistance of the battery?")
+                              .Ask("What is its terminal potential difference when joined to this load?")
+                              .Close();
       // ε / I − R from the printed current lies within 0.05 Ω of the drawn
       // tenths, so the internal resistance is printed as drawn.
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",     ", LineOpening::Spaced)
@@ -189,13 +170,12 @@ void CurrentResistanceCapacitance() {
         ctx.ProbStatement = ArticleForNumber(c, true) + capacitance +
                             " capacitor is charged to a potential difference of " + kit::Number(v) +
                             "& V. Find the charge on the capacitor.&LF";
-        ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(Charge(q).Text).Close();
+        ctx.ProbSolution = Answer(Charge(q).Text);
       } else {
         ctx.ProbStatement = "The charge on " + ArticleForNumber(c, false) + capacitance + " capacitor must be " +
                             Charge(q).Text +
                             ". Find the potential difference to which the capacitor must be charged.&LF";
-        ctx.ProbSolution =
-            AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Number(v) + " V").Close();
+        ctx.ProbSolution = Answer(kit::Number(v) + " V");
       }
       break;
     }
@@ -203,8 +183,7 @@ void CurrentResistanceCapacitance() {
       const double v = Draw(2, 200, 1), c = Draw(5, 500, 5), q = v * c / 1e6;
       ctx.ProbStatement = "When a capacitor is connected across " + ArticleForNumber(v, false) + kit::Number(v) +
                           " V supply the charge is " + Charge(q).Text + ". Determine its capacitance.&LF";
-      ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Number(c) + "& µF").Close();
+      ctx.ProbSolution = Answer(kit::Number(c) + "& µF");
       break;
     }
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "generators/common/earlier/printed_given.h"
+#include "generators/kit/answer_line.h"
 
 namespace earlier::ele {
 
@@ -22,6 +23,11 @@ void Capacitors();             // type 15
 
 // The data line of the permeability of vacuum that the field problems end with.
 inline constexpr const char* kPermeability = "&+IData&-I:  Permeability of vacuum µ_0 = 4&pi&E-7 T·m/A&LF";
+
+// The solution line of a single answer, without a label.
+inline std::string Answer(const std::string& text) {
+  return kit::AnswerLine(kit::LabelForm::Space, "", kit::LineOpening::Spaced).Unlabelled(text).Close();
+}
 
 // A charge in coulombs with 4 figures in nC, µC, mC or C by its size.
 PrintedGiven Charge(double coulombs);

@@ -8,7 +8,7 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
-#include "generators/kit/markup.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
@@ -17,8 +17,6 @@ namespace earlier::ele {
 using kit::AnswerLine;
 using kit::LabelForm;
 using kit::LineOpening;
-
-namespace markup = kit::markup;
 
 namespace {
 
@@ -47,9 +45,7 @@ void ElectricPower() {
       const DrawnCurrent i;
       ctx.ProbStatement = "Find the electric potential drop across " + article + kit::Number(p) +
                           "& W resistor that draws a current of " + i.Text + ".&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                             .Unlabelled(kit::Figures(p / i.Amperes, 3) + " V")
-                             .Close();
+      ctx.ProbSolution = Answer(kit::Figures(p / i.Amperes, 3) + " V");
       break;
     }
     case 2: {
@@ -59,9 +55,7 @@ void ElectricPower() {
       const double v = p / i.Amperes;
       ctx.ProbStatement = article + kit::Number(p) + "& W electric lamp draws a current of " + i.Text +
                           ". Find the voltage applied and the resistance of the lamp.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                             .Unlabelled(kit::Figures(v, 3) + " V,     " + kit::Figures(v / i.Amperes, 3) + " &Omega")
-                             .Close();
+      ctx.ProbSolution = Answer(kit::Figures(v, 3) + " V,     " + kit::Figures(v / i.Amperes, 3) + " &Omega");
       break;
     }
     case 3: {
@@ -71,10 +65,8 @@ void ElectricPower() {
       ctx.ProbStatement = article + kit::Number(p) + "& kW electric heater operates at " + kit::Figures(v, 3) +
                           "& V. Find the current, resistance, and energy (in joules and kW·h) generated in " +
                           kit::Number(t / 60) + "& minutes.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                             .Unlabelled(kit::Figures(i, 3) + " A,      " + kit::Figures(v / i, 3) + " &Omega,     " +
-                                         kit::Figures(e, 3) + " J = " + kit::Figures(e / kJoulesPerKwh, 3) + " kW·h")
-                             .Close();
+      ctx.ProbSolution = Answer(kit::Figures(i, 3) + " A,      " + kit::Figures(v / i, 3) + " &Omega,     " +
+                                kit::Figures(e, 3) + " J = " + kit::Figures(e / kJoulesPerKwh, 3) + " kW·h");
       break;
     }
     case 4: {
@@ -87,9 +79,7 @@ void ElectricPower() {
       // P / V from the printed voltage gives the drawn current back to its two
       // figures; the resistance V^2 / P is worked from the printed voltage.
       const double printedV = SignificantValue(v, 3);
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                             .Unlabelled(i.Text + " ,      " + kit::Figures(printedV * printedV / p, 3) + " &Omega")
-                             .Close();
+      ctx.ProbSolution = Answer(i.Text + " ,      " + kit::Figures(printedV * printedV / p, 3) + " &Omega");
       break;
     }
     case 5: {
@@ -102,9 +92,7 @@ void ElectricPower() {
       ctx.ProbStatement = "A light bulb has an operating potential difference of " + kit::Figures(v, 3) +
                           "& V and draws a current of " + kit::Number(i) +
                           "& A. Calculate its power rating and its resistance.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                             .Unlabelled(kit::Number(v * i) + " W,      " + kit::Figures(v / i, 3) + " &Omega")
-                             .Close();
+      ctx.ProbSolution = Answer(kit::Number(v * i) + " W,      " + kit::Figures(v / i, 3) + " &Omega");
       break;
     }
     case 6: {
@@ -125,8 +113,7 @@ void ElectricPower() {
       });
       ctx.ProbStatement = "How much does it cost to operate " + article + kit::Number(p) + "& W light bulb for " +
                           time + " if electrical energy costs " + kit::Figures(price, 3) + "& &SM per& kW·h?&LF";
-      ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(cost, 5) + " &SM").Close();
+      ctx.ProbSolution = Answer(kit::Figures(cost, 5) + " &SM");
       break;
     }
     case 7: {
@@ -136,19 +123,18 @@ void ElectricPower() {
       ctx.ProbStatement = article + kit::Number(p) + "& W lamp is operated for " + kit::Number(h / 3600) +
                           "& hours a day. How much energy does it take to operate the lamp for " + kit::Number(d) +
                           "& days? Express your answer in joules and kilowatt-hours.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                             .Unlabelled(kit::Figures(e, 4) + " J,   " + kit::Figures(e / kJoulesPerKwh, 4) + " kW·h")
-                             .Close();
+      ctx.ProbSolution = Answer(kit::Figures(e, 4) + " J,   " + kit::Figures(e / kJoulesPerKwh, 4) + " kW·h");
       break;
     }
     case 8: {
       const double p = Draw(5, 1200, 5), r = Draw(50, 2000, 10), u = std::sqrt(r * p), i = p / u;
       const std::string current = i < 1 ? kit::Figures(i * 1000, 4) + "& mA" : kit::Figures(i, 4) + "& A";
       ctx.ProbStatement = "A resistor is rated at " + kit::Number(p) + "& W and its electrical resistance is " +
-                          kit::Number(r) + "& &Omega.&LF     " + markup::Bold("a)") +
-                          " What is the maximum voltage that can be applied across the "
-                          "resistor?&LF     " +
-                          markup::Bold("b)") + " What is the current at this voltage?&LF";
+                          kit::Number(r) + "& &Omega." +
+                          kit::LetteredQuestions("&LF     ", " ")
+                              .Ask("What is the maximum voltage that can be applied across the resistor?")
+                              .Ask("What is the current at this voltage?")
+                              .Close();
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
                              .Next(kit::Figures(u, 4) + " V")
                              .Next(current)
@@ -160,10 +146,11 @@ void ElectricPower() {
       const double i = v / (r1 + r2 + r3);
       ctx.ProbStatement = "Three resistors, " + kit::Number(r1) + "& &Omega, " + kit::Number(r2) + "& &Omega, and " +
                           kit::Number(r3) + "& &Omega, are connected in series across a battery that provides " +
-                          kit::Number(v) + "& V.&LF     " + markup::Bold("a)") +
-                          " Calculate the voltage across each resistor.&LF"
-                          "     " +
-                          markup::Bold("b)") + " Calculate the power dissipated in each resistor.&LF";
+                          kit::Number(v) + "& V." +
+                          kit::LetteredQuestions("&LF     ", " ")
+                              .Ask("Calculate the voltage across each resistor.")
+                              .Ask("Calculate the power dissipated in each resistor.")
+                              .Close();
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",     ", LineOpening::Spaced)
                              .Next(kit::Figures(i * r1, 3) + " V,  " + kit::Figures(i * r2, 3) + " V,  " +
                                    kit::Figures(i * r3, 3) + " V")
@@ -179,11 +166,11 @@ void ElectricPower() {
       const double printedV = SignificantValue(v / r1, 3) * r1, p = printedV * printedV / q;
       ctx.ProbStatement = "Two resistors, " + kit::Number(r1) + "& &Omega and " + kit::Number(r2) +
                           "& &Omega, are connected in parallel. If the current through the " + kit::Number(r1) +
-                          "& &Omega resistor is " + kit::Figures(v / r1, 3) + "& A, find:&LF     " +
-                          markup::Bold("a)") +
-                          " The current in the other resistor.&LF"
-                          "     " +
-                          markup::Bold("b)") + " The total power consumed by the two resistors.&LF";
+                          "& &Omega resistor is " + kit::Figures(v / r1, 3) + "& A, find:" +
+                          kit::LetteredQuestions("&LF     ", " ")
+                              .Ask("The current in the other resistor.")
+                              .Ask("The total power consumed by the two resistors.")
+                              .Close();
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",     ", LineOpening::Spaced)
                              .Next(kit::Figures(printedV / r2, 3) + " A")
                              .Next(kit::Figures(p, 3) + " W")

@@ -9,6 +9,7 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 
@@ -98,11 +99,12 @@ void MagneticFieldOfCurrents() {
     case 8:
       ctx.ProbStatement = "<8> We have a long straight wire carrying a current of " + kit::Number(i1) +
                           "& A. At a distance of " + cm + ", parallel to the wire, a particle with a charge of " +
-                          kit::Number(q * 1000000) + "& &muC moves at " + kit::Number(v) +
-                          "& m/s. Determine: " + markup::Bold("a)") +
-                          "& The field the wire produces where "
-                          "the particle is. " +
-                          markup::Bold("b)") + "& The force on the particle.&LF" + kPermeability;
+                          kit::Number(q * 1000000) + "& &muC moves at " + kit::Number(v) + "& m/s. Determine:" +
+                          kit::LetteredQuestions(" ", "& ")
+                              .Ask("The field the wire produces where the particle is.")
+                              .Ask("The force on the particle.")
+                              .Close() +
+                          kPermeability;
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
                              .Next(kit::Figures(B, 3) + " T")
                              .Next(kit::Figures(F, 3) + " N")
@@ -120,14 +122,15 @@ void MagneticFieldOfCurrents() {
     }
     case 10: {
       const double b10 = Draw(20, 90, 2) / 10, force = L * i1 * b10;
-      ctx.ProbStatement =
-          "<10> A straight horizontal wire " + kit::Number(L * 100) + "& cm long carries a current of " +
-          kit::Number(i1) + "& A. A magnetic field of " + kit::Number(b10) +
-          "& T perpendicular to it produces a vertical upward force on the wire. Calculate: " + markup::Bold("a)") +
-          "& The force the field exerts on the wire. " + markup::Bold("b)") +
-          "& The mass of the wire for the "
-          "force of the field to balance its weight.&LF" +
-          markup::Italic("Data") + ":  g = 9&.8 m/s^2&LF";
+      ctx.ProbStatement = "<10> A straight horizontal wire " + kit::Number(L * 100) +
+                          "& cm long carries a current of " + kit::Number(i1) + "& A. A magnetic field of " +
+                          kit::Number(b10) +
+                          "& T perpendicular to it produces a vertical upward force on the wire. Calculate:" +
+                          kit::LetteredQuestions(" ", "& ")
+                              .Ask("The force the field exerts on the wire.")
+                              .Ask("The mass of the wire for the force of the field to balance its weight.")
+                              .Close() +
+                          markup::Italic("Data") + ":  g = 9&.8 m/s^2&LF";
       // The mass with 3 figures: in tenths a light wire would weigh "0 kg".
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
                              .Next(kit::Number(force) + " N")

@@ -8,6 +8,7 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/gra/gra_routines.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 
@@ -31,7 +32,7 @@ const std::string kEarthLine = "&+IData:  " + markup::Italic("M_T") + " = 5&.98&
                                " = 6370 km,    " + markup::Italic("G") + " = 6&.674&E-11 N·m^2/kg^2&LF";
 const std::string kPlanetGLine = markup::Italic("Data:  G") + " = 6&.674&E-11 N·m^2/kg^2&LF";
 const std::string kSunGLine = "&+IData:  " + markup::Italic("G") + " = 6&.674&E-11 N·m^2/kg^2&LF";
-const char* const kSatellitePicture = "&SP=60:#IMG('F_tie-sat.gif'DXmm=20:DYmm=-20:#IMG)";
+const std::string kSatellitePicture = "&SP=60:#IMG('F_tie-sat.gif'DXmm=20:DYmm=-20:#IMG)";
 
 struct Planet {
   const char* Name;
@@ -86,8 +87,12 @@ void OrbitalMotion() {
   switch (kVariantOf[VariantMod(23)]) {
     case 1:
       ctx.ProbStatement = "<1> A satellite orbits the Earth at a height of " + kit::Number(h / 1000) +
-                          "& km. Calculate:&LF&SP=5:" + markup::Bold("a)") + "& Linear velocity.&LF" +
-                          kSatellitePicture + "&SP=5:" + markup::Bold("b)") + "& Period of revolution.&LF" + kEarthRows;
+                          "& km. Calculate:" +
+                          kit::LetteredQuestions("&SP=5:", "& ")
+                              .Ask("Linear velocity.&LF" + kSatellitePicture, "&LF&SP=5:")
+                              .Ask("Period of revolution.")
+                              .Close() +
+                          kEarthRows;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
                              .Next(kit::Figures(earth.v, 4) + " m/s")
                              .Next(kit::Figures(earth.T / 60, 4) + " min")
@@ -97,9 +102,12 @@ void OrbitalMotion() {
       // The orbit of the period as printed.
       const Orbit o(kEarthMass, EarthOrbitRadius(PrintedPeriod(earth.T), pi), pi);
       ctx.ProbStatement = "<2> We have a satellite that goes once around the Earth every " +
-                          kit::Figures(earth.T / 60, 4) + "& minutes. Determine:&LF&SP=5:" + markup::Bold("a)") +
-                          "& Orbital velocity.&LF" + kSatellitePicture + "&SP=5:" + markup::Bold("b)") +
-                          "& Height of the orbit.&LF" + kEarthRows;
+                          kit::Figures(earth.T / 60, 4) + "& minutes. Determine:" +
+                          kit::LetteredQuestions("&SP=5:", "& ")
+                              .Ask("Orbital velocity.&LF" + kSatellitePicture, "&LF&SP=5:")
+                              .Ask("Height of the orbit.")
+                              .Close() +
+                          kEarthRows;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
                              .Next(kit::Figures(o.v, 4) + " m/s")
                              .Next(kit::Figures((o.r - kEarthRadius) / 1000, 4) + " km")
@@ -110,9 +118,11 @@ void OrbitalMotion() {
       const double n = Draw(2, 12, 1);
       const Orbit o(kEarthMass, EarthOrbitRadius(kDay / n, pi), pi);
       // Short enough to leave room for the picture hanging beside it.
-      ctx.ProbStatement = "<3> An Earth satellite makes " + kit::Number(n) +
-                          " turns a day. Find:&LF&SP=5:" + markup::Bold("a)") + "& Radius of the orbit." +
-                          kSatellitePicture + "&LF&SP=5:" + markup::Bold("b)") + "& Orbital velocity.&LF" +
+      ctx.ProbStatement = "<3> An Earth satellite makes " + kit::Number(n) + " turns a day. Find:" +
+                          kit::LetteredQuestions("&LF&SP=5:", "& ")
+                              .Ask("Radius of the orbit." + kSatellitePicture)
+                              .Ask("Orbital velocity.")
+                              .Close() +
                           kEarthMassLine;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
                              .Next(kit::Figures(o.r / 1000, 4) + " km")
@@ -127,11 +137,15 @@ void OrbitalMotion() {
       const double r = SignificantValue(p.r / 1000, 4) * 1000, t = PrintedPeriod(drawnPeriod);
       const double mass = CentralMass(r, t, pi);
       ctx.ProbStatement = "<4> A satellite revolves around a planet in an orbit of " + kit::Figures(p.r / 1000, 4) +
-                          "& km radius with a period of " + kit::Figures(drawnPeriod / 60, 4) + "& minutes. " +
-                          "Calculate: " + markup::Bold("a)") + "& Mass of the planet. " + markup::Bold("b)") +
-                          "& Velocity of the satellite. " + markup::Bold("c)") +
-                          "& Gravitational acceleration at the surface of the planet if its radius is " +
-                          kit::Number(p.R / 1000) + "& km.&LF" + kPlanetGLine;
+                          "& km radius with a period of " + kit::Figures(drawnPeriod / 60, 4) +
+                          "& minutes. Calculate:" +
+                          kit::LetteredQuestions(" ", "& ")
+                              .Ask("Mass of the planet.")
+                              .Ask("Velocity of the satellite.")
+                              .Ask("Gravitational acceleration at the surface of the planet if its radius is " +
+                                   kit::Number(p.R / 1000) + "& km.")
+                              .Close() +
+                          kPlanetGLine;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
                              .Next(kit::Figures(mass, 3) + " kg")
                              .Next(kit::Figures(2 * pi * r / t, 4) + " m/s")
@@ -144,9 +158,11 @@ void OrbitalMotion() {
       ctx.ProbStatement = std::string(
                               "<5> Geostationary satellites orbit in the equatorial plane with a period equal to "
                               "that of the Earth's rotation. ") +
-                          "Determine: " + markup::Bold("a)") + "& Radius of the orbit. " + markup::Bold("b)") +
-                          "& Gravitational field strength at that "
-                          "point.&LF" +
+                          "Determine:" +
+                          kit::LetteredQuestions(" ", "& ")
+                              .Ask("Radius of the orbit.")
+                              .Ask("Gravitational field strength at that point.")
+                              .Close() +
                           kEarthMassLine;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
                              .Next(kit::Figures(r / 1000, 4) + " km")
@@ -168,10 +184,14 @@ void OrbitalMotion() {
       const double rb = std::pow(second.Period / first.Period, 2.0 / 3.0) * first.Distance;
       ctx.ProbStatement = std::string("<6> ") + first.Name + " goes around the Sun in " +
                           kit::Figures(first.Period, 4) + "& year" + first.Plural + " at a mean distance of " +
-                          kit::Figures(first.Distance, 4) + "& km.&LF" + "Find: " + markup::Bold("a)") +
-                          "& Mass of the Sun. " + markup::Bold("b)") + "& Radius of the orbit of " + second.Name +
-                          " if its period of revolution around the Sun is " + kit::Figures(second.Period, 4) +
-                          "& year" + second.Plural + ".&LF" + kSunGLine;
+                          kit::Figures(first.Distance, 4) + "& km.&LFFind:" +
+                          kit::LetteredQuestions(" ", "& ")
+                              .Ask("Mass of the Sun.")
+                              .Ask("Radius of the orbit of " + std::string(second.Name) +
+                                   " if its period of revolution around the Sun is " + kit::Figures(second.Period, 4) +
+                                   "& year" + second.Plural + ".")
+                              .Close() +
+                          kSunGLine;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
                              .Next(kit::Figures(sun, 3) + " kg")
                              .Next(kit::Figures(rb, 4) + " km")
@@ -196,16 +216,18 @@ void SatelliteOrbit() {
         .Also(kit::Figures(ep + ek, 4) + " J")
         .Close();
   };
-  const std::string asked = markup::Bold("c)") + "& Kinetic, potential and mechanical (total) energies";
+  const std::string energies = "Kinetic, potential and mechanical (total) energies";
   switch (VariantMod(4)) {
     case 0: {
       const Orbit o(kEarthMass, kEarthRadius + h, pi);
       ctx.ProbStatement = "<1> A satellite of " + kit::Number(m) + " kg of mass orbits the Earth at a height of " +
-                          kit::Figures(h / 1000, 4) + "& km. Calculate: " + markup::Bold("a)") + "& Linear velocity. " +
-                          markup::Bold("b)") +
-                          "& Period of "
-                          "revolution. " +
-                          asked + ".&LF" + kEarthLine;
+                          kit::Figures(h / 1000, 4) + "& km. Calculate:" +
+                          kit::LetteredQuestions(" ", "& ")
+                              .Ask("Linear velocity.")
+                              .Ask("Period of revolution.")
+                              .Ask(energies + ".")
+                              .Close() +
+                          kEarthLine;
       ctx.ProbSolution = withEnergies(kit::Figures(o.v, 4) + "& m/s", kit::Figures(o.T / 60, 4) + "& min", o);
       break;
     }
@@ -215,10 +237,13 @@ void SatelliteOrbit() {
       const Orbit o(kEarthMass, EarthOrbitRadius(PrintedPeriod(drawnPeriod), pi), pi);
       ctx.ProbStatement = "<2> We have a satellite of " + kit::Number(m) +
                           " kg of mass that goes around the Earth once every " + kit::Figures(drawnPeriod / 60, 4) +
-                          "& minutes. Determine: " + markup::Bold("a)") + "& Orbital velocity. " + markup::Bold("b)") +
-                          "& Height of "
-                          "the orbit. " +
-                          asked + ".&LF" + kEarthLine;
+                          "& minutes. Determine:" +
+                          kit::LetteredQuestions(" ", "& ")
+                              .Ask("Orbital velocity.")
+                              .Ask("Height of the orbit.")
+                              .Ask(energies + ".")
+                              .Close() +
+                          kEarthLine;
       ctx.ProbSolution =
           withEnergies(kit::Figures(o.v, 4) + "& m/s", kit::Figures((o.r - kEarthRadius) / 1000, 4) + "& km", o);
       break;
@@ -227,11 +252,13 @@ void SatelliteOrbit() {
       const double n = Draw(2, 12, 1);
       const Orbit o(kEarthMass, EarthOrbitRadius(kDay / n, pi), pi);
       ctx.ProbStatement = "<3> A satellite with a mass of " + kit::Number(m) + "& kg goes " + kit::Number(n) +
-                          " times around the Earth every day. Find: " + markup::Bold("a)") + "& Radius of the orbit. " +
-                          markup::Bold("b)") +
-                          "& Orbital "
-                          "velocity. " +
-                          asked + ".&LF" + kEarthMassLine;
+                          " times around the Earth every day. Find:" +
+                          kit::LetteredQuestions(" ", "& ")
+                              .Ask("Radius of the orbit.")
+                              .Ask("Orbital velocity.")
+                              .Ask(energies + ".")
+                              .Close() +
+                          kEarthMassLine;
       ctx.ProbSolution = withEnergies(kit::Figures(o.r / 1000, 4) + "& km", kit::Figures(o.v, 4) + "& m/s", o);
       break;
     }
@@ -243,9 +270,14 @@ void SatelliteOrbit() {
       const Orbit o(CentralMass(r, PrintedPeriod(drawnPeriod), pi), r, pi);
       ctx.ProbStatement = "<4> A satellite with a mass of " + kit::Number(m) +
                           " kg revolves around a planet in an orbit of " + kit::Figures(p.r / 1000, 4) +
-                          "& km radius with a period of " + kit::Figures(drawnPeriod / 60, 4) + "& minutes. " +
-                          "Calculate: " + markup::Bold("a)") + "& Mass of the planet. " + markup::Bold("b)") +
-                          "& Velocity of the satellite. " + asked + " of the satellite.&LF" + kPlanetGLine;
+                          "& km radius with a period of " + kit::Figures(drawnPeriod / 60, 4) +
+                          "& minutes. Calculate:" +
+                          kit::LetteredQuestions(" ", "& ")
+                              .Ask("Mass of the planet.")
+                              .Ask("Velocity of the satellite.")
+                              .Ask(energies + " of the satellite.")
+                              .Close() +
+                          kPlanetGLine;
       ctx.ProbSolution = withEnergies(kit::Figures(o.M, 3) + "& kg", kit::Figures(o.v, 4) + "& m/s", o);
       break;
     }

@@ -8,6 +8,7 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/gra/gra_routines.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 
@@ -150,13 +151,15 @@ void FieldOfMasses() {
   }
   if (k == 1) {
     const double f = (std::sqrt(8.0) + 1) / 2 * G * m1 * m1 / l / l;
-    ctx.ProbStatement = "<2> Four equal particles of mass " + markup::Italic("m") +
-                        " are placed on the vertices of a square of side " + markup::Italic("l") +
-                        ". Determine: " + markup::Bold("a)") +
-                        "& The expression& of the magnitude of the resultant gravitational "
-                        "force on one of the particles.  " +
-                        markup::Bold("b)") + "& The magnitude& of that force if the masses are of " + kit::Number(m1) +
-                        "& kg and the side of the square measures " + kit::Number(l) + "& m.&LF" + kPlainLine;
+    ctx.ProbStatement =
+        "<2> Four equal particles of mass " + markup::Italic("m") + " are placed on the vertices of a square of side " +
+        markup::Italic("l") + ". Determine:" +
+        kit::LetteredQuestions("  ", "& ")
+            .Ask("The expression& of the magnitude of the resultant gravitational force on one of the particles.", " ")
+            .Ask("The magnitude& of that force if the masses are of " + kit::Number(m1) +
+                 "& kg and the side of the square measures " + kit::Number(l) + "& m.")
+            .Close() +
+        kPlainLine;
     ctx.ProbSolution =
         "&SP=10:&+Ba)&-B &+IF = #COC(1+#SQR(8#SQR)#N)(2#COC)&+I G #COC(&+Im&-I^2#N)(&+Il^2&-I#COC),    "
         "&-I&+Bb)&-B& " +
@@ -196,11 +199,14 @@ void FieldOfMasses() {
   if (k == 2 || k == 4) {
     ctx.ProbStatement = std::string(k == 2 ? "<3>" : "<5>") + " We have a mass m_A of " + kit::Number(ma) +
                         "& kg placed at the point " + A + "& m and a mass m_B of " + kit::Number(mb) +
-                        "& kg at the point " + B + "& m. " + (k == 2 ? "Find" : "Determine") + ":&LF" +
-                        "&SP=5:" + markup::Bold("a)") + "& Magnitude of the gravitational field at the origin.&LF" +
-                        "&SP=5:" + markup::Bold("b)") + "& Gravitational potential at the point " + C +
-                        "& m.&SP=60:#IMG('" + picture + "'DXmm=50:DYmm=-24.125:#IMG)&LF" +
-                        "&SP=5:" + markup::Bold("c)") + "& Attractive force between the masses.&LF&SP=5:" + kPlainLine;
+                        "& kg at the point " + B + "& m. " + (k == 2 ? "Find" : "Determine") + ":" +
+                        kit::LetteredQuestions("&LF&SP=5:", "& ")
+                            .Ask("Magnitude of the gravitational field at the origin.")
+                            .Ask("Gravitational potential at the point " + C + "& m.&SP=60:#IMG('" + picture +
+                                 "'DXmm=50:DYmm=-24.125:#IMG)")
+                            .Ask("Attractive force between the masses.")
+                            .Close() +
+                        "&SP=5:" + kPlainLine;
     ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
                            .Next(kit::Figures(g, 4) + " N/kg")
                            .Next(kit::Figures(vc, 4) + " J/kg")
@@ -209,14 +215,18 @@ void FieldOfMasses() {
   } else {
     const double w = -m3 * (vc - vo);
     const bool first = k == 3;
-    ctx.ProbStatement =
-        std::string(first ? "<4> A mass m_A of " : "<6> Let a mass m_A of ") + kit::Number(ma) +
-        (first ? "& kg is placed" : "& kg be placed") + " at the point " + A + "& m and another mass m_B of " +
-        kit::Number(mb) + (first ? "& kg is" : "& kg be") + " at the point " + B + "& m. " +
-        (first ? "Calculate" : "Find") + ":&LF" + markup::Bold("a)") + "& Gravitational potential at the origin.&LF" +
-        markup::Bold("b)") + "& Gravitational potential at the point " + C + "& m.&SP=68:#IMG('" + picture +
-        "'DXmm=44:DYmm=-21.23:#IMG)&LF" + markup::Bold("c)") + "& Work to move a mass of " + kit::Number(m3) +
-        " kg from the origin to the point " + markup::Italic("C") + ".&LF" + kPlainLine;
+    ctx.ProbStatement = std::string(first ? "<4> A mass m_A of " : "<6> Let a mass m_A of ") + kit::Number(ma) +
+                        (first ? "& kg is placed" : "& kg be placed") + " at the point " + A +
+                        "& m and another mass m_B of " + kit::Number(mb) + (first ? "& kg is" : "& kg be") +
+                        " at the point " + B + "& m. " + (first ? "Calculate" : "Find") + ":" +
+                        kit::LetteredQuestions("&LF", "& ")
+                            .Ask("Gravitational potential at the origin.")
+                            .Ask("Gravitational potential at the point " + C + "& m.&SP=68:#IMG('" + picture +
+                                 "'DXmm=44:DYmm=-21.23:#IMG)")
+                            .Ask("Work to move a mass of " + kit::Number(m3) + " kg from the origin to the point " +
+                                 markup::Italic("C") + ".")
+                            .Close() +
+                        kPlainLine;
     ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
                            .Next(kit::Figures(vo, 4) + " J/kg")
                            .Next(kit::Figures(vc, 4) + " J/kg")

@@ -8,30 +8,33 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/opt/opt_routines.h"
 #include "generators/kit/answer_line.h"
-#include "generators/kit/markup.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::opt {
-
-namespace markup = kit::markup;
 
 using kit::AnswerLine;
 using kit::LabelForm;
 
 namespace {
 
-const std::string kItemsH = markup::Bold("a)") + "& Focal length of the lens. " + markup::Bold("b)") +
-                            "& Image location. " + markup::Bold("c)") +
-                            "& Image height and its description "
-                            "(real/virtual, upright/inverted).&LF";
-const std::string kItemsQ = markup::Bold("a)") + "& Focal length. Is the lens converging or diverging? " +
-                            markup::Bold("b)") + "& Image location. " + markup::Bold("c)") +
-                            "& Image height "
-                            "and its description (real/virtual, upright/inverted).&LF";
-const std::string kItemsL = markup::Bold("a)") + "& Object location. " + markup::Bold("b)") + "& Image location.&LF";
-const std::string kItemsImage = markup::Bold("a)") + "& Image location. " + markup::Bold("b)") +
-                                "& Image height and its description (real/virtual, upright/inverted).&LF";
+// The questions, on the line of the statement's lead-in ("Calculate:").
+const std::string kItemsH = kit::LetteredQuestions(" ", "& ")
+                                .Ask("Focal length of the lens.")
+                                .Ask("Image location.")
+                                .Ask("Image height and its description (real/virtual, upright/inverted).")
+                                .Close();
+const std::string kItemsQ = kit::LetteredQuestions(" ", "& ")
+                                .Ask("Focal length. Is the lens converging or diverging?")
+                                .Ask("Image location.")
+                                .Ask("Image height and its description (real/virtual, upright/inverted).")
+                                .Close();
+const std::string kItemsL = kit::LetteredQuestions(" ", "& ").Ask("Object location.").Ask("Image location.").Close();
+const std::string kItemsImage = kit::LetteredQuestions(" ", "& ")
+                                    .Ask("Image location.")
+                                    .Ask("Image height and its description (real/virtual, upright/inverted).")
+                                    .Close();
 
 // Object and image of a lens: the image step of the thin-lens equation.
 struct Lens {
@@ -73,7 +76,7 @@ void ThinLenses() {
       });
       l.FormImage();
       ctx.ProbStatement = "A converging lens has a power of " + kit::Figures(p * focusSign, 3) + " diopters. " +
-                          placed(l, true) + "Calculate: " + kItemsH;
+                          placed(l, true) + "Calculate:" + kItemsH;
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
                              .Next(cm(l.f * focusSign))
                              .Next(cm(l.image * imageSign))
@@ -84,7 +87,7 @@ void ThinLenses() {
     case 1: {
       const double f = Draw(20, 200, 2), m = -Draw(10, 90, 1) / 100, image = (1 - m) * f;
       ctx.ProbStatement = "A converging lens has a focal length of " + kit::Number(f) +
-                          "& cm and its lateral magnification is " + kit::Figures(m, 3) + ". Determine: " + kItemsL;
+                          "& cm and its lateral magnification is " + kit::Figures(m, 3) + ". Determine:" + kItemsL;
       ctx.ProbSolution = answersL(image / m, image);
       break;
     }
@@ -98,7 +101,7 @@ void ThinLenses() {
       });
       l.FormImage();
       ctx.ProbStatement = "A converging lens has a focal length of " + kit::Number(l.f) + "& cm. " + placed(l, false) +
-                          "Find: " + kItemsImage;
+                          "Find:" + kItemsImage;
       ctx.ProbSolution =
           AnswerLine(LabelForm::FixedSpace, ",    ").Next(cm(l.image * imageSign)).Next(heightAndWords(l)).Close();
       break;
@@ -114,7 +117,7 @@ void ThinLenses() {
       ctx.ProbStatement = "For the two faces of a biconcave lens the magnitudes of the radii of curvature are " +
                           kit::Number(std::fabs(r1)) + "& cm and " + kit::Number(std::fabs(r2)) +
                           "& cm. The glass has index of refraction " + kit::Figures(n, 3) + ". " + placed(l, true) +
-                          "Calculate: " + kItemsQ;
+                          "Calculate:" + kItemsQ;
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",  ")
                              .Next(cm(l.f * focusSign) + ", diverging")
                              .Next(cm(l.image * imageSign))
@@ -125,7 +128,7 @@ void ThinLenses() {
     case 4: {
       const double f = -Draw(20, 200, 2), m = Draw(10, 90, 1) / 100, image = (1 - m) * f;
       ctx.ProbStatement = "A diverging lens has a focal length of " + kit::Number(std::fabs(f)) +
-                          "& cm. If its lateral magnification is " + kit::Figures(m, 3) + ", determine: " + kItemsL;
+                          "& cm. If its lateral magnification is " + kit::Figures(m, 3) + ", determine:" + kItemsL;
       ctx.ProbSolution = answersL(image / m, image);
       break;
     }
@@ -144,7 +147,7 @@ void ThinLenses() {
       ctx.ProbStatement = "An object has a height of " + kit::Number(l.y) +
                           "& mm and is placed in front of a diverging lens at distance " +
                           kit::Figures(std::fabs(l.s), 3) + "& cm. If the power of the lens is " +
-                          kit::Figures(p * focusSign, 3) + " diopters, calculate: " + kItemsH;
+                          kit::Figures(p * focusSign, 3) + " diopters, calculate:" + kItemsH;
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",  ")
                              .Next(cm(l.f * focusSign))
                              .Next(cm(l.image * imageSign))
@@ -155,7 +158,7 @@ void ThinLenses() {
     case 7: {
       const double f = Draw(20, 200, 2), m = Draw(12, 50, 1) / 10, image = (1 - m) * f;
       ctx.ProbStatement = "A converging lens has a focal length of " + kit::Number(f) +
-                          "& cm and a lateral magnification of " + kit::Figures(m, 3) + ". Determine: " + kItemsL;
+                          "& cm and a lateral magnification of " + kit::Figures(m, 3) + ". Determine:" + kItemsL;
       ctx.ProbSolution = answersL(image / m, image);
       break;
     }
@@ -163,7 +166,7 @@ void ThinLenses() {
       Lens l{-Draw(20, 200, 2), -Draw(20, 200, 2), Draw(3, 50, 1)};
       l.FormImage();
       ctx.ProbStatement = "A diverging lens has a focal length of " + kit::Number(std::fabs(l.f)) + "& cm. " +
-                          placed(l, false) + "Find out: " + kItemsImage;
+                          placed(l, false) + "Find out:" + kItemsImage;
       ctx.ProbSolution =
           AnswerLine(LabelForm::FixedSpace, ",  ").Next(cm(l.image * imageSign)).Next(heightAndWords(l)).Close();
       break;
@@ -186,7 +189,7 @@ void ThinLenses() {
                           kit::Number(std::fabs(r2)) +
                           "& cm for the two faces of a biconvex lens. The glass has index of "
                           "refraction " +
-                          kit::Figures(n, 3) + ". " + placed(l, true) + "Calculate: " + kItemsQ;
+                          kit::Figures(n, 3) + ". " + placed(l, true) + "Calculate:" + kItemsQ;
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",  ")
                              .Next(cm(l.f * focusSign) + ", converging")
                              .Next(cm(l.image * imageSign))
@@ -198,8 +201,11 @@ void ThinLenses() {
       const double image = -Draw(20, 200, 2), m = Draw(12, 50, 1) / 10, f = image / (1 - m), s = image / m;
       ctx.ProbStatement = "A converging lens has a lateral magnification of " + kit::Figures(m, 3) +
                           " when an object forms a virtual image at distance " + kit::Figures(std::fabs(image), 3) +
-                          "& cm of the lens. Determine: " + markup::Bold("a)") +
-                          "& Focal length of the lens and its power. " + markup::Bold("b)") + "& Object location.&LF";
+                          "& cm of the lens. Determine:" +
+                          kit::LetteredQuestions(" ", "& ")
+                              .Ask("Focal length of the lens and its power.")
+                              .Ask("Object location.")
+                              .Close();
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
                              .Next(cm(f * focusSign) + ",  " + kit::Figures(100 / f * focusSign, 3) + " diopters")
                              .Next(cm(s * objectSign))

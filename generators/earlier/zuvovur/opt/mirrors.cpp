@@ -9,13 +9,11 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/opt/opt_routines.h"
 #include "generators/kit/answer_line.h"
-#include "generators/kit/markup.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::opt {
-
-namespace markup = kit::markup;
 
 using kit::AnswerLine;
 using kit::LabelForm;
@@ -62,10 +60,12 @@ void SphericalMirrors() {
     kit::RedrawUntil([&] { return draw(i); });
     ctx.ProbStatement = opening + kit::Number(std::fabs(i.r)) + "& cm. An object has a height of " + kit::Number(i.y) +
                         "& mm and is placed in front of the mirror at distance of " + kit::Number(std::fabs(i.s)) +
-                        question + markup::Bold("a)") + "& Mirror's focal length.  " + markup::Bold("b)") +
-                        "& Image location.  " + markup::Bold("c)") +
-                        "& Image height and its "
-                        "description (real/virtual, upright/inverted).&LF";
+                        question +
+                        kit::LetteredQuestions("  ", "& ")
+                            .Ask("Mirror's focal length.", "")
+                            .Ask("Image location.")
+                            .Ask("Image height and its description (real/virtual, upright/inverted).")
+                            .Close();
     ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
                            .Next(cm(i.r / 2 * focusSign))
                            .Next(cm(i.image * imageSign))
@@ -77,10 +77,12 @@ void SphericalMirrors() {
     const double f = r / 2, s = (m - 1) * f / m, image = -m * s;
     ctx.ProbStatement = opening + kit::Number(std::fabs(r)) +
                         (k == 5 ? "& cm and its magnification is " : "& cm and a magnification of ") +
-                        kit::Figures(m, 3) + ". Find: " + markup::Bold("a)") + "& Mirror's focal length.  " +
-                        markup::Bold("b)") + "& Object location.  " + markup::Bold("c)") +
-                        "& Image "
-                        "location.&LF";
+                        kit::Figures(m, 3) + ". Find:" +
+                        kit::LetteredQuestions("  ", "& ")
+                            .Ask("Mirror's focal length.", " ")
+                            .Ask("Object location.")
+                            .Ask("Image location.")
+                            .Close();
     ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
                            .Next(cm(f * focusSign))
                            .Next(cm(s * objectSign))
@@ -147,15 +149,18 @@ void SphericalMirrors() {
       std::string opening;
       if (CoinAbove(0.67))
         opening = "An object is placed in front of a spherical mirror at distance of " + distance +
-                  "& cm. The mirror's magnification is " + magnification + ". Calculate: ";
+                  "& cm. The mirror's magnification is " + magnification + ". Calculate:";
       else if (CoinAbove(0.5))
         opening = "A spherical mirror has a magnification of " + magnification +
-                  " when an object is placed in front of it at distance of " + distance + "& cm. Determine: ";
+                  " when an object is placed in front of it at distance of " + distance + "& cm. Determine:";
       else
         opening = "The magnification of a spherical mirror is " + magnification +
-                  ". An object is placed in front of the mirror at distance of " + distance + "& cm. Find: ";
-      ctx.ProbStatement = opening + markup::Bold("a)") + "& Radius of curvature. Is the mirror convex or concave? " +
-                          markup::Bold("b)") + "& Focal length. " + markup::Bold("c)") + "& Image location.&LF";
+                  ". An object is placed in front of the mirror at distance of " + distance + "& cm. Find:";
+      ctx.ProbStatement = opening + kit::LetteredQuestions(" ", "& ")
+                                        .Ask("Radius of curvature. Is the mirror convex or concave?")
+                                        .Ask("Focal length.")
+                                        .Ask("Image location.")
+                                        .Close();
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
                              .Next(cm(r * radiusSign) + ", " + (r < 0 ? "concave" : "convex"))
                              .Next(cm(f * focusSign))

@@ -9,13 +9,11 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/tep/tep_routines.h"
 #include "generators/kit/answer_line.h"
-#include "generators/kit/markup.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::tep {
-
-namespace markup = kit::markup;
 
 using kit::AnswerLine;
 using kit::LabelForm;
@@ -122,10 +120,12 @@ void Collisions() {
       const double f = (u - (-w)) * (m / 1000) / t;
       ctx.ProbStatement = Art(m) + kit::Number(m) + "& g soccer ball is rolling on the ground at " + kit::Number(u) +
                           "& m/s. A soccer player kicks the ball, giving it a velocity of " + kit::Number(w) +
-                          "& m/s.&LF" + "     " + markup::Bold("a)") +
-                          " Find the impulse given to the ball by the player.&LF" + "     " + markup::Bold("b)") +
-                          " If the player's foot was in contact with the ball for " + kit::Figures(t, 3) +
-                          "& s, what force did the player put on the ball?&LF";
+                          "& m/s." +
+                          kit::LetteredQuestions("&LF     ", " ")
+                              .Ask("Find the impulse given to the ball by the player.")
+                              .Ask("If the player's foot was in contact with the ball for " + kit::Figures(t, 3) +
+                                   "& s, what force did the player put on the ball?")
+                              .Close();
       ctx.ProbSolution = AnswerLine(LabelForm::Space, "     ", LineOpening::Spaced)
                              .Next(kit::Figures(f * t, 3) + " N·s")
                              .Next(kit::Figures(f, 3) + " N")
@@ -160,11 +160,14 @@ void Collisions() {
       });
       ctx.ProbStatement = Art(m1) + kit::Figures(m1, 3) + "& kg car travels at a constant speed of " + kit::Number(u1) +
                           "& m/s. Other car has a mass of " + kit::Number(m2) +
-                          "& kg and travels toward the first car at " + kit::Number(u2) + "& m/s.&LF     " +
-                          markup::Bold("a)") + " Find the momentum of each car.&LF" + "     " + markup::Bold("b)") +
-                          " Find the total momentum of both cars.&LF" + "     " + markup::Bold("c)") +
-                          " The two cars stick together after the collision. At what speed will they "
-                          "travel after the collision?&LF";
+                          "& kg and travels toward the first car at " + kit::Number(u2) + "& m/s." +
+                          kit::LetteredQuestions("&LF     ", " ")
+                              .Ask("Find the momentum of each car.")
+                              .Ask("Find the total momentum of both cars.")
+                              .Ask(
+                                  "The two cars stick together after the collision. At what speed will they travel "
+                                  "after the collision?")
+                              .Close();
       ctx.ProbSolution = AnswerLine(LabelForm::Space, "     ", LineOpening::Spaced)
                              .Next(kit::Figures(m1 * u1, 4) + " kg·m/s,  " + kit::Figures(-m2 * u2, 4) + " kg·m/s")
                              .Next(kit::Figures(m1 * u1 - m2 * u2, 4) + " kg·m/s")

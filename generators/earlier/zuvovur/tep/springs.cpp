@@ -7,13 +7,11 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/tep/tep_routines.h"
 #include "generators/kit/answer_line.h"
-#include "generators/kit/markup.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::tep {
-
-namespace markup = kit::markup;
 
 using kit::AnswerLine;
 using kit::LabelForm;
@@ -78,10 +76,12 @@ void SpringEnergy() {
       });
       ctx.ProbStatement = "A compression spring is sitting on the ground pointing upwards. Its spring constant is " +
                           kit::Number(k) + "& N/m. If we launch " + art(m) + kit::Number(m) +
-                          "& kg stone straight up using&LF" + "the spring and we compress the spring " +
-                          kit::Number(x) + "& cm:" + Picture("74", "F_TPE_RES_MU.GIF", "DXmm=25:DYmm=-21.25") + "&LF" +
-                          markup::Bold("a)") + " What is the potential energy of the spring?&LF" + markup::Bold("b)") +
-                          " How high will the stone go?&LF";
+                          "& kg stone straight up using&LFthe spring and we compress the spring " + kit::Number(x) +
+                          "& cm:" + Picture("74", "F_TPE_RES_MU.GIF", "DXmm=25:DYmm=-21.25") +
+                          kit::LetteredQuestions("&LF", " ")
+                              .Ask("What is the potential energy of the spring?")
+                              .Ask("How high will the stone go?")
+                              .Close();
       ctx.ProbSolution = AnswerLine(LabelForm::Space, "     ")
                              .Next(kit::Figures(e, 3) + " J")
                              .Next(kit::Figures(h, 3) + " m", LabelForm::FixedSpace)
@@ -92,9 +92,11 @@ void SpringEnergy() {
       k = DrawSpringConstant();
       x = Draw(10, 60, 1);
       ctx.ProbStatement = "A spring with a spring constant of " + kit::Number(k) + "& N/m is pulled a distance of " +
-                          kit::Number(x) + "& cm from its relaxed position.&LF" + "     " + markup::Bold("a)") +
-                          "& Calculate the force in the spring.&LF" + "     " + markup::Bold("b)") +
-                          "& What is the potential energy of the spring?&LF";
+                          kit::Number(x) + "& cm from its relaxed position." +
+                          kit::LetteredQuestions("&LF     ", "& ")
+                              .Ask("Calculate the force in the spring.")
+                              .Ask("What is the potential energy of the spring?")
+                              .Close();
       ctx.ProbSolution = AnswerLine(LabelForm::Space, "    ")
                              .Next(kit::Figures(x * k / 100, 3) + " N")
                              .Next(kit::Figures((x / 100) * (x / 100) * (k * 0.5), 3) + " J", LabelForm::FixedSpace)
@@ -179,9 +181,11 @@ void SpringEnergy() {
         return k > 10 && k < 2000 && m > 0.5;
       });
       ctx.ProbStatement = "A box rests on a vertical spring. The spring is compressed by " + kit::Number(x) +
-                          "& cm by the box and has " + kit::Number(e) + "& J of elastic potential energy.&LF" +
-                          "     " + markup::Bold("a)") + "& Calculate the spring constant.&LF" + "     " +
-                          markup::Bold("b)") + "& Calculate the mass of the box.&LF";
+                          "& cm by the box and has " + kit::Number(e) + "& J of elastic potential energy." +
+                          kit::LetteredQuestions("&LF     ", "& ")
+                              .Ask("Calculate the spring constant.")
+                              .Ask("Calculate the mass of the box.")
+                              .Close();
       ctx.ProbSolution = AnswerLine(LabelForm::Space, "    ")
                              .Next(kit::Figures(k, 3) + " N/m")
                              .Next(kit::Figures(m, 3) + " kg", LabelForm::FixedSpace)

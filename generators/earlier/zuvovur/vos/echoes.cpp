@@ -9,17 +9,11 @@
 #include "generators/common/well_echo.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
 #include "generators/kit/answer_line.h"
-#include "generators/kit/markup.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::vos {
-
-namespace markup = kit::markup;
-
-using kit::AnswerLine;
-using kit::LabelForm;
-using kit::LineOpening;
 
 void SoundAndEchoes() {
   const int k = VariantMod(8) + 1;
@@ -43,34 +37,32 @@ void SoundAndEchoes() {
     };
     const std::string distanceText = distance(d);
     if (k == 1) {
-      ctx.ProbStatement = "<1> A sound wave with a wavelength of " + lambdaText +
-                          " travels through a medium with a speed of " + speedText + ". Calculate:&LF" + "    " +
-                          markup::Bold("a)") + " Its frequency.&LF" + "    " + markup::Bold("b)") +
-                          " The distance the sound will cover in this medium in a time of " + kit::Figures(t, 4) +
-                          " s.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(v / printedLambda.Value, 4) + " Hz")
-                             .Next(distanceText)
-                             .Close();
+      ctx.ProbStatement =
+          "<1> A sound wave with a wavelength of " + lambdaText + " travels through a medium with a speed of " +
+          speedText + ". Calculate:" +
+          kit::LetteredQuestions()
+              .Ask("Its frequency.")
+              .Ask("The distance the sound will cover in this medium in a time of " + kit::Figures(t, 4) + " s.")
+              .Close();
+      ctx.ProbSolution = Answers().Next(kit::Figures(v / printedLambda.Value, 4) + " Hz").Next(distanceText).Close();
     } else if (k == 2) {
-      ctx.ProbStatement = "<2> A sound travels through a medium with a wavelength of " + lambdaText +
-                          " and a frequency of " + kit::Figures(f, 4) + "& Hz. Determine:&LF" + "    " +
-                          markup::Bold("a)") + " The speed of propagation.&LF" + "    " + markup::Bold("b)") +
-                          " The distance the sound covers in this medium in a time of " + kit::Figures(t, 4) + " s.&LF";
+      ctx.ProbStatement =
+          "<2> A sound travels through a medium with a wavelength of " + lambdaText + " and a frequency of " +
+          kit::Figures(f, 4) + "& Hz. Determine:" +
+          kit::LetteredQuestions()
+              .Ask("The speed of propagation.")
+              .Ask("The distance the sound covers in this medium in a time of " + kit::Figures(t, 4) + " s.")
+              .Close();
       const double speed = printedLambda.Value * f;
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(speed, 4) + " m/s")
-                             .Next(distance(speed * t))
-                             .Close();
+      ctx.ProbSolution = Answers().Next(kit::Figures(speed, 4) + " m/s").Next(distance(speed * t)).Close();
     } else {
       ctx.ProbStatement = "<3> We have a sound wave of " + kit::Figures(f, 4) +
-                          "& Hz frequency that travels through a medium with a speed of " + speedText + ". Find:&LF" +
-                          "    " + markup::Bold("a)") + " The wavelength.&LF" + "    " + markup::Bold("b)") +
-                          " The time needed to cover a distance of " + distanceText + ".&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(lambdaText)
-                             .Next(kit::Figures(t, 4) + " s")
-                             .Close();
+                          "& Hz frequency that travels through a medium with a speed of " + speedText + ". Find:" +
+                          kit::LetteredQuestions()
+                              .Ask("The wavelength.")
+                              .Ask("The time needed to cover a distance of " + distanceText + ".")
+                              .Close();
+      ctx.ProbSolution = Answers().Next(lambdaText).Next(kit::Figures(t, 4) + " s").Close();
     }
     return;
   }
@@ -80,8 +72,7 @@ void SoundAndEchoes() {
       ctx.ProbStatement = "<4> A person shouts toward a distant cliff and hears the echo after " + kit::Figures(t, 4) +
                           "& s. The speed of sound in the air being " + kit::Figures(v, 4) +
                           "& m/s, calculate the distance from the person to the cliff.&LF";
-      ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(d, 4) + " m").Close();
+      ctx.ProbSolution = Answer(kit::Figures(d, 4) + " m");
       break;
     }
     case 5: {
@@ -90,13 +81,12 @@ void SoundAndEchoes() {
       ctx.ProbStatement = "<5> A person standing between two mountains shouts and hears the first echo after " +
                           kit::Figures(t1, 4) + " seconds and the next echo " + kit::Figures(t2 - t1, 4) +
                           " seconds after the first. If the speed of the sound is " + kit::Figures(v, 4) +
-                          "& m/s, determine:&LF" + "    " + markup::Bold("a)") +
-                          " The distance from the person to the nearer mountain.&LF" + "    " + markup::Bold("b)") +
-                          " The distance between the two mountains.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(d, 4) + " m")
-                             .Next(kit::Figures(D, 4) + " m")
-                             .Close();
+                          "& m/s, determine:" +
+                          kit::LetteredQuestions()
+                              .Ask("The distance from the person to the nearer mountain.")
+                              .Ask("The distance between the two mountains.")
+                              .Close();
+      ctx.ProbSolution = Answers().Next(kit::Figures(d, 4) + " m").Next(kit::Figures(D, 4) + " m").Close();
       break;
     }
     case 6: {
@@ -104,9 +94,7 @@ void SoundAndEchoes() {
       ctx.ProbStatement = "<6> A ship's sonar sends a sound pulse toward the sea floor and receives the echo after " +
                           kit::Figures(t, 4) + "& s. If the speed of the sound in sea water is " + kit::Figures(v, 4) +
                           "& m/s, find the distance from the floor to the surface.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                             .Unlabelled(kit::Figures(v * SignificantValue(t, 4) / 2, 4) + " m")
-                             .Close();
+      ctx.ProbSolution = Answer(kit::Figures(v * SignificantValue(t, 4) / 2, 4) + " m");
       break;
     }
     case 7: {
@@ -122,18 +110,19 @@ void SoundAndEchoes() {
       });
       ctx.ProbStatement =
           "<7> A shoal of fish is submerged at some depth in the sea between two ships " + kit::Figures(x1 + x2, 4) +
-          "& m apart. " +
-          "The sonar of the first ship sends a sound pulse toward the shoal and receives the echo "
-          "after " +
-          kit::Figures(t1, 4) + "& s. " + "The sonar of the second ship does the same and receives its echo " +
-          kit::Figures(t2, 4) + "& s after sending it. " + "The speed of sound in sea water being " +
-          kit::Figures(v, 4) + "& m/s, calculate:&LF" + "    " + markup::Bold("a)") + " The depth of the shoal.&LF" +
-          "    " + markup::Bold("b)") + " The distance the first ship must sail to be right above the shoal.&LF";
+          "& m apart. The sonar of the first ship sends a sound pulse toward the shoal and receives the echo after " +
+          kit::Figures(t1, 4) + "& s. The sonar of the second ship does the same and receives its echo " +
+          kit::Figures(t2, 4) + "& s after sending it. The speed of sound in sea water being " + kit::Figures(v, 4) +
+          "& m/s, calculate:" +
+          kit::LetteredQuestions()
+              .Ask("The depth of the shoal.")
+              .Ask("The distance the first ship must sail to be right above the shoal.")
+              .Close();
       // From the printed echo times: the paths r1, r2 to the shoal and the
       // ships' distance X give x1 = (X^2 + r1^2 - r2^2) / 2X and h^2 = r1^2 - x1^2.
       const double r1 = v * SignificantValue(t1, 4) / 2, r2 = v * SignificantValue(t2, 4) / 2, apart = x1 + x2;
       const double under = (apart * apart + r1 * r1 - r2 * r2) / (2 * apart);
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(std::sqrt(r1 * r1 - under * under), 4) + " m")
                              .Next(kit::Figures(under, 4) + " m")
                              .Close();

@@ -8,6 +8,7 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
@@ -15,10 +16,6 @@
 namespace earlier::vos {
 
 namespace markup = kit::markup;
-
-using kit::AnswerLine;
-using kit::LabelForm;
-using kit::LineOpening;
 
 namespace {
 
@@ -117,16 +114,13 @@ void SimpleHarmonicMotion() {
     case 1:
       ctx.ProbStatement = "A particle vibrates in simple harmonic motion with an amplitude of " + kit::Figures(o.A, 4) +
                           "& m and a period of " + kit::Figures(o.T, 4) + "& s. At " + markup::Italic("t") +
-                          "& =& 0 its position is 0& m, "
-                          "determine:&LF    " +
-                          markup::Bold("a)") +
-                          " Position of the particle as a function of time.&LF"
-                          "    " +
-                          markup::Bold("b)") +
-                          " The frequency of the motion.&LF"
-                          "    " +
-                          markup::Bold("c)") + " The maximum velocity of the particle.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                          "& =& 0 its position is 0& m, determine:" +
+                          kit::LetteredQuestions()
+                              .Ask("Position of the particle as a function of time.")
+                              .Ask("The frequency of the motion.")
+                              .Ask("The maximum velocity of the particle.")
+                              .Close();
+      ctx.ProbSolution = Answers()
                              .Next(o.Equation())
                              .Next(kit::Figures(o.f, 4) + " Hz")
                              .Next(kit::Figures(o.VMax(), 4) + " m/s")
@@ -136,19 +130,14 @@ void SimpleHarmonicMotion() {
       const double phi = DrawPhase();
       o.DrawPosition();
       ctx.ProbStatement = "The position of a block is given by the expression  " + o.Equation(phi) + "  where " +
-                          markup::Italic("x") + " is in meters and " + markup::Italic("t") +
-                          " is in seconds. Find:&LF"
-                          "    " +
-                          markup::Bold("a)") +
-                          " The frequency and period of the motion.&LF"
-                          "    " +
-                          markup::Bold("b)") +
-                          " The maximum velocity and maximum acceleration.&LF"
-                          "    " +
-                          markup::Bold("c)") + " The velocity of the block when its position is " +
-                          kit::Figures(o.x1, 4) + " m.&LF";
+                          markup::Italic("x") + " is in meters and " + markup::Italic("t") + " is in seconds. Find:" +
+                          kit::LetteredQuestions()
+                              .Ask("The frequency and period of the motion.")
+                              .Ask("The maximum velocity and maximum acceleration.")
+                              .Ask("The velocity of the block when its position is " + kit::Figures(o.x1, 4) + " m.")
+                              .Close();
       const Oscillation p = o.Worked(o.A, Printed(o.w));  // ω from the printed equation
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Also(kit::Figures(p.T, 4) + " s")
                              .Next(kit::Figures(p.VMax(), 4) + " m/s")
@@ -161,15 +150,14 @@ void SimpleHarmonicMotion() {
       o.ChoosePhase();
       ctx.ProbStatement = "An object executes simple harmonic motion with an amplitude of " + kit::Figures(o.A, 4) +
                           "& m and a maximum speed of " + kit::Figures(o.VMax(), 4) + "& m/s. " + o.StartsAt() +
-                          "determine:&LF    " + markup::Bold("a)") +
-                          " Frequency of the motion.&LF"
-                          "    " +
-                          markup::Bold("b)") +
-                          " Position of the object as a function of time.&LF"
-                          "    " +
-                          markup::Bold("c)") + " The maximum acceleration.&LF";
+                          "determine:" +
+                          kit::LetteredQuestions()
+                              .Ask("Frequency of the motion.")
+                              .Ask("Position of the object as a function of time.")
+                              .Ask("The maximum acceleration.")
+                              .Close();
       const Oscillation p = o.Worked(o.A, Printed(o.VMax()) / o.A);  // ω = vmax / A
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(p.Equation())
                              .Next(kit::Figures(p.AMax(), 4) + " m/s^2")
@@ -179,19 +167,16 @@ void SimpleHarmonicMotion() {
     case 4: {
       o.ChoosePhase();
       o.DrawPosition();
-      ctx.ProbStatement =
-          "A particle vibrates in simple harmonic motion with a maximum velocity of " + kit::Figures(o.VMax(), 4) +
-          "& m/s and a maximum acceleration of " + kit::Figures(o.AMax(), 4) + "& m/s^2. " + "At " +
-          markup::Italic("t") + "& =& 0 its position is " + o.X0 + "& m, find out:&LF" + "    " + markup::Bold("a)") +
-          " Frequency and angular frequency.&LF"
-          "    " +
-          markup::Bold("b)") +
-          " Amplitude of the motion.&LF"
-          "    " +
-          markup::Bold("c)") +
-          " Position of the particle as a function of time.&LF"
-          "    " +
-          markup::Bold("d)") + " The velocity of the particle when its position is " + kit::Figures(o.x1, 4) + " m.&LF";
+      ctx.ProbStatement = "A particle vibrates in simple harmonic motion with a maximum velocity of " +
+                          kit::Figures(o.VMax(), 4) + "& m/s and a maximum acceleration of " +
+                          kit::Figures(o.AMax(), 4) + "& m/s^2. At " + markup::Italic("t") + "& =& 0 its position is " +
+                          o.X0 + "& m, find out:" +
+                          kit::LetteredQuestions()
+                              .Ask("Frequency and angular frequency.")
+                              .Ask("Amplitude of the motion.")
+                              .Ask("Position of the particle as a function of time.")
+                              .Ask("The velocity of the particle when its position is " + kit::Figures(o.x1, 4) + " m.")
+                              .Close();
       // ω = amax / vmax and A = vmax / ω from the two printed maxima.
       const double omega = Printed(o.AMax()) / Printed(o.VMax());
       const Oscillation p = o.Worked(Printed(o.VMax()) / omega, omega);
@@ -206,19 +191,16 @@ void SimpleHarmonicMotion() {
                                    markup::Italic("t") + "& +& " + kit::Figures(phi, 4) + ")";
       ctx.ProbStatement = "The velocity of a block is given by the expression " + velocity + " where " +
                           markup::Italic("v") + " is in meters/seconds and " + markup::Italic("t") +
-                          " is in seconds. Determine:&LF"
-                          "    " +
-                          markup::Bold("a)") +
-                          " The frequency and the amplitude of the motion.&LF"
-                          "    " +
-                          markup::Bold("b)") +
-                          " Position of the block as a function of time.&LF"
-                          "    " +
-                          markup::Bold("c)") + " The maximum acceleration of the block.&LF";
+                          " is in seconds. Determine:" +
+                          kit::LetteredQuestions()
+                              .Ask("The frequency and the amplitude of the motion.")
+                              .Ask("Position of the block as a function of time.")
+                              .Ask("The maximum acceleration of the block.")
+                              .Close();
       // ω from the printed law, A = vmax / ω with its three-figure maximum.
       const double omega = Printed(o.w);
       const Oscillation p = o.Worked(SignificantValue(o.VMax(), 3) / omega, omega);
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Also(kit::Figures(p.A, 4) + " m")
                              .Next(p.Equation(phi))
@@ -252,34 +234,28 @@ void SpringAndPendulum() {
       ctx.ProbStatement = ArticleForNumber(m, true) + kit::Figures(m, 4) +
                           "-g block attached to a spring vibrates in simple harmonic motion with an amplitude of " +
                           kit::Figures(o.A, 4) + "& m and a period of " + kit::Figures(o.T, 4) + "& s. " +
-                          o.StartsAt() + "determine:&LF    " + markup::Bold("a)") +
-                          " Force constant of the spring.&LF"
-                          "    " +
-                          markup::Bold("b)") +
-                          " Position of the block as a function of time.&LF"
-                          "    " +
-                          markup::Bold("c)") + " Maximum force of the spring.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(ks, 4) + " N/m")
-                             .Next(X)
-                             .Next(kit::Figures(fmax, 4) + " N")
-                             .Close();
+                          o.StartsAt() + "determine:" +
+                          kit::LetteredQuestions()
+                              .Ask("Force constant of the spring.")
+                              .Ask("Position of the block as a function of time.")
+                              .Ask("Maximum force of the spring.")
+                              .Close();
+      ctx.ProbSolution =
+          Answers().Next(kit::Figures(ks, 4) + " N/m").Next(X).Next(kit::Figures(fmax, 4) + " N").Close();
       break;
     case 2: {
-      ctx.ProbStatement = "The force constant of a spring is " + kit::Figures(ks, 4) +
-                          "& N/m. A particle is attached to the spring and vibrates in simple harmonic motion with an "
-                          "amplitude of " +
-                          kit::Figures(o.A, 4) + "& m and a frequency of " + kit::Figures(o.f, 4) + "& Hz. " +
-                          o.StartsAt() + "find:&LF    " + markup::Bold("a)") +
-                          " The mass of the particle.&LF"
-                          "    " +
-                          markup::Bold("b)") +
-                          " Position of the particle as a function of time.&LF"
-                          "    " +
-                          markup::Bold("c)") + " Maximum force of the spring.&LF";
+      ctx.ProbStatement =
+          "The force constant of a spring is " + kit::Figures(ks, 4) +
+          "& N/m. A particle is attached to the spring and vibrates in simple harmonic motion with an amplitude of " +
+          kit::Figures(o.A, 4) + "& m and a frequency of " + kit::Figures(o.f, 4) + "& Hz. " + o.StartsAt() + "find:" +
+          kit::LetteredQuestions()
+              .Ask("The mass of the particle.")
+              .Ask("Position of the particle as a function of time.")
+              .Ask("Maximum force of the spring.")
+              .Close();
       // m = k / ω^2 with ω = 2π f, both printed.
       const Oscillation p = o.Worked(o.A, (pi + pi) * Printed(o.f));
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(Printed(ks) / (p.w * p.w) * 1000, 4) + " g")
                              .Next(p.Equation())
                              .Next(kit::Figures(o.A * Printed(ks), 4) + " N")
@@ -290,15 +266,14 @@ void SpringAndPendulum() {
       ctx.ProbStatement = "An object of " + kit::Figures(m, 4) +
                           "& g is attached to a spring with a force constant of " + kit::Figures(ks, 4) +
                           "& N/m and vibrates in simple harmonic motion with an amplitude of " + kit::Figures(o.A, 4) +
-                          "& m. " + o.StartsAt() + "determine:&LF    " + markup::Bold("a)") +
-                          " Frequency of the motion.&LF"
-                          "    " +
-                          markup::Bold("b)") +
-                          " Position of the object as a function of time.&LF"
-                          "    " +
-                          markup::Bold("c)") + " Maximum velocity of the object.&LF";
+                          "& m. " + o.StartsAt() + "determine:" +
+                          kit::LetteredQuestions()
+                              .Ask("Frequency of the motion.")
+                              .Ask("Position of the object as a function of time.")
+                              .Ask("Maximum velocity of the object.")
+                              .Close();
       const Oscillation p = o.Worked(o.A, std::sqrt(Printed(ks) * 1000 / m));  // ω = √(k / m)
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(p.Equation())
                              .Next(kit::Figures(p.VMax(), 4) + " m/s")
@@ -310,13 +285,14 @@ void SpringAndPendulum() {
                           "& g is attached to a spring and vibrates in simple harmonic motion with an amplitude of " +
                           kit::Figures(o.A, 4) + "& m. Its velocity at equilibrium position is " +
                           kit::Figures(o.VMax(), 4) + "& m/s and at " + markup::Italic("t") +
-                          "& =& 0 its position is " + o.X0 + "& m, find:&LF" + "    " + markup::Bold("a)") +
-                          " Period of the motion.&LF    " + markup::Bold("b)") +
-                          " Force constant of the spring.&LF"
-                          "    " +
-                          markup::Bold("c)") + " Position of the block as a function of time.&LF";
+                          "& =& 0 its position is " + o.X0 + "& m, find:" +
+                          kit::LetteredQuestions()
+                              .Ask("Period of the motion.")
+                              .Ask("Force constant of the spring.")
+                              .Ask("Position of the block as a function of time.")
+                              .Close();
       const Oscillation p = o.Worked(o.A, Printed(o.VMax()) / o.A);  // ω = vmax / A
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.T, 4) + " s")
                              .Next(kit::Figures(spring(p), 4) + " N/m")
                              .Next(p.Equation())
@@ -327,19 +303,17 @@ void SpringAndPendulum() {
       ctx.ProbStatement = "A particle of " + kit::Figures(m, 4) +
                           "& g is attached to a spring and vibrates in simple harmonic motion with a frequency of " +
                           kit::Figures(o.f, 4) + "& Hz. Its maximum velocity is " + kit::Figures(o.VMax(), 4) +
-                          "& m/s and at " + markup::Italic("t") + "& =& 0 its position is " + o.X0 +
-                          "& m, determine:&LF" + "    " + markup::Bold("a)") + " Amplitude of the motion.&LF    " +
-                          markup::Bold("b)") +
-                          " Force constant of the spring.&LF"
-                          "    " +
-                          markup::Bold("c)") +
-                          " Position of the particle as a function of time.&LF"
-                          "    " +
-                          markup::Bold("d)") + " Maximum force of the spring.&LF";
+                          "& m/s and at " + markup::Italic("t") + "& =& 0 its position is " + o.X0 + "& m, determine:" +
+                          kit::LetteredQuestions()
+                              .Ask("Amplitude of the motion.")
+                              .Ask("Force constant of the spring.")
+                              .Ask("Position of the particle as a function of time.")
+                              .Ask("Maximum force of the spring.")
+                              .Close();
       // ω = 2π f, A = vmax / ω.
       const double omega = (pi + pi) * Printed(o.f);
       const Oscillation p = o.Worked(Printed(o.VMax()) / omega, omega);
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.A, 4) + " m")
                              .Next(kit::Figures(spring(p), 4) + " N/m")
                              .Next(p.Equation())
@@ -349,17 +323,17 @@ void SpringAndPendulum() {
     }
     case 6: {
       ctx.ProbStatement = "We have an object of mass " + kit::Figures(m, 4) +
-                          "& g attached to a spring. The object vibrates in simple harmonic motion. "
-                          "Its position is given by the expression  " +
+                          "& g attached to a spring. The object vibrates in simple harmonic motion. Its position is "
+                          "given by the expression  " +
                           X + "  where " + markup::Italic("x") + " is in meters and " + markup::Italic("t") +
-                          " is in seconds. Find:&LF"
-                          "    " +
-                          markup::Bold("a)") + " Force constant of the spring.&LF    " + markup::Bold("b)") +
-                          " Maximum velocity of the object.&LF"
-                          "    " +
-                          markup::Bold("c)") + " Maximum force of the spring.&LF";
+                          " is in seconds. Find:" +
+                          kit::LetteredQuestions()
+                              .Ask("Force constant of the spring.")
+                              .Ask("Maximum velocity of the object.")
+                              .Ask("Maximum force of the spring.")
+                              .Close();
       const Oscillation p = o.Worked(o.A, Printed(o.w));  // ω from the printed law
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(spring(p), 4) + " N/m")
                              .Next(kit::Figures(p.VMax(), 4) + " m/s")
                              .Next(kit::Figures(o.A * spring(p), 4) + " N")
@@ -371,15 +345,15 @@ void SpringAndPendulum() {
       ctx.ProbStatement = "The position of the " + markup::Italic("bob") +
                           " of a simple pendulum is given by the expression  " + X + "  where " + markup::Italic("x") +
                           " is in meters and " + markup::Italic("t") + " is in seconds. If " + markup::Italic("g") +
-                          "& =& 9&.8& m/s^2, "
-                          "determine:&LF    " +
-                          markup::Bold("a)") + " Frequency of the motion.&LF    " + markup::Bold("b)") +
-                          " Length of the pendulum.&LF"
-                          "    " +
-                          markup::Bold("c)") + " Velocity of the " + markup::Italic("bob") + " when its position is " +
-                          kit::Figures(o.x1, 4) + " m.&LF";
+                          "& =& 9&.8& m/s^2, determine:" +
+                          kit::LetteredQuestions()
+                              .Ask("Frequency of the motion.")
+                              .Ask("Length of the pendulum.")
+                              .Ask("Velocity of the " + markup::Italic("bob") + " when its position is " +
+                                   kit::Figures(o.x1, 4) + " m.")
+                              .Close();
       const Oscillation p = o.Worked(o.A, Printed(o.w));  // ω from the printed law, ℓ = g / ω^2
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(kit::Figures(g / (p.w * p.w), 4) + " m")
                              .Next(kit::Figures(p.SpeedAt(Printed(o.x1)), 4) + " m/s")
@@ -390,15 +364,14 @@ void SpringAndPendulum() {
       ctx.ProbStatement = "A simple pendulum has a length of " + kit::Figures(L, 4) +
                           "& m. The pendulum moves in simple harmonic motion with an amplitude of " +
                           kit::Figures(o.A, 4) + "& m. At " + markup::Italic("t") + "& =& 0 its position is " + o.X0 +
-                          "& m and " + markup::Italic("g") + "& =& 9&.8& m/s^2, find:&LF    " + markup::Bold("a)") +
-                          " Period of the motion.&LF"
-                          "    " +
-                          markup::Bold("b)") + " Position of the " + markup::Italic("bob") +
-                          " as a function of time.&LF"
-                          "    " +
-                          markup::Bold("c)") + " Maximum velocity of the " + markup::Italic("bob") + ".&LF";
+                          "& m and " + markup::Italic("g") + "& =& 9&.8& m/s^2, find:" +
+                          kit::LetteredQuestions()
+                              .Ask("Period of the motion.")
+                              .Ask("Position of the " + markup::Italic("bob") + " as a function of time.")
+                              .Ask("Maximum velocity of the " + markup::Italic("bob") + ".")
+                              .Close();
       const Oscillation p = o.Worked(o.A, std::sqrt(g / Printed(L)));  // ω = √(g / ℓ)
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.T, 4) + " s")
                              .Next(p.Equation())
                              .Next(kit::Figures(p.VMax(), 4) + " m/s")
@@ -430,15 +403,14 @@ void SpringOscillatorEnergy() {
       ctx.ProbStatement = "A particle of " + kit::Figures(m, 4) +
                           "& g is attached to a spring with a force constant of " + kit::Figures(ks, 4) +
                           "& N/m and vibrates in simple harmonic motion with an amplitude of " + kit::Figures(o.A, 4) +
-                          "& m. " + o.StartsAt() + "determine:&LF    " + markup::Bold("a)") +
-                          " Frequency of the motion.&LF"
-                          "    " +
-                          markup::Bold("b)") +
-                          " Position of the particle as a function of time.&LF"
-                          "    " +
-                          markup::Bold("c)") + " The mechanical energy of the system.&LF";
+                          "& m. " + o.StartsAt() + "determine:" +
+                          kit::LetteredQuestions()
+                              .Ask("Frequency of the motion.")
+                              .Ask("Position of the particle as a function of time.")
+                              .Ask("The mechanical energy of the system.")
+                              .Close();
       const Oscillation p = o.Worked(A, std::sqrt(Printed(ks) * 1000 / m));  // ω = √(k / m)
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(p.Equation())
                              .Next(kit::Figures(mechanical(Printed(ks)), 4) + " J")
@@ -446,17 +418,17 @@ void SpringOscillatorEnergy() {
       break;
     }
     case 2: {
-      ctx.ProbStatement =
-          "A hanging spring stretches by " + kit::Figures(m * g / 1000 / ks * 100, 4) + "& cm when a block of mass " +
-          kit::Figures(m, 4) + "& g is hung on it at rest. In this situation, we define its position as " +
-          markup::Italic("x") + "& =& 0. The block is pulled down an additional " + kit::Figures(o.A * 100, 4) +
-          "& cm and released from rest to oscillate. Find:&LF"
-          "    " +
-          markup::Bold("a)") +
-          " Force constant of the spring.&LF"
-          "    " +
-          markup::Bold("b)") + " Kinetic energy, potential energy, and mechanical energy when the position is " +
-          kit::Figures(o.x1, 4) + " m.&LF    " + markup::Bold("c)") + " Maximum velocity of the block.&LF";
+      ctx.ProbStatement = "A hanging spring stretches by " + kit::Figures(m * g / 1000 / ks * 100, 4) +
+                          "& cm when a block of mass " + kit::Figures(m, 4) +
+                          "& g is hung on it at rest. In this situation, we define its position as " +
+                          markup::Italic("x") + "& =& 0. The block is pulled down an additional " +
+                          kit::Figures(o.A * 100, 4) + "& cm and released from rest to oscillate. Find:" +
+                          kit::LetteredQuestions()
+                              .Ask("Force constant of the spring.")
+                              .Ask("Kinetic energy, potential energy, and mechanical energy when the position is " +
+                                   kit::Figures(o.x1, 4) + " m.")
+                              .Ask("Maximum velocity of the block.")
+                              .Close();
       // k = m g / stretch from the printed stretch in cm; vmax = A √(k / m).
       const double spring = m * g / 1000 / (Printed(m * g / 1000 / ks * 100) / 100);
       ctx.ProbSolution = "&SP=10: &+Ba)&-B " + kit::Figures(spring, 4) + " N/m,    &+Bb)&-B " + energies(spring) +
@@ -467,22 +439,17 @@ void SpringOscillatorEnergy() {
       ctx.ProbStatement = "An object of " + kit::Figures(m, 4) +
                           "& g is attached to a spring and vibrates in simple harmonic motion with an amplitude of " +
                           kit::Figures(o.A, 4) + "& m and a frequency of " + kit::Figures(o.f, 4) + "& Hz. " +
-                          o.StartsAt() + "determine:&LF    " + markup::Bold("a)") +
-                          " Force constant of the spring.&LF"
-                          "    " +
-                          markup::Bold("b)") +
-                          " Position of the object as a function of time.&LF"
-                          "    " +
-                          markup::Bold("c)") +
-                          " Kinetic energy, potential energy, and mechanical energy when the position is " +
-                          kit::Figures(o.x1, 4) + " m.&LF";
+                          o.StartsAt() + "determine:" +
+                          kit::LetteredQuestions()
+                              .Ask("Force constant of the spring.")
+                              .Ask("Position of the object as a function of time.")
+                              .Ask("Kinetic energy, potential energy, and mechanical energy when the position is " +
+                                   kit::Figures(o.x1, 4) + " m.")
+                              .Close();
       const Oscillation p = o.Worked(A, (ctx.Pi + ctx.Pi) * Printed(o.f));  // ω = 2π f
       const double spring = p.w * p.w * m / 1000;
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
-                             .Next(kit::Figures(spring, 4) + " N/m")
-                             .Next(p.Equation())
-                             .Next(energies(spring))
-                             .Close();
+      ctx.ProbSolution =
+          Answers().Next(kit::Figures(spring, 4) + " N/m").Next(p.Equation()).Next(energies(spring)).Close();
       break;
     }
     case 4: {
@@ -490,18 +457,16 @@ void SpringOscillatorEnergy() {
                           "-g particle attached to a spring vibrates in simple harmonic motion. The position of the "
                           "particle is given by the expression  " +
                           X + "  where " + markup::Italic("x") + " is in meters and " + markup::Italic("t") +
-                          " is in seconds. Find:&LF"
-                          "    " +
-                          markup::Bold("a)") + " Force constant of the spring.&LF    " + markup::Bold("b)") +
-                          " Frequency of the motion.&LF"
-                          "    " +
-                          markup::Bold("c)") +
-                          " Velocity at the equilibrium position.&LF"
-                          "    " +
-                          markup::Bold("d)") + " Mechanical energy of the system.&LF";
+                          " is in seconds. Find:" +
+                          kit::LetteredQuestions()
+                              .Ask("Force constant of the spring.")
+                              .Ask("Frequency of the motion.")
+                              .Ask("Velocity at the equilibrium position.")
+                              .Ask("Mechanical energy of the system.")
+                              .Close();
       const Oscillation p = o.Worked(A, Printed(o.w));  // ω from the printed law
       const double spring = p.w * p.w * m / 1000;
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(spring, 4) + " N/m")
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(kit::Figures(p.VMax(), 4) + " m/s")
@@ -510,21 +475,19 @@ void SpringOscillatorEnergy() {
       break;
     }
     default: {
-      ctx.ProbStatement = "We have a block of " + kit::Figures(m, 4) +
-                          "& g attached to a spring. The block vibrates in simple harmonic motion with an amplitude "
-                          "of " +
-                          kit::Figures(o.A, 4) + "& m and a maximum velocity of " + kit::Figures(o.VMax(), 4) +
-                          "& m/s. " + o.StartsAt() + "determine:&LF    " + markup::Bold("a)") +
-                          " Force constant of the spring.&LF"
-                          "    " +
-                          markup::Bold("b)") +
-                          " Position of the block as a function of time.&LF"
-                          "    " +
-                          markup::Bold("c)") + " Kinetic energy when the position of the block is " +
-                          kit::Figures(o.x1, 4) + " m.&LF";
+      ctx.ProbStatement =
+          "We have a block of " + kit::Figures(m, 4) +
+          "& g attached to a spring. The block vibrates in simple harmonic motion with an amplitude of " +
+          kit::Figures(o.A, 4) + "& m and a maximum velocity of " + kit::Figures(o.VMax(), 4) + "& m/s. " +
+          o.StartsAt() + "determine:" +
+          kit::LetteredQuestions()
+              .Ask("Force constant of the spring.")
+              .Ask("Position of the block as a function of time.")
+              .Ask("Kinetic energy when the position of the block is " + kit::Figures(o.x1, 4) + " m.")
+              .Close();
       const Oscillation p = o.Worked(A, Printed(o.VMax()) / A);  // ω = vmax / A
       const double spring = p.w * p.w * m / 1000;
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(spring, 4) + " N/m")
                              .Next(p.Equation())
                              .Next(kit::Figures(kinetic(spring), 4) + " J")

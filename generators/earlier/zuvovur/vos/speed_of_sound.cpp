@@ -8,17 +8,11 @@
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
 #include "generators/kit/answer_line.h"
-#include "generators/kit/markup.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::vos {
-
-namespace markup = kit::markup;
-
-using kit::AnswerLine;
-using kit::LabelForm;
-using kit::LineOpening;
 
 namespace {
 
@@ -49,7 +43,7 @@ std::string DensityText(double rho) {
 }
 
 std::string ThreeAnswers(const std::string& a, const std::string& b, const std::string& c) {
-  return AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced).Next(a).Next(b).Next(c).Close();
+  return Answers().Next(a).Next(b).Next(c).Close();
 }
 
 }  // namespace
@@ -62,12 +56,15 @@ void SpeedOfSound(int k) {
       const Medium& s = Row(kSolids, 6);
       const double v = std::sqrt(s.Modulus / s.Density), l = Draw(20, 2000, 5), t = l / v, lambda = v / f;
       const std::string rho = DensityText(s.Density);
-      ctx.ProbStatement =
-          "A sound wave with a frequency of " + kit::Figures(f, 4) + "& Hz travels through solid " + s.Name +
-          " with a density of " + rho + ", whose Young's modulus is " + kit::Figures(s.Modulus, 4) +
-          "& N/m^2. Calculate:&LF" + "    " + markup::Bold("a)") + " The speed of sound in this material.&LF" + "    " +
-          markup::Bold("b)") + " The wavelength.&LF" + "    " + markup::Bold("c)") +
-          " The time the sound takes to travel along a rod of " + s.Name + " " + kit::Figures(l, 4) + " m long.&LF";
+      ctx.ProbStatement = "A sound wave with a frequency of " + kit::Figures(f, 4) + "& Hz travels through solid " +
+                          s.Name + " with a density of " + rho + ", whose Young's modulus is " +
+                          kit::Figures(s.Modulus, 4) + "& N/m^2. Calculate:" +
+                          kit::LetteredQuestions()
+                              .Ask("The speed of sound in this material.")
+                              .Ask("The wavelength.")
+                              .Ask("The time the sound takes to travel along a rod of " + std::string(s.Name) + " " +
+                                   kit::Figures(l, 4) + " m long.")
+                              .Close();
       ctx.ProbSolution =
           ThreeAnswers(kit::Figures(v, 4) + " m/s", kit::Figures(lambda, 4) + " m", kit::Figures(t, 4) + " s");
       break;
@@ -79,12 +76,14 @@ void SpeedOfSound(int k) {
       // The answers from the speed as printed: E = rho v^2, lambda = v / f, d = v t.
       const double printedV = SignificantValue(v, 4);
       ctx.ProbStatement = "The speed of sound through solid " + std::string(s.Name) + " is " + kit::Figures(v, 4) +
-                          "& m/s. The density of this material is " + rho + ". Determine:&LF" + "    " +
-                          markup::Bold("a)") + " Its Young's modulus.&LF" + "    " + markup::Bold("b)") +
-                          " The wavelength of a sound of frequency " + kit::Figures(f, 4) +
-                          "& Hz travelling through this solid.&LF" + "    " + markup::Bold("c)") +
-                          " The distance the sound will cover along a rod of " + s.Name + " in a time of " +
-                          kit::Figures(t, 4) + " s.&LF";
+                          "& m/s. The density of this material is " + rho + ". Determine:" +
+                          kit::LetteredQuestions()
+                              .Ask("Its Young's modulus.")
+                              .Ask("The wavelength of a sound of frequency " + kit::Figures(f, 4) +
+                                   "& Hz travelling through this solid.")
+                              .Ask("The distance the sound will cover along a rod of " + std::string(s.Name) +
+                                   " in a time of " + kit::Figures(t, 4) + " s.")
+                              .Close();
       ctx.ProbSolution = ThreeAnswers(kit::Figures(s.Density * printedV * printedV, 4) + " N/m^2",
                                       kit::Figures(printedV / f, 4) + " m", kit::Figures(printedV * t, 4) + " m");
       break;
@@ -98,9 +97,12 @@ void SpeedOfSound(int k) {
           "At a temperature of " + kit::Figures(theta, 4) + "& °C a sound wave of " + kit::Figures(f, 4) +
           "& Hz frequency travels through gaseous " + g.Name + ", which has a molar mass of " +
           StandardNumberText(g.Density) + "& g/mol and whose adiabatic index is " + kit::Figures(g.Modulus, 4) +
-          ". Find:&LF" + "    " + markup::Bold("a)") + " The speed of sound in this medium.&LF" + "    " +
-          markup::Bold("b)") + " The wavelength.&LF" + "    " + markup::Bold("c)") +
-          " The time the sound will take to travel through " + kit::Figures(l, 4) + " m of " + g.Name + ".&LF";
+          ". Find:" +
+          kit::LetteredQuestions()
+              .Ask("The speed of sound in this medium.")
+              .Ask("The wavelength.")
+              .Ask("The time the sound will take to travel through " + kit::Figures(l, 4) + " m of " + g.Name + ".")
+              .Close();
       ctx.ProbSolution =
           ThreeAnswers(kit::Figures(v, 4) + " m/s", kit::Figures(lambda, 4) + " m", kit::Figures(t, 4) + " s");
       break;
@@ -109,13 +111,16 @@ void SpeedOfSound(int k) {
       const Medium& q = Row(kLiquids, 7);
       const double v = std::sqrt(q.Modulus / q.Density), t = Draw(20, 2000, 5) / 100, d = v * t, lambda = v / f;
       const std::string rho = DensityText(q.Density);
-      ctx.ProbStatement = "Consider a sound wave with a frequency of " + kit::Figures(f, 4) +
-                          "& Hz travelling through " + q.Name + " in the liquid state, which has a density of " + rho +
-                          " and whose bulk modulus (modulus of compressibility) is " + kit::Figures(q.Modulus, 4) +
-                          "& N/m^2. Calculate:&LF" + "    " + markup::Bold("a)") +
-                          " The speed of sound in this liquid.&LF" + "    " + markup::Bold("b)") +
-                          " The wavelength.&LF" + "    " + markup::Bold("c)") +
-                          " The distance the sound covers in a time of " + kit::Figures(t, 4) + " s in this medium.&LF";
+      ctx.ProbStatement =
+          "Consider a sound wave with a frequency of " + kit::Figures(f, 4) + "& Hz travelling through " + q.Name +
+          " in the liquid state, which has a density of " + rho +
+          " and whose bulk modulus (modulus of compressibility) is " + kit::Figures(q.Modulus, 4) +
+          "& N/m^2. Calculate:" +
+          kit::LetteredQuestions()
+              .Ask("The speed of sound in this liquid.")
+              .Ask("The wavelength.")
+              .Ask("The distance the sound covers in a time of " + kit::Figures(t, 4) + " s in this medium.")
+              .Close();
       ctx.ProbSolution =
           ThreeAnswers(kit::Figures(v, 4) + " m/s", kit::Figures(lambda, 4) + " m", kit::Figures(d, 4) + " m");
       break;
@@ -149,8 +154,7 @@ void WavesOnStrings() {
                         " is tensioned by a counterweight of " + counterweight +
                         " of mass that hangs from one end. "
                         "Determine the speed of propagation of a transverse wave pulse along the string.&LF";
-    ctx.ProbSolution =
-        AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(u, 4) + " m/s").Close();
+    ctx.ProbSolution = Answer(kit::Figures(u, 4) + " m/s");
   } else {
     ctx.ProbStatement = "<6> We have a string " + lText + " long with a mass of " + mText +
                         ". The string is tensioned by a counterweight that hangs from one end. "
@@ -159,9 +163,7 @@ void WavesOnStrings() {
                         kit::Figures(u, 4) + "& m/s.&LF";
     // The tension from the printed speed, F = u^2 m / L, and the counterweight F / g.
     const double printedU = SignificantValue(u, 4), tension = printedU * printedU * (m / 1000) / L;
-    ctx.ProbSolution = AnswerLine(LabelForm::Space, "", LineOpening::Spaced)
-                           .Unlabelled(kit::Figures(tension, 4) + " N,   " + kit::Figures(tension / 9.8, 4) + "& kg")
-                           .Close();
+    ctx.ProbSolution = Answer(kit::Figures(tension, 4) + " N,   " + kit::Figures(tension / 9.8, 4) + "& kg");
   }
 }
 

@@ -4,6 +4,10 @@
 // them empty.
 #pragma once
 
+#include <string>
+
+#include "generators/kit/answer_line.h"
+
 namespace earlier::vos {
 
 // Installs the module's table.
@@ -21,5 +25,12 @@ void DopplerEffect();           // type 8
 // The speed of sound in a rod (k = 1), a solid (2), a gas (3) or a liquid (4);
 // any other k draws the frequency and writes nothing. Shared by types 5 and 7.
 void SpeedOfSound(int k);
+
+// The module's solution lines: lettered answers with a comma and four blanks
+// between them, or a single answer without a label.
+inline kit::AnswerLine Answers() { return kit::AnswerLine(kit::LabelForm::Space, ",    ", kit::LineOpening::Spaced); }
+inline std::string Answer(const std::string& text) {
+  return kit::AnswerLine(kit::LabelForm::Space, "", kit::LineOpening::Spaced).Unlabelled(text).Close();
+}
 
 }  // namespace earlier::vos

@@ -9,6 +9,7 @@
 #include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 
@@ -77,13 +78,11 @@ void TravellingWaves() {
   const char* const kEquation = "Equation of the wave as a function of position and time.&LF";
   switch (k) {
     case 1:
-      ctx.ProbStatement = "<1> A one-dimensional wave travels in the " + direction + along + " with an amplitude of " +
-                          AT + ", a frequency of " + FT + " and a phase (propagation) velocity of " + VT +
-                          ". Calculate:&LF    " + markup::Bold("a)") + " Wavelength.&LF    " + markup::Bold("b)") +
-                          " Pulsatance or angular frequency.&LF"
-                          "    " +
-                          markup::Bold("c)") + " " + kEquation;
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbStatement =
+          "<1> A one-dimensional wave travels in the " + direction + along + " with an amplitude of " + AT +
+          ", a frequency of " + FT + " and a phase (propagation) velocity of " + VT + ". Calculate:" +
+          kit::LetteredQuestions().Ask("Wavelength.").Ask("Pulsatance or angular frequency.").Ask(kEquation).Close("");
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(printedV.Value / f, 4) + " m")
                              .Next(kit::Figures(w, 4) + " rad/s")
                              .Next(WaveEquation(a, w, (pi + pi) * f / printedV.Value, negative))
@@ -91,15 +90,14 @@ void TravellingWaves() {
       break;
     case 2:
       ctx.ProbStatement = "<2> The equation of a one-dimensional wave is given by the expression " + Y +
-                          " in SI units. Determine:&LF    " + markup::Bold("a)") + " Wavelength.&LF    " +
-                          markup::Bold("b)") +
-                          " Frequency.&LF"
-                          "    " +
-                          markup::Bold("c)") +
-                          " Propagation velocity (phase velocity).&LF"
-                          "    " +
-                          markup::Bold("d)") + " Maximum vibration velocity of the particles of the medium.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                          " in SI units. Determine:" +
+                          kit::LetteredQuestions()
+                              .Ask("Wavelength.")
+                              .Ask("Frequency.")
+                              .Ask("Propagation velocity (phase velocity).")
+                              .Ask("Maximum vibration velocity of the particles of the medium.")
+                              .Close();
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures((pi + pi) / printedK, 4) + " m")
                              .Next(Frequency(printedW / (pi + pi)).Text)
                              .Next(Speed(printedW / printedK).Text)
@@ -109,26 +107,25 @@ void TravellingWaves() {
     case 3:
       ctx.ProbStatement = "<3> Consider a one-dimensional wave that travels in the " + direction + along +
                           " whose amplitude is " + AT + ", its frequency is " + FT + " and its wavelength is  " +
-                          kit::Figures(lambda, 4) + "& m. Find:&LF    " + markup::Bold("a)") + " Period.&LF    " +
-                          markup::Bold("b)") + " " + kEquation + "    " + markup::Bold("c)") +
-                          " Propagation velocity or phase velocity.&LF"
-                          "    " +
-                          markup::Bold("d)") + " Maximum vibration velocity of the particles of the medium.&LF";
-      ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced).Next(TT).Next(Y).Next(VT).Next(VMT).Close();
+                          kit::Figures(lambda, 4) + "& m. Find:" +
+                          kit::LetteredQuestions()
+                              .Ask("Period.")
+                              .Ask(kEquation)
+                              .Ask("Propagation velocity or phase velocity.", "    ")
+                              .Ask("Maximum vibration velocity of the particles of the medium.")
+                              .Close();
+      ctx.ProbSolution = Answers().Next(TT).Next(Y).Next(VT).Next(VMT).Close();
       break;
     case 4:
       ctx.ProbStatement = "<4> We have a one-dimensional wave given by the expression " + Y +
-                          " in SI units. Calculate:&LF    " + markup::Bold("a)") +
-                          " Wavelength and period.&LF"
-                          "    " +
-                          markup::Bold("b)") +
-                          " Propagation velocity (phase velocity).&LF"
-                          "    " +
-                          markup::Bold("c)") + " Phase difference between two points a distance of " + DT +
-                          " apart.&LF" + "    " + markup::Bold("d)") +
-                          " Phase difference between two instants a time of " + tauT + " apart.&LF";
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+                          " in SI units. Calculate:" +
+                          kit::LetteredQuestions()
+                              .Ask("Wavelength and period.")
+                              .Ask("Propagation velocity (phase velocity).")
+                              .Ask("Phase difference between two points a distance of " + DT + " apart.")
+                              .Ask("Phase difference between two instants a time of " + tauT + " apart.")
+                              .Close();
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures((pi + pi) / printedK, 4) + " m,  " + Time((pi + pi) / printedW).Text)
                              .Next(Speed(printedW / printedK).Text)
                              .Next(kit::Figures(printedK * printedD.Value, 4) + " rad")
@@ -142,14 +139,12 @@ void TravellingWaves() {
       tauT = printedTau.Text;
       // The wavelength from the distance covered in the printed time.
       const double worked = l / (printedTau.Value * f);
-      ctx.ProbStatement = "<5> The front of a one-dimensional wave travels in the " + direction + along +
-                          " with an amplitude of " + AT + " and a frequency of " + FT + ". If it covers " +
-                          kit::Figures(l, 4) + "& m in a time of " + tauT + ", determine:&LF    " + markup::Bold("a)") +
-                          " Wavelength.&LF"
-                          "    " +
-                          markup::Bold("b)") + " Angular frequency or pulsatance.&LF    " + markup::Bold("c)") + " " +
-                          kEquation;
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbStatement =
+          "<5> The front of a one-dimensional wave travels in the " + direction + along + " with an amplitude of " +
+          AT + " and a frequency of " + FT + ". If it covers " + kit::Figures(l, 4) + "& m in a time of " + tauT +
+          ", determine:" +
+          kit::LetteredQuestions().Ask("Wavelength.").Ask("Angular frequency or pulsatance.").Ask(kEquation).Close("");
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures(worked, 4) + " m")
                              .Next(kit::Figures(w, 4) + " rad/s")
                              .Next(WaveEquation(a, w, (pi + pi) / worked, negative))
@@ -160,17 +155,16 @@ void TravellingWaves() {
       ctx.ProbStatement = "<6> We have a one-dimensional wave that travels in the " + direction + along +
                           " with an amplitude of " + AT + ". The phase difference between two points a distance of " +
                           DT + " apart is " + kit::Figures(dx, 4) + "& rad, while for two instants a time of " + tauT +
-                          " apart the phase difference is " + kit::Figures(dt, 4) + "& rad. Find:&LF    " +
-                          markup::Bold("a)") +
-                          " Wavelength.&LF"
-                          "    " +
-                          markup::Bold("b)") + " Frequency.&LF    " + markup::Bold("c)") +
-                          " Propagation velocity (phase velocity).&LF"
-                          "    " +
-                          markup::Bold("d)") + " " + kEquation;
+                          " apart the phase difference is " + kit::Figures(dt, 4) + "& rad. Find:" +
+                          kit::LetteredQuestions()
+                              .Ask("Wavelength.")
+                              .Ask("Frequency.")
+                              .Ask("Propagation velocity (phase velocity).")
+                              .Ask(kEquation)
+                              .Close("");
       // k = Δφ / d and ω = Δφ / τ from the printed phase differences.
       const double k6 = printedDx / printedD.Value, w6 = printedDt / printedTau.Value;
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures((pi + pi) / k6, 4) + " m")
                              .Next(Frequency(w6 / (pi + pi)).Text)
                              .Next(Speed(w6 / k6).Text)
@@ -181,21 +175,17 @@ void TravellingWaves() {
     default: {
       ctx.ProbStatement = "<7> The propagation velocity of a one-dimensional wave moving in the " + direction + along +
                           " is " + VT + ". Its amplitude is " + AT +
-                          " and the phase difference between two points a "
-                          "distance of " +
-                          DT + " apart is " + kit::Figures(dx, 4) +
-                          "& rad. Calculate:&LF"
-                          "    " +
-                          markup::Bold("a)") + " Wavelength.&LF    " + markup::Bold("b)") +
-                          " Frequency.&LF"
-                          "    " +
-                          markup::Bold("c)") +
-                          " Maximum vibration velocity of the particles of the medium.&LF"
-                          "    " +
-                          markup::Bold("d)") + " " + kEquation;
+                          " and the phase difference between two points a distance of " + DT + " apart is " +
+                          kit::Figures(dx, 4) + "& rad. Calculate:" +
+                          kit::LetteredQuestions()
+                              .Ask("Wavelength.")
+                              .Ask("Frequency.")
+                              .Ask("Maximum vibration velocity of the particles of the medium.")
+                              .Ask(kEquation)
+                              .Close("");
       // k = Δφ / d from the printed phase difference, ω = k v from the printed speed.
       const double k7 = printedDx / printedD.Value, w7 = k7 * printedV.Value;
-      ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced)
+      ctx.ProbSolution = Answers()
                              .Next(kit::Figures((pi + pi) / k7, 4) + " m")
                              .Next(Frequency(w7 / (pi + pi)).Text)
                              .Next(Speed(w7 * a).Text)
@@ -211,9 +201,7 @@ void DopplerEffect() {
   const int k = VariantMod(8) + 1;
   const double c = Draw(310, 342, 1), f = Draw(320, 4000, 5), s = Draw(5, 60, 1), o = Draw(5, 60, 1);
   const double observerMoves = (c + o) * f / c, approaching = c * f / (c - s), receding = c * f / (c + s);
-  const auto one = [](double heard) {
-    return AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Figures(heard, 4) + " Hz").Close();
-  };
+  const auto one = [](double heard) { return Answer(kit::Figures(heard, 4) + " Hz"); };
   const std::string both = AnswerLine(LabelForm::Space, ",     ", LineOpening::Spaced)
                                .Next(kit::Figures(approaching, 4) + " Hz")
                                .Next(kit::Figures(receding, 4) + " Hz")
@@ -228,11 +216,11 @@ void DopplerEffect() {
     case 2:
       ctx.ProbStatement = "The siren of an ambulance has a frequency of " + kit::Number(f) +
                           "& Hz. If the speed of sound is " + kit::Number(c) +
-                          "& m/s find the frequency you will hear:&LF    " + markup::Bold("a)") +
-                          " If the ambulance approaches "
-                          "you at " +
-                          kit::Number(s) + " m/s.&LF    " + markup::Bold("b)") +
-                          " If the ambulance is moving away from you at " + kit::Number(s) + " m/s.&LF";
+                          "& m/s find the frequency you will hear:" +
+                          kit::LetteredQuestions()
+                              .Ask("If the ambulance approaches you at " + kit::Number(s) + " m/s.")
+                              .Ask("If the ambulance is moving away from you at " + kit::Number(s) + " m/s.")
+                              .Close();
       ctx.ProbSolution = both;
       break;
     case 3:
@@ -259,8 +247,7 @@ void DopplerEffect() {
       ctx.ProbStatement = "A car approaching a stationary observer emits " + kit::Number(f) +
                           "& Hz from its horn. If the observer detects a frequency of " + kit::Figures(approaching, 4) +
                           "& Hz, and the speed of sound is " + kit::Number(c) + "& m/s, how fast is the car moving?&LF";
-      ctx.ProbSolution =
-          AnswerLine(LabelForm::Space, "", LineOpening::Spaced).Unlabelled(kit::Number(s) + " m/s").Close();
+      ctx.ProbSolution = Answer(kit::Number(s) + " m/s");
       break;
     case 7:
       ctx.ProbStatement = "A friend of yours is loudly singing a single note at " + kit::Number(f) +
@@ -271,13 +258,11 @@ void DopplerEffect() {
     default:
       ctx.ProbStatement = "The engine on a helicopter is making a sound with a frequency of " + kit::Number(f) +
                           "& Hz. The speed of sound is " + kit::Number(c) +
-                          "& m/s. Calculate the frequency you will hear:&LF"
-                          "    " +
-                          markup::Bold("a)") + " If the helicopter is flying towards you at " + kit::Number(s) +
-                          " m/s.&LF"
-                          "    " +
-                          markup::Bold("b)") + " If the helicopter flies away from you at " + kit::Number(s) +
-                          " m/s.&LF";
+                          "& m/s. Calculate the frequency you will hear:" +
+                          kit::LetteredQuestions()
+                              .Ask("If the helicopter is flying towards you at " + kit::Number(s) + " m/s.")
+                              .Ask("If the helicopter flies away from you at " + kit::Number(s) + " m/s.")
+                              .Close();
       ctx.ProbSolution = both;
       break;
   }
