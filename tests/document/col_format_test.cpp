@@ -239,9 +239,10 @@ TEST_F(ColFormatTest, HostileFilesAreRefused) {
       {"POSNUMPAG", " -"},            {"ORDENA", "."},        {"ORDENA", "1,5"},
       {"PAGINI", "--1"},              {"PAGINI", "1.2.3"},
   };
-  for (const auto& [tag, value] : badNumbers)
-    cases[std::string(tag) + " of \"" + value.substr(0, 20) + "\""] = with([&](HandFile& f) {
-SetHeaderValue(f, tag, value); });
+  for (const auto& number : badNumbers) {
+    const std::string tag = number.first, value = number.second;
+    cases[tag + " of \"" + value.substr(0, 20) + "\""] = with([&](HandFile& f) { SetHeaderValue(f, tag, value); });
+  }
 
   for (const auto& [what, bytes] : cases) {
     ParsedCollection out;
