@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -177,6 +178,44 @@ TEST_F(SettingsStoreTest, ChangesAreWrittenTogetherWhenTheEventLoopRunsAndWhenTh
   const std::string atQuit = FileText();
   EXPECT_NE(atQuit.find("EdicBotones=S"), std::string::npos) << atQuit;
   EXPECT_NE(atQuit.find("LIS=:"), std::string::npos) << atQuit;
+}
+
+// Values saved when no event loop runs any more (a tool without one, or the
+// last values after the loop ended) reach the file at exit. Into a folder that
+// is gone by then (a run's temporary folder) nothing is written, and the
+// folder is not made again.
+TEST_F(SettingsStoreTest, ChangesLeftAtExitReachTheFileWhileItsFolderIsThere) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The child process runs this test again from its start: it takes the
+  // parent's folder from the environment.
+  const char* given = std::getenv("OMBRIX_TEST_SETTINGS_AT_EXIT");
+  const std::filesystem::path folder = given ? std::filesystem::path(given) : file_.parent_path();
+  setenv("OMBRIX_TEST_SETTINGS_AT_EXIT", folder.c_str(), 1);
+  const std::filesystem::path kept = folder / "kept" / "settings.ini";
+  const std::filesystem::path gone = folder / "gone" / "settings.ini";
+  for (const auto& file : {kept, gone}) std::filesystem::create_directories(file.parent_path());
+  EXPECT_EXIT(
+      {
+        platform::SetSettingsFile(kept);
+        platform::SaveSetting("Reciente", "Titulo1", "one.col");
+        platform::SaveSetting("SYSEDU", "cmbtext", "International.sed");
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      {
+        platform::SetSettingsFile(gone);
+        platform::SaveSetting("Reciente", "Titulo1", "one.col");
+        std::filesystem::remove_all(gone.parent_path());
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  unsetenv("OMBRIX_TEST_SETTINGS_AT_EXIT");
+
+  platform::SetSettingsFile(kept);
+  EXPECT_EQ(platform::GetSetting("reciente", "titulo1"), "one.col");
+  EXPECT_EQ(platform::GetSetting("SysEdu", "CmbText"), "International.sed");
+  EXPECT_FALSE(std::filesystem::exists(gone.parent_path())) << "the folder was made again";
 }
 
 }  // namespace
