@@ -572,8 +572,12 @@ TEST(RenderMarkup, ATitleBlockTallerThanHalfThePageLeavesTheRestToTheProblems) {
 // only the region's mark line and what follows. At another zoom the pages end
 // where the next ones take up, so together they show the text once.
 TEST(RenderMarkup, APageTakesItsFirstRegionUpWhereThePageBeforeLeftIt) {
-  std::string region = "#MARK=001&+Bbold start&LF&FC=255:&BC=65280:&LSAN=12:colour&FF=REC,5,5:&LF&FS=15:";
-  for (int k = 1; k <= 30; ++k) region += "line " + std::to_string(k) + (k % 7 == 0 ? "&-B\r\n&LF" : "&LF");
+  std::string region =
+      "#MARK=001&+Bbold start&LF&FC=255:&BC=65280:&LC=16711680:&LSAN=12:colour&FF=REC,5,5:&LF&FS=15:";
+  // (Every seventh line also fills a box in the box colour and draws a
+  // vector's arrow in the line colour set above.)
+  for (int k = 1; k <= 30; ++k)
+    region += "line " + std::to_string(k) + (k % 7 == 0 ? "&FF=REC,3,3:#VEC(v#VEC)&-B\r\n&LF" : "&LF");
   region += "&FN=Arial:" + std::string(600, 'w') + "&+I";
   for (int k = 1; k <= 30; ++k) region += " word" + std::to_string(k);
   region += "&LFend&LF";
