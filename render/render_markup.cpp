@@ -558,6 +558,15 @@ bool PageRender::OutputLines(const std::shared_ptr<const std::string>& linePtr, 
         return false;
       }
       cut = m.MarginTop + y_ + reach > cutFoot_;
+      if (cut && wrapped) {
+        // A wrapped line's box also holds the element that did not fit on it
+        // (such as a tall picture that the next line starts with): measured
+        // alone, the line may fit after all, and then nothing of it is cut.
+        MeasureFrom(st_, fitted, 0, font, colour);
+        box = st_.Box(1);
+        reach = std::max(box.Below + box.Above, st_.hangBelow);
+        cut = m.MarginTop + y_ + reach > cutFoot_;
+      }
     }
     std::string hanging;
     if (cut) {

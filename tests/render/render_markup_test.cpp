@@ -517,6 +517,37 @@ TEST(RenderMarkup, ALineTallerThanThePageKeepsItsNumberAndWordsAboveTheCut) {
   }
 }
 
+// A line that wraps before a picture taller than the page is not cut for that
+// picture (its box, as a wrapped line's, also holds the picture): its words
+// show as any line's, with no cut marked, and the page that takes the problem
+// up from the picture's line cuts that one.
+TEST(RenderMarkup, ALineIsNotCutForATallPictureThatWrapsToTheNextLine) {
+  const double cut = 16838 - kMargin - 360;
+  const std::string region =
+      "#MARK=002" + kNumberBox + "Second words #IMG('missing.gif'DXmm=150:DYmm=300:#IMG) after&LF";
+  RecordingCanvas first;
+  PageFrame frame;
+  double size = 12;
+  RenderMarkup(region, size, RenderTarget::Screen(first, 1.0), frame, EnglishRenderEnv());
+  EXPECT_NE(first.PrintedText().find("Second words"), std::string::npos);
+  EXPECT_FALSE(CutAt(first, cut));
+  EXPECT_EQ(std::count_if(first.ops.begin(), first.ops.end(), [](const DrawOp& op) { return op.colour == 0x404040; }),
+            0);
+  ASSERT_TRUE(frame.Overflowed);
+  EXPECT_EQ(frame.FirstRegionLines, 1);
+  ASSERT_TRUE(frame.FirstRegionResume);
+  ASSERT_LE(frame.FirstRegionResume->NextSource, region.size());
+
+  RecordingCanvas next;
+  PageFrame nextFrame;
+  const MarkupPieces rest = {"#MARK=002", "&LF", std::string_view(region).substr(frame.FirstRegionResume->NextSource)};
+  RenderMarkup(rest, size, RenderTarget::Screen(next, 1.0), nextFrame, EnglishRenderEnv(), nullptr, nullptr,
+               {1, 0, frame.FirstRegionResume});
+  EXPECT_TRUE(CutAt(next, cut));
+  EXPECT_NE(next.PrintedText().find("after"), std::string::npos);
+  EXPECT_EQ(next.PrintedText().find("Second"), std::string::npos);
+}
+
 // A title block taller than half the page leaves the other half to the
 // problems: its lines below the half are left out (their fonts still carry
 // on) with a mark where, and a title line taller than that is cut at the
