@@ -564,6 +564,8 @@ TEST(RenderMarkup, ATitleBlockTallerThanHalfThePageLeavesTheRestToTheProblems) {
       {longTitle + "#MARK=001" + kNumberBox + "Problem words&LF", "title line 21", "title line 22"},
       {"Big title " + Picture(300) + " words&LFsecond title line&LF#MARK=001" + kNumberBox + "Problem words&LF",
        "words", "second title line"},
+      // (In a smaller font the gap between lines is narrower than the mark is high.)
+      {"&FS=10:" + longTitle + "#MARK=001" + kNumberBox + "Problem words&LF", "title line 25", "title line 26"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -583,6 +585,15 @@ TEST(RenderMarkup, ATitleBlockTallerThanHalfThePageLeavesTheRestToTheProblems) {
       return op.colour == 0x404040 && op.y1 <= f.result.MarkTable[0].MarkTop + 1e-6 &&
              op.y1 > f.result.MarkTable[0].MarkTop - 400;
     }));
+    // It crosses no line of the title shown above it.
+    double shownBottom = 0;
+    for (const OutputLine& line : f.lines)
+      if (line.Y < f.result.MarkTable[0].MarkTop) shownBottom = std::max(shownBottom, line.Y + line.Below);
+    EXPECT_EQ(std::count_if(strokes.begin(), strokes.end(),
+                            [&](const DrawOp& op) {
+                              return op.colour == 0x404040 && std::min(op.y1, op.y2) < shownBottom - 1e-6;
+                            }),
+              0);
   }
   // The italic of a title line left out carries on into the problem.
   RenderFixture f;
