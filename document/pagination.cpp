@@ -281,10 +281,9 @@ void AddItemPieces(MarkupPieces& items, const std::string& markup, const RegionR
 }
 
 std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup) {
-  std::string text = TitleBlockMarkup(h) + itemsMarkup;
-  const PageNumberCode number = PageNumberPlacement(h);
-  if (number.Shown && number.AtFoot) text += PageClosing(h);
-  else if (number.Shown) text = " &LF" + text;
+  const std::string title = TitleBlockMarkup(h);
+  std::string text;
+  for (std::string_view piece : PagePieces(h, title, {itemsMarkup})) text += piece;
   return text;
 }
 

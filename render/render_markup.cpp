@@ -205,12 +205,15 @@ void LayOutUnshown(RenderState& st, const std::string& line, size_t pos, const s
   st.replaying = false;
 }
 
+// The width of a tooth of the cut mark (2 mm); it rises half as high.
+double CutTooth(const RenderState& st) { return 2.0 / 25.4 * 1440 * st.Zoom(); }
+
 // A zigzag across the text at `foot`: something was cut or left out there.
 void CutMark(RenderState& st, double foot) {
   platform::Canvas& c = st.canvas;
   const PageFrame& f = st.frame;
   constexpr platform::Colour kCutColour = 0x404040;
-  const double tooth = 2.0 / 25.4 * 1440 * st.Zoom();  // 2 mm
+  const double tooth = CutTooth(st);
   const double left = f.Margins.MarginLeft, right = f.PageWidth - f.Margins.MarginRight;
   const int penWidth = c.DrawWidth();
   st.SetPenTwips(15 * st.Zoom());  // a pixel of the screen at 100 %
@@ -543,7 +546,11 @@ bool PageRender::OutputLines(const std::shared_ptr<const std::string>& linePtr, 
       // starts high enough is cut at the half.
       titleCut_ = true;
       if (half - (m.MarginTop + y_) < 2 * hH_) {
+        // The mark stands in a gap of its own, clear of the line above and
+        // of the problem below.
+        y_ += CutTooth(st_) / 2;
         CutMark(st_, m.MarginTop + y_);
+        y_ += hH_ / 5;
         continue;
       }
       cut = true;
@@ -558,6 +565,15 @@ bool PageRender::OutputLines(const std::shared_ptr<const std::string>& linePtr, 
         return false;
       }
       cut = m.MarginTop + y_ + reach > cutFoot_;
+      if (cut && wrapped) {
+        // A wrapped line's box also holds the element that did not fit on it
+        // (such as a tall picture that the next line starts with): measured
+        // alone, the line may fit after all, and then nothing of it is cut.
+        MeasureFrom(st_, fitted, 0, font, colour);
+        box = st_.Box(1);
+        reach = std::max(box.Below + box.Above, st_.hangBelow);
+        cut = m.MarginTop + y_ + reach > cutFoot_;
+      }
     }
     std::string hanging;
     if (cut) {

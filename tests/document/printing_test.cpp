@@ -404,9 +404,8 @@ TEST_F(PrintingTest, PagesOfALongProblemReadOnlyTheirOwnLines) {
       zs += static_cast<size_t>(std::count(screen.text.begin(), screen.text.end(), 'Z'));
     }
     ExpectLongLinesOnceInOrder(shown, 300);
-    // (Its lines break alike on paper and on the screen at 100 %, where the
-    // pagination measured them.)
-    if (zoom == 1) { EXPECT_EQ(zs, 20000u); }
+    // The long word too: at any zoom its pages end where the next ones take it up.
+    EXPECT_EQ(zs, 20000u);
   }
 }
 

@@ -517,6 +517,37 @@ TEST(RenderMarkup, ALineTallerThanThePageKeepsItsNumberAndWordsAboveTheCut) {
   }
 }
 
+// A line that wraps before a picture taller than the page is not cut for that
+// picture (its box, as a wrapped line's, also holds the picture): its words
+// show as any line's, with no cut marked, and the page that takes the problem
+// up from the picture's line cuts that one.
+TEST(RenderMarkup, ALineIsNotCutForATallPictureThatWrapsToTheNextLine) {
+  const double cut = 16838 - kMargin - 360;
+  const std::string region =
+      "#MARK=002" + kNumberBox + "Second words #IMG('missing.gif'DXmm=150:DYmm=300:#IMG) after&LF";
+  RecordingCanvas first;
+  PageFrame frame;
+  double size = 12;
+  RenderMarkup(region, size, RenderTarget::Screen(first, 1.0), frame, EnglishRenderEnv());
+  EXPECT_NE(first.PrintedText().find("Second words"), std::string::npos);
+  EXPECT_FALSE(CutAt(first, cut));
+  EXPECT_EQ(std::count_if(first.ops.begin(), first.ops.end(), [](const DrawOp& op) { return op.colour == 0x404040; }),
+            0);
+  ASSERT_TRUE(frame.Overflowed);
+  EXPECT_EQ(frame.FirstRegionLines, 1);
+  ASSERT_TRUE(frame.FirstRegionResume);
+  ASSERT_LE(frame.FirstRegionResume->NextSource, region.size());
+
+  RecordingCanvas next;
+  PageFrame nextFrame;
+  const MarkupPieces rest = {"#MARK=002", "&LF", std::string_view(region).substr(frame.FirstRegionResume->NextSource)};
+  RenderMarkup(rest, size, RenderTarget::Screen(next, 1.0), nextFrame, EnglishRenderEnv(), nullptr, nullptr,
+               {1, 0, frame.FirstRegionResume});
+  EXPECT_TRUE(CutAt(next, cut));
+  EXPECT_NE(next.PrintedText().find("after"), std::string::npos);
+  EXPECT_EQ(next.PrintedText().find("Second"), std::string::npos);
+}
+
 // A title block taller than half the page leaves the other half to the
 // problems: its lines below the half are left out (their fonts still carry
 // on) with a mark where, and a title line taller than that is cut at the
@@ -533,6 +564,8 @@ TEST(RenderMarkup, ATitleBlockTallerThanHalfThePageLeavesTheRestToTheProblems) {
       {longTitle + "#MARK=001" + kNumberBox + "Problem words&LF", "title line 21", "title line 22"},
       {"Big title " + Picture(300) + " words&LFsecond title line&LF#MARK=001" + kNumberBox + "Problem words&LF",
        "words", "second title line"},
+      // (In a smaller font the gap between lines is narrower than the mark is high.)
+      {"&FS=10:" + longTitle + "#MARK=001" + kNumberBox + "Problem words&LF", "title line 25", "title line 26"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -552,6 +585,15 @@ TEST(RenderMarkup, ATitleBlockTallerThanHalfThePageLeavesTheRestToTheProblems) {
       return op.colour == 0x404040 && op.y1 <= f.result.MarkTable[0].MarkTop + 1e-6 &&
              op.y1 > f.result.MarkTable[0].MarkTop - 400;
     }));
+    // It crosses no line of the title shown above it.
+    double shownBottom = 0;
+    for (const OutputLine& line : f.lines)
+      if (line.Y < f.result.MarkTable[0].MarkTop) shownBottom = std::max(shownBottom, line.Y + line.Below);
+    EXPECT_EQ(std::count_if(strokes.begin(), strokes.end(),
+                            [&](const DrawOp& op) {
+                              return op.colour == 0x404040 && std::min(op.y1, op.y2) < shownBottom - 1e-6;
+                            }),
+              0);
   }
   // The italic of a title line left out carries on into the problem.
   RenderFixture f;
@@ -572,8 +614,12 @@ TEST(RenderMarkup, ATitleBlockTallerThanHalfThePageLeavesTheRestToTheProblems) {
 // only the region's mark line and what follows. At another zoom the pages end
 // where the next ones take up, so together they show the text once.
 TEST(RenderMarkup, APageTakesItsFirstRegionUpWhereThePageBeforeLeftIt) {
-  std::string region = "#MARK=001&+Bbold start&LF&FC=255:&BC=65280:&LSAN=12:colour&FF=REC,5,5:&LF&FS=15:";
-  for (int k = 1; k <= 30; ++k) region += "line " + std::to_string(k) + (k % 7 == 0 ? "&-B\r\n&LF" : "&LF");
+  std::string region =
+      "#MARK=001&+Bbold start&LF&FC=255:&BC=65280:&LC=16711680:&LSAN=12:colour&FF=REC,5,5:&LF&FS=15:";
+  // (Every seventh line also fills a box in the box colour and draws a
+  // vector's arrow in the line colour set above.)
+  for (int k = 1; k <= 30; ++k)
+    region += "line " + std::to_string(k) + (k % 7 == 0 ? "&FF=REC,3,3:#VEC(v#VEC)&-B\r\n&LF" : "&LF");
   region += "&FN=Arial:" + std::string(600, 'w') + "&+I";
   for (int k = 1; k <= 30; ++k) region += " word" + std::to_string(k);
   region += "&LFend&LF";
