@@ -59,6 +59,15 @@ struct Oscillation {
     o.T = 1 / o.f;
     return o;
   }
+  // The same with the printed amplitude, ω from the printed law, from the
+  // maximum speed (ω = vmax / A), the frequency (ω = 2π f) or a spring's
+  // constant k in N/m with the mass in grams (ω = √(k / m)).
+  Oscillation FromLaw() const { return Worked(A, Printed(w)); }
+  Oscillation FromMaxSpeed() const { return Worked(A, Printed(VMax()) / A); }
+  Oscillation FromFrequency() const { return Worked(A, (Pi + Pi) * Printed(f)); }
+  Oscillation FromSpring(double k, double grams) const { return Worked(A, std::sqrt(Printed(k) * 1000 / grams)); }
+  // The force constant in N/m that gives the motion to a mass in grams: k = ω^2 m.
+  double SpringConstant(double grams) const { return w * w * grams / 1000; }
   void SetOmega(double omega) {
     w = omega;
     W = kit::Figures(w, 4);
@@ -136,7 +145,7 @@ void SimpleHarmonicMotion() {
                               .Ask("The maximum velocity and maximum acceleration.")
                               .Ask("The velocity of the block when its position is " + kit::Figures(o.x1, 4) + " m.")
                               .Close();
-      const Oscillation p = o.Worked(o.A, Printed(o.w));  // ω from the printed equation
+      const Oscillation p = o.FromLaw();
       ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Also(kit::Figures(p.T, 4) + " s")
@@ -156,7 +165,7 @@ void SimpleHarmonicMotion() {
                               .Ask("Position of the object as a function of time.")
                               .Ask("The maximum acceleration.")
                               .Close();
-      const Oscillation p = o.Worked(o.A, Printed(o.VMax()) / o.A);  // ω = vmax / A
+      const Oscillation p = o.FromMaxSpeed();
       ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(p.Equation())
@@ -224,11 +233,9 @@ void SpringAndPendulum() {
       return false;
     });
   Oscillation o(d.A, d.T, pi);
-  const double m = d.m, ks = o.w * o.w * m / 1000, L = length(o.T), fmax = o.A * ks;
+  const double m = d.m, ks = o.SpringConstant(m), L = length(o.T), fmax = o.A * ks;
   o.ChoosePhase();
   const std::string X = o.Equation();
-  // The spring constant of a worked motion: k = ω^2 m (m in grams).
-  const auto spring = [&](const Oscillation& p) { return p.w * p.w * m / 1000; };
   switch (k) {
     case 1:
       ctx.ProbStatement = ArticleForNumber(m, true) + kit::Figures(m, 4) +
@@ -254,7 +261,7 @@ void SpringAndPendulum() {
               .Ask("Maximum force of the spring.")
               .Close();
       // m = k / ω^2 with ω = 2π f, both printed.
-      const Oscillation p = o.Worked(o.A, (pi + pi) * Printed(o.f));
+      const Oscillation p = o.FromFrequency();
       ctx.ProbSolution = Answers()
                              .Next(kit::Figures(Printed(ks) / (p.w * p.w) * 1000, 4) + " g")
                              .Next(p.Equation())
@@ -272,7 +279,7 @@ void SpringAndPendulum() {
                               .Ask("Position of the object as a function of time.")
                               .Ask("Maximum velocity of the object.")
                               .Close();
-      const Oscillation p = o.Worked(o.A, std::sqrt(Printed(ks) * 1000 / m));  // ω = √(k / m)
+      const Oscillation p = o.FromSpring(ks, m);
       ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(p.Equation())
@@ -291,10 +298,10 @@ void SpringAndPendulum() {
                               .Ask("Force constant of the spring.")
                               .Ask("Position of the block as a function of time.")
                               .Close();
-      const Oscillation p = o.Worked(o.A, Printed(o.VMax()) / o.A);  // ω = vmax / A
+      const Oscillation p = o.FromMaxSpeed();
       ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.T, 4) + " s")
-                             .Next(kit::Figures(spring(p), 4) + " N/m")
+                             .Next(kit::Figures(p.SpringConstant(m), 4) + " N/m")
                              .Next(p.Equation())
                              .Close();
       break;
@@ -315,9 +322,9 @@ void SpringAndPendulum() {
       const Oscillation p = o.Worked(Printed(o.VMax()) / omega, omega);
       ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.A, 4) + " m")
-                             .Next(kit::Figures(spring(p), 4) + " N/m")
+                             .Next(kit::Figures(p.SpringConstant(m), 4) + " N/m")
                              .Next(p.Equation())
-                             .Next(kit::Figures(p.A * spring(p), 4) + " N")
+                             .Next(kit::Figures(p.A * p.SpringConstant(m), 4) + " N")
                              .Close();
       break;
     }
@@ -332,11 +339,11 @@ void SpringAndPendulum() {
                               .Ask("Maximum velocity of the object.")
                               .Ask("Maximum force of the spring.")
                               .Close();
-      const Oscillation p = o.Worked(o.A, Printed(o.w));  // ω from the printed law
+      const Oscillation p = o.FromLaw();
       ctx.ProbSolution = Answers()
-                             .Next(kit::Figures(spring(p), 4) + " N/m")
+                             .Next(kit::Figures(p.SpringConstant(m), 4) + " N/m")
                              .Next(kit::Figures(p.VMax(), 4) + " m/s")
-                             .Next(kit::Figures(o.A * spring(p), 4) + " N")
+                             .Next(kit::Figures(o.A * p.SpringConstant(m), 4) + " N")
                              .Close();
       break;
     }
@@ -352,7 +359,7 @@ void SpringAndPendulum() {
                               .Ask("Velocity of the " + markup::Italic("bob") + " when its position is " +
                                    kit::Figures(o.x1, 4) + " m.")
                               .Close();
-      const Oscillation p = o.Worked(o.A, Printed(o.w));  // ω from the printed law, ℓ = g / ω^2
+      const Oscillation p = o.FromLaw();  // ℓ = g / ω^2
       ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(kit::Figures(g / (p.w * p.w), 4) + " m")
@@ -386,7 +393,7 @@ void SpringOscillatorEnergy() {
   const int k = VariantMod(5) + 1;
   const SpringMass d = DrawSpringMass();
   Oscillation o(d.A, d.T, ctx.Pi);
-  const double m = d.m, ks = o.w * o.w * m / 1000;
+  const double m = d.m, ks = o.SpringConstant(m);
   o.ChoosePhase();
   const std::string X = o.Equation();
   if (k == 2 || k == 3 || k == 5) o.x1 = Draw(20, 80, 1) / 100 * o.A;
@@ -409,7 +416,7 @@ void SpringOscillatorEnergy() {
                               .Ask("Position of the particle as a function of time.")
                               .Ask("The mechanical energy of the system.")
                               .Close();
-      const Oscillation p = o.Worked(A, std::sqrt(Printed(ks) * 1000 / m));  // ω = √(k / m)
+      const Oscillation p = o.FromSpring(ks, m);
       ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(p.Equation())
@@ -446,8 +453,8 @@ void SpringOscillatorEnergy() {
                               .Ask("Kinetic energy, potential energy, and mechanical energy when the position is " +
                                    kit::Figures(o.x1, 4) + " m.")
                               .Close();
-      const Oscillation p = o.Worked(A, (ctx.Pi + ctx.Pi) * Printed(o.f));  // ω = 2π f
-      const double spring = p.w * p.w * m / 1000;
+      const Oscillation p = o.FromFrequency();
+      const double spring = p.SpringConstant(m);
       ctx.ProbSolution =
           Answers().Next(kit::Figures(spring, 4) + " N/m").Next(p.Equation()).Next(energies(spring)).Close();
       break;
@@ -464,8 +471,8 @@ void SpringOscillatorEnergy() {
                               .Ask("Velocity at the equilibrium position.")
                               .Ask("Mechanical energy of the system.")
                               .Close();
-      const Oscillation p = o.Worked(A, Printed(o.w));  // ω from the printed law
-      const double spring = p.w * p.w * m / 1000;
+      const Oscillation p = o.FromLaw();
+      const double spring = p.SpringConstant(m);
       ctx.ProbSolution = Answers()
                              .Next(kit::Figures(spring, 4) + " N/m")
                              .Next(kit::Figures(p.f, 4) + " Hz")
@@ -485,8 +492,8 @@ void SpringOscillatorEnergy() {
               .Ask("Position of the block as a function of time.")
               .Ask("Kinetic energy when the position of the block is " + kit::Figures(o.x1, 4) + " m.")
               .Close();
-      const Oscillation p = o.Worked(A, Printed(o.VMax()) / A);  // ω = vmax / A
-      const double spring = p.w * p.w * m / 1000;
+      const Oscillation p = o.FromMaxSpeed();
+      const double spring = p.SpringConstant(m);
       ctx.ProbSolution = Answers()
                              .Next(kit::Figures(spring, 4) + " N/m")
                              .Next(p.Equation())
