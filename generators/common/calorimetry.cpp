@@ -5,10 +5,10 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/checked_math.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/services/wording.h"
 #include "core/text/generator_texts.h"
+#include "generators/common/earlier/printed_given.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
@@ -90,19 +90,18 @@ Heating DrawHeating() {
   return h;
 }
 
-// The heat in J, or in kJ from 1000 J, to four figures.
-std::string HeatText(double q) {
-  return q >= 1000 ? kit::Figures(q / 1000, 4) + "& kJ" : kit::Figures(q, 4) + "& J";
+// The heat in J, or in kJ from 1000 J, to four figures: its text and the value it shows.
+earlier::PrintedGiven Heat(double q) {
+  return q >= 1000 ? earlier::InUnit(q, 3, 4, "& kJ") : earlier::InUnit(q, 0, 4, "& J");
 }
 
-// The heat as HeatText prints it.
-double PrintedHeat(double q) { return q >= 1000 ? SignificantValue(q / 1000, 4) * 1000 : SignificantValue(q, 4); }
+std::string HeatText(double q) { return Heat(q).Text; }
 
 // The answer of a mode that gives the heat, worked from the heat as printed:
 // the final temperature to whole degrees (a reader of the four-figure heat
 // can land a degree away from the drawn one), or the specific heat.
 double FromPrintedHeat(const Heating& h) {
-  const double q = PrintedHeat(h.Q), m = h.M / 1000;
+  const double q = Heat(h.Q).Value, m = h.M / 1000;
   switch (h.Mode) {
     case 2: return h.T0 + CheckedDiv(q, m * h.C);
     case 3: return CheckedDiv(q, m * (h.TF - h.T0));

@@ -726,6 +726,18 @@ TEST_F(ModernPhysicsAsPrintedTest, EnglishTwinsAnswerFromTheirPrintedNumbers) {
   }
 }
 
+// The answer of a mode that gives the heat q (J), worked from it and the
+// printed mass m (kg) and temperatures: the specific heat (mode 3) or the
+// final temperature.
+double FromPrintedHeat(int mode, double m, double q, const PrintedGivens& given) {
+  switch (mode) {
+    case 2: return given("T0") + q / (m * given("CE"));
+    case 3: return q / (m * (given("TF") - given("T0")));
+    case 6: return (q - m * (334000 - 2050 * given("T01"))) / (m * 4180);
+    default: return 100 + (q - m * (2260000 + 4180 * (100 - given("T01")))) / (m * 2080);
+  }
+}
+
 // The modes that give the heat print it to four figures; the final
 // temperature (whole degrees) or the specific heat asked is worked from it.
 TEST_F(ModernPhysicsAsPrintedTest, CalorimetryAnswersFromThePrintedHeat) {
@@ -753,9 +765,11 @@ TEST_F(ModernPhysicsAsPrintedTest, CalorimetryAnswersFromThePrintedHeat) {
           worked = kilograms("M") * given("CE") * (given("TF") - given("T0"));
           rounding = 4;
           break;
-        case 2: worked = given("T0") + heat() / (kilograms("M") * given("CE")); break;
+        case 2:
+        case 6:
+        case 8: worked = FromPrintedHeat(mode, kilograms("M"), heat(), given); break;
         case 3:
-          worked = heat() / (kilograms("M") * (given("TF") - given("T0")));
+          worked = FromPrintedHeat(mode, kilograms("M"), heat(), given);
           rounding = 4;
           break;
         case 4: {
@@ -773,19 +787,30 @@ TEST_F(ModernPhysicsAsPrintedTest, CalorimetryAnswersFromThePrintedHeat) {
           rounding = 4;
           break;
         }
-        case 6: {
-          const double m = kilograms("M");
-          worked = (heat() - m * (334000 - 2050 * given("T01"))) / (m * 4180);
-          break;
-        }
-        default: {
-          const double m = kilograms("M");
-          worked = 100 + (heat() - m * (2260000 + 4180 * (100 - given("T01")))) / (m * 2080);
-        }
       }
       // A heat asked is read with its unit (J or kJ).
       const bool heatAsked = mode == 1 || mode == 5 || mode == 7;
       ExpectRounded(heatAsked ? Joules(p.Solution) : p.Answers[0], worked, rounding, where);
+    }
+  // The English twin prints the same givens into sentences of its own (mode 3
+  // the rise in temperature, named TF from a T0 of 0 here).
+  const std::map<int, std::vector<std::string>> english = {{2, {"M", "T0", "Q", "CE"}},
+                                                           {3, {"M", "TF", "Q"}},
+                                                           {6, {"M", "T01", "LFH", "CEH", "CEA", "Q"}},
+                                                           {8, {"M", "T01", "LVA", "CEA", "CEV", "Q"}}};
+  for (int round = 0; round < 100; ++round)
+    for (const auto& [mode, names] : english) {
+      Ctx().ProbVariant = 8 * round + mode - 1;
+      platform::SeedRandom(static_cast<std::uint64_t>(8 * round + mode + 13));
+      common::CalorimetryProblemEnglish();
+      const std::string where = Ctx().ProbStatement + " / " + Ctx().ProbSolution;
+      PrintedGivens given = EnglishGivens(Ctx().ProbStatement, names, where);
+      if (mode == 3) given.Values["T0"] = 0;
+      const bool kilojoules = Ctx().ProbStatement.find("& kJ of energy") != std::string::npos;
+      const double q = given("Q") * (kilojoules ? 1000 : 1);
+      const std::vector<double> answers = Numbers(Ctx().ProbSolution);
+      ASSERT_EQ(answers.size(), 1u) << where;
+      ExpectRounded(answers[0], FromPrintedHeat(mode, given("M") / 1000, q, given), mode == 3 ? 4 : kWhole, where);
     }
 }
 

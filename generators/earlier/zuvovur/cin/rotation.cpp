@@ -8,6 +8,7 @@
 
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
+#include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/cin/cin_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
@@ -28,15 +29,11 @@ double EdgeSpeed(double f, double r) { return Ctx().Pi * f / 30 * r / 100; }
 
 // A speed at the edge as the statement prints it: in m/s to hundredths, or on
 // a coin in km/h to hundredths; Value is the printed speed in m/s.
-struct ShownSpeed {
-  std::string Text;
-  double Value;
-};
-ShownSpeed InMetresPerSecond(double f, double r) {
+PrintedGiven InMetresPerSecond(double f, double r) {
   const double v = Rounded(EdgeSpeed(f, r), -3);
   return {kit::Number(v) + "& m/s", v};
 }
-ShownSpeed InKilometresPerHour(double f, double r) {
+PrintedGiven InKilometresPerHour(double f, double r) {
   const double kmh = Rounded(EdgeSpeed(f, r) * 3.6, -3);
   return {kit::Number(kmh) + "& km/h", kmh / 3.6};
 }
@@ -72,7 +69,7 @@ void UniformCircularMotion() {
   });
   std::string size = kit::Number(r) + "& cm in radius";
   if (CoinAbove(0.5)) size = kit::Number(2 * r) + "& cm in diameter";
-  ShownSpeed speed = InMetresPerSecond(f, r);
+  PrintedGiven speed = InMetresPerSecond(f, r);
   if (CoinAbove(0.7)) speed = InKilometresPerHour(f, r);
   const std::string word = kCircularWords[VariantMod(3)];
   const std::string noun = word.substr(2);
@@ -170,7 +167,7 @@ void AngularAcceleration() {
     t = Draw(3, 65, 1);
     r = Draw(20, 600, 5);
   }
-  ShownSpeed speed1 = InMetresPerSecond(f1, r), speed2 = InMetresPerSecond(f2, r);
+  PrintedGiven speed1 = InMetresPerSecond(f1, r), speed2 = InMetresPerSecond(f2, r);
   if (CoinAbove(0.7)) {
     speed1 = InKilometresPerHour(f1, r);
     speed2 = InKilometresPerHour(f2, r);

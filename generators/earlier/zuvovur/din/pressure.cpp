@@ -2,9 +2,9 @@
 // tyres, a kilogram of metal, a box, a chair, a wall, a hand); type 5, the
 // pressure at a depth of fresh water, sea water and mercury, a diver and the
 // deepest ocean trenches.
-#include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
+#include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
@@ -206,14 +206,10 @@ void HydrostaticPressure() {
       const Trench& t = kTrenches[VariantMod(9)];
       const double h = t.Depth + 10 - Draw(1, 20, 1);
       // The depth to four figures, in m or km: the pressure is worked from it as printed.
-      std::string depth = kit::Figures(h, 4) + "& m";
-      double shown = SignificantValue(h, 4);
-      if (CoinAbove(0.6)) {
-        depth = kit::Figures(h / 1000, 4) + "& km";
-        shown = SignificantValue(h / 1000, 4) * 1000;
-      }
-      const double p = sea * 9.8 * shown + kAtmosphere;
-      ctx.ProbStatement = "The " + std::string(t.Name) + " Trench reaches a depth of " + depth +
+      PrintedGiven depth = InUnit(h, 0, 4, "& m");
+      if (CoinAbove(0.6)) depth = InUnit(h, 3, 4, "& km");
+      const double p = sea * 9.8 * depth.Value + kAtmosphere;
+      ctx.ProbStatement = "The " + std::string(t.Name) + " Trench reaches a depth of " + depth.Text +
                           ". Determine the absolute pressure at this depth in atmospheres and Pascals. Atmospheric "
                           "pressure is 101325& Pa. Density of sea water is " +
                           kit::Number(sea) + "& kg/m^3.&LF";

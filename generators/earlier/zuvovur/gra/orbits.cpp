@@ -6,6 +6,7 @@
 
 #include "core/services/number_markup.h"
 #include "generators/common/earlier/physics_values.h"
+#include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/gra/gra_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
@@ -58,11 +59,11 @@ struct Orbit {
   }
 };
 
-// A period in seconds as the statements print it, in minutes to four figures.
-double PrintedPeriod(double seconds) { return SignificantValue(seconds / 60, 4) * 60; }
-
-// The mass about which an orbit of radius r is gone round in t seconds (Kepler's third law).
-double CentralMass(double r, double t, double pi) { return 4 * pi * pi * r * r * r / (G * t * t); }
+// A period of t seconds as the statements print it: in minutes to four figures.
+PrintedGiven InMinutes(double t) {
+  const double minutes = t / 60;
+  return {kit::Figures(minutes, 4) + "& minutes", SignificantValue(minutes, 4) * 60};
+}
 
 // A drawn planet: its mass, then its radius, then the orbit radius beyond it.
 struct DrawnPlanet {
@@ -74,6 +75,19 @@ DrawnPlanet DrawPlanet() {
   p.R = Draw(20, 95, 5) * 1E5;
   p.r = Draw(100, 900, 10) * 1E5 + p.R;
   return p;
+}
+
+// The orbit about a drawn planet as the statements print it, its radius in km
+// and its period in minutes, each to four figures; the planet's mass is worked
+// from the two as printed (Kepler's third law).
+struct PlanetOrbit {
+  PrintedGiven Radius, Period;
+  double Mass;
+};
+PlanetOrbit PrintedOrbit(const DrawnPlanet& p, double pi) {
+  const PrintedGiven radius = InUnit(p.r, 3, 4, "& km"), period = InMinutes(Orbit(p.M, p.r, pi).T);
+  const double r = radius.Value, t = period.Value;
+  return {radius, period, 4 * pi * pi * r * r * r / (G * t * t)};
 }
 
 }  // namespace
@@ -100,9 +114,10 @@ void OrbitalMotion() {
       break;
     case 2: {
       // The orbit of the period as printed.
-      const Orbit o(kEarthMass, EarthOrbitRadius(PrintedPeriod(earth.T), pi), pi);
-      ctx.ProbStatement = "<2> We have a satellite that goes once around the Earth every " +
-                          kit::Figures(earth.T / 60, 4) + "& minutes. Determine:" +
+      const PrintedGiven period = InMinutes(earth.T);
+      const Orbit o(kEarthMass, EarthOrbitRadius(period.Value, pi), pi);
+      ctx.ProbStatement = "<2> We have a satellite that goes once around the Earth every " + period.Text +
+                          ". Determine:" +
                           kit::LetteredQuestions("&SP=5:", "& ")
                               .Ask("Orbital velocity.&LF" + kSatellitePicture, "&LF&SP=5:")
                               .Ask("Height of the orbit.")
@@ -132,13 +147,9 @@ void OrbitalMotion() {
     }
     case 4: {
       const DrawnPlanet p = DrawPlanet();
-      const double drawnPeriod = Orbit(p.M, p.r, pi).T;
-      // The planet's mass from the orbit and the period as printed.
-      const double r = SignificantValue(p.r / 1000, 4) * 1000, t = PrintedPeriod(drawnPeriod);
-      const double mass = CentralMass(r, t, pi);
-      ctx.ProbStatement = "<4> A satellite revolves around a planet in an orbit of " + kit::Figures(p.r / 1000, 4) +
-                          "& km radius with a period of " + kit::Figures(drawnPeriod / 60, 4) +
-                          "& minutes. Calculate:" +
+      const PlanetOrbit o = PrintedOrbit(p, pi);
+      ctx.ProbStatement = "<4> A satellite revolves around a planet in an orbit of " + o.Radius.Text +
+                          " radius with a period of " + o.Period.Text + ". Calculate:" +
                           kit::LetteredQuestions(" ", "& ")
                               .Ask("Mass of the planet.")
                               .Ask("Velocity of the satellite.")
@@ -147,9 +158,9 @@ void OrbitalMotion() {
                               .Close() +
                           kPlanetGLine;
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
-                             .Next(kit::Figures(mass, 3) + " kg")
-                             .Next(kit::Figures(2 * pi * r / t, 4) + " m/s")
-                             .Next(kit::Figures(G * mass / p.R / p.R, 3) + " m/s^2")
+                             .Next(kit::Figures(o.Mass, 3) + " kg")
+                             .Next(kit::Figures(2 * pi * o.Radius.Value / o.Period.Value, 4) + " m/s")
+                             .Next(kit::Figures(G * o.Mass / p.R / p.R, 3) + " m/s^2")
                              .Close();
       break;
     }
@@ -232,12 +243,11 @@ void SatelliteOrbit() {
       break;
     }
     case 1: {
-      const double drawnPeriod = Orbit(kEarthMass, kEarthRadius + h, pi).T;
       // The orbit of the period as printed.
-      const Orbit o(kEarthMass, EarthOrbitRadius(PrintedPeriod(drawnPeriod), pi), pi);
+      const PrintedGiven period = InMinutes(Orbit(kEarthMass, kEarthRadius + h, pi).T);
+      const Orbit o(kEarthMass, EarthOrbitRadius(period.Value, pi), pi);
       ctx.ProbStatement = "<2> We have a satellite of " + kit::Number(m) +
-                          " kg of mass that goes around the Earth once every " + kit::Figures(drawnPeriod / 60, 4) +
-                          "& minutes. Determine:" +
+                          " kg of mass that goes around the Earth once every " + period.Text + ". Determine:" +
                           kit::LetteredQuestions(" ", "& ")
                               .Ask("Orbital velocity.")
                               .Ask("Height of the orbit.")
@@ -263,15 +273,11 @@ void SatelliteOrbit() {
       break;
     }
     default: {
-      const DrawnPlanet p = DrawPlanet();
-      const double drawnPeriod = Orbit(p.M, p.r, pi).T;
-      // The planet's mass from the orbit and the period as printed.
-      const double r = SignificantValue(p.r / 1000, 4) * 1000;
-      const Orbit o(CentralMass(r, PrintedPeriod(drawnPeriod), pi), r, pi);
+      const PlanetOrbit printed = PrintedOrbit(DrawPlanet(), pi);
+      const Orbit o(printed.Mass, printed.Radius.Value, pi);
       ctx.ProbStatement = "<4> A satellite with a mass of " + kit::Number(m) +
-                          " kg revolves around a planet in an orbit of " + kit::Figures(p.r / 1000, 4) +
-                          "& km radius with a period of " + kit::Figures(drawnPeriod / 60, 4) +
-                          "& minutes. Calculate:" +
+                          " kg revolves around a planet in an orbit of " + printed.Radius.Text +
+                          " radius with a period of " + printed.Period.Text + ". Calculate:" +
                           kit::LetteredQuestions(" ", "& ")
                               .Ask("Mass of the planet.")
                               .Ask("Velocity of the satellite.")
