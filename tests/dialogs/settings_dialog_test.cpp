@@ -925,6 +925,37 @@ TEST_F(SettingsDialogTest, HeaderTextsLongerThanTheirBoxesComeBackWhole) {
   }
 }
 
+// Stored defaults and a currency longer than their boxes: OK in either mode
+// stores them again whole, and the program's settings leave the open
+// collection's own long title alone.
+TEST_F(SettingsDialogTest, StoredTextsLongerThanTheirBoxesStayWhole) {
+  MakeCollection(3);
+  Doc().Header.TITULO = Words(200);
+  const std::pair<const char*, std::string> defaults[] = {
+      {"Pretit", Words(250)}, {"Posti1", StudentLine()}, {"Posti2", EightyLines()}};
+  for (const auto& [key, text] : defaults) {
+    platform::SaveSetting("Wizard", key, text);
+    platform::SaveSetting("Wizard", std::string("Chk") + QString(key).toLower().toStdString(), "S");
+  }
+  const std::string singular = "Bosnia and Herzegovina convertible mark";  // 39 (box 32)
+  const std::string plural = singular + "s";
+  Notation().CurrencySymbol = "KM";
+  Notation().CurrencyNameSingular = singular;
+  Notation().CurrencyNamePlural = plural;
+  for (bool appMode : {true, false}) {
+    SCOPED_TRACE(appMode);
+    FrmSetup& d = Open(appMode);
+    if (appMode) { EXPECT_EQ(d.Header().POSTI2, EightyLines()) << "the stored text fills the header whole"; }
+    Click(d.OkButton()->CaptionLabel());
+    ASSERT_TRUE(d.Answer().has_value());
+    if (appMode) { EXPECT_TRUE(*d.Answer() == Doc().Header) << "no field was changed in the dialog"; }
+    for (const auto& [key, text] : defaults) EXPECT_EQ(platform::GetSetting("Wizard", key, "?"), text) << key;
+    EXPECT_EQ(Notation().CurrencyNameSingular, singular);
+    EXPECT_EQ(platform::GetSetting("CURRENCY", "NOMPLU", "?"), plural);
+    dialog.reset();
+  }
+}
+
 // Typing stops at a box's length; a longer text loaded into a box can be
 // edited anywhere without losing its end but not lengthened, and once edited
 // down to the box's length the box's own length applies again.

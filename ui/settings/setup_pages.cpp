@@ -109,8 +109,8 @@ void FrmSetup::LoadNumbering() {
     h.COLRESPRO = colour == 0 ? 16777215 : static_cast<int>(colour);
   }
   const std::string prefix = h.PROPRE, suffix = h.PROSUF;
-  txProPre_->setText(Q(prefix));
-  txProSuf_->setText(Q(suffix));
+  SetBoxText(txProPre_, Q(prefix));
+  SetBoxText(txProSuf_, Q(suffix));
   h.PROPRE = prefix;
   h.PROSUF = suffix;
   txNumProbIni_->setText(QString::number(h.PROINI));
