@@ -867,3 +867,134 @@ TEST_F(SettingsDialogTest, PrintedCollectionShowsTheNewMarks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text of exactly n characters in words, ending in a letter, as a teacher
+// writes one.
+std::string Words(size_t n) {
+  static const std::string kWords = "Show all working and give every answer with its unit ";
+  std::string s;
+  while (s.size() < n) s += kWords;
+  s.resize(n);
+  if (s.back() == ' ') s.back() = '.';
+  return s;
+}
+
+// A personalised collection's first additional text: the student's name line
+// before the teacher's own line of 500 characters (527 in all).
+std::string StudentLine() { return "Student: Amelia Thornton&LF" + Words(500); }
+
+// An additional text of 80 lines, about 3,000 characters.
+std::string EightyLines() {
+  std::string s;
+  for (int i = 1; i <= 80; ++i) s += (i > 1 ? "&LF" : "") + ("Line " + std::to_string(100 + i) + ": ") + Words(25);
+  return s;
+}
+
+// F4 and OK without a change: texts longer than their boxes come back whole,
+// the header is the same and no undo step is made. The cases add up, so the
+// last ones run with all four texts too long at once.
+TEST_F(SettingsDialogTest, HeaderTextsLongerThanTheirBoxesComeBackWhole) {
+  const struct {
+    const char* name;
+    std::string CollectionHeader::*field;
+    std::string text;
+  } cases[] = {
+      {"centre name of 250 (box 200)", &CollectionHeader::PRETIT, Words(250)},
+      {"title of 200 (box 150)", &CollectionHeader::TITULO, Words(200)},
+      {"name line and the teacher's line (box 500)", &CollectionHeader::POSTI1, StudentLine()},
+      {"80 lines (box 500)", &CollectionHeader::POSTI2, EightyLines()},
+      {"longer than a text box takes by default", &CollectionHeader::POSTI1, Words(40000)},
+  };
+  MakeCollection(4);
+  FormMain& w = Window();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Doc().Header.*c.field = c.text;
+    const CollectionHeader before = Doc().Header;
+    const std::string undo = UndoMenuText();
+    Answer<FrmSetup>([&c](FrmSetup& d) {
+      EXPECT_EQ((d.Header().*c.field).size(), c.text.size()) << "loaded whole";
+      Click(d.OkButton()->CaptionLabel());
+    });
+    w.Menus().mnu_COLEC_Prop->trigger();
+    EXPECT_TRUE(Doc().Header == before);
+    EXPECT_EQ((Doc().Header.*c.field).size(), c.text.size());
+    EXPECT_EQ(UndoMenuText(), undo) << "no undo step";
+  }
+}
+
+// Stored defaults and a currency longer than their boxes: OK in either mode
+// stores them again whole, and the program's settings leave the open
+// collection's own long title alone.
+TEST_F(SettingsDialogTest, StoredTextsLongerThanTheirBoxesStayWhole) {
+  MakeCollection(3);
+  Doc().Header.TITULO = Words(200);
+  const std::pair<const char*, std::string> defaults[] = {
+      {"Pretit", Words(250)}, {"Posti1", StudentLine()}, {"Posti2", EightyLines()}};
+  for (const auto& [key, text] : defaults) {
+    platform::SaveSetting("Wizard", key, text);
+    platform::SaveSetting("Wizard", std::string("Chk") + QString(key).toLower().toStdString(), "S");
+  }
+  const std::string singular = "Bosnia and Herzegovina convertible mark";  // 39 (box 32)
+  const std::string plural = singular + "s";
+  Notation().CurrencySymbol = "KM";
+  Notation().CurrencyNameSingular = singular;
+  Notation().CurrencyNamePlural = plural;
+  for (bool appMode : {true, false}) {
+    SCOPED_TRACE(appMode);
+    FrmSetup& d = Open(appMode);
+    if (appMode) { EXPECT_EQ(d.Header().POSTI2, EightyLines()) << "the stored text fills the header whole"; }
+    Click(d.OkButton()->CaptionLabel());
+    ASSERT_TRUE(d.Answer().has_value());
+    if (appMode) { EXPECT_TRUE(*d.Answer() == Doc().Header) << "no field was changed in the dialog"; }
+    for (const auto& [key, text] : defaults) EXPECT_EQ(platform::GetSetting("Wizard", key, "?"), text) << key;
+    EXPECT_EQ(Notation().CurrencyNameSingular, singular);
+    EXPECT_EQ(platform::GetSetting("CURRENCY", "NOMPLU", "?"), plural);
+    dialog.reset();
+  }
+}
+
+// Typing stops at a box's length; a longer text loaded into a box can be
+// edited anywhere without losing its end but not lengthened, and once edited
+// down to the box's length the box's own length applies again.
+TEST_F(SettingsDialogTest, TypingStopsAtTheBoxLengthAndEditsKeepTheRestOfALongText) {
+  MakeCollection(3);
+  Doc().Header.POSTI1 = StudentLine();
+  FrmSetup& d = Open(false);
+  const struct {
+    QLineEdit* box;
+    const std::string* field;
+    int length;
+  } boxes[] = {
+      {d.TxtPRETIT(), &d.Header().PRETIT, 200},
+      {d.TxTITULO(), &d.Header().TITULO, 150},
+      {d.TxtPOSTI2(), &d.Header().POSTI2, 500},
+  };
+  for (const auto& b : boxes) {
+    SCOPED_TRACE(b.length);
+    Type(b.box, QString(b.length + 5, 'x'));
+    EXPECT_EQ(b.box->text().size(), b.length);
+    EXPECT_EQ(b.field->size(), static_cast<size_t>(b.length));
+  }
+
+  QLineEdit* box = d.TxtPOSTI1();
+  const std::string line = StudentLine();
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClicks(box, "more");
+  EXPECT_EQ(d.Header().POSTI1, line) << "a full box takes no more";
+  QTest::keyClick(box, Qt::Key_Home);
+  QTest::keyClick(box, Qt::Key_Delete);
+  EXPECT_EQ(d.Header().POSTI1, line.substr(1));
+  QTest::keyClicks(box, "Pupil");
+  EXPECT_EQ(d.Header().POSTI1, "P" + line.substr(1)) << "room for the one character taken out";
+  Type(box, QString(505, 'y'));
+  EXPECT_EQ(d.Header().POSTI1, std::string(500, 'y'));
+  Click(d.OkButton()->CaptionLabel());
+  ASSERT_TRUE(d.Answer().has_value());
+  EXPECT_EQ(d.Answer()->POSTI1, std::string(500, 'y'));
+}
+
+}  // namespace

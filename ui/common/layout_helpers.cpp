@@ -4,11 +4,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "ui/common/wizard_pictures.h"
 #include "ui/common/skin_widgets.h"
 
 namespace {
+
+// The length a box takes typing to, kept beside the box's own maximum length,
+// which SetBoxText raises for longer texts.
+constexpr char kTypingLimit[] = "typingLimit";
 
 void SetColour(QWidget* w, QPalette::ColorRole role, QColor c) {
   QPalette p = w->palette();
@@ -34,9 +39,28 @@ QLineEdit* MakeBox(QWidget* parent, QRect r, double points, bool bold, QColor co
   b->setFont(ScreenFont(points, bold));
   b->setFrame(false);
   b->setMaxLength(maxLength);
+  b->setProperty(kTypingLimit, maxLength);
+  // A box given a longer text (SetBoxText) takes its own length again once
+  // the text is edited down to it.
+  QObject::connect(b, &QLineEdit::textChanged, b, [b, maxLength](const QString& text) {
+    if (b->maxLength() <= maxLength || text.size() > maxLength) return;
+    const int cursor = b->cursorPosition();
+    b->setMaxLength(maxLength);
+    b->setCursorPosition(cursor);
+  });
   SetColour(b, QPalette::Text, colour);
   SetColour(b, QPalette::Base, Qt::white);
   return b;
+}
+
+void SetBoxText(QLineEdit* box, const QString& text) {
+  if (!box->property(kTypingLimit).isValid()) box->setProperty(kTypingLimit, box->maxLength());
+  const int room = std::max(box->property(kTypingLimit).toInt(), static_cast<int>(text.size()));
+  // A box cuts both the text it is given and the text it holds to its maximum
+  // length: raise it before the text goes in, lower it only after.
+  if (room > box->maxLength()) box->setMaxLength(room);
+  box->setText(text);
+  box->setMaxLength(room);
 }
 
 QCheckBox* MakeCheck(QWidget* parent, QRect r, double points, std::optional<QColor> background) {

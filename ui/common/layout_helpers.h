@@ -10,12 +10,18 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QString;
 class QWidget;
 class ShapeWidget;
 
 QLabel* MakeLabel(QWidget* parent, QRect r, double points, bool bold = false, QColor colour = Qt::black);
-// A text box without a border.
+// A text box without a border; `maxLength` limits what is typed into it.
 QLineEdit* MakeBox(QWidget* parent, QRect r, double points, bool bold, QColor colour, int maxLength);
+// Puts a text the program holds into a box whole. The box's length limits
+// typing only: a longer text (a header written by the program, a stored
+// setting) is shown and kept whole, and can be edited or shortened but not
+// lengthened; once it is within the box's length, that length applies again.
+void SetBoxText(QLineEdit* box, const QString& text);
 QCheckBox* MakeCheck(QWidget* parent, QRect r, double points, std::optional<QColor> background = std::nullopt);
 QRadioButton* MakeOption(QWidget* parent, QRect r, double points);
 // A panel: filled rectangle with a border.

@@ -227,9 +227,9 @@ void FrmSetup::LoadOptionPages() {
     dollar_->setChecked(true);
   } else {
     otherCurrency_->setChecked(true);
-    txtMonSimb_->setText(Q(n.CurrencySymbol));
-    txtMonSing_->setText(Q(n.CurrencyNameSingular));
-    txtMonPlur_->setText(Q(n.CurrencyNamePlural));
+    SetBoxText(txtMonSimb_, Q(n.CurrencySymbol));
+    SetBoxText(txtMonSing_, Q(n.CurrencyNameSingular));
+    SetBoxText(txtMonPlur_, Q(n.CurrencyNamePlural));
   }
   check2_->setChecked(platform::GetSetting("Wizard", "Showavan", "N") != "N");
   check3_->setChecked(platform::GetSetting("Wizard", "Showini", "S") != "N");

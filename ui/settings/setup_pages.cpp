@@ -12,6 +12,7 @@
 #include "platform/settings_store.h"
 #include "ui/common/box_number.h"
 #include "ui/common/header_controls.h"
+#include "ui/common/layout_helpers.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/skin_widgets.h"
 #include "ui/settings/frm_setup.h"
@@ -60,10 +61,12 @@ void FrmSetup::Combo1Click() {
 void FrmSetup::LoadTitlesSortingSolutions() {
   CollectionHeader& h = header_;
   // Setting a box runs its change handler; a box whose text does not change
-  // still puts its text into the header.
+  // still puts its text into the header. A text longer than the box is kept
+  // whole: the box's length limits typing, not what the header holds.
   const auto fill = [](QLineEdit* box, const std::string& text) {
-    if (box->text() == Q(text)) emit box->textChanged(box->text());
-    else box->setText(Q(text));
+    const bool same = box->text() == Q(text);
+    SetBoxText(box, Q(text));
+    if (same) emit box->textChanged(box->text());
   };
   if (appMode_) {
     fill(txtPretit_, Stored("Pretit", ""));
@@ -106,8 +109,8 @@ void FrmSetup::LoadNumbering() {
     h.COLRESPRO = colour == 0 ? 16777215 : static_cast<int>(colour);
   }
   const std::string prefix = h.PROPRE, suffix = h.PROSUF;
-  txProPre_->setText(Q(prefix));
-  txProSuf_->setText(Q(suffix));
+  SetBoxText(txProPre_, Q(prefix));
+  SetBoxText(txProSuf_, Q(suffix));
   h.PROPRE = prefix;
   h.PROSUF = suffix;
   txNumProbIni_->setText(QString::number(h.PROINI));
