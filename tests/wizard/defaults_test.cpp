@@ -95,6 +95,37 @@ TEST_F(DefaultsTest, TitleDefaultsFillTheBoxesTrimmedIntoTheHeader) {
   EXPECT_TRUE(w.ChkPOSTI2()->isChecked());
 }
 
+// Stored defaults longer than their boxes (a personalised heading made a
+// default in the settings) fill the boxes whole and are stored back whole.
+TEST_F(DefaultsTest, DefaultsLongerThanTheirBoxesStayWhole) {
+  const std::string centre = " " + std::string(249, 'c');
+  const std::string line = "Student: Amelia Thornton&LF" + std::string(500, 'p');
+  const std::string prefix(20, 'P');
+  platform::SaveSetting("Wizard", "Chkpretit", "S");
+  platform::SaveSetting("Wizard", "Pretit", centre);
+  platform::SaveSetting("Wizard", "Chkposti1", "S");
+  platform::SaveSetting("Wizard", "Posti1", line);
+  platform::SaveSetting("Wizard", "Propre", prefix);
+  FrmWizard& w = Open();
+  EXPECT_EQ(w.TxtPRETIT()->text().toStdString(), centre);
+  EXPECT_EQ(w.TxtPOSTI1()->text().toStdString(), line);
+  EXPECT_EQ(w.TxProPre()->text().toStdString(), prefix);
+  EXPECT_EQ(wizard_->Header().POSTI1, line);
+  w.Check2()->setChecked(true);
+  NextUntil(4);
+  ExpandAll();
+  Tick("Sharing a cake");
+  NextUntil(7);
+  w.CmdNextClick();
+  ASSERT_EQ(w.DialogAccepted(), -1);
+  EXPECT_EQ(platform::GetSetting("Wizard", "Pretit", "?"), centre);
+  EXPECT_EQ(platform::GetSetting("Wizard", "Posti1", "?"), line);
+  EXPECT_EQ(platform::GetSetting("Wizard", "Propre", "?"), prefix);
+  EXPECT_EQ(wizard_->Header().PRETIT, centre.substr(1));
+  EXPECT_EQ(wizard_->Header().POSTI1, line);
+  EXPECT_EQ(wizard_->Header().PROPRE, prefix);
+}
+
 // Finish writes every default once; the next wizard starts from them.
 TEST_F(DefaultsTest, FinishStoresTheDefaultsTheNextWizardReads) {
   platform::SaveSetting("Wizard", "Posti1", "older line");

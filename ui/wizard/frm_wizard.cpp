@@ -21,6 +21,7 @@
 #include "ui/wizard/tree_canvas.h"
 #include "ui/wizard/wizard_defaults.h"
 #include "ui/common/header_controls.h"
+#include "ui/common/layout_helpers.h"
 #include "ui/common/skin_widgets.h"
 
 FrmWizard::FrmWizard(std::vector<ArbolItem>& tree, QWidget* parent)
@@ -178,17 +179,17 @@ void FrmWizard::LoadDefaults() {
   (d.Ordena ? option11_ : option12_)->setChecked(true);
   header_.ORDENA = d.Ordena;
   chkPretit_->setChecked(d.Chkpretit);
-  txtPretit_->setText(QString::fromStdString(d.Pretit));
+  ::SetBoxText(txtPretit_, QString::fromStdString(d.Pretit));
   chkPosti1_->setChecked(d.Chkposti1);
-  txtPosti1_->setText(QString::fromStdString(d.Posti1));
+  ::SetBoxText(txtPosti1_, QString::fromStdString(d.Posti1));
   chkPosti2_->setChecked(d.Chkposti2);
-  txtPosti2_->setText(QString::fromStdString(d.Posti2));
+  ::SetBoxText(txtPosti2_, QString::fromStdString(d.Posti2));
 
   SolutionOption(h.POSSOL)->setChecked(true);
   SolutionClick(h.POSSOL);
   const std::string prefix = h.PROPRE, suffix = h.PROSUF;
-  txProPre_->setText(QString::fromStdString(prefix));
-  txProSuf_->setText(QString::fromStdString(suffix));
+  ::SetBoxText(txProPre_, QString::fromStdString(prefix));
+  ::SetBoxText(txProSuf_, QString::fromStdString(suffix));
 
   picture2_->SetPalette(SwatchColours());
 
