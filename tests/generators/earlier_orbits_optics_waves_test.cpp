@@ -487,6 +487,30 @@ TEST_F(EarlierAfterMissingTitleTest, SimpleHarmonicMotion) {
   });
 }
 
+// Every sub-kind that states where the motion starts and answers with its law:
+// a reader works the phase from sin φ = x0 / A, with A as the answer prints it
+// (worked from the printed maxima or frequency where the statement gives no
+// amplitude). The start never lies beyond that amplitude, and it is A sin φ of
+// the printed phase to its four figures.
+TEST_F(EarlierAfterMissingTitleTest, TheStartLiesOnTheAnsweredAmplitude) {
+  const std::pair<Kind, std::vector<int>> starts[] = {
+      {{"VOS", 1}, {2, 3}}, {{"VOS", 2}, {0, 1, 2, 3, 4, 7}}, {{"VOS", 3}, {0, 2, 4}}};
+  static const std::regex kStart(R"(t&-I& =& 0 its position is (\d+(?:&\.\d+)?)& m)");
+  static const std::regex kLaw(R"(x\(t\)&-I& =& (\d+(?:&\.\d+)?)& sin\([^)]*?(&pi/[26])?\))");
+  for (const auto& [kind, variants] : starts)
+    for (const int variant : variants)
+      Each(kind, variant, 100, [](const Problem& p, auto, auto, auto w) {
+        std::smatch start, law;
+        ASSERT_TRUE(std::regex_search(p.Statement, start, kStart)) << w;
+        ASSERT_TRUE(std::regex_search(p.Solution, law, kLaw)) << w;
+        const double x0 = gen_test::NumberValue(start[1]), a = gen_test::NumberValue(law[1]);
+        const double sine = !law[2].matched ? 0 : law[2] == "&pi/6" ? 0.5 : 1;
+        EXPECT_LE(x0, a) << w;
+        if (sine == 0) EXPECT_EQ(x0, 0) << w;
+        else gen_test::ExpectToPrintedFigures(x0, a * sine, 4, w);
+      });
+}
+
 TEST_F(EarlierAfterMissingTitleTest, SpringsAndPendulums) {
   Each({"VOS", 2}, 0, 15, [](const Problem&, auto in, auto out, auto w) {
     const double m = in[0] / 1000, a = in[1], t = in[2], k = m * std::pow(2 * kPi / t, 2);

@@ -25,6 +25,7 @@
 #include "generators/kit/placeholder_filler.h"
 #include "generators/registry.h"
 #include "platform/random.h"
+#include "tests/generators/common/answer_numbers.h"
 #include "tests/generators/common/catalogue_records.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/markup_evaluator.h"
@@ -624,6 +625,25 @@ TEST_F(EarlierFallbackTest, SpecialRelativity) {
     }
   }
   Make(4, 8999, 1, 1, 1, "ANEU_FISI_MOD");
+}
+
+// The stick's and the starship's speed, asked from a printed proper value and
+// the printed value it shrinks or grows to: the fraction of c and the speed in
+// m/s are each the speed a reader works from those two, rounded to 3 figures
+// (not the m/s of the rounded fraction).
+TEST_F(EarlierFallbackTest, SpeedWorkedFromThePrintedLengthsAndMasses) {
+  UseTextsWithout("S_MOD_4");
+  const double c = 3e8;
+  for (int n = 0; n < 150; ++n)
+    for (const int v : {5 * n + 1, 5 * n + 4}) {
+      const Problem p = Make(4, v, 1700 + v, 1, 1, "ANEU_FISI_MOD");
+      const auto s = Printed(p.Statement), x = Printed(p.Solution);
+      ASSERT_EQ(x.size(), 2u) << p.Solution;
+      const double ratio = v % 5 == 1 ? s[1] / s[0] : s[0] / s[1], beta = std::sqrt(1 - ratio * ratio);
+      const std::string where = p.Statement + " | " + p.Solution;
+      gen_test::ExpectToPrintedFigures(x[0], beta, 3, where);
+      gen_test::ExpectToPrintedFigures(x[1], beta * c, 3, where);
+    }
 }
 
 TEST_F(EarlierFallbackTest, ConnectedBlocks) {

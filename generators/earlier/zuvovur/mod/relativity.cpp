@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "generators/common/earlier/physics_values.h"
+#include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/mod/mod_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/markup.h"
@@ -18,6 +19,16 @@ using kit::AnswerLine;
 namespace {
 
 constexpr double kLight = 3E8;
+
+// The speed a reader works from a printed rest value and the printed value it
+// shrinks or grows to, as a fraction of c and in m/s, each rounded from the
+// worked speed: β = √(1 − (smaller / larger)²).
+std::string SpeedFrom(const PrintedGiven& smaller, const PrintedGiven& larger) {
+  const double ratio = smaller.Value / larger.Value, beta = std::sqrt(1 - ratio * ratio);
+  return AnswerLine()
+      .Unlabelled(kit::Figures(beta, 3) + "_ " + markup::Italic("c") + " = " + kit::Figures(beta * kLight, 3) + "& m/s")
+      .Close();
+}
 
 }  // namespace
 
@@ -34,10 +45,6 @@ void SpecialRelativity() {
     speed = CoinAbove(0.3) ? kit::Figures(beta, 3) + "_ " + markup::Italic("c") + "." + end
                            : kit::Figures(beta * kLight, 3) + "& m/s." + end;
   }
-  const std::string speedAnswer = AnswerLine()
-                                      .Unlabelled(kit::Figures(beta, 3) + "_ " + markup::Italic("c") + " = " +
-                                                  kit::Figures(beta * kLight, 3) + "& m/s")
-                                      .Close();
   ProblemContext& ctx = Ctx();
   switch (k) {
     case 0:
@@ -47,13 +54,15 @@ void SpecialRelativity() {
                           "an observer at rest.&LF";
       ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(t, 3) + " s,    " + kit::Figures(d, 3) + " m").Close();
       break;
-    case 1:
-      ctx.ProbStatement = "A stick has a proper length of " + kit::Figures(L0, 3) +
-                          "& m (when it is measured by an observer at rest). At what speed does the stick move if "
+    case 1: {
+      const PrintedGiven proper = InUnit(L0, 0, 3, "& m"), shrunk = InUnit(L, 0, 3, "& m");
+      ctx.ProbStatement = "A stick has a proper length of " + proper.Text +
+                          " (when it is measured by an observer at rest). At what speed does the stick move if "
                           "its length measured to shrink to " +
-                          kit::Figures(L, 3) + "& m?&LF";
-      ctx.ProbSolution = speedAnswer;
+                          shrunk.Text + "?&LF";
+      ctx.ProbSolution = SpeedFrom(shrunk, proper);
       break;
+    }
     case 2:
       ctx.ProbStatement = "A starship at rest has a mass of " + kit::Figures(X * 1E7, 3) +
                           "& kg. Find its mass (when it's measured by an observer at rest) if the starship is "
@@ -66,13 +75,15 @@ void SpecialRelativity() {
                           "& m. Calculate its length (measured by an observer at rest) if it is travelling at " + speed;
       ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(L, 3) + " m").Close();
       break;
-    default:
-      ctx.ProbStatement = "A starship at rest has a mass of " + kit::Figures(X * 1E6, 3) +
-                          "& kg. At what speed does the starship move if its mass (measured by an observer at rest) "
+    default: {
+      const PrintedGiven rest = InUnit(X * 1E6, 0, 3, "& kg"), moving = InUnit(m * 1E6, 0, 3, "& kg");
+      ctx.ProbStatement = "A starship at rest has a mass of " + rest.Text +
+                          ". At what speed does the starship move if its mass (measured by an observer at rest) "
                           "is " +
-                          kit::Figures(m * 1E6, 3) + "& kg?&LF";
-      ctx.ProbSolution = speedAnswer;
+                          moving.Text + "?&LF";
+      ctx.ProbSolution = SpeedFrom(rest, moving);
       break;
+    }
   }
   ctx.ProbStatement += "&+IData: " + markup::Italic("c") + " = 3&E8& m/s.&LF";
 }

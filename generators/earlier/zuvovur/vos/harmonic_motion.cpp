@@ -6,6 +6,7 @@
 #include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
+#include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
@@ -42,7 +43,8 @@ struct Oscillation {
   double Pi = 0;
   double A = 0, T = 0, f = 0, w = 0;
   std::string W;                  // ω before t, left out when it prints 1
-  std::string Phase, X0 = "0";    // the starting phase and the matching position
+  std::string Phase;              // the starting phase
+  double Sine = 0;                // its sine: the start as a part of the amplitude
   double x1 = 0;                  // a position asked about
 
   Oscillation(double amplitude, double period, double pi) : Pi(pi), A(amplitude), T(period) {
@@ -73,29 +75,34 @@ struct Oscillation {
     W = kit::Figures(w, 4);
     W = W == "1" ? "" : W + "& ";
   }
-  // None, π/6 or, on a second coin, π/2, with the position it starts from.
+  // None, π/6 or, on a second coin, π/2.
   void ChoosePhase() {
     if (CoinAbove(0.5)) {
       Phase = "& +& &pi/6";
-      X0 = kit::Figures(A / 2, 4);
+      Sine = 0.5;
     }
     if (CoinAbove(0.5)) {
       Phase = "& +& &pi/2";
-      X0 = kit::Figures(A, 4);
+      Sine = 1;
     }
   }
+  // The amplitude as the law prints it.
+  PrintedGiven Amplitude() const { return InUnit(A, 0, 4, ""); }
+  // The position at t = 0 that the phase gives on that printed amplitude, so
+  // that a reader who works the phase from the start and the amplitude gets it.
+  std::string X0() const { return Sine == 0 ? "0" : kit::Figures(Amplitude().Value * Sine, 4); }
   void DrawPosition() { x1 = Draw(20, 80, 1) / 100 * A; }
   double SpeedAt(double x) const { return std::sqrt(A * A - x * x) * w; }
   double VMax() const { return w * A; }
   double AMax() const { return w * A * w; }
   std::string Equation() const {
-    return markup::Italic("x(t)") + "& =& " + kit::Figures(A, 4) + "& sin(" + W + markup::Italic("t") + Phase + ")";
+    return markup::Italic("x(t)") + "& =& " + Amplitude().Text + "& sin(" + W + markup::Italic("t") + Phase + ")";
   }
   std::string Equation(double phi) const {
-    return markup::Italic("x(t)") + "& =& " + kit::Figures(A, 4) + "& sin(" + W + markup::Italic("t") + "& +& " +
+    return markup::Italic("x(t)") + "& =& " + Amplitude().Text + "& sin(" + W + markup::Italic("t") + "& +& " +
            kit::Figures(phi, 4) + ")";
   }
-  std::string StartsAt() const { return "At " + markup::Italic("t") + "& =& 0 its position is " + X0 + "& m, "; }
+  std::string StartsAt() const { return "At " + markup::Italic("t") + "& =& 0 its position is " + X0() + "& m, "; }
 };
 
 double DrawPhase() { return Draw(10, 50, 1) / 10; }
@@ -176,19 +183,20 @@ void SimpleHarmonicMotion() {
     case 4: {
       o.ChoosePhase();
       o.DrawPosition();
+      // ω = amax / vmax and A = vmax / ω from the two printed maxima; the start
+      // is on that amplitude.
+      const double omega = Printed(o.AMax()) / Printed(o.VMax());
+      const Oscillation p = o.Worked(Printed(o.VMax()) / omega, omega);
       ctx.ProbStatement = "A particle vibrates in simple harmonic motion with a maximum velocity of " +
                           kit::Figures(o.VMax(), 4) + "& m/s and a maximum acceleration of " +
                           kit::Figures(o.AMax(), 4) + "& m/s^2. At " + markup::Italic("t") + "& =& 0 its position is " +
-                          o.X0 + "& m, find out:" +
+                          p.X0() + "& m, find out:" +
                           kit::LetteredQuestions()
                               .Ask("Frequency and angular frequency.")
                               .Ask("Amplitude of the motion.")
                               .Ask("Position of the particle as a function of time.")
                               .Ask("The velocity of the particle when its position is " + kit::Figures(o.x1, 4) + " m.")
                               .Close();
-      // ω = amax / vmax and A = vmax / ω from the two printed maxima.
-      const double omega = Printed(o.AMax()) / Printed(o.VMax());
-      const Oscillation p = o.Worked(Printed(o.VMax()) / omega, omega);
       ctx.ProbSolution = "&SP=10: &+Ba)&-B " + kit::Figures(p.f, 4) + " Hz,    " + kit::Figures(p.w, 4) +
                          " rad/s,    &+Bb)&-B " + kit::Figures(p.A, 4) + " m&LF&SP=10: &+Bc)&-B " + p.Equation() +
                          ",    &+Bd)&-B " + kit::Figures(p.SpeedAt(Printed(o.x1)), 4) + " m/s.&LF";
@@ -292,7 +300,7 @@ void SpringAndPendulum() {
                           "& g is attached to a spring and vibrates in simple harmonic motion with an amplitude of " +
                           kit::Figures(o.A, 4) + "& m. Its velocity at equilibrium position is " +
                           kit::Figures(o.VMax(), 4) + "& m/s and at " + markup::Italic("t") +
-                          "& =& 0 its position is " + o.X0 + "& m, find:" +
+                          "& =& 0 its position is " + o.X0() + "& m, find:" +
                           kit::LetteredQuestions()
                               .Ask("Period of the motion.")
                               .Ask("Force constant of the spring.")
@@ -307,19 +315,19 @@ void SpringAndPendulum() {
       break;
     }
     case 5: {
+      // ω = 2π f, A = vmax / ω; the start is on that amplitude.
+      const double omega = (pi + pi) * Printed(o.f);
+      const Oscillation p = o.Worked(Printed(o.VMax()) / omega, omega);
       ctx.ProbStatement = "A particle of " + kit::Figures(m, 4) +
                           "& g is attached to a spring and vibrates in simple harmonic motion with a frequency of " +
                           kit::Figures(o.f, 4) + "& Hz. Its maximum velocity is " + kit::Figures(o.VMax(), 4) +
-                          "& m/s and at " + markup::Italic("t") + "& =& 0 its position is " + o.X0 + "& m, determine:" +
+                          "& m/s and at " + markup::Italic("t") + "& =& 0 its position is " + p.X0() + "& m, determine:" +
                           kit::LetteredQuestions()
                               .Ask("Amplitude of the motion.")
                               .Ask("Force constant of the spring.")
                               .Ask("Position of the particle as a function of time.")
                               .Ask("Maximum force of the spring.")
                               .Close();
-      // ω = 2π f, A = vmax / ω.
-      const double omega = (pi + pi) * Printed(o.f);
-      const Oscillation p = o.Worked(Printed(o.VMax()) / omega, omega);
       ctx.ProbSolution = Answers()
                              .Next(kit::Figures(p.A, 4) + " m")
                              .Next(kit::Figures(p.SpringConstant(m), 4) + " N/m")
@@ -370,7 +378,7 @@ void SpringAndPendulum() {
     default: {
       ctx.ProbStatement = "A simple pendulum has a length of " + kit::Figures(L, 4) +
                           "& m. The pendulum moves in simple harmonic motion with an amplitude of " +
-                          kit::Figures(o.A, 4) + "& m. At " + markup::Italic("t") + "& =& 0 its position is " + o.X0 +
+                          kit::Figures(o.A, 4) + "& m. At " + markup::Italic("t") + "& =& 0 its position is " + o.X0() +
                           "& m and " + markup::Italic("g") + "& =& 9&.8& m/s^2, find:" +
                           kit::LetteredQuestions()
                               .Ask("Period of the motion.")
