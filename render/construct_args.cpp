@@ -12,37 +12,18 @@ std::string ErrorMarking(std::string_view openTag, std::string_view closeTag) {
   return s;
 }
 
+ConstructPart FoundPart(std::string_view whole, std::string_view openTag, std::string_view closeTag) {
+  return {true, whole, whole.substr(openTag.size(), whole.size() - openTag.size() - closeTag.size()), whole.size()};
+}
+
+ConstructPart MissingPart(std::string_view openTag, std::string_view closeTag) {
+  return {false, {}, kErrorMarkingInner, openTag.size() + kErrorMarkingInner.size() + closeTag.size()};
+}
+
 ConstructPart FindConstructEnd(std::string_view text, std::string_view openTag, std::string_view closeTag) {
-  const ConstructPart missing{false, {}, kErrorMarkingInner,
-                              openTag.size() + kErrorMarkingInner.size() + closeTag.size()};
-  const size_t start = text.find(openTag);
-  if (start == std::string_view::npos || openTag.empty() || closeTag.empty() ||
-      text.find(closeTag) == std::string_view::npos)
-    return missing;
-  int depth = 1;
-  size_t from = start + openTag.size();
-  // Each tag is searched for again only once the walk has passed the one
-  // found, so that deeply nested text is read once, not once per level.
-  size_t closePos = 0, openPos = 0;
-  bool closeKnown = false, openKnown = false;
-  while (true) {
-    if (!closeKnown || closePos < from) closePos = text.find(closeTag, from);
-    closeKnown = true;
-    if (closePos == std::string_view::npos) return missing;
-    if (!openKnown || (openPos != std::string_view::npos && openPos < from)) openPos = text.find(openTag, from);
-    openKnown = true;
-    if (openPos != std::string_view::npos && openPos < closePos) {
-      ++depth;
-      from = openPos + openTag.size();
-      continue;
-    }
-    if (--depth == 0) {
-      const std::string_view whole = text.substr(start, closePos + closeTag.size() - start);
-      return {true, whole, whole.substr(openTag.size(), whole.size() - openTag.size() - closeTag.size()),
-              whole.size()};
-    }
-    from = closePos + closeTag.size();
-  }
+  const std::optional<ConstructSpan> span = MatchConstruct(text, openTag, closeTag);
+  if (!span) return MissingPart(openTag, closeTag);
+  return FoundPart(text.substr(span->Start, span->End - span->Start), openTag, closeTag);
 }
 
 double ReadMarkupNumber(std::string_view s) { return txt::Val(s); }

@@ -1,6 +1,7 @@
 // Small parsers shared by the line layout and the construct drawers.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,46 @@ struct ConstructPart {
 // (nesting counted for this pair of tags only); when there is none, the error
 // marking stands in for it.
 ConstructPart FindConstructEnd(std::string_view text, std::string_view openTag, std::string_view closeTag);
+
+// The part FindConstructEnd gives for a construct found as `whole`, and for
+// one not found.
+ConstructPart FoundPart(std::string_view whole, std::string_view openTag, std::string_view closeTag);
+ConstructPart MissingPart(std::string_view openTag, std::string_view closeTag);
+
+// Where the part that FindConstructEnd finds lies: bytes [Start, End) of the text.
+struct ConstructSpan {
+  size_t Start = 0, End = 0;
+};
+
+// The search of FindConstructEnd in any text that finds a tag from a byte on
+// as std::string_view does (a text held in pieces); nothing when there is no
+// such part.
+template <class Text>
+std::optional<ConstructSpan> MatchConstruct(const Text& text, std::string_view openTag, std::string_view closeTag) {
+  constexpr size_t npos = std::string_view::npos;
+  const size_t start = text.find(openTag, 0);
+  if (start == npos || openTag.empty() || closeTag.empty() || text.find(closeTag, 0) == npos) return std::nullopt;
+  int depth = 1;
+  size_t from = start + openTag.size();
+  // Each tag is searched for again only once the walk has passed the one
+  // found, so that deeply nested text is read once, not once per level.
+  size_t closePos = 0, openPos = 0;
+  bool closeKnown = false, openKnown = false;
+  while (true) {
+    if (!closeKnown || closePos < from) closePos = text.find(closeTag, from);
+    closeKnown = true;
+    if (closePos == npos) return std::nullopt;
+    if (!openKnown || (openPos != npos && openPos < from)) openPos = text.find(openTag, from);
+    openKnown = true;
+    if (openPos != npos && openPos < closePos) {
+      ++depth;
+      from = openPos + openTag.size();
+      continue;
+    }
+    if (--depth == 0) return ConstructSpan{start, closePos + closeTag.size()};
+    from = closePos + closeTag.size();
+  }
+}
 
 // Colour of "&FC=", "&BC=", "&LC=": "r;g;b", a whole number, or a colour name.
 platform::Colour ParseColour(std::string_view text);

@@ -67,13 +67,51 @@ struct NestingGuard {
   RenderState& st;
 };
 
-}  // namespace
+// Lays out the line's elements that start from `begin` on, up to the first
+// that starts at or past `until`; returns where the walk stopped. In the
+// measure pass, with `fitted`, it stops where the line no longer fits and
+// gives the part that does. `endLine` is set by a code that ends the line.
+size_t WalkElements(LineWalk& w, size_t begin, size_t until, std::string* fitted, bool& endLine) {
+  RenderState& st = w.st;
+  const std::string_view text = w.text;
+  // Only the output line itself is tested against the margins; inner texts
+  // are measured whole.
+  const bool wrapTest = fitted != nullptr && st.Measuring();
+  const PageFrame& f = st.frame;
+  const double room = f.PageWidth - f.LineIndent - f.Margins.MarginLeft - f.Margins.MarginRight;
+  size_t breakPos = 0;
+  size_t i = begin;
+  for (; i < text.size() && i < until; ++i) {
+    const char first = text[i];
+    bool softBreak = false;
+    size_t last;
+    switch (first) {
+      case '#': last = Hash(w, i); break;
+      case '&': last = HandleAmpersand(w, i, endLine, softBreak); break;
+      case '_':
+      case '^': last = HandleScript(w, i); break;
+      default: last = HandleOrdinary(w, i); break;
+    }
+    if (endLine) return text.size();
+    if (wrapTest) {
+      if (w.countedBoxWidth + w.runWidth > room) {
+        // At the last space or soft break, else (one word wider than the
+        // line) after the character that did not fit.
+        const size_t end = breakPos > begin ? breakPos : std::min(last + 1, text.size());
+        fitted->assign(text.substr(begin, end - begin));
+        return text.size();
+      }
+      if (first == ' ' || softBreak) breakPos = last + 1;
+    }
+    i = last;
+  }
+  return i;
+}
 
-void LayoutMarkupLine(RenderState& st, std::string_view text, std::string* fitted, size_t begin) {
-  if (fitted) fitted->clear();
-  NestingGuard guard(st);
+// Starts the walk of a line: its box and the font it starts in.
+void StartWalk(LineWalk& w) {
+  RenderState& st = w.st;
   platform::Canvas& c = st.canvas;
-  LineWalk w(st, text);
   w.lineBox = st.boxCounter;
   if (st.Drawing()) {
     w.startX = c.CurrentX();
@@ -89,51 +127,81 @@ void LayoutMarkupLine(RenderState& st, std::string_view text, std::string* fitte
   w.sizeClass = SizeClassOf(w.H);
   w.boxes.reserve(8);
   w.boxes.push_back({0, 0, 0, w.A, w.H});
+}
 
-  // Only the output line itself is tested against the margins; inner texts
-  // are measured whole.
-  const bool wrapTest = fitted != nullptr && st.Measuring();
-  const PageFrame& f = st.frame;
-  const double room = f.PageWidth - f.LineIndent - f.Margins.MarginLeft - f.Margins.MarginRight;
-  size_t breakPos = 0;
-  for (size_t i = begin; i < text.size(); ++i) {
-    const char first = text[i];
-    bool endLine = false, softBreak = false;
-    size_t last;
-    switch (first) {
-      case '#': last = Hash(w, i); break;
-      case '&': last = HandleAmpersand(w, i, endLine, softBreak); break;
-      case '_':
-      case '^': last = HandleScript(w, i); break;
-      default: last = HandleOrdinary(w, i); break;
-    }
-    if (endLine) break;
-    if (wrapTest) {
-      if (w.countedBoxWidth + w.runWidth > room) {
-        // At the last space or soft break, else (one word wider than the
-        // line) after the character that did not fit.
-        const size_t end = breakPos > begin ? breakPos : std::min(last + 1, text.size());
-        fitted->assign(text.substr(begin, end - begin));
-        break;
-      }
-      if (first == ' ' || softBreak) breakPos = last + 1;
-    }
-    i = last;
-  }
-  if (!st.Measuring()) return;
-
+// Measure pass: the line's box from what the walk found.
+void FinishWalk(LineWalk& w) {
   double top = -1e99, bottom = -1e99;
   for (const BoxMetrics& b : w.boxes) {
     top = std::max(top, b.Above + b.Axis);
     bottom = std::max(bottom, b.Below - b.Axis);
   }
-  BoxRecord& line = st.Box(w.lineBox);
+  BoxRecord& line = w.st.Box(w.lineBox);
   line.Lead = 0;
   line.Width = w.countedBoxWidth + w.runWidth;
   line.Above = top - w.A;
   line.Axis = w.A;
   line.Below = bottom + w.A;
+}
+
+// Walks `text` from its start to its end, in place of the line's own text.
+void WalkOther(LineWalk& w, std::string_view text, bool& endLine) {
+  w.text = text;
+  w.unclosed.reset();  // it knows the positions of the text it was found in
+  WalkElements(w, 0, text.size(), nullptr, endLine);
+}
+
+// No element that starts this many bytes before the end of a text reaches
+// past it: characters, scripts and symbol codes are short, a construct ends
+// in the text (or skips the few bytes of the error marking), and a code
+// whose ":" is missing ends the line whatever follows.
+constexpr size_t kElementReach = 64;
+
+}  // namespace
+
+void LayoutMarkupLine(RenderState& st, std::string_view text, std::string* fitted, size_t begin) {
+  if (fitted) fitted->clear();
+  NestingGuard guard(st);
+  LineWalk w(st, text);
+  StartWalk(w);
+  bool endLine = false;
+  WalkElements(w, begin, text.size(), fitted, endLine);
+  if (!st.Measuring()) return;
+  FinishWalk(w);
   // Only a construct's inner text is compared with what was measured; the
   // output line (which may be the long rest of its source line) is not kept.
-  if (!fitted) line.Source = SourceKey(text);
+  if (!fitted) st.Box(w.lineBox).Source = SourceKey(text);
+}
+
+void LayoutMarkupLine(RenderState& st, const SpacedText& inner) {
+  const std::string_view text = inner.text;
+  if (!inner.spaceBefore && !inner.spaceAfter) {
+    LayoutMarkupLine(st, text, nullptr);
+    return;
+  }
+  NestingGuard guard(st);
+  LineWalk w(st, text);
+  StartWalk(w);
+  bool endLine = false;
+  // Nothing looks back at the space before: it is laid out on its own.
+  if (inner.spaceBefore) WalkOther(w, " ", endLine);
+  w.text = text;
+  size_t at = 0;
+  if (!inner.spaceAfter) {
+    WalkElements(w, 0, text.size(), nullptr, endLine);
+  } else {
+    // The space after may join the text's last element ("&" and " ", "_" and
+    // " "), or be passed over with it: the text's last bytes are laid out
+    // with the space in a copy, the rest as it stands.
+    const size_t tailFrom = text.size() > kElementReach ? text.size() - kElementReach : 0;
+    at = WalkElements(w, 0, tailFrom, nullptr, endLine);
+    if (!endLine) {
+      std::string tail(text.substr(std::min(at, text.size())));
+      tail += ' ';
+      WalkOther(w, tail, endLine);
+    }
+  }
+  if (!st.Measuring()) return;
+  FinishWalk(w);
+  st.Box(w.lineBox).Source = SourceKey(text);
 }

@@ -15,3 +15,15 @@ struct RenderState;
 // starts at byte `begin` of `text` (the bytes before it were laid out on
 // earlier output lines); `fitted` then starts there too.
 void LayoutMarkupLine(RenderState& st, std::string_view text, std::string* fitted, size_t begin = 0);
+
+// An inner text laid out as if a space stood before it, after it or both (the
+// cells of a table are): the text itself is not copied.
+struct SpacedText {
+  std::string_view text;
+  bool spaceBefore = false;
+  bool spaceAfter = false;
+};
+
+// Lays out an inner text with its spaces, exactly as LayoutMarkupLine lays
+// out the text with those spaces written around it.
+void LayoutMarkupLine(RenderState& st, const SpacedText& inner);

@@ -481,6 +481,12 @@ void PageRender::Run() {
     last.MarkBottom = m.MarginTop + y_ + st_.Box(1).Below + hH_;
     // A region cut at the page's end ends there (and so does one met after it).
     if (cutAt_ > 0) last.MarkBottom = std::min(last.MarkBottom, cutAt_);
+    // One that goes on to the next page ends with the text area, where a line
+    // is cut (clear of a page number at the foot), or lower where its lines
+    // reach, but never in the bottom margin.
+    if (frame_.Overflowed)
+      last.MarkBottom = std::min({last.MarkBottom, std::max(cutFoot_, m.MarginTop + y_),
+                                  frame_.PageHeight - m.MarginBottom});
   }
   if (frame_.Overflowed && resumeKept_) frame_.FirstRegionResume = std::make_shared<const RegionResume>(resume_);
 }

@@ -111,6 +111,13 @@ std::shared_ptr<platform::Picture> CachedPicture(const std::string& name) {
   return picture;
 }
 
+void PicturePainted(const platform::Picture& picture) {
+  Cache& cache = TheCache();
+  for (auto& [name, entry] : cache.byName)
+    if (entry.picture.get() == &picture) entry.lastUse = ++cache.uses;
+  KeepWithinCap(cache);
+}
+
 void KeepOnlyPictures(const std::vector<std::string>& names) {
   Cache& cache = TheCache();
   std::unordered_set<std::string> kept;

@@ -20,6 +20,13 @@
 // file has the name or the file is no picture.
 std::shared_ptr<platform::Picture> CachedPicture(const std::string& name);
 
+// Painting reads a picture's pixels (and the screen scales a copy of them)
+// after its lookup: told once it is painted, the cache counts it as the one
+// used last and lets go of the pixels of those used longest ago past the cap,
+// so that a line or a page of large pictures holds no more than the cap and
+// the picture being painted.
+void PicturePainted(const platform::Picture& picture);
+
 // Keeps only the pictures of these names (without regard to case): the
 // pictures a collection names, so that those of a collection left behind do
 // not stay in memory.

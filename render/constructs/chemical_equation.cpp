@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/text/text_util.h"
+#include "platform/utf8.h"
 #include "render/construct_args.h"
 #include "render/construct_dispatch.h"
 #include "render/constructs/construct_kit.h"
@@ -20,31 +21,35 @@ constexpr int kMaxColumns = 9;  // the label column and eight terms
 
 enum class Arrow { None, Right, Left, Equilibrium };
 
+// The cells are views of the construct's text, laid out with the spaces
+// around them that the table gives them.
 struct Table {
   int rows = 1, columns = 1;
   int lastLeft = 1;  // column of the left side's last term; the arrow follows it
   Arrow arrow = Arrow::None;
-  std::vector<std::string> cells;  // row by row, (r, c) at (r - 1) × columns + c - 1
-  const std::string& Cell(int r, int c) const { return cells[(r - 1) * columns + c - 1]; }
+  std::vector<SpacedText> cells;  // row by row, (r, c) at (r - 1) × columns + c - 1
+  const SpacedText& Cell(int r, int c) const { return cells[(r - 1) * columns + c - 1]; }
 };
 
-// The terms of one side, split at " + ": all but the last trimmed and padded
-// with a space on each side, the last kept as written (with the space that
-// stood before the arrow). A last term that followed a " + " gets back the
-// space in front of it, which the "+" drawn on its left edge needs.
-std::vector<std::string> Terms(const std::string& side) {
-  std::vector<std::string> terms = txt::Split(side, " + ");
-  if (terms.empty()) terms.push_back("");
-  for (size_t i = 0; i + 1 < terms.size(); ++i) terms[i] = " " + txt::Trim(terms[i]) + " ";
-  if (terms.size() > 1) terms.back() = " " + terms.back();
-  return terms;
+// The terms of one side, split at " + ": all but the last trimmed and with a
+// space on each side, the last kept as written (with the space that stood
+// before the arrow). A last term that followed a " + " gets back the space in
+// front of it, which the "+" drawn on its left edge needs.
+void AddTerms(std::string_view side, std::vector<SpacedText>& cells) {
+  constexpr std::string_view kPlus = " + ";
+  size_t from = 0;
+  for (size_t at = side.find(kPlus); at != std::string_view::npos; at = side.find(kPlus, from)) {
+    cells.push_back({TrimSpaces(side.substr(from, at - from)), true, true});
+    from = at + kPlus.size();
+  }
+  cells.push_back({side.substr(from), from > 0, false});
 }
 
 // Splits the equation at its arrow: the codes are sought in this order, each
 // one found replacing the one before.
-Arrow SplitAtArrow(const std::string& equation, std::string& left, std::string& right) {
+Arrow SplitAtArrow(std::string_view equation, std::string_view& left, std::string_view& right) {
   struct Code {
-    const char* text;
+    std::string_view text;
     Arrow arrow;
   };
   static constexpr Code kCodes[] = {{"&Q", Arrow::Equilibrium},
@@ -53,16 +58,71 @@ Arrow SplitAtArrow(const std::string& equation, std::string& left, std::string& 
                                     {"=", Arrow::Right},
                                     {"==", Arrow::Equilibrium}};
   Arrow arrow = Arrow::None;
-  left.clear();
-  right.clear();
+  left = right = {};
   for (const Code& code : kCodes) {
     const size_t at = equation.find(code.text);
-    if (at == std::string::npos) continue;
+    if (at == std::string_view::npos) continue;
     arrow = code.arrow;
     left = equation.substr(0, at);
-    right = equation.substr(at + std::char_traits<char>::length(code.text));
+    right = equation.substr(at + code.text.size());
   }
   return arrow;
+}
+
+// The cell text: what stands before the equation and after it, read as one
+// text without joining the two.
+struct CellText {
+  std::string_view head, tail;
+
+  // As std::string_view::find on the joined text.
+  size_t find(std::string_view tag, size_t from) const {
+    const size_t hs = head.size();
+    if (from < hs) {
+      const size_t at = head.find(tag, from);
+      if (at != std::string_view::npos) return at;
+      // A tag that begins in the head and ends in the tail.
+      for (size_t s = std::max(from, hs - std::min(hs, tag.size() - 1)); s < hs && !tag.empty(); ++s) {
+        const size_t inHead = hs - s;
+        if (head.substr(s) == tag.substr(0, inHead) && tail.substr(0, tag.size() - inHead) == tag.substr(inHead))
+          return s;
+      }
+    }
+    const size_t at = tail.find(tag, from > hs ? from - hs : 0);
+    return at == std::string_view::npos ? at : hs + at;
+  }
+
+  // The text without its first n characters.
+  CellText Skip(size_t n) const {
+    size_t i = 0;
+    for (; n > 0 && i < head.size(); --n) platform::DecodeUtf8At(head, i);
+    return {head.substr(std::min(i, head.size())), FromChar(tail, n + 1)};
+  }
+};
+
+// The next cell of rows 2 to R in the cell text, which then loses as many
+// characters from its start as the cell took. A cell that is missing, or that
+// would hold the equation (its tags on either side of it), shows the red
+// error text in its place.
+SpacedText NextCell(CellText& rest, std::string_view open) {
+  const std::string close = ClosingTag(open);
+  const std::optional<ConstructSpan> span = MatchConstruct(rest, open, close);
+  ConstructPart part = MissingPart(open, close);
+  size_t length = part.size;
+  if (span) {
+    const size_t hs = rest.head.size(), size = span->End - span->Start;
+    if (span->End <= hs) part = FoundPart(rest.head.substr(span->Start, size), open, close);
+    else if (span->Start >= hs) part = FoundPart(rest.tail.substr(span->Start - hs, size), open, close);
+    if (part.found && span->Start == 0) {
+      // At the start of the cell text, as cells are written: the characters
+      // it takes are its own.
+      rest = hs > 0 ? CellText{rest.head.substr(size), rest.tail} : CellText{{}, rest.tail.substr(size)};
+      return {part.inner, true, true};
+    }
+    length = part.found ? txt::Len(part.whole)
+                        : txt::Len(rest.head.substr(span->Start)) + txt::Len(rest.tail.substr(0, span->End - hs));
+  }
+  rest = rest.Skip(length);
+  return {part.inner, true, true};
 }
 
 // The table of the construct; nothing when its row count is not 1 to 9, its
@@ -76,28 +136,22 @@ std::optional<Table> ReadTable(std::string_view construct) {
   const size_t first = body.find('\'');
   const size_t second = first == std::string::npos ? first : body.find('\'', first + 1);
   if (second == std::string::npos) return std::nullopt;
-  const std::string cellText = std::string(body.substr(0, first)) + std::string(body.substr(second + 1));
 
-  std::string left, right;
-  t.arrow = SplitAtArrow(txt::Trim(body.substr(first + 1, second - first - 1)), left, right);
-  const std::vector<std::string> lefts = Terms(left), rights = Terms(right);
-  t.columns = 1 + static_cast<int>(lefts.size() + rights.size());
+  std::string_view left, right;
+  t.arrow = SplitAtArrow(TrimSpaces(body.substr(first + 1, second - first - 1)), left, right);
+  t.cells.push_back({" "});
+  AddTerms(left, t.cells);
+  t.lastLeft = static_cast<int>(t.cells.size());
+  AddTerms(right, t.cells);
+  t.columns = static_cast<int>(t.cells.size());
   if (t.columns > kMaxColumns) return std::nullopt;
-  t.lastLeft = 1 + static_cast<int>(lefts.size());
 
-  t.cells.push_back(" ");
-  t.cells.insert(t.cells.end(), lefts.begin(), lefts.end());
-  t.cells.insert(t.cells.end(), rights.begin(), rights.end());
-  // The cells of rows 2 to R follow one another; a missing one shows the red
-  // error text in its place.
-  std::string_view rest = cellText;
+  // The cells of rows 2 to R follow one another; each is sought from as
+  // many characters on as the one before took.
+  CellText rest{body.substr(0, first), body.substr(second + 1)};
   for (int r = 2; r <= t.rows; ++r)
-    for (int c = 1; c <= t.columns; ++c) {
-      const std::string open = "#A" + std::to_string(r) + std::to_string(c) + "(";
-      const ConstructPart part = FindConstructEnd(rest, open, ClosingTag(open));
-      rest = FromChar(rest, (part.found ? txt::Len(part.whole) : part.size) + 1);
-      t.cells.push_back(" " + std::string(part.inner) + " ");
-    }
+    for (int c = 1; c <= t.columns; ++c)
+      t.cells.push_back(NextCell(rest, "#A" + std::to_string(r) + std::to_string(c) + "("));
   return t;
 }
 

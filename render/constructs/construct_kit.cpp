@@ -6,18 +6,24 @@
 double TextHeightHp(RenderState& st) { return st.canvas.TextHeight("Hp"); }
 
 BoxRecord MeasureInner(RenderState& st, int owner, int slot, std::string_view text) {
+  return MeasureInner(st, owner, slot, SpacedText{text});
+}
+
+BoxRecord MeasureInner(RenderState& st, int owner, int slot, const SpacedText& text) {
   const int k = st.ClaimBox();
   st.SetChild(owner, slot, k);
-  LayoutMarkupLine(st, text, nullptr);
+  LayoutMarkupLine(st, text);
   return st.Box(k);
 }
 
 BoxRecord MeasuredInner(RenderState& st, int owner, int slot) { return st.Box(st.Child(owner, slot)); }
 
-void DrawInner(RenderState& st, double x, double y, std::string_view text) {
+void DrawInner(RenderState& st, double x, double y, std::string_view text) { DrawInner(st, x, y, SpacedText{text}); }
+
+void DrawInner(RenderState& st, double x, double y, const SpacedText& text) {
   st.ClaimBox();
   st.canvas.MoveTo(x, y);
-  LayoutMarkupLine(st, text, nullptr);
+  LayoutMarkupLine(st, text);
 }
 
 void MarkDrawn(RenderState& st, int box, double& x0, double& y0) {

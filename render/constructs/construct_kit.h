@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "render/line_layout.h"
 #include "render/render_state.h"
 
 // The font name, size and italic setting on entry, put back on leave.
@@ -51,6 +52,7 @@ inline double AtLeast(double v, double least) { return v < least ? least : v; }
 // Measure pass: claims the next box for an inner text, keeps it in the owner's
 // slot and lays the text out; returns the measured box.
 BoxRecord MeasureInner(RenderState& st, int owner, int slot, std::string_view text);
+BoxRecord MeasureInner(RenderState& st, int owner, int slot, const SpacedText& text);
 
 // Draw pass: the measured box of the owner's slot.
 BoxRecord MeasuredInner(RenderState& st, int owner, int slot);
@@ -58,6 +60,7 @@ BoxRecord MeasuredInner(RenderState& st, int owner, int slot);
 // Draw pass: claims the next box and draws the inner text with its reference
 // line at (x, y).
 void DrawInner(RenderState& st, double x, double y, std::string_view text);
+void DrawInner(RenderState& st, double x, double y, const SpacedText& text);
 
 // Measure pass: writes the construct's own box.
 void SetBox(RenderState& st, int box, double lead, double width, double above, double axis, double below,

@@ -100,6 +100,7 @@ void DrawPicture(RenderState& st, std::string_view construct) {
       // A hanging picture is painted upright, one text height higher.
       const double paintTop = DY > 0 ? top : y0 - H;
       c.PaintPicture(*picture, x0, paintTop, DX, std::abs(DY));
+      PicturePainted(*picture);
       frameTop = paintTop;
     } else {
       c.FillBox(x0, top, x0 + DX, bottom, platform::Rgb(240, 240, 240));

@@ -352,6 +352,44 @@ TEST_F(PrintingTest, ATallPictureProblemShowsItsNumberAndWordsAboveTheCut) {
   for (const MarkEntry& e : frame.MarkTable) EXPECT_LE(e.MarkBottom, frame.PageHeight - frame.Margins.MarginBottom);
 }
 
+// A problem that goes on to the next page, as a teacher selects it: its region
+// (the band a click inverts) covers every line it shows on the page and stops
+// above the page number at the foot, at any zoom.
+TEST_F(PrintingTest, AProblemGoingOnToTheNextPageIsSelectedAboveThePageNumber) {
+  GenerateCollection(3, 2, 11);
+  std::string longText;
+  for (int k = 1; k <= 90; ++k) longText += "Long line " + std::to_string(k) + ".&LF";
+  Problem(2).Statement = longText;
+  LayOutCollection(1);
+  const LayoutItem* item = nullptr;
+  for (const LayoutItem& i : Doc().LayoutItems)
+    if (i.LastPage() > i.Page) item = &i;
+  ASSERT_NE(item, nullptr);
+  // The text's lowest bottom, and where the last text printed (the page number) starts.
+  struct Lines : MeasuringCanvas {
+    explicit Lines(int zoom) : MeasuringCanvas(kPageWidthPixels * zoom, kPageHeightPixels * zoom) {}
+    void Print(std::string_view s) override {
+      textBottom = std::max(textBottom, lastBottom);
+      lastTop = CurrentY();
+      lastBottom = CurrentY() + TextHeight(s);
+      MeasuringCanvas::Print(s);
+    }
+    double textBottom = 0, lastTop = 0, lastBottom = 0;
+  };
+  for (int p = item->Page; p < item->LastPage(); ++p)
+    for (int zoom : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << "page " << p << " at zoom " << zoom);
+      Lines screen(zoom);
+      PageFrame frame;
+      DrawPage(RenderTarget::Screen(screen, zoom), p, frame);
+      ASSERT_TRUE(frame.Overflowed);
+      ASSERT_GE(frame.MarkCount(), 1);
+      const MarkEntry& region = frame.MarkTable.back();
+      EXPECT_GE(region.MarkBottom, screen.textBottom);
+      EXPECT_LT(region.MarkBottom, screen.lastTop);
+    }
+}
+
 // Each page of a problem longer than a page reads only its own part of it,
 // taking it up where the page before left it: the text drawn for page p holds
 // none of the lines of the pages before. Every line is still shown once, in

@@ -338,6 +338,37 @@ TEST(ChemicalEquations, TablesThatCannotBeReadShowTheErrorMarking) {
   EXPECT_TRUE(redError);
 }
 
+// The cells are sought in what stands before the equation and after it, read
+// as one text; a cell whose tags stand on either side of the equation would
+// hold it and shows the red error text.
+TEST(ChemicalEquations, CellsMayStandBeforeTheEquationButNotAroundIt) {
+  const std::string error = "&FC=Rojo:*ERROR*&FC=Negro:";
+  const struct {
+    std::string markup;
+    std::string drawnAs;  // the same table with its equation first
+  } cases[] = {
+      {"#CEQ(2#A21(n#A21)'A = B'#A22(1#A22)#A23(2#A23)#CEQ)",
+       "#CEQ(2'A = B'#A21(n#A21)#A22(1#A22)#A23(2#A23)#CEQ)"},
+      {"#CEQ(2#A21(n#A21)#A22(1'A = B'#A22)#A23(2#A23)#CEQ)",
+       "#CEQ(2'A = B'#A21(n#A21)#A22(" + error + "#A22)#A23(2#A23)#CEQ)"},
+      // A tag cut by the equation is read as if joined: its cell holds the equation.
+      {"#CEQ(2#A21(n#A21)#A2'A = B'2(1#A22)#A23(2#A23)#CEQ)",
+       "#CEQ(2'A = B'#A21(n#A21)#A22(" + error + "#A22)#A23(2#A23)#CEQ)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.markup);
+    RenderFixture f, g;
+    const BoxRecord box = f.DrawLine(c.markup), expected = g.DrawLine(c.drawnAs);
+    EXPECT_EQ(box.Width, expected.Width);
+    ASSERT_EQ(f.canvas.ops.size(), g.canvas.ops.size());
+    for (size_t k = 0; k < f.canvas.ops.size(); ++k) {
+      EXPECT_EQ(f.canvas.ops[k].text, g.canvas.ops[k].text) << k;
+      EXPECT_EQ(f.canvas.ops[k].x1, g.canvas.ops[k].x1) << k;
+      EXPECT_EQ(f.canvas.ops[k].colour, g.canvas.ops[k].colour) << k;
+    }
+  }
+}
+
 TEST(ArrowsWithTexts, TheArrowIsAsLongAsTheWiderTextAndSitsOnTheAxis) {
   // t1 = t2 = t3 = 15, t4 = 27 at 12 points.
   const BoxCase cases[] = {

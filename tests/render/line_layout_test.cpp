@@ -202,3 +202,54 @@ TEST(LineLayout, TheDrawPassNeverPlacesAConstructByAnotherOnesBox) {
   // The line goes on right after the marking, not 5000 twips later.
   EXPECT_NEAR(f.canvas.CurrentX(), 1000 + 2 * 122 + f.canvas.TextWidth("*ERROR*"), 10);
 }
+
+// A table cell is laid out with a space on either side without being copied:
+// the space after may join the text's last element or be passed over with
+// it, so each case is compared with the text written with its spaces, in
+// both passes, short and after a long run of text.
+TEST(LineLayout, SpacedTextsLayOutAsTheTextWrittenWithItsSpaces) {
+  const std::string texts[] = {
+      "", "x", "a&", "a&&", "a_", "a^", "ab&_", "a##", "a#", "x&E+12", "&FS=20:x", "a&FS=20",
+      "x#NES(y", "x#COC(1#N)(2", "#COC(1#N)(2#COC)", "&FC=Rojo:r", "a&alpha", "caf\xC3\xA9", "a\xC3",
+  };
+  const std::string longRun = "#NES(" + std::string(100, 'w') + "#NES)" + std::string(50, 'v');
+  struct Drawn {
+    BoxRecord box;
+    std::vector<DrawOp> ops;
+  };
+  const auto layOut = [](const SpacedText& text) {
+    RenderFixture f;
+    f.st.pass = Pass::Measure;
+    LayoutMarkupLine(f.st, text);
+    Drawn d{f.st.Box(1), {}};
+    f.canvas.SetFont({});
+    f.canvas.SetFontSize(12);
+    f.canvas.ops.clear();
+    f.st.pass = Pass::Draw;
+    f.st.boxCounter = 1;
+    f.canvas.MoveTo(1000, 1000);
+    LayoutMarkupLine(f.st, text);
+    d.ops = f.canvas.ops;
+    return d;
+  };
+  for (const std::string& end : texts)
+    for (const std::string& text : {end, longRun + end})
+      for (const bool before : {false, true})
+        for (const bool after : {false, true}) {
+          SCOPED_TRACE(testing::Message() << '"' << text << "\" " << before << after);
+          const std::string written = (before ? " " : "") + text + (after ? " " : "");
+          const Drawn spaced = layOut(SpacedText{text, before, after});
+          const Drawn plain = layOut(SpacedText{written});
+          EXPECT_EQ(spaced.box.Width, plain.box.Width);
+          EXPECT_EQ(spaced.box.Above, plain.box.Above);
+          EXPECT_EQ(spaced.box.Below, plain.box.Below);
+          ASSERT_EQ(spaced.ops.size(), plain.ops.size());
+          for (size_t k = 0; k < plain.ops.size(); ++k) {
+            EXPECT_EQ(spaced.ops[k].text, plain.ops[k].text) << k;
+            EXPECT_EQ(spaced.ops[k].x1, plain.ops[k].x1) << k;
+            EXPECT_EQ(spaced.ops[k].y1, plain.ops[k].y1) << k;
+            EXPECT_EQ(spaced.ops[k].font, plain.ops[k].font) << k;
+            EXPECT_EQ(spaced.ops[k].colour, plain.ops[k].colour) << k;
+          }
+        }
+}

@@ -22,12 +22,16 @@ std::string Nesting(const std::string& open, const std::string& close) {
   return s;
 }
 
-// Measures the line and returns how many bytes the measuring took at its peak.
-size_t PeakOfMeasuring(const std::string& line) {
+// Measures the line (and draws it, when asked) and returns how many bytes
+// that took at its peak. (The recording canvas keeps a record of every piece
+// drawn, in room taken beforehand: a line that draws thousands of pieces is
+// only measured.)
+size_t PeakOfLayingOut(const std::string& line, bool draw = true) {
   RenderFixture f(1e6, 1e6);
+  f.canvas.ops.reserve(4096);
   allocation_peak::Restart();
   const size_t before = allocation_peak::Current();
-  const BoxRecord box = f.MeasureLine(line);
+  const BoxRecord box = draw ? f.DrawLine(line) : f.MeasureLine(line);
   EXPECT_GT(box.Width, 0);
   return allocation_peak::Peak() - before;
 }
@@ -38,7 +42,6 @@ TEST(NestingMemory, NoLevelOfAMegabyteNestingHoldsACopyOfIt) {
   const struct {
     const char* open;
     const char* close;
-    size_t copies = 0;  // of the line that the kind needs
   } kinds[] = {
       {"#NES(", "#NES)"},
       {"#COC(", "#N)(1#COC)"},
@@ -58,13 +61,15 @@ TEST(NestingMemory, NoLevelOfAMegabyteNestingHoldsACopyOfIt) {
       {"#TST(a#TS)(#ST1(", "#ST1)#TST)"},
       {"#SPB(C", "#T)(b#SPB)"},
       {"#ATX(", "#T)(b#ATX)"},
-      // A chemical equation copies its terms to put blanks around them: one
-      // copy, whatever nests inside.
-      {"#CEQ(1'#NES(", "#NES)'#CEQ)", 1},
+      // Chemical equations nested in a term, in a cell after the equation,
+      // and in a cell that would hold the equation (shown as an error).
+      {"#CEQ(1'#NES(", "#NES)'#CEQ)"},
+      {"#CEQ(2'a'#A21(", "#A21)#A22(b#A22)#CEQ)"},
+      {"#CEQ(2#A21(", "#A21)'a'#A22(b#A22)#CEQ)"},
   };
   for (const auto& k : kinds) {
     const std::string line = "a" + Nesting(k.open, k.close) + "z";
-    EXPECT_LT(PeakOfMeasuring(line), (k.copies + 0.25) * line.size()) << k.open;
+    EXPECT_LT(PeakOfLayingOut(line), 0.25 * line.size()) << k.open;
   }
 }
 
@@ -73,5 +78,5 @@ TEST(NestingMemory, ANestingCutAtTheWrongSeparatorTakesAFewTimesItsLength) {
   // their inner texts are cut at the wrong one and hold thousands of
   // constructs left open, each of which has its box.
   const std::string line = "a" + Nesting("#SPB(C#ATX(", "#T)(b#ATX)#T)(b#SPB)") + "z";
-  EXPECT_LT(PeakOfMeasuring(line), 8 * line.size());
+  EXPECT_LT(PeakOfLayingOut(line, false), 8 * line.size());
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -116,6 +117,40 @@ TEST_F(PictureCacheTest, PixelsStayWithinTheCapAndComeBackWhenPainted) {
   EXPECT_GE(PictureMemoryInUse(), kOnePicture);
   draw();
   expectColours();
+}
+
+// A canvas that notes the most picture memory held whenever a picture is painted.
+class PeakPictureMemoryCanvas : public RecordingCanvas {
+ public:
+  using RecordingCanvas::RecordingCanvas;
+  void PaintPicture(const platform::Picture& p, double x, double y, double w, double h) override {
+    peak = std::max(peak, PictureMemoryInUse());
+    ++painted;
+    RecordingCanvas::PaintPicture(p, x, y, w, h);
+  }
+  std::size_t peak = 0;
+  int painted = 0;
+};
+
+// The pictures of one line are painted one after another: those painted
+// before let their pixels go past the cap as the next ones are read, so the
+// line holds the cap and the picture being painted, not all of its pictures.
+TEST_F(PictureCacheTest, OneLineOfLargePicturesHoldsNoMoreThanTheCap) {
+  constexpr int kPictures = 8;
+  constexpr std::size_t kOnePicture = 300 * 300 * 4;
+  std::string markup;
+  for (int k = 0; k < kPictures; ++k) {
+    WritePicture("big" + std::to_string(k) + ".png", 300, 300);
+    markup += "#IMG('big" + std::to_string(k) + ".png'DXmm=5:DYmm=5:#IMG)";
+  }
+  SetPictureMemoryCap(2 * kOnePicture + kOnePicture / 2);
+  PeakPictureMemoryCanvas page;
+  PageFrame frame;
+  double size = 12;
+  ASSERT_TRUE(RenderMarkup(markup, size, RenderTarget::Screen(page, 1.0), frame, EnglishRenderEnv()));
+  ASSERT_EQ(page.painted, kPictures);
+  EXPECT_LE(page.peak, 3 * kOnePicture);
+  EXPECT_LE(PictureMemoryInUse(), 2 * kOnePicture + kOnePicture / 2);
 }
 
 TEST_F(PictureCacheTest, OnlyThePicturesOfTheCollectionStay) {
