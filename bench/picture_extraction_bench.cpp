@@ -46,7 +46,8 @@ std::string FileWithPictures(int count, int bytesEach) {
 
 // Each first open starts from an empty qltemp, as in a program just started:
 // the one filled before is moved aside (deleting its files would leave the
-// file system busy while the next open is timed) and removed at the end.
+// file system busy while the next open is timed) and removed at the end. The
+// pictures other benchmarks keep in qltemp wait aside and come back after.
 void BM_OpenCollectionWithPictures(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const bool reopen = state.range(2) != 0;
@@ -56,9 +57,9 @@ void BM_OpenCollectionWithPictures(benchmark::State& state) {
   std::ofstream(path, std::ios::binary) << FileWithPictures(count, static_cast<int>(state.range(1)));
   std::error_code ec;
   fs::create_directories(aside, ec);
+  fs::rename(qltemp, aside / "kept", ec);
   int moved = 0;
   auto moveQlTempAside = [&] { fs::rename(qltemp, aside / std::to_string(moved++), ec); };
-  moveQlTempAside();
   if (reopen && !OpenCollection(path)) state.SkipWithError("open failed");
   for (auto _ : state) {
     if (!reopen) {
@@ -71,7 +72,7 @@ void BM_OpenCollectionWithPictures(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
   Doc() = DocumentState{};
   moveQlTempAside();
-  platform::QlTempFolder();
+  fs::rename(aside / "kept", qltemp, ec);
   fs::remove_all(aside, ec);
   fs::remove(path, ec);
 }

@@ -56,13 +56,13 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// A new file beside `target`, named after it, made for writing only by us.
-int OpenTemporaryBeside(const fs::path& target, fs::path& temporary) {
+// A new file in the folder, under a short name of its own: one made from the
+// target's name could pass the longest name the file system takes.
+int OpenTemporaryIn(const fs::path& folder, fs::path& temporary) {
   std::random_device seed;
   std::mt19937 random(seed());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = target;
-    temporary += "." + std::to_string(random() % 1000000000u) + ".tmp";
+    temporary = folder / (".saving-" + std::to_string(random() % 1000000000u) + ".tmp");
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -86,7 +86,7 @@ SaveFileResult SaveFileAtomically(const fs::path& path, const std::string& bytes
     return Failure(SaveFileResult::AccessDenied, EACCES, "The folder is write-protected");
 
   fs::path temporary;
-  const int fd = OpenTemporaryBeside(target, temporary);
+  const int fd = OpenTemporaryIn(folder, temporary);
   if (fd < 0) return SystemFailure(errno);
   // A file written anew keeps the permissions the old one had.
   const bool written = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
