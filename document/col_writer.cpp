@@ -2,6 +2,7 @@
 // out: a text that would not come back as it is (a tag of the format inside a
 // title or a problem) is refused instead of being written.
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/pictures/picture_files.h"
 #include "core/text/cp1252.h"
@@ -114,11 +115,11 @@ class Writer {
   // regard to case.
   std::vector<std::string> PictureNames() const {
     std::vector<std::string> names;
-    auto gather = [&names](const std::string& markup) {
+    std::unordered_set<std::string> seen;
+    auto gather = [&names, &seen](const std::string& markup) {
       if (markup.find('#') == std::string::npos) return;
       for (std::string& n : MarkupPictureNames(markup))
-        if (std::none_of(names.begin(), names.end(), [&](const std::string& m) { return txt::EqualsNoCase(m, n); }))
-          names.push_back(std::move(n));
+        if (seen.insert(txt::Upper(n)).second) names.push_back(std::move(n));
     };
     ForEachText(gather);
     std::stable_sort(names.begin(), names.end(),

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text/cp1252.h"
+#include "core/text/text_util.h"
 
 DocumentState& Doc() {
   static DocumentState state;
@@ -52,4 +54,9 @@ std::string FolderOf(const std::string& path) {
   return p == std::string::npos ? std::string() : path.substr(0, p);
 }
 
-std::string CaptionForFile(const std::string& path) { return Doc().WindowTitle + "  -  " + FileNameOf(path); }
+std::string ShownFileName(const std::string& path) {
+  const std::string name = FileNameOf(path);
+  return txt::IsValidUtf8(name) ? name : txt::Cp1252ToUtf8(name);
+}
+
+std::string CaptionForFile(const std::string& path) { return Doc().WindowTitle + "  -  " + ShownFileName(path); }

@@ -94,5 +94,8 @@ void RemoveRecordAt(int p);
 std::string FileNameOf(const std::string& path);
 // The part before it ("" when there is none).
 std::string FolderOf(const std::string& path);
+// The file name of a path as it is shown (caption, recent-file menu): a name
+// whose bytes are not UTF-8 (an older system's encoding) is read as Windows-1252.
+std::string ShownFileName(const std::string& path);
 // The window caption for a collection read from or written to `path`.
 std::string CaptionForFile(const std::string& path);

@@ -1,11 +1,13 @@
 #include "document/collection_file.h"
 
-#include <fstream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/pictures/picture_files.h"
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "document/col_format.h"
+#include "document/col_tags.h"
 #include "document/collection.h"
 #include "document/collection_layout.h"
 #include "document/collection_states.h"
@@ -36,18 +38,78 @@ void ReportWriteRefusal(const ColWriteResult& r, const std::string& path) {
   }
 }
 
-// Pictures not already in the img folder or qltemp go to qltemp; no file is
-// ever overwritten.
-void ExtractPictures(const std::vector<EmbeddedPicture>& pictures) {
-  for (const EmbeddedPicture& p : pictures) {
-    if (!FindPictureFile(p.Name).empty()) continue;
-    const fs::path folder = platform::QlTempFolder();
-    platform::CreateFolder(folder);
-    const fs::path target = folder / p.Name;
-    if (platform::FileExists(target)) continue;
-    std::ofstream out(target, std::ios::binary);
-    out.write(p.Bytes.data(), static_cast<std::streamsize>(p.Bytes.size()));
+bool SameBytes(const fs::path& file, const std::string& bytes) {
+  std::error_code ec;
+  if (fs::file_size(file, ec) != bytes.size() || ec) return false;
+  std::string held;
+  return platform::ReadWholeFile(file, held) && held == bytes;
+}
+
+// The texts of a collection that may hold markup naming pictures.
+template <typename Fn>
+void ForEachMarkup(ParsedCollection& parsed, Fn&& fn) {
+  CollectionHeader& h = parsed.Header;
+  for (std::string* text : {&h.PRETIT, &h.TITULO, &h.POSTI1, &h.POSTI2, &h.PROPRE, &h.PROSUF}) fn(*text);
+  for (ProblemRecord& r : parsed.Problems) {
+    fn(r.Statement);
+    fn(r.Solution);
   }
+}
+
+// Puts the collection's pictures where its markup finds them. A name that is
+// free in the img folder and qltemp is written to qltemp; a file of that name
+// with the same bytes serves as it is. A name taken by other bytes (a picture
+// of another collection, a stock picture) is never overwritten, as markup
+// already open names it: the picture takes the first free numbered name
+// ("fig1_2.gif"), or one that already holds these bytes, so that opening the
+// file again makes no new copy, and this collection's markup is renamed to
+// it. Returns the pictures that could not be written, with the reason.
+std::vector<std::string> ExtractPictures(ParsedCollection& parsed) {
+  if (parsed.Pictures.empty()) return {};
+  PictureFolderListing folders;
+  // Every name the collection has for a picture, or gives one: a new name must
+  // not take one the collection uses for another picture.
+  std::unordered_set<std::string> own;
+  for (const EmbeddedPicture& p : parsed.Pictures) own.insert(txt::Upper(p.Name));
+  ForEachMarkup(parsed, [&own](const std::string& markup) {
+    for (const std::string& name : MarkupPictureNames(markup)) own.insert(txt::Upper(name));
+  });
+  std::unordered_set<std::string> done;
+  std::unordered_map<std::string, std::string> renames;
+  std::vector<std::string> unwritten;
+  fs::path qltemp;
+  for (const EmbeddedPicture& p : parsed.Pictures) {
+    const std::string upper = txt::Upper(p.Name);
+    if (!done.insert(upper).second) continue;  // a second entry of one name: markup finds the first
+    std::string name = p.Name;
+    fs::path found = folders.Find(name);
+    int k = 1;
+    while (!found.empty() && !SameBytes(found, p.Bytes)) {
+      do name = NumberedPictureName(p.Name, ++k, col::kPictureNameWidth);
+      while (!own.insert(txt::Upper(name)).second);
+      found = folders.Find(name);
+    }
+    if (name != p.Name) renames[upper] = name;
+    if (!found.empty()) continue;
+    if (qltemp.empty()) qltemp = platform::QlTempFolder();
+    std::string why;
+    if (platform::WriteNewFile(qltemp / name, p.Bytes, &why)) folders.NoteWritten(name);
+    else unwritten.push_back(name + " (" + why + ")");
+  }
+  if (!renames.empty())
+    ForEachMarkup(parsed, [&renames](std::string& markup) { RenameMarkupPictures(markup, renames); });
+  return unwritten;
+}
+
+// Pictures of an opened collection that could not be written out are not
+// shown, and a save refuses the collection until they are there again.
+void ReportUnwrittenPictures(const std::vector<std::string>& unwritten) {
+  if (unwritten.empty()) return;
+  constexpr size_t kNamesShown = 10;
+  std::string text = SharedText("CantWriteImage");
+  for (size_t i = 0; i < unwritten.size() && i < kNamesShown; ++i) text += "\r\n" + unwritten[i];
+  if (unwritten.size() > kNamesShown) text += "\r\n...";
+  Critical(text);
 }
 
 // Lets queued window events run with every command held off, so that no
@@ -102,7 +164,7 @@ bool OpenCollection(const std::string& path, bool reportFailure) {
   CommandScope reading(CommandScope::Pointer);
   ParsedCollection parsed;
   if (!ReadCollectionFile(path, parsed)) return CollectionLoadFailed(reportFailure);
-  ExtractPictures(parsed.Pictures);
+  const std::vector<std::string> unwritten = ExtractPictures(parsed);
 
   DocumentState& d = Doc();
   d.Header = std::move(parsed.Header);
@@ -115,5 +177,6 @@ bool OpenCollection(const std::string& path, bool reportFailure) {
   PutRecentFileFirst(path);
   EnterCollectionState();
   SetUNDO("");
+  ReportUnwrittenPictures(unwritten);
   return true;
 }

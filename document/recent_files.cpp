@@ -20,7 +20,7 @@ void PutRecentFileFirst(const std::string& path) {
     d.RecentCaptions[j] = d.RecentCaptions[j - 1];
   }
   d.RecentFiles[0] = path;
-  d.RecentCaptions[0] = FileNameOf(path);
+  d.RecentCaptions[0] = ShownFileName(path);
   Host().RecentFilesChanged();
 }
 

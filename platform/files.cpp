@@ -1,8 +1,12 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
-
 
 namespace platform {
 
@@ -27,6 +31,32 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes) {
   buffer << in.rdbuf();
   if (in.bad()) return false;
   bytes = buffer.str();
+  return true;
+}
+
+bool WriteNewFile(const fs::path& path, std::string_view bytes, std::string* why) {
+  auto fail = [&](int error) {
+    if (why) *why = std::strerror(error);
+    return false;
+  };
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return fail(errno);
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : EIO;
+      ::close(fd);
+      ::unlink(path.c_str());
+      return fail(error);
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(path.c_str());
+    return fail(error);
+  }
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -10,6 +11,10 @@ bool FileExists(const std::filesystem::path& path);
 bool FolderExists(const std::filesystem::path& path);
 // Reads the whole file as bytes; false when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
+// Writes the bytes to a file that does not exist yet (an existing one is never
+// touched). False, with the system's reason in `why`, when the file cannot be
+// made or written whole (no permission, disk full): nothing is left behind.
+bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes, std::string* why = nullptr);
 bool DeleteFile(const std::filesystem::path& path);
 bool CreateFolder(const std::filesystem::path& path);
 // A stored relative path may use "\" as its separator.

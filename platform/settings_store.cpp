@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/program_env.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -41,7 +42,7 @@ struct OpenStore {
   // Stored section spelling: its keys by folded name.
   QHash<QString, QHash<QString, QString>> keys;
   // "Section/Key" as stored: the new value, or none for a deletion.
-  QHash<QString, std::optional<QString>> changes;
+  QHash<QString, std::optional<QVariant>> changes;
   bool writeArranged = false;
 };
 
@@ -217,13 +218,28 @@ StoredName Find(OpenStore& s, const std::string& section, const std::string& key
   return n;
 }
 
-std::optional<QString> ValueInFile(const OpenStore& s, const QString& full) {
+std::optional<QVariant> ValueInFile(const OpenStore& s, const QString& full) {
   const QVariant value = s.file->value(full);
   if (!value.isValid()) return std::nullopt;  // removed by another program since it was read
-  return value.toString();
+  return value;
 }
 
-std::optional<QString> StoredValue(const OpenStore& s, const QString& full) {
+// A value is kept as text, except one that is not UTF-8 (a path whose bytes
+// are in another encoding): it is kept as its bytes, so that it comes back
+// exactly as it was saved instead of with replacement characters.
+QVariant StoredForm(const std::string& value) {
+  bool malformed = false;
+  for (size_t i = 0; i < value.size() && !malformed;) DecodeUtf8At(value, i, &malformed);
+  if (malformed) return QVariant(QByteArray::fromStdString(value));
+  return QVariant(QString::fromStdString(value));
+}
+
+std::string FromStoredForm(const QVariant& value) {
+  if (value.typeId() == QMetaType::QByteArray) return value.toByteArray().toStdString();
+  return value.toString().toStdString();
+}
+
+std::optional<QVariant> StoredValue(const OpenStore& s, const QString& full) {
   const auto change = s.changes.constFind(full);
   return change != s.changes.cend() ? change.value() : ValueInFile(s, full);
 }
@@ -250,14 +266,14 @@ std::string GetSetting(const std::string& section, const std::string& key, const
   OpenStore& s = Store();
   const StoredName n = Find(s, section, key);
   if (n.key.isEmpty()) return fallback;
-  const std::optional<QString> value = StoredValue(s, n.Full());
-  return value ? value->toStdString() : fallback;
+  const std::optional<QVariant> value = StoredValue(s, n.Full());
+  return value ? FromStoredForm(*value) : fallback;
 }
 
 void SaveSetting(const std::string& section, const std::string& key, const std::string& value) {
   OpenStore& s = Store();
   StoredName n = Find(s, section, key);
-  const QString text = QString::fromStdString(value);
+  const QVariant text = StoredForm(value);
   if (n.key.isEmpty()) {
     n.key = QString::fromStdString(key);
     s.sections.insert(n.section.toCaseFolded(), n.section);

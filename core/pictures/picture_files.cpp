@@ -4,7 +4,9 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/text/text_util.h"
 #include "platform/files.h"
@@ -12,23 +14,63 @@
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> MarkupPictureNames(const std::string& markup) {
-  std::vector<std::string> names;
+namespace {
+
+// Calls visit(start, length) with the place of the name in every "#IMG("
+// construct: the text between its first two apostrophes, blanks included.
+template <typename Visit>
+void ForEachPictureNamePlace(const std::string& markup, Visit&& visit) {
   size_t pos = 0;
   while ((pos = markup.find("#IMG(", pos)) != std::string::npos) {
-    const size_t end = markup.find("#IMG)", pos + 5);
-    const std::string body = markup.substr(pos + 5, end == std::string::npos ? std::string::npos : end - pos - 5);
+    const size_t bodyAt = pos + 5;
+    const size_t end = markup.find("#IMG)", bodyAt);
+    const size_t bodyEnd = end == std::string::npos ? markup.size() : end;
     pos = end == std::string::npos ? markup.size() : end + 5;
-    const size_t a = body.find('\'');
-    if (a == std::string::npos) continue;
-    const size_t b = body.find('\'', a + 1);
-    if (b == std::string::npos) continue;
-    std::string name = txt::Trim(body.substr(a + 1, b - a - 1));
-    if (name.empty()) continue;
-    if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return txt::EqualsNoCase(n, name); }))
-      names.push_back(name);
+    const size_t a = markup.find('\'', bodyAt);
+    if (a == std::string::npos || a >= bodyEnd) continue;
+    const size_t b = markup.find('\'', a + 1);
+    if (b == std::string::npos || b >= bodyEnd) continue;
+    visit(a + 1, b - a - 1);
   }
+}
+
+}  // namespace
+
+std::vector<std::string> MarkupPictureNames(const std::string& markup) {
+  std::vector<std::string> names;
+  std::unordered_set<std::string> seen;
+  ForEachPictureNamePlace(markup, [&](size_t start, size_t length) {
+    std::string name = txt::Trim(std::string_view(markup).substr(start, length));
+    if (!name.empty() && seen.insert(txt::Upper(name)).second) names.push_back(std::move(name));
+  });
   return names;
+}
+
+bool RenameMarkupPictures(std::string& markup, const std::unordered_map<std::string, std::string>& renames) {
+  if (renames.empty() || markup.find("#IMG(") == std::string::npos) return false;
+  std::string renamed;
+  size_t copied = 0;
+  ForEachPictureNamePlace(markup, [&](size_t start, size_t length) {
+    const auto to = renames.find(txt::Upper(txt::Trim(std::string_view(markup).substr(start, length))));
+    if (to == renames.end()) return;
+    renamed.append(markup, copied, start - copied);
+    renamed += to->second;
+    copied = start + length;
+  });
+  if (copied == 0) return false;
+  renamed.append(markup, copied, std::string::npos);
+  markup = std::move(renamed);
+  return true;
+}
+
+std::string NumberedPictureName(const std::string& name, int k, size_t maxChars) {
+  const std::string number = "_" + std::to_string(k);
+  const size_t dot = name.rfind('.');
+  std::string extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
+  if (txt::Len(extension) + number.size() >= maxChars) extension.clear();
+  const std::string stem = name.substr(0, name.size() - extension.size());
+  const size_t room = maxChars > txt::Len(extension) + number.size() ? maxChars - txt::Len(extension) - number.size() : 0;
+  return txt::Left(stem, room) + number + extension;
 }
 
 bool IsBarePictureName(const std::string& name) {
@@ -89,4 +131,27 @@ fs::path FindPictureFile(const std::string& name) {
   fs::path found = FindPictureIn(platform::ProgramFolder() / "img", name);
   if (found.empty()) found = FindPictureIn(platform::TempFolder() / "qltemp", name);
   return found;
+}
+
+PictureFolderListing::PictureFolderListing()
+    : img_(platform::ProgramFolder() / "img"), qltemp_(platform::TempFolder() / "qltemp") {
+  for (auto [folder, byName] : {std::pair{&img_, &inImg_}, std::pair{&qltemp_, &inQltemp_}}) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(*folder, ec)) {
+      std::error_code ignored;
+      if (entry.is_regular_file(ignored)) byName->emplace(txt::Upper(entry.path().filename().string()), entry.path());
+    }
+  }
+}
+
+fs::path PictureFolderListing::Find(const std::string& name) const {
+  if (!IsBarePictureName(name)) return {};
+  const std::string upper = txt::Upper(name);
+  for (const auto* byName : {&inImg_, &inQltemp_})
+    if (const auto found = byName->find(upper); found != byName->end()) return found->second;
+  return {};
+}
+
+void PictureFolderListing::NoteWritten(const std::string& name) {
+  inQltemp_.insert_or_assign(txt::Upper(name), qltemp_ / name);
 }

@@ -2,13 +2,24 @@
 // generated figures in the instance's qltemp folder.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The names of the pictures that "#IMG(" constructs of the markup name, in
 // order of appearance, each once.
 std::vector<std::string> MarkupPictureNames(const std::string& markup);
+
+// Gives every "#IMG(" construct whose picture name is a key of `renames` (the
+// name upper-cased, as names are matched without regard to case) the name it
+// maps to. True when the markup changed.
+bool RenameMarkupPictures(std::string& markup, const std::unordered_map<std::string, std::string>& renames);
+
+// The k-th other name for a picture (k from 2): "fig1.gif" gives "fig1_2.gif";
+// the stem is shortened where the result would pass maxChars characters.
+std::string NumberedPictureName(const std::string& name, int k, size_t maxChars);
 
 // Finds a picture file by name without regard to case: first in the program's
 // img folder, then in qltemp. Empty when neither holds it.
@@ -17,6 +28,22 @@ std::filesystem::path FindPictureFile(const std::string& name);
 // Finds a picture by bare name without regard to case in one folder; empty
 // when the folder does not hold it.
 std::filesystem::path FindPictureIn(const std::filesystem::path& folder, const std::string& name);
+
+// The picture files of the program's img folder and of qltemp, listed once,
+// for looking up many names (opening a collection with thousands of pictures)
+// without listing a folder per name; the caller notes the files it writes.
+class PictureFolderListing {
+ public:
+  PictureFolderListing();
+  // As FindPictureFile, from the listing.
+  std::filesystem::path Find(const std::string& name) const;
+  // A file written into qltemp since the listing was taken.
+  void NoteWritten(const std::string& name);
+
+ private:
+  std::filesystem::path img_, qltemp_;
+  std::unordered_map<std::string, std::filesystem::path> inImg_, inQltemp_;  // by upper-case name
+};
 
 // A file name from a file or markup is used only when it is a bare name: no
 // folder separators, no "..", no leading dot, no control characters.

@@ -14,6 +14,7 @@ const std::vector<SharedTextKey>& SharedTextKeys() {
       {"AllFiles", true},
       {"InvalidFile", true},
       {"CantSaveImage", true},
+      {"CantWriteImage", true},
       {"ErrorWriteProtectFile", true},
       {"SelectOtherFileName", true},
       {"CantSaveFile", true},

@@ -42,4 +42,41 @@ TEST(PictureFiles, ANameIsFoundWithoutRegardToCaseAsTheFolderChanges) {
     EXPECT_TRUE(FindPictureIn(folder, bad).empty()) << bad;
 }
 
+// Renaming a picture in markup touches only the name of the constructs that
+// name it (in any case, with blanks around it or not), and the reader of
+// picture names then finds the new name there.
+TEST(PictureFiles, RenamingAPictureChangesOnlyItsNameInEveryConstruct) {
+  std::string markup =
+      "A #IMG('fig1.gif'DXmm=20:DYmm=10:#IMG) B #IMG(' FIG1.GIF 'DXmm=5:DYmm=-5:DIST#IMG)&LF"
+      "#IMG('other.gif'DXmm=1:DYmm=1:#IMG) fig1.gif #IMG('fig1.gif";
+  ASSERT_TRUE(RenameMarkupPictures(markup, {{"FIG1.GIF", "fig1_2.gif"}}));
+  EXPECT_EQ(markup,
+            "A #IMG('fig1_2.gif'DXmm=20:DYmm=10:#IMG) B #IMG('fig1_2.gif'DXmm=5:DYmm=-5:DIST#IMG)&LF"
+            "#IMG('other.gif'DXmm=1:DYmm=1:#IMG) fig1.gif #IMG('fig1.gif");
+  EXPECT_EQ(MarkupPictureNames(markup), (std::vector<std::string>{"fig1_2.gif", "other.gif"}));
+  EXPECT_FALSE(RenameMarkupPictures(markup, {{"NONE.GIF", "x.gif"}}));
+}
+
+// Numbered names stay bare file names that fit the width a collection file
+// gives a picture's name, and keep the extension where it fits.
+TEST(PictureFiles, NumberedNamesFitTheNameWidth) {
+  const struct {
+    std::string name;
+    int k;
+    std::string numbered;
+  } cases[] = {
+      {"fig1.gif", 2, "fig1_2.gif"},
+      {"Figure 3.JPG", 12, "Figure 3_12.JPG"},
+      {"noextension", 3, "noextension_3"},
+      {"abcdefghijklmnopqrstuvwxyzAB.gif", 2, "abcdefghijklmnopqrstuvwxyz_2.gif"},
+      {"ñandú ñandú ñandú ñandú ñandú.gif", 10, "ñandú ñandú ñandú ñandú ñ_10.gif"},
+      {"a.extensionlongerthanthenamewidth", 2, "a.extensionlongerthanthenamewi_2"},
+  };
+  for (const auto& c : cases) {
+    const std::string numbered = NumberedPictureName(c.name, c.k, 32);
+    EXPECT_EQ(numbered, c.numbered) << c.name;
+    EXPECT_TRUE(IsBarePictureName(numbered)) << numbered;
+  }
+}
+
 }  // namespace

@@ -19,11 +19,6 @@ using namespace col_samples;
 
 class CollectionFileTest : public DocumentTest {
  protected:
-  std::string WriteSample(const std::string& name, const std::string& bytes) {
-    const fs::path p = Folder() / name;
-    testing_support::WriteFile(p, bytes);
-    return p.string();
-  }
   static std::string Read(const std::string& path) {
     std::string bytes;
     platform::ReadWholeFile(path, bytes);

@@ -71,4 +71,10 @@ std::string DocumentTest::Order() const {
   return s;
 }
 
+std::string DocumentTest::WriteSample(const std::string& name, const std::string& bytes) const {
+  const std::filesystem::path p = folder_ / name;
+  testing_support::WriteFile(p, bytes);
+  return p.string();
+}
+
 std::vector<std::string>& DocumentTest::Messages() { return testing_support::Messages().messages; }

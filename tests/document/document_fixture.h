@@ -90,6 +90,8 @@ class DocumentTest : public ::testing::Test {
   // The messages shown so far.
   std::vector<std::string>& Messages();
   std::filesystem::path Folder() const { return folder_; }
+  // Writes a file of the test's folder; its path.
+  std::string WriteSample(const std::string& name, const std::string& bytes) const;
 
   RecordingHost host;
   platform::MemoryClipboard clipboard;

@@ -259,4 +259,48 @@ TEST_F(FileCommandsTest, CancelledSaveQuestionEmptiesTheQueue) {
   EXPECT_EQ(Order(), "A");
 }
 
+// Old archives and some mounted media give file and folder names in Latin-1:
+// such a collection is saved under the very bytes it was opened from, and the
+// recent-file list keeps them across runs.
+TEST_F(FileCommandsTest, ANameInAnotherEncodingIsSavedUnderTheBytesItWasOpenedFrom) {
+  const struct {
+    const char* what;
+    std::string folder, name, shown;
+  } cases[] = {
+      {"file name", "plain", "r\xE9sum\xE9.col", "résumé.col"},
+      {"folder name", "caf\xE9", "notes.col", "notes.col"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = Folder() / c.folder;
+    const fs::path file = folder / c.name;
+    testing_support::WriteFile(file, col_samples::Sample().Build());
+    ASSERT_TRUE(OpenCollection(file.string()));
+    EXPECT_EQ(host.caption, Doc().WindowTitle + "  -  " + c.shown);
+    EXPECT_EQ(Doc().RecentCaptions[0], c.shown);
+
+    Doc().Header.TITULO = "Changed";
+    Doc().CollectionModified = true;
+    Messages().clear();
+    SaveCommand();
+    EXPECT_TRUE(Messages().empty()) << Messages()[0];
+    EXPECT_FALSE(Doc().CollectionModified);
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(file, bytes));
+    EXPECT_NE(bytes.find("#TITULO(Changed#TITULO)"), std::string::npos);
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++files;
+    EXPECT_EQ(files, 1);
+
+    Doc().LastFolder = folder.string();  // as the open dialog leaves it
+    SaveFileSettings();
+    platform::SetSettingsFile(platform::SettingsFile());  // written, then read again from the file
+    Doc() = DocumentState{};
+    LoadFileSettings();
+    EXPECT_EQ(Doc().RecentFiles[0], file.string());
+    EXPECT_EQ(Doc().RecentCaptions[0], c.shown);
+    EXPECT_EQ(Doc().LastFolder, folder.string());
+  }
+}
+
 }  // namespace

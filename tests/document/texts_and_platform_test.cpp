@@ -44,6 +44,32 @@ TEST(SaveFile, ReplacesTheOldFileWholeOrLeavesItAlone) {
   EXPECT_EQ(files, 2);
 }
 
+// The path's bytes are the name: a folder and a file named in Latin-1 are
+// written as they are named, a link stays a link to the file it names, and a
+// file written anew keeps its permissions.
+TEST(SaveFile, WritesUnderThePathsOwnBytesThroughLinksKeepingPermissions) {
+  const fs::path folder = testing_support::FreshFolder("save_file_bytes") / "caf\xE9";
+  const fs::path file = folder / "r\xE9sum\xE9.col";
+  fs::create_directories(folder);
+  ASSERT_TRUE(platform::SaveFileAtomically(file, "first").ok());
+  ASSERT_TRUE(platform::SaveFileAtomically(file, "second").ok());
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(file, bytes));
+  EXPECT_EQ(bytes, "second");
+
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const fs::path link = folder / "link.col";
+  fs::create_symlink(file.filename(), link);
+  ASSERT_TRUE(platform::SaveFileAtomically(link, "through the link").ok());
+  EXPECT_TRUE(fs::is_symlink(link));
+  ASSERT_TRUE(platform::ReadWholeFile(file, bytes));
+  EXPECT_EQ(bytes, "through the link");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++files;
+  EXPECT_EQ(files, 2);
+}
+
 TEST(FileDialogs, FilterAndProposedName) {
   EXPECT_EQ(platform::PipeFilterToDialogFilter("Collections  (*.col)|*.col|All files  (*.*)|*.*"),
             "Collections  (*.col);;All files  (*.*)");

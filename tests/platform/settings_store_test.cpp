@@ -65,6 +65,23 @@ TEST_F(SettingsStoreTest, ValuesSurviveAReopenAndKeepTheirCharacters) {
   for (const Names& n : names) EXPECT_EQ(platform::GetSetting(n.askedSection, n.askedKey), n.section);
 }
 
+// A path whose bytes are not UTF-8 (a Latin-1 file name) comes back byte for
+// byte, not with replacement characters; UTF-8 text stays readable in the file.
+TEST_F(SettingsStoreTest, AValueThatIsNotUtf8ComesBackAsItsBytes) {
+  const std::string latin1 = "/media/old/r\xE9sum\xE9 @ 100%.col";
+  platform::SaveSetting("Reciente", "Archivo1", latin1);
+  platform::SaveSetting("Reciente", "Archivo2", "/home/t/résumé.col");
+  platform::SetSettingsFile(file_);  // reopen from disk
+  EXPECT_EQ(platform::GetSetting("Reciente", "Archivo1"), latin1);
+  EXPECT_EQ(platform::GetSetting("Reciente", "Archivo2"), "/home/t/résumé.col");
+  EXPECT_NE(FileText().find("résumé.col"), std::string::npos);
+  // Saving it again unchanged writes nothing.
+  const auto written = std::filesystem::last_write_time(file_);
+  platform::SaveSetting("RECIENTE", "archivo1", latin1);
+  platform::SetSettingsFile(file_);
+  EXPECT_EQ(std::filesystem::last_write_time(file_), written);
+}
+
 // A settings file that is a FIFO, a folder or a huge file is neither read nor
 // written (a FIFO would block the start for ever): the run starts from the
 // defaults, keeps what it saves for itself, and the file stays as it was.
