@@ -34,7 +34,6 @@ TEST_F(EarlierMathsWordsSweepTest, EveryTypeAndSubKindWritesACleanProblem) {
           const auto p = gen_test::Generate(t.Module, t.Type, variant, items, seed + variant);
           gen_test::ExpectCleanProblem(p, where);
           EXPECT_EQ(p.Statement.find("ATEM__"), std::string::npos) << where;
-          EXPECT_TRUE(p.Statement.size() > 6 && p.Statement.substr(p.Statement.size() - 3) == "&LF") << where;
           EXPECT_EQ(p.Solution.substr(0, 7), "&SP=10:") << where;
         }
 }

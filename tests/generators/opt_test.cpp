@@ -90,7 +90,7 @@ class OpticsTest : public testing_support::ProgramFolderTest {
   Made Make(int type, int variant, std::uint64_t seed) {
     const auto p = Generate(kOpt, type, variant, 1, seed);
     EXPECT_TRUE(p.RoutineFound) << type << " " << variant;
-    gen_test::ExpectCleanProblem(p, "OPT " + std::to_string(type));
+    gen_test::ExpectCleanProblem(p, "OPT " + std::to_string(type), gen_test::Wording::Probe);
     return {probe_.Read(p.Statement), SolutionNumbers(p.Solution), p.Statement, p.Solution,
             p.Statement + " / " + p.Solution};
   }

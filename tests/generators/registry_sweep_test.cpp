@@ -122,6 +122,70 @@ TEST_P(RegistrySweepShareTest, EveryBuiltTypeMakesACleanList) {
   }
   RecordProperty("problems", problems);
 }
+
+// A type a teacher can pick, as its newer module writes it or as the older
+// module writes it (on a placeholder, or after the newer one missed a text),
+// with the most items it is asked for.
+struct SweptType {
+  std::string Module;
+  int Type = 0;
+  int MostItems = 0;
+  bool Older = false;
+  std::string Name() const { return Module + " type " + std::to_string(Type); }
+};
+
+// Every built type, every placeholder whose older twin has the routine, and
+// every type an older module writes, read straight from the registry.
+std::vector<SweptType> EveryRoutine(const std::vector<BuiltType>& built) {
+  std::vector<SweptType> out;
+  for (const BuiltType& t : built) out.push_back({t.Module, t.Type, t.MaxItems > 0 ? t.MaxItems : 26});
+  for (NewerModule& m : Registry().Newer()) {
+    const OlderModule& older = *Registry().FindOlder(m.OlderTwin);
+    for (int t = 1; t <= m.TypeCount; ++t)
+      if (m.IsPlaceholder(t) && older.Routines.count(t) && older.Routines.at(t)) out.push_back({m.Name, t, 26});
+  }
+  for (OlderModule& m : Registry().Older())
+    for (const auto& [t, routine] : m.Routines)
+      if (routine) out.push_back({m.Name, t, 26, true});
+  return out;
+}
+
+// The code fields a routine picks its sub-kind from: every variant number up
+// to the longest cycle a routine runs through (23), with one item and with
+// the most; and the first variants at every place of groups of two, three and
+// six and at late places of a large group.
+struct CodeFields {
+  int Variant, Items, GroupSize, GroupIndex;
+};
+std::vector<CodeFields> EverySubKind(int mostItems) {
+  std::vector<CodeFields> out;
+  for (int variant = 0; variant < 24; ++variant)
+    for (int items : {1, mostItems}) out.push_back({variant, items, 1, 1});
+  const std::pair<int, int> places[] = {{2, 1}, {2, 2}, {3, 1}, {3, 2}, {3, 3}, {6, 1},   {6, 2},
+                                        {6, 3}, {6, 4}, {6, 5}, {6, 6}, {12, 10}, {12, 12}};
+  for (int variant = 0; variant < 6; ++variant)
+    for (auto [size, index] : places) out.push_back({variant, 1, size, index});
+  return out;
+}
+
+// Clean includes the line end that closes the statement and the solution, so
+// that every problem is set apart alike on the page.
+TEST_P(RegistrySweepShareTest, EverySubKindOfEveryRoutineMakesACleanProblem) {
+  const std::vector<SweptType> swept = EveryRoutine(types_);
+  for (size_t i = GetParam(); i < swept.size(); i += kSweepShares) {
+    const SweptType& t = swept[i];
+    for (const CodeFields& c : EverySubKind(t.MostItems)) {
+      const std::uint64_t seed = 7919u * static_cast<std::uint64_t>(c.Variant) + static_cast<std::uint64_t>(t.Type);
+      const auto p = t.Older ? gen_test::GenerateOlder(t.Module, t.Type, c.Variant, seed, c.Items, c.GroupSize,
+                                                       c.GroupIndex)
+                             : Generate(t.Module, t.Type, c.Variant, c.Items, seed, c.GroupSize, c.GroupIndex);
+      gen_test::ExpectCleanProblem(p, t.Name() + " variant " + std::to_string(c.Variant) + " items " +
+                                          std::to_string(c.Items) + " place " + std::to_string(c.GroupIndex) +
+                                          " of " + std::to_string(c.GroupSize));
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Share1, RegistrySweepShareTest, ::testing::Values(0));
 INSTANTIATE_TEST_SUITE_P(Share2, RegistrySweepShareTest, ::testing::Values(1));
 INSTANTIATE_TEST_SUITE_P(Share3, RegistrySweepShareTest, ::testing::Values(2));

@@ -134,7 +134,7 @@ void Circles() {
                    AnswerLabel('c', LabelForm::Space) + " " + lines[order[2]];
       solution = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + answers[order[0]] + ";   " +
                  AnswerLabel('b', LabelForm::Space) + answers[order[1]] + ";   " + AnswerLabel('c', LabelForm::Space) +
-                 answers[order[2]] + "&LF ";
+                 answers[order[2]] + "&LF";
       break;
     }
     case 4: {

@@ -42,10 +42,11 @@ Problem Generate(const std::string& module, int type, int variant, int items, st
   return {std::move(made.Statement), std::move(made.Solution), made.RoutineFound, std::move(made.MissedKeys)};
 }
 
-Problem GenerateOlder(const std::string& module, int type, int variant, std::uint64_t seed) {
+Problem GenerateOlder(const std::string& module, int type, int variant, std::uint64_t seed, int items, int groupSize,
+                      int groupIndex) {
   platform::SeedRandom(seed);
-  char code[17];
-  std::snprintf(code, sizeof code, "%03d001%04d010101", type, variant);
+  char code[32];
+  std::snprintf(code, sizeof code, "%03d001%04d%02d%02d%02d", type, variant, items, groupSize, groupIndex);
   const EntryResult made = CreateProbOlder(*Registry().FindOlder(module), ReadProblemCode(code));
   return {made.Statement, made.Solution, true, {}};
 }

@@ -35,8 +35,10 @@ Problem GenerateInGroup(const std::string& module, int type, int variant, int it
 
 // The problem of an older module ("ATEM_FISI_CIN") called directly, as
 // re-creation calls it after the newer module missed a text, with the random
-// generator seeded; the code's item count and group fields are 1.
-Problem GenerateOlder(const std::string& module, int type, int variant, std::uint64_t seed);
+// generator seeded; the code asks `items` items, as the problem at
+// `groupIndex` of a group of `groupSize`.
+Problem GenerateOlder(const std::string& module, int type, int variant, std::uint64_t seed, int items = 1,
+                      int groupSize = 1, int groupIndex = 1);
 
 struct Entry {
   char Letter;

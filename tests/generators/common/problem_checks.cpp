@@ -21,6 +21,10 @@ bool IsLetter(const std::string& text, size_t at) {
   return at < text.size() && std::isalpha(static_cast<unsigned char>(text[at]));
 }
 
+bool IsDigit(const std::string& text, size_t at) {
+  return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+}
+
 // "inf" or "nan" standing on its own, as a number that is not finite prints;
 // inside a word ("determinant", "infinite") it is wording.
 bool HasNonFiniteNumber(const std::string& text) {
@@ -61,15 +65,19 @@ void ExpectPicturesExist(const std::string& text, const std::string& where) {
   }
 }
 
-void ExpectCleanProblem(const Problem& p, const std::string& where) {
+void ExpectCleanProblem(const Problem& p, const std::string& where, Wording wording) {
   ASSERT_FALSE(p.Statement.empty()) << where;
   EXPECT_FALSE(p.Solution.empty()) << where;
   EXPECT_TRUE(p.RoutineFound) << where;
   EXPECT_EQ(p.MissedKeys, std::vector<std::string>{}) << where;
-  // No error markup ("<" opening the statement, "<ERROR>"); inequalities may hold "<".
-  EXPECT_FALSE(txt::StartsWith(p.Statement, "<")) << where << ": " << p.Statement;
+  // No error markup ("<" opening the statement, "<ERROR>"); inequalities may hold "<", and an
+  // older physics statement opens with the number of its sub-kind ("<2> ", "<1.3> ").
+  EXPECT_FALSE(txt::StartsWith(p.Statement, "<") && !IsDigit(p.Statement, 1)) << where << ": " << p.Statement;
   EXPECT_EQ(p.Statement.find("<ERROR"), std::string::npos) << where << ": " << p.Statement;
   for (const std::string* text : {&p.Statement, &p.Solution}) {
+    if (wording == Wording::Shipped) {
+      EXPECT_EQ(txt::Right(*text, 3), "&LF") << where << ": " << *text;
+    }
     EXPECT_TRUE(kit::UnfilledPlaceholders(*text).empty()) << where;
     EXPECT_FALSE(HasNonFiniteNumber(*text)) << where << ": " << *text;
     ExpectBalanced(*text, where);

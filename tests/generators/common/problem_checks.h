@@ -10,10 +10,16 @@
 
 namespace gen_test {
 
-// Statement and solution present, no text key missing, no error markup, no
-// "%NAME%" left, no "inf" or "nan" written as a number, every construct
-// closed, every named picture found.
-void ExpectCleanProblem(const Problem& p, const std::string& where);
+// The texts a problem was written from: the generator texts the program
+// ships, or a test's probe module, whose texts are their keys and
+// placeholders and end no line.
+enum class Wording { Shipped, Probe };
+
+// Statement and solution present, each ending with the line end "&LF" that
+// sets it apart from what follows on the page (shipped wording), no text key
+// missing, no error markup, no "%NAME%" left, no "inf" or "nan" written as a
+// number, every construct closed, every named picture found.
+void ExpectCleanProblem(const Problem& p, const std::string& where, Wording wording = Wording::Shipped);
 
 // Every opening code has its closing one, and bold is switched on and off in turn.
 void ExpectBalanced(const std::string& text, const std::string& where);
