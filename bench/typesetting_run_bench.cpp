@@ -2,7 +2,9 @@
 // `colcheck pdf` prints the collection from its file and pdflatex sets the same
 // collection written as LaTeX (bench/markup_to_latex.h), each as a whole
 // process. The time shown is colcheck's; "pdflatex_ms" is pdflatex's and
-// "share" colcheck's time over pdflatex's (0.2: a fifth of it).
+// "share" colcheck's time over pdflatex's (0.2: a fifth of it); "cpu_ms",
+// "pdflatex_cpu_ms" and "cpu_share" the same for the processor time each took
+// (user and system), which waiting for a core on a busy machine leaves out.
 // - 200 lists of the numbers module, solutions at the end;
 // - 200 problems mixed over the whole catalogue, with figures and pictures.
 // Skipped, without failing the run, where pdflatex is not installed.
@@ -103,7 +105,7 @@ void TypesettingRun(benchmark::State& state, void (*make)(int)) {
   const std::vector<std::string> latexArguments = {"-interaction=batchmode", "-output-directory=" + folder.string(),
                                                    (folder / "collection.tex").string()};
   const std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
-  double latexSeconds = 0, printSeconds = 0;
+  double latexSeconds = 0, printSeconds = 0, latexCpu = 0, printCpu = 0;
   for (auto _ : state) {
     const ChildRun print = RunChild(BesideThisProgram("colcheck"),
                                     {"pdf", (folder / "collection.col").string(), (folder / "ours.pdf").string()}, env);
@@ -118,10 +120,15 @@ void TypesettingRun(benchmark::State& state, void (*make)(int)) {
     state.SetIterationTime(print.Seconds());
     printSeconds += print.Seconds();
     latexSeconds += latex.Seconds();
+    printCpu += print.cpuSeconds;
+    latexCpu += latex.cpuSeconds;
   }
   if (state.iterations() > 0 && latexSeconds > 0) {
     state.counters["pdflatex_ms"] = 1000 * latexSeconds / static_cast<double>(state.iterations());
     state.counters["share"] = printSeconds / latexSeconds;
+    state.counters["cpu_ms"] = 1000 * printCpu / static_cast<double>(state.iterations());
+    state.counters["pdflatex_cpu_ms"] = 1000 * latexCpu / static_cast<double>(state.iterations());
+    state.counters["cpu_share"] = latexCpu > 0 ? printCpu / latexCpu : 0;
     state.counters["pages"] = PdfPages(folder / "ours.pdf");
     state.counters["pdflatex_pages"] = LatexPages(folder / "collection.log");
     state.counters["pictures"] = static_cast<double>(pictures.files.size()) - pictures.failed;
