@@ -66,8 +66,9 @@ fuzz: deps
 
 # make sanitize : builds everything with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-sanitize/ and runs the whole suite there.
-# Any report fails the run; leaks inside the libraries the program loads (fonts,
-# Qt's start-up) are listed in tools/sanitize/leaks.supp, none of ours are.
+# Any report fails the run, a leak included. tools/sanitize/leaks.supp lists no
+# leak: the suite runs without one. It stays as the place where a leak inside a
+# library the program loads would be listed (none of ours may be).
 SANITIZE_DIR := build-sanitize
 sanitize: PACKAGES += clang libclang-rt-14-dev
 sanitize: deps

@@ -1,12 +1,14 @@
 // Entry of the benchmarks: the offscreen application object that fonts,
 // pictures and pages need, the program folder, a settings file and a message
 // sink of the run's own, the notation and the renderer's tables; then the
-// benchmarks asked for. A benchmark that reports an error fails the run.
+// benchmarks asked for. A benchmark that reports an error fails the run, unless
+// it was skipped (bench/skipped.h).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <cstdlib>
 
+#include "bench/skipped.h"
 #include "core/generation/notation.h"
 #include "generators/registry.h"
 #include "platform/messages.h"
@@ -20,7 +22,7 @@ class FailureCountingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.error_occurred) ++failures;
+      if (run.error_occurred && !IsSkipped(run.error_message)) ++failures;
     ConsoleReporter::ReportRuns(runs);
   }
   int failures = 0;

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@ struct ChildRun {
   bool ok = false;  // started, and ended with exit code 0
   std::chrono::steady_clock::time_point start, end;
   std::string output;  // what it wrote on its standard output
+  double cpuSeconds = 0;  // the processor time it took, user and system
   double Seconds() const { return std::chrono::duration<double>(end - start).count(); }
 };
 
@@ -68,8 +70,11 @@ inline ChildRun RunChild(const std::filesystem::path& program, const std::vector
     run.output.append(buffer, static_cast<size_t>(n));
   close(out[0]);
   int status = 0;
-  if (spawned != 0 || waitpid(pid, &status, 0) != pid) return run;
+  rusage usage{};
+  if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid) return run;
   run.end = std::chrono::steady_clock::now();
+  for (const timeval& t : {usage.ru_utime, usage.ru_stime})
+    run.cpuSeconds += static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
 }

@@ -16,6 +16,7 @@
 #include "bench/bench_application.h"
 #include "bench/child_process.h"
 #include "bench/mixed_collection.h"
+#include "bench/numbers_collection.h"
 #include "bench/recreate_records.h"
 #include "core/generation/notation.h"
 #include "document/collection.h"
@@ -33,19 +34,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// n problems of the numbers module's exercise lists (fixed seed, so the same
-// collection every run), solutions on their own pages at the end.
-void MakeCollection(int n) {
-  static const std::vector<int> kListTypes = {1,   2,   8,   9,   15,  21,  60,  86,  111, 112, 113, 120,
-                                              121, 122, 125, 126, 129, 130, 131, 132, 133, 134, 141};
-  platform::SeedRandom(2024);
-  std::vector<ProblemRecord> records = ListRecords("ANEU_MATE_NRP", kListTypes, n, 4);
-  for (ProblemRecord& r : records) Regenerate(r);
-  CollectionHeader& h = StartCollection("Numbers", 2);
-  for (int i = 1; i <= n; ++i) Problem(i) = records[static_cast<size_t>(i - 1)];
-  h.ProblemCount = n;
-}
 
 void PrintEveryIteration(benchmark::State& state, const std::string& name) {
   const fs::path out = fs::temp_directory_path() / ("ombrix_print_bench_" + name + ".pdf");
@@ -68,7 +56,7 @@ void PrintEveryIteration(benchmark::State& state, const std::string& name) {
 void BM_PrintCollectionToPdf(benchmark::State& state) {
   PrintEverythingHost host;
   ScopedDocumentHost installed(&host);
-  MakeCollection(static_cast<int>(state.range(0)));
+  MakeNumbersCollection(static_cast<int>(state.range(0)));
   PrintEveryIteration(state, std::to_string(state.range(0)));
   state.SetComplexityN(state.range(0));
 }

@@ -1,0 +1,146 @@
+// Printing beside a typesetting run of the same problems: in every iteration
+// `colcheck pdf` prints the collection from its file and pdflatex sets the same
+// collection written as LaTeX (bench/markup_to_latex.h), each as a whole
+// process. The time shown is colcheck's; "pdflatex_ms" is pdflatex's and
+// "share" colcheck's time over pdflatex's (0.2: a fifth of it); "cpu_ms",
+// "pdflatex_cpu_ms" and "cpu_share" the same for the processor time each took
+// (user and system), which waiting for a core on a busy machine leaves out.
+// - 200 lists of the numbers module, solutions at the end;
+// - 200 problems mixed over the whole catalogue, with figures and pictures.
+// Skipped, without failing the run, where pdflatex is not installed.
+//
+// Instruction counts of the two processes: run these benchmarks under
+// callgrind, following the children, and read the total of each child's file:
+//   valgrind --tool=callgrind --trace-children=yes --callgrind-out-file=/tmp/cg.%p
+//     build/ombrix_bench --benchmark_filter=TypesettingRun --benchmark_min_time=0
+//   (one command)
+//   grep -H '^cmd:\|^summary:' /tmp/cg.*
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "bench/child_process.h"
+#include "bench/mixed_collection.h"
+#include "bench/markup_to_latex.h"
+#include "bench/numbers_collection.h"
+#include "bench/skipped.h"
+#include "document/collection_file.h"
+#include "document/document_host.h"
+#include "document/print_everything_host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program of that name on the PATH; empty when there is none.
+fs::path OnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "";
+  for (size_t start = 0; start <= folders.size();) {
+    const size_t end = std::min(folders.find(':', start), folders.size());
+    const fs::path candidate = fs::path(folders.substr(start, end - start)) / name;
+    if (end > start && access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return {};
+}
+
+std::string FileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The pages of the PDF file Qt wrote: its page tree's count.
+int PdfPages(const fs::path& pdf) {
+  const std::string text = FileText(pdf);
+  int pages = 0;
+  for (size_t at = text.find("/Type /Pages"); at != std::string::npos; at = text.find("/Type /Pages", at + 1)) {
+    const size_t count = text.find("/Count ", at);
+    if (count != std::string::npos) pages = std::max(pages, std::atoi(text.c_str() + count + 7));
+  }
+  return pages;
+}
+
+// The pages pdflatex wrote, from its log ("Output written on FILE (N pages").
+int LatexPages(const fs::path& log) {
+  const std::string text = FileText(log);
+  const size_t written = text.find("Output written on");
+  const size_t open = written == std::string::npos ? written : text.find(" (", written);
+  return open == std::string::npos ? 0 : std::atoi(text.c_str() + open + 2);
+}
+
+// The errors pdflatex wrote to its log ("! " starts each).
+int LatexErrors(const fs::path& log) {
+  const std::string text = FileText(log);
+  int errors = text.rfind("! ", 0) == 0 ? 1 : 0;
+  for (size_t at = text.find("\n! "); at != std::string::npos; at = text.find("\n! ", at + 1)) ++errors;
+  return errors;
+}
+
+void TypesettingRun(benchmark::State& state, void (*make)(int)) {
+  const fs::path pdflatex = OnPath("pdflatex");
+  if (pdflatex.empty()) {
+    SkipBenchmark(state, "pdflatex is not installed");
+    return;
+  }
+  const fs::path folder = fs::temp_directory_path() / ("ombrix_typesetting_bench_" + std::to_string(getpid()));
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const int n = static_cast<int>(state.range(0));
+  bool written = false;
+  LatexPictures pictures{folder, {}, 0};
+  {
+    PrintEverythingHost host;
+    ScopedDocumentHost installed(&host);
+    make(n);
+    written = SaveCollection((folder / "collection.col").string()) &&
+              WriteCollectionAsLatex(folder / "collection.tex", pictures);
+  }
+  const std::vector<std::string> latexArguments = {"-interaction=batchmode", "-output-directory=" + folder.string(),
+                                                   (folder / "collection.tex").string()};
+  const std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
+  double latexSeconds = 0, printSeconds = 0, latexCpu = 0, printCpu = 0;
+  for (auto _ : state) {
+    const ChildRun print = RunChild(BesideThisProgram("colcheck"),
+                                    {"pdf", (folder / "collection.col").string(), (folder / "ours.pdf").string()}, env);
+    fs::remove(folder / "collection.pdf", ec);
+    const ChildRun latex = RunChild(pdflatex, latexArguments, {});
+    // pdflatex ends with 1 after an error it set past; the page it wrote counts.
+    if (!written || !print.ok || latex.end == std::chrono::steady_clock::time_point{} ||
+        !fs::exists(folder / "collection.pdf")) {
+      state.SkipWithError(written ? "colcheck pdf or pdflatex failed" : "the collection could not be written");
+      break;
+    }
+    state.SetIterationTime(print.Seconds());
+    printSeconds += print.Seconds();
+    latexSeconds += latex.Seconds();
+    printCpu += print.cpuSeconds;
+    latexCpu += latex.cpuSeconds;
+  }
+  if (state.iterations() > 0 && latexSeconds > 0) {
+    state.counters["pdflatex_ms"] = 1000 * latexSeconds / static_cast<double>(state.iterations());
+    state.counters["share"] = printSeconds / latexSeconds;
+    state.counters["cpu_ms"] = 1000 * printCpu / static_cast<double>(state.iterations());
+    state.counters["pdflatex_cpu_ms"] = 1000 * latexCpu / static_cast<double>(state.iterations());
+    state.counters["cpu_share"] = latexCpu > 0 ? printCpu / latexCpu : 0;
+    state.counters["pages"] = PdfPages(folder / "ours.pdf");
+    state.counters["pdflatex_pages"] = LatexPages(folder / "collection.log");
+    state.counters["pictures"] = static_cast<double>(pictures.files.size()) - pictures.failed;
+    state.counters["tex_errors"] = LatexErrors(folder / "collection.log");
+  }
+  fs::remove_all(folder, ec);
+}
+
+void BM_TypesettingRunNumbersLists(benchmark::State& state) { TypesettingRun(state, MakeNumbersCollection); }
+void BM_TypesettingRunMixedProblems(benchmark::State& state) { TypesettingRun(state, MakeMixedCollection); }
+
+}  // namespace
+
+BENCHMARK(BM_TypesettingRunNumbersLists)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypesettingRunMixedProblems)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
