@@ -42,17 +42,13 @@ MarkupPieces PageTextPieces(int page, const std::string& title, RegionPart* part
     const size_t j = static_cast<size_t>(page - item.Page);
     const RegionResume* resume = nullptr;
     size_t end = std::string::npos;
-    if (part && !item.ContinuedAt.empty()) {
-      part->From = j == 0 ? 0 : item.ContinuedAt[j - 1];
-      part->To = j < item.ContinuedAt.size() ? item.ContinuedAt[j] : 0;
-      if (j > 0 && j - 1 < item.ResumeAt.size()) {
-        part->Resume = item.ResumeAt[j - 1];
-        resume = part->Resume.get();
-      }
-      if (j < item.ResumeAt.size()) {
-        part->Until = item.ResumeAt[j];
-        end = part->Until->NextSource;
-      }
+    if (part && j > 0) {
+      part->Resume = item.ResumeAt[j - 1];
+      resume = part->Resume.get();
+    }
+    if (part && j < item.ResumeAt.size()) {
+      part->Until = item.ResumeAt[j];
+      end = part->Until->NextSource;
     }
     AddItemPieces(items, item.Markup, resume, end);
   }

@@ -21,13 +21,13 @@ void Place(std::vector<LayoutItem>& items, size_t from, size_t to, int page, int
 }
 
 // Where a page starts: with item `item` from its output line `line`, taken
-// up where `resume` says when line is above 0.
+// up where `resume` says (null when line is 0).
 struct PageStart {
   size_t item = 0;
   int line = 0;
   std::shared_ptr<const RegionResume> resume;
 
-  RegionPart Part() const { return {line, 0, line > 0 ? resume : nullptr}; }
+  RegionPart Part() const { return {resume}; }
 };
 
 // What follows the items on a page: the page number's line at the foot.
@@ -118,6 +118,8 @@ PageOutcome LayOutPage(const std::vector<LayoutItem>& items, const PageStart& st
     const size_t met = static_cast<size_t>(frame.MarkCount());
     out.read = std::max(out.read, met);
     if (met == 1) {
+      // (A page that ran out inside its first item showed at least one line
+      // of it, and the render kept where the next page takes it up.)
       std::shared_ptr<const RegionResume> resume = frame.FirstRegionResume;
       const int shown = std::max(1, frame.FirstRegionLinesBeforeClosing);
       if (pageStart + 1 < trialEnd || !OwnLinesFit(items[pageStart], start, h, title, target, env)) {
@@ -243,7 +245,7 @@ int PaginateRange(std::vector<LayoutItem>& items, const std::vector<size_t>& has
       start.line = outcome.continuedLine;
       start.resume = outcome.resume;
       item.ContinuedAt.push_back(start.line);
-      if (item.ResumeAt.size() + 1 == item.ContinuedAt.size() && start.resume) item.ResumeAt.push_back(start.resume);
+      item.ResumeAt.push_back(start.resume);
     } else {
       Place(items, start.item, start.item + outcome.placed, page, start.line);
       start = {start.item + outcome.placed, 0, nullptr};

@@ -192,8 +192,7 @@ void MeasureFrom(RenderState& st, const std::string& text, size_t pos, const pla
   LayoutMarkupLine(st, text, &rest, pos);
 }
 
-// An output line that is not shown (shown on an earlier page, or a part of
-// the title block left out): laid out again as drawing it would, from the
+// An output line that is not shown (a part of the title block left out): laid out again as drawing it would, from the
 // font and colour it started with, so that the fonts and colours it leaves
 // carry on. Nothing is drawn. `fitted` is its text when the source line wraps
 // after it, else it is the rest of `line` from `pos`.
@@ -315,8 +314,6 @@ class PageRender {
   size_t ReadInRegion() const {
     return static_cast<size_t>(static_cast<std::ptrdiff_t>(sources_.Read()) + regionShift_);
   }
-  // Line To ends the page, unless the page knows where it ends (Until).
-  bool ReachedTo() const { return !part_.Until && part_.To > 0 && regionLine_ >= part_.To; }
   // Whether byte `pos` of the source line read last lies where the page ends (Until).
   bool AtPageEnd(size_t pos) const {
     if (!part_.Until) return false;
@@ -352,8 +349,8 @@ class PageRender {
   double cutFoot_ = 0;
   // The foot of the last cut line, 0 when none was cut.
   double cutAt_ = 0;
-  // Output lines of the current region so far (from the start of the text
-  // before the first mark), those laid out again included.
+  // Output lines of the current region laid out on this page (of the text
+  // before the first mark: those of a title block left out included).
   int regionLine_ = 0;
   // The text before the first mark is left out from here on (it would take
   // more than half the page, and a mark follows).
@@ -386,7 +383,7 @@ void PageRender::TakeUp(const RegionResume& r) {
   region_.indentMm = r.IndentMm;
   region_.indentFont = r.IndentFont;
   region_.indentFont.Size = r.IndentFontPoints;
-  regionLine_ = part_.From;
+  regionLine_ = 0;
   regionShift_ = static_cast<std::ptrdiff_t>(r.NextSource) - static_cast<std::ptrdiff_t>(sources_.Read());
 }
 
@@ -470,8 +467,7 @@ void PageRender::Run() {
     }
     if (!OutputLines(line, 0)) break;
   }
-  if (!frame_.Overflowed && frame_.MarkTable.size() == 1 &&
-      (ReachedTo() || AtPageEnd(std::string::npos))) {
+  if (!frame_.Overflowed && frame_.MarkTable.size() == 1 && AtPageEnd(std::string::npos)) {
     // The text held the first region only up to where the page ends.
     frame_.CurrentMark = -frame_.CurrentMark;
     frame_.Overflowed = true;
@@ -500,7 +496,7 @@ bool PageRender::OutputLines(const std::shared_ptr<const std::string>& linePtr, 
     // Only the page's first region goes on from an earlier page or on to the next one.
     const bool firstRegion = frame_.MarkTable.size() == 1;
     const bool beforeMarks = frame_.MarkTable.empty();
-    if (firstRegion && (ReachedTo() || AtPageEnd(pos))) {
+    if (firstRegion && AtPageEnd(pos)) {
       frame_.CurrentMark = -frame_.CurrentMark;
       frame_.Overflowed = true;
       return false;
@@ -522,9 +518,8 @@ bool PageRender::OutputLines(const std::shared_ptr<const std::string>& linePtr, 
     const bool wrapped = !fitted.empty();
     const size_t shownEnd = wrapped ? pos + fitted.size() : line.size();
     const bool setsBoxColour = std::string_view(line).substr(pos, shownEnd - pos).find("&BC") != std::string::npos;
-    if ((firstRegion && regionLine_ < part_.From) || (beforeMarks && titleCut_)) {
+    if (beforeMarks && titleCut_) {
       LayOutUnshown(st_, line, pos, fitted, font, colour);
-      if (firstRegion && setsBoxColour) region_.boxColourSet = true;
       ++regionLine_;
       pos = shownEnd;
       if (pos >= line.size()) return true;
@@ -564,8 +559,7 @@ bool PageRender::OutputLines(const std::shared_ptr<const std::string>& linePtr, 
     } else if (y_ + box.Above + m.MarginTop >= foot - reach) {
       // The first line the page shows of its first region is placed all the
       // same: taller than the room an empty page has, it is cut, not lost.
-      const int firstShown = firstRegion ? part_.From : 0;
-      if (frame_.MarkTable.size() > 1 || regionLine_ != firstShown) {
+      if (frame_.MarkTable.size() > 1 || regionLine_ != 0) {
         frame_.CurrentMark = -frame_.CurrentMark;
         frame_.Overflowed = true;
         return false;

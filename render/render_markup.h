@@ -50,26 +50,19 @@ struct RegionResume {
   double IndentFontPoints = 0;
 };
 
-// The part of the text's first mark region that a page shows, in output lines
-// counted from the region's first: an item longer than a page goes on from
-// line `From`; when `To` is above 0 the page ends before line `To`, as a full
-// page. With `Resume` (what the render of the page before left after line
-// From), the region's text in the page is its mark line followed by the
-// region's text from Resume->NextSource on, and the page goes straight on
-// from there. Without it the region's text is whole and the lines before From
-// are laid out again for the fonts and colours they leave (neither drawn nor
-// given room).
-// With `Until` (where the next page takes the region up) the page ends there
-// rather than at line To, as a full page, whatever the target's zoom makes of
-// the lines.
+// What a page shows of the text's first mark region when that region is
+// longer than a page. With `Resume` (what the render of the page before left,
+// PageFrame::FirstRegionResume) the region's text in the page is its mark
+// line followed by the region's text from Resume->NextSource on, and the page
+// goes straight on from where the page before stopped, with the fonts and
+// colours the lines before left. With `Until` (where the next page takes the
+// region up) the page ends there, as a full page, whatever the target's zoom
+// makes of the lines.
 struct RegionPart {
   RegionPart() = default;
-  RegionPart(int from, int to, std::shared_ptr<const RegionResume> resume = nullptr,
-             std::shared_ptr<const RegionResume> until = nullptr)
-      : From(from), To(to), Resume(std::move(resume)), Until(std::move(until)) {}
+  RegionPart(std::shared_ptr<const RegionResume> resume, std::shared_ptr<const RegionResume> until = nullptr)
+      : Resume(std::move(resume)), Until(std::move(until)) {}
 
-  int From = 0;
-  int To = 0;
   std::shared_ptr<const RegionResume> Resume;
   std::shared_ptr<const RegionResume> Until;
 };
