@@ -428,6 +428,8 @@ TEST(RenderMarkup, APartOfTheFirstRegionIsShownWithTheStateBeforeIt) {
       {{after(2)}, "three fourfivesix", false, 2, 3},
       {{after(2), after(4)}, "three four", true, -1, 2},
       {{nullptr, after(1)}, "one", true, -1, 1},
+      // Where the next page takes up at the region's end, the page ends there.
+      {{nullptr, after(5)}, "onetwothree fourfive", true, -1, 5},
       {{after(5)}, "six", false, 2, 0},
   };
   for (const auto& c : cases) {
