@@ -36,12 +36,14 @@ void SetPageFrame(RenderState& st) {
   f.Margins = st.target.Margins;
 }
 
-// "#MARK=" and exactly three digits at the start of a source line.
-bool StartsWithMark(const std::string& line, long& id) {
-  if (line.size() < 9 || line.compare(0, 6, "#MARK=") != 0) return false;
-  for (int k = 6; k < 9; ++k)
+// Whether a mark line starts with `line`; its mark in `id`.
+bool StartsWithMark(std::string_view line, long& id) {
+  if (line.size() < kMarkLength || line.compare(0, 6, "#MARK=") != 0) return false;
+  id = 0;
+  for (size_t k = 6; k < kMarkLength; ++k) {
     if (line[k] < '0' || line[k] > '9') return false;
-  id = (line[6] - '0') * 100 + (line[7] - '0') * 10 + (line[8] - '0');
+    id = id * 10 + (line[k] - '0');
+  }
   return true;
 }
 
@@ -400,7 +402,8 @@ class PageRender {
   bool titleCut_ = false;
   int markAhead_ = -1;
   // Added to a byte position of the text: its position in the first
-  // region's text from its mark line on.
+  // region's text from its mark line on (AddRegion leaves out what a page
+  // taking the region up does not read).
   std::ptrdiff_t regionShift_ = 0;
   // What the first region's lines so far set that outlives a line: the box
   // colour and the indent (the fonts and colours are the canvas's).
@@ -425,6 +428,7 @@ void PageRender::TakeUp(const RegionResume& r) {
   if (r.BoxColourSet) BoxColour() = r.Box;
   region_ = r;
   regionLines_ = 0;
+  // The region's mark line read, its text goes on from NextSource (AddRegion).
   regionShift_ = static_cast<std::ptrdiff_t>(r.NextSource) - static_cast<std::ptrdiff_t>(sources_.Read());
 }
 
@@ -476,7 +480,7 @@ void PageRender::Run() {
       if (!frame_.MarkTable.empty()) frame_.MarkTable.back().MarkBottom = top - c_.TextHeight("Hp") / 8;
       frame_.MarkTable.push_back({top, top, false, id});
       if (hasClosing_) frame_.MarkTable.back().ClosingFits = ClosingFits(st_, closing_, y_);
-      line->erase(0, 9);
+      line->erase(0, kMarkLength);
       if (FirstRegion()) {
         StartRegion(lineStart);
         if (part_.Resume && part_.Resume->Line) {
@@ -667,6 +671,32 @@ void PageRender::CountRegionLine(const std::shared_ptr<const std::string>& line,
 }
 
 }  // namespace
+
+std::string JoinPieces(const MarkupPieces& pieces) {
+  size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  std::string text;
+  text.reserve(size);
+  for (std::string_view piece : pieces) text += piece;
+  return text;
+}
+
+std::string_view WithoutMarkNumber(std::string_view region) {
+  long id = 0;
+  return StartsWithMark(region, id) ? region.substr(kMarkLength) : region;
+}
+
+void AddRegion(MarkupPieces& text, std::string_view region, const RegionPart& part) {
+  const size_t end = part.Until ? part.Until->NextSource : std::string_view::npos;
+  if (!part.Resume || region.size() < kMarkLength) {
+    text.push_back(region.substr(0, end));
+    return;
+  }
+  const size_t from = std::min(part.Resume->NextSource, region.size());
+  text.push_back(region.substr(0, kMarkLength));
+  text.push_back("&LF");
+  text.push_back(region.substr(from, end == std::string_view::npos ? end : std::max(end, from) - from));
+}
 
 bool RenderMarkup(const MarkupPieces& text, double& fontSize, const RenderTarget& target, PageFrame& result,
                   const RenderEnv& env, std::vector<OutputLine>* lines, const std::string* closing,

@@ -397,10 +397,12 @@ std::shared_ptr<const RegionResume> ResumeAfter(const std::string& text, int lin
   return nullptr;
 }
 
-// The text of a page that takes up the first region of `text` (which starts
-// with it) where `resume` says.
-MarkupPieces TakenUp(const std::string& text, const RegionResume& resume) {
-  return {std::string_view(text).substr(0, 9), "&LF", std::string_view(text).substr(resume.NextSource)};
+// The text of a page that takes up the region `region` where `resume` says
+// (from its start without one), as the pagination gives it.
+MarkupPieces TakenUp(const std::string& region, const std::shared_ptr<const RegionResume>& resume) {
+  MarkupPieces text;
+  AddRegion(text, region, {resume});
+  return text;
 }
 
 }  // namespace
@@ -437,7 +439,7 @@ TEST(RenderMarkup, APartOfTheFirstRegionIsShownWithTheStateBeforeIt) {
     RenderFixture f;
     BoxColour() = 0;
     double size = 12;
-    RenderMarkup(c.part.Resume ? TakenUp(text, *c.part.Resume) : MarkupPieces{text}, size,
+    RenderMarkup(TakenUp(text, c.part.Resume), size,
                  RenderTarget::Screen(f.canvas, 1.0), f.result, f.env, &f.lines, nullptr, c.part);
     EXPECT_EQ(f.canvas.PrintedText(), c.printed);
     EXPECT_EQ(f.result.Overflowed, c.overflowed);
@@ -464,7 +466,7 @@ TEST(RenderMarkup, APartOfTheFirstRegionIsShownWithTheStateBeforeIt) {
   ASSERT_TRUE(resume);
   RenderFixture g(width, 16838);
   double size = 12;
-  RenderMarkup(TakenUp(wrapped, *resume), size, RenderTarget::Screen(g.canvas, 1.0), g.result, g.env, &g.lines,
+  RenderMarkup(TakenUp(wrapped, resume), size, RenderTarget::Screen(g.canvas, 1.0), g.result, g.env, &g.lines,
                nullptr, {resume});
   EXPECT_EQ(g.canvas.PrintedText(), "cccc dddde");
 }
@@ -578,7 +580,7 @@ TEST(RenderMarkup, ALineIsNotCutForATallPictureThatWrapsToTheNextLine) {
 
   RecordingCanvas next;
   PageFrame nextFrame;
-  RenderMarkup(TakenUp(region, *frame.FirstRegionResume), size, RenderTarget::Screen(next, 1.0), nextFrame,
+  RenderMarkup(TakenUp(region, frame.FirstRegionResume), size, RenderTarget::Screen(next, 1.0), nextFrame,
                EnglishRenderEnv(), nullptr, nullptr, {frame.FirstRegionResume});
   EXPECT_TRUE(CutAt(next, cut));
   EXPECT_NE(next.PrintedText().find("after"), std::string::npos);
@@ -665,7 +667,7 @@ TEST(RenderMarkup, APageTakesItsFirstRegionUpWhereThePageBeforeLeftIt) {
   const double height = 8000, tall = 100000;
   // The text of a page: the title, then the region whole or taken up.
   const auto pageText = [&](const std::shared_ptr<const RegionResume>& resume) {
-    MarkupPieces text = resume ? TakenUp(region, *resume) : MarkupPieces{region};
+    MarkupPieces text = TakenUp(region, resume);
     text.insert(text.begin(), title);
     return text;
   };
@@ -735,7 +737,7 @@ TEST(RenderMarkup, PagesOfOneLongWordShareItsLine) {
   std::vector<size_t> at;
   std::string shown;
   for (int page = 0; page < 10; ++page) {
-    const Drawn d = DrawPieces(resume ? TakenUp(region, *resume) : MarkupPieces{region}, {resume}, 6000);
+    const Drawn d = DrawPieces(TakenUp(region, resume), {resume}, 6000);
     shown += d.printed;
     if (!d.frame.Overflowed) break;
     const std::shared_ptr<const RegionResume> next = d.frame.FirstRegionResume;
