@@ -319,8 +319,8 @@ class PageRender {
     platform::Colour colour = 0;
     LineMeasure box;
     bool setsBoxColour = false;
-    // Nothing shows and the measure found all it needs: it is not drawn,
-    // and the canvas takes the font the measure left.
+    // Nothing shows and the measure walked all of it: it is not drawn, and
+    // the canvas takes the font the measure left.
     bool measureOnly = false;
     platform::FontState measuredFont;
 
@@ -329,9 +329,11 @@ class PageRender {
   // Where an output line goes on the page.
   struct Place {
     enum Kind { Shown, Full, Again } kind = Shown;  // Again: a mark took room, lay the line out anew
-    bool cut = false;      // cut at cutFoot with its pictures hanging from its top (text)
+    // Cut at cutFoot, drawn as `hanging`: its text with its pictures hanging
+    // from its top, `lift` below it.
+    bool cut = false;
     double cutFoot = 0;
-    double lift = 0;       // room above a cut line's hanging pictures
+    double lift = 0;
     std::string hanging;
   };
 

@@ -46,8 +46,9 @@ struct RegionResume {
   // Byte offset, in the region's text from its mark line on, just past the
   // source line (its "&LF"): where the lines after it begin.
   size_t NextSource = 0;
+  // What the lines before left.
   platform::FontState Font;
-  double FontPoints = 0;  // the size of the last "&FS" code; 0: the render's base size
+  double FontPoints = 0;  // the font's size at 100 %
   platform::Colour Fore = 0;
   platform::Colour LineColour = 0;
   // The box colour, when a line before set one.
