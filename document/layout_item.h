@@ -19,9 +19,9 @@ struct LayoutItem {
   // is the number of its output lines shown on pages Page to Page + j, so page
   // Page + j + 1 goes on from that line. Empty for an item that ends on Page.
   std::vector<int> ContinuedAt{};
-  // Beside ContinuedAt: where page Page + j + 1 takes the item up (the
-  // render's state after those lines), so that it goes straight on from
-  // there. May be shorter (then such a page lays the lines before out again).
+  // Element j beside ContinuedAt's: where page Page + j + 1 takes the item
+  // up (the render's state after those lines), so that it goes straight on
+  // from there.
   std::vector<std::shared_ptr<const RegionResume>> ResumeAt{};
 
   int LastPage() const { return Page + static_cast<int>(ContinuedAt.size()); }

@@ -24,48 +24,30 @@ void PrintPageNumber(platform::Canvas& c, int page, const PageMargins& margins, 
   c.Print(label);
 }
 
+// What an item shows on `page`: taken up where the page before stopped, and
+// up to where the next page takes it up.
+RegionPart PartOnPage(const LayoutItem& item, int page) {
+  const size_t j = static_cast<size_t>(page - item.Page);
+  RegionPart part;
+  if (j > 0) part.Resume = item.ResumeAt[j - 1];
+  if (j < item.ResumeAt.size()) part.Until = item.ResumeAt[j];
+  return part;
+}
+
 }  // namespace
 
-namespace {
-
-// The page's text in pieces, pointing into the layout items and `title` (the
-// title block). An item that goes on from an earlier page is read from where
-// the page takes it up, and one that goes on to the next page only up to
-// there, when the pagination kept where.
-MarkupPieces PageTextPieces(int page, const std::string& title, RegionPart* part) {
+std::string PageText(int page, RegionPart* part) {
+  const std::string title = TitleBlockMarkup(Doc().Header);
   MarkupPieces items;
   if (part) *part = RegionPart{};
   for (const LayoutItem& item : Doc().LayoutItems) {
     if (item.Page > page) break;
     if (!item.OnPage(page)) continue;
     // Only the first item of a page goes on from the page before or on to the next.
-    const size_t j = static_cast<size_t>(page - item.Page);
-    const RegionResume* resume = nullptr;
-    size_t end = std::string::npos;
-    if (part && !item.ContinuedAt.empty()) {
-      part->From = j == 0 ? 0 : item.ContinuedAt[j - 1];
-      part->To = j < item.ContinuedAt.size() ? item.ContinuedAt[j] : 0;
-      if (j > 0 && j - 1 < item.ResumeAt.size()) {
-        part->Resume = item.ResumeAt[j - 1];
-        resume = part->Resume.get();
-      }
-      if (j < item.ResumeAt.size()) {
-        part->Until = item.ResumeAt[j];
-        end = part->Until->NextSource;
-      }
-    }
-    AddItemPieces(items, item.Markup, resume, end);
+    if (part && items.empty()) *part = PartOnPage(item, page);
+    AddRegion(items, item.Markup, part && items.empty() ? *part : RegionPart{});
   }
-  return PagePieces(Doc().Header, title, items);
-}
-
-}  // namespace
-
-std::string PageMarkup(int page, RegionPart* part) {
-  const std::string title = TitleBlockMarkup(Doc().Header);
-  std::string text;
-  for (std::string_view piece : PageTextPieces(page, title, part)) text += piece;
-  return text;
+  return JoinPieces(PageText(Doc().Header, title, items));
 }
 
 long long PrintedPageNumber(const CollectionHeader& h, int page) {
@@ -89,16 +71,18 @@ PageNumberSpot PlacePageNumber(const CollectionHeader& h, long long printedNumbe
 }
 
 void DrawPage(const RenderTarget& target, int page, PageFrame& frame) {
-  if (ProblemCount() == 0) return;
   const double zoom = target.PageZoom;
   double size = zoom * 12;
   RegionPart part;
   // A copy: window events run between the lines, and one may lay the
   // collection out anew. It holds only the page's own part of a long item.
-  const std::string text = PageMarkup(page, &part);
+  const std::string text = PageText(page, &part);
   RenderMarkup(text, size, target, frame, CurrentRenderEnv(), nullptr, nullptr, part);
-  PrintPageNumber(target.Canvas, page, frame.Margins, platform::ScreenTwipsPerPixelX() * 11 / 15 * zoom,
-                  platform::Rgb(128, 128, 128));
+  if (target.ScreenTarget())
+    PrintPageNumber(target.Canvas, page, frame.Margins, platform::ScreenTwipsPerPixelX() * 11 / 15 * zoom,
+                    platform::Rgb(128, 128, 128));
+  else
+    PrintPageNumber(target.Canvas, page, frame.Margins, 11, 0);
 }
 
 platform::PrintSetup PagePrintSetup() {
@@ -114,14 +98,7 @@ platform::PrintSetup PagePrintSetup() {
 }
 
 void PrintPage(platform::PrintJob& job, int page) {
-  const RenderTarget sheet = RenderTarget::Paper(job.Sheet());
   PageFrame frame;
-  double size = 12;
-  RegionPart part;
-  // A copy: window events run between the lines, and one may lay the
-  // collection out anew. It holds only the page's own part of a long item.
-  const std::string text = PageMarkup(page, &part);
-  RenderMarkup(text, size, sheet, frame, CurrentRenderEnv(), nullptr, nullptr, part);
-  PrintPageNumber(sheet.Canvas, page, frame.Margins, 11, 0);
+  DrawPage(RenderTarget::Paper(job.Sheet()), page, frame);
   job.NewPage();
 }

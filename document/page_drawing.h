@@ -11,12 +11,12 @@
 #include "render/render_markup.h"
 #include "render/render_target.h"
 
-// The markup of page `page` of the layout: the title block, the page's items
-// in order, the page number's line. `part`, when given, receives the lines the
-// page shows of its first item when that item is longer than a page; the
-// text then holds only the page's own part of such an item, to be rendered
-// with `part`.
-std::string PageMarkup(int page, RegionPart* part = nullptr);
+// The text of page `page` of the layout (PageText of its items), copied: the
+// title block, the page's items in order, the page number's line. `part`,
+// when given, receives what the page shows of its first item when that item
+// goes on over pages; the text then holds only what a render with `part`
+// reads of it.
+std::string PageText(int page, RegionPart* part = nullptr);
 
 // The number printed on page `page`: page + PAGINI - 1.
 long long PrintedPageNumber(const CollectionHeader& h, int page);
@@ -30,9 +30,9 @@ struct PageNumberSpot {
 PageNumberSpot PlacePageNumber(const CollectionHeader& h, long long printedNumber, double W, double H,
                                const PageMargins& m, double w, double hLabel);
 
-// Draws page `page` on the target (a screen picture, cleared by its owner)
-// at the target's zoom; `frame` receives the page's problem regions and
-// margins. Nothing is drawn for an empty collection.
+// Draws page `page` on the target (a screen picture, cleared by its owner, or
+// a printer's sheet) at the target's zoom, with its number (grey on the
+// screen); `frame` receives the page's problem regions and margins.
 void DrawPage(const RenderTarget& target, int page, PageFrame& frame);
 
 // The paper the pages are printed on (A4, portrait) and the area the page is
@@ -42,6 +42,6 @@ void DrawPage(const RenderTarget& target, int page, PageFrame& frame);
 // ends on paper where it ends on the screen.
 platform::PrintSetup PagePrintSetup();
 
-// Prints page `page` on the job's sheet at 100 % and starts a new sheet; no
-// screen page is touched.
+// Draws page `page` on the job's sheet and starts a new sheet; no screen
+// page is touched.
 void PrintPage(platform::PrintJob& job, int page);

@@ -7,7 +7,6 @@
 
 #include "core/pictures/picture_cache.h"
 #include "core/pictures/picture_files.h"
-#include "core/text/text_util.h"
 #include "document/layout_items.h"
 #include "platform/events.h"
 #include "render/render_markup.h"
@@ -21,13 +20,13 @@ void Place(std::vector<LayoutItem>& items, size_t from, size_t to, int page, int
 }
 
 // Where a page starts: with item `item` from its output line `line`, taken
-// up where `resume` says when line is above 0.
+// up where `resume` says (null when line is 0).
 struct PageStart {
   size_t item = 0;
   int line = 0;
   std::shared_ptr<const RegionResume> resume;
 
-  RegionPart Part() const { return {line, 0, line > 0 ? resume : nullptr}; }
+  RegionPart Part() const { return {resume}; }
 };
 
 // What follows the items on a page: the page number's line at the foot.
@@ -37,18 +36,21 @@ std::string PageClosing(const CollectionHeader& h) {
 }
 
 // Renders items [start.item, to) as a page into `frame`, the first of them
-// from its output line start.line on; true when the page ran out of room.
-// Every mark entry of `frame` also tells whether the page would fit when cut
-// just before that mark.
+// taken up where `start` says; true when the page ran out of room. Every mark
+// entry of `frame` also tells whether the page would fit when cut just before
+// that mark. With `ownLines`, a mark right after the items ends the last
+// one's region and nothing follows it.
 bool Overflows(const std::vector<LayoutItem>& items, const PageStart& start, size_t to, const CollectionHeader& h,
-               const std::string& title, const RenderTarget& page, const RenderEnv& env, PageFrame& frame) {
+               const std::string& title, const RenderTarget& page, const RenderEnv& env, PageFrame& frame,
+               bool ownLines = false) {
   MarkupPieces markup;
   const RegionPart part = start.Part();
-  for (size_t k = start.item; k < to; ++k)
-    AddItemPieces(markup, items[k].Markup, k == start.item ? part.Resume.get() : nullptr);
+  for (size_t k = start.item; k < to; ++k) AddRegion(markup, items[k].Markup, k == start.item ? part : RegionPart{});
+  if (ownLines) markup.push_back("#MARK=000");
   double size = 12;
   const std::string closing = PageClosing(h);
-  return RenderMarkup(PagePieces(h, title, markup), size, page, frame, env, nullptr, &closing, part) &&
+  return RenderMarkup(PageText(h, title, markup), size, page, frame, env, nullptr, ownLines ? nullptr : &closing,
+                      part) &&
          frame.Overflowed;
 }
 
@@ -66,18 +68,11 @@ bool FirstItemsOverflow(const std::vector<LayoutItem>& items, const PageStart& s
 }
 
 // Whether the lines of the page's first item from where it starts all fit on
-// a page, whatever follows them (the page's end, the end of the text):
-// rendered with a mark right after the item, where its region ends.
-bool OwnLinesFit(const LayoutItem& item, const PageStart& start, const CollectionHeader& h, const std::string& title,
-                 const RenderTarget& page, const RenderEnv& env) {
+// a page, whatever follows them (the page's end, the end of the text).
+bool OwnLinesFit(const std::vector<LayoutItem>& items, const PageStart& start, const CollectionHeader& h,
+                 const std::string& title, const RenderTarget& page, const RenderEnv& env) {
   PageFrame frame;
-  double size = 12;
-  const RegionPart part = start.Part();
-  MarkupPieces markup;
-  AddItemPieces(markup, item.Markup, part.Resume.get());
-  markup.push_back("#MARK=000");
-  RenderMarkup(PagePieces(h, title, markup), size, page, frame, env, nullptr, nullptr, part);
-  return !frame.Overflowed || frame.MarkCount() > 1;
+  return !Overflows(items, start, start.item + 1, h, title, page, env, frame, true) || frame.MarkCount() > 1;
 }
 
 // What one page does with the items from its first: it holds `placed` of
@@ -118,9 +113,11 @@ PageOutcome LayOutPage(const std::vector<LayoutItem>& items, const PageStart& st
     const size_t met = static_cast<size_t>(frame.MarkCount());
     out.read = std::max(out.read, met);
     if (met == 1) {
+      // (A page that ran out inside its first item showed at least one line
+      // of it, and the render kept where the next page takes it up.)
       std::shared_ptr<const RegionResume> resume = frame.FirstRegionResume;
       const int shown = std::max(1, frame.FirstRegionLinesBeforeClosing);
-      if (pageStart + 1 < trialEnd || !OwnLinesFit(items[pageStart], start, h, title, target, env)) {
+      if (pageStart + 1 < trialEnd || !OwnLinesFit(items, start, h, title, target, env)) {
         // The page's first item does not end on it: it goes on over the next
         // page from its first line that this page cannot hold with the page's
         // end after it. The page shows at least one line of it.
@@ -145,13 +142,16 @@ PageOutcome LayOutPage(const std::vector<LayoutItem>& items, const PageStart& st
   }
 }
 
-// The text of an item that a page's layout depends on: all but its mark line's number.
-std::string_view ItemBody(const std::string& markup) {
-  return txt::StartsWith(markup, "#MARK=") && markup.size() >= 9 ? std::string_view(markup).substr(9)
-                                                                   : std::string_view(markup);
-}
+// The text of an item that a page's layout depends on: all but its mark's number.
+std::string_view ItemBody(const LayoutItem& item) { return WithoutMarkNumber(item.Markup); }
 
-size_t BodyHash(const LayoutItem& item) { return std::hash<std::string_view>()(ItemBody(item.Markup)); }
+size_t BodyHash(const LayoutItem& item) { return std::hash<std::string_view>()(ItemBody(item)); }
+
+// The text of a page without items: what the header gives every page.
+std::string EmptyPageText(const CollectionHeader& h) {
+  const std::string title = TitleBlockMarkup(h);
+  return JoinPieces(PageText(h, title, {}));
+}
 
 size_t PageKey(size_t firstItemHash, int firstLine) {
   return firstItemHash ^ (static_cast<size_t>(firstLine) * 0x9E3779B97F4A7C15ull);
@@ -177,7 +177,7 @@ struct PageMemo::State {
   std::unordered_multimap<size_t, size_t> pagesByStart;
 
   bool SameSetting(const platform::Canvas* c, const CollectionHeader& h, const RenderEnv& e) const {
-    return canvas == c && pageText == PageText(h, "") && closing == PageClosing(h) && env == e &&
+    return canvas == c && pageText == EmptyPageText(h) && closing == PageClosing(h) && env == e &&
            pictures == PictureChanges();
   }
 
@@ -204,7 +204,7 @@ struct PageMemo::State {
   // alike is kept, as every page of an item longer than a page asks again.
   bool SameBody(const std::vector<LayoutItem>& items, size_t k, size_t j) const {
     if (k == sameItem_ && j == sameBody_) return true;
-    if (bodies[j] != ItemBody(items[k].Markup)) return false;
+    if (bodies[j] != ItemBody(items[k])) return false;
     sameItem_ = k;
     sameBody_ = j;
     return true;
@@ -243,7 +243,7 @@ int PaginateRange(std::vector<LayoutItem>& items, const std::vector<size_t>& has
       start.line = outcome.continuedLine;
       start.resume = outcome.resume;
       item.ContinuedAt.push_back(start.line);
-      if (item.ResumeAt.size() + 1 == item.ContinuedAt.size() && start.resume) item.ResumeAt.push_back(start.resume);
+      item.ResumeAt.push_back(start.resume);
     } else {
       Place(items, start.item, start.item + outcome.placed, page, start.line);
       start = {start.item + outcome.placed, 0, nullptr};
@@ -257,7 +257,7 @@ int PaginateRange(std::vector<LayoutItem>& items, const std::vector<size_t>& has
 
 }  // namespace
 
-MarkupPieces PagePieces(const CollectionHeader& h, const std::string& title, const MarkupPieces& items) {
+MarkupPieces PageText(const CollectionHeader& h, const std::string& title, const MarkupPieces& items) {
   MarkupPieces pieces;
   pieces.reserve(items.size() + 3);
   const PageNumberCode number = PageNumberPlacement(h);
@@ -266,25 +266,6 @@ MarkupPieces PagePieces(const CollectionHeader& h, const std::string& title, con
   pieces.insert(pieces.end(), items.begin(), items.end());
   if (number.Shown && number.AtFoot) pieces.push_back(" &LF");
   return pieces;
-}
-
-void AddItemPieces(MarkupPieces& items, const std::string& markup, const RegionResume* resume, size_t end) {
-  const std::string_view text(markup);
-  if (!resume || markup.size() < 9) {
-    items.push_back(text.substr(0, end));
-    return;
-  }
-  const size_t from = std::min(resume->NextSource, markup.size());
-  items.push_back(text.substr(0, 9));
-  items.push_back("&LF");
-  items.push_back(text.substr(from, end == std::string::npos ? std::string::npos : std::max(end, from) - from));
-}
-
-std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup) {
-  const std::string title = TitleBlockMarkup(h);
-  std::string text;
-  for (std::string_view piece : PagePieces(h, title, {itemsMarkup})) text += piece;
-  return text;
 }
 
 int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, platform::Canvas& canvas,
@@ -312,7 +293,7 @@ int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, pla
     if (old && !old->SameSetting(&canvas, h, env)) old.reset();
     now = std::make_unique<PageMemo::State>();
     now->canvas = &canvas;
-    now->pageText = PageText(h, "");
+    now->pageText = EmptyPageText(h);
     now->closing = PageClosing(h);
     now->env = env;
     now->pictures = PictureChanges();
@@ -334,7 +315,7 @@ int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, pla
     // changed meanwhile.
     if (now->pictures == PictureChanges()) {
       now->bodies.reserve(items.size());
-      for (const LayoutItem& item : items) now->bodies.emplace_back(ItemBody(item.Markup));
+      for (const LayoutItem& item : items) now->bodies.emplace_back(ItemBody(item));
       memo->state_ = std::move(now);
     }
     memo->reused_ = reused;

@@ -15,20 +15,11 @@
 // At most this many items are added to a trial at a time.
 constexpr int kItemsPerTrial = 49;
 
-// The text of one page: the title block, the items, and the line reserved for
-// the page number (in front of the items at the head, after them at the foot).
-std::string PageText(const CollectionHeader& h, const std::string& itemsMarkup);
-
-// The same text in pieces, without copying the items: `title` holds the
-// header's TitleBlockMarkup and must outlive the pieces, as must the items
-// the views of `items` point into.
-MarkupPieces PagePieces(const CollectionHeader& h, const std::string& title, const MarkupPieces& items);
-
-// Adds an item's text to a page's items: whole, or, when the page takes the
-// item up from an earlier one, its mark line and its text from where
-// `resume` says, up to byte `end`.
-void AddItemPieces(MarkupPieces& items, const std::string& markup, const RegionResume* resume = nullptr,
-                   size_t end = std::string::npos);
+// The text of one page: the page number's line where it goes (in front of
+// the items at the head, after them at the foot), the title block `title`
+// (the header's TitleBlockMarkup) and the items' text. The pieces point into
+// `title` and the items, which must outlive them.
+MarkupPieces PageText(const CollectionHeader& h, const std::string& title, const MarkupPieces& items);
 
 // What a pagination found page by page, kept so that the next one can take
 // a page from it instead of rendering it again: a page that starts with the

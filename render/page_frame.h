@@ -47,9 +47,9 @@ struct PageFrame {
   // region longer than a page is cut.
   int FirstRegionLines = 0;
   int FirstRegionLinesBeforeClosing = 0;
-  // Set when the page ran out inside its first region: where the next page
-  // takes that region up, after its first max(1, FirstRegionLinesBeforeClosing)
-  // lines on this page.
+  // Set whenever the page ran out inside its first region (it shows at least
+  // one line of it): where the next page takes that region up, after its
+  // first max(1, FirstRegionLinesBeforeClosing) lines on this page.
   std::shared_ptr<const RegionResume> FirstRegionResume;
   int MarkCount() const { return static_cast<int>(MarkTable.size()); }
 };

@@ -36,12 +36,14 @@ void SetPageFrame(RenderState& st) {
   f.Margins = st.target.Margins;
 }
 
-// "#MARK=" and exactly three digits at the start of a source line.
-bool StartsWithMark(const std::string& line, long& id) {
-  if (line.size() < 9 || line.compare(0, 6, "#MARK=") != 0) return false;
-  for (int k = 6; k < 9; ++k)
+// Whether a mark line starts with `line`; its mark in `id`.
+bool StartsWithMark(std::string_view line, long& id) {
+  if (line.size() < kMarkLength || line.compare(0, 6, "#MARK=") != 0) return false;
+  id = 0;
+  for (size_t k = 6; k < kMarkLength; ++k) {
     if (line[k] < '0' || line[k] > '9') return false;
-  id = (line[6] - '0') * 100 + (line[7] - '0') * 10 + (line[8] - '0');
+    id = id * 10 + (line[k] - '0');
+  }
   return true;
 }
 
@@ -126,6 +128,40 @@ void SetIndent(RenderState& st, double mm, double calibrationWidth) {
   st.frame.LineIndent = 0.73 * (mm / 25.4 * 1440) * ratio;
 }
 
+// The measure of an output line: its box (box 1 of the pass), and how far the
+// line and every picture hanging from it reach below its top.
+struct LineMeasure {
+  double lead = 0, width = 0, above = 0, below = 0, reach = 0;
+};
+
+LineMeasure MeasureOf(RenderState& st) {
+  const BoxRecord& box = st.Box(1);
+  return {box.Lead, box.Width, box.Above, box.Below, std::max(box.Below + box.Above, st.hangBelow)};
+}
+
+// Whether a line so measured fits above the bottom margin with its top `y`
+// below the top margin.
+bool FitsAt(const PageFrame& f, double y, const LineMeasure& line) {
+  return y + line.above + f.Margins.MarginTop < f.PageHeight - f.Margins.MarginBottom - line.reach;
+}
+
+// Measures an output line (its text whole from `pos`) from the canvas's font
+// and colour now: its box is box 1. `fitted` receives its text when it does
+// not fit whole.
+void Measure(RenderState& st, std::string_view text, size_t pos, std::string& fitted) {
+  st.StartLine(Pass::Measure);
+  LayoutMarkupLine(st, text, &fitted, pos);
+}
+
+// The same from the font and colour the line starts with.
+void MeasureFrom(RenderState& st, std::string_view text, size_t pos, const platform::FontState& font,
+                 platform::Colour colour) {
+  st.canvas.SetFont(font);
+  st.canvas.SetForeColor(colour);
+  std::string rest;
+  Measure(st, text, pos, rest);
+}
+
 // Whether the closing source lines, laid out from `y` down as the render
 // would lay them, all fit on the page (1), do not (0), or cannot be told
 // without rendering (-1). Only measured: the canvas's font and colour are put
@@ -134,7 +170,6 @@ int ClosingFits(RenderState& st, const std::vector<std::string>& closing, double
   platform::Canvas& c = st.canvas;
   const platform::FontState font = c.Font();
   const platform::Colour colour = c.ForeColor();
-  const PageMargins& m = st.frame.Margins;
   int fits = 1;
   std::string fitted;
   for (const std::string& source : closing) {
@@ -144,24 +179,18 @@ int ClosingFits(RenderState& st, const std::vector<std::string>& closing, double
       fits = -1;
       break;
     }
-    st.boxCounter = 1;
-    st.stackDepth = st.scriptDepth = 0;
-    st.pass = Pass::Measure;
-    st.hangBelow = 0;
     const double hH = c.TextHeight("H");
-    LayoutMarkupLine(st, line, &fitted);
+    Measure(st, line, 0, fitted);
     if (!fitted.empty()) {
       fits = -1;
       break;
     }
-    const BoxRecord box = st.Box(1);
-    const double penY = y + box.Above + m.MarginTop;
-    const double reach = std::max(box.Below + box.Above, st.hangBelow);
-    if (penY >= st.frame.PageHeight - m.MarginBottom - reach) {
+    const LineMeasure box = MeasureOf(st);
+    if (!FitsAt(st.frame, y, box)) {
       fits = 0;
       break;
     }
-    y += box.Above + box.Below + hH / 5;
+    y += box.above + box.below + hH / 5;
   }
   c.SetFont(font);
   c.SetForeColor(colour);
@@ -178,25 +207,11 @@ bool RoomForClosing(RenderState& st, const std::vector<std::string>& closing, do
   return room;
 }
 
-// Measures an output line (its text whole from `pos`) from the font and
-// colour it starts with: its box is box 1.
-void MeasureFrom(RenderState& st, const std::string& text, size_t pos, const platform::FontState& font,
-                 platform::Colour colour) {
-  st.canvas.SetFont(font);
-  st.canvas.SetForeColor(colour);
-  st.boxCounter = 1;
-  st.stackDepth = st.scriptDepth = 0;
-  st.pass = Pass::Measure;
-  st.hangBelow = 0;
-  std::string rest;
-  LayoutMarkupLine(st, text, &rest, pos);
-}
-
-// An output line that is not shown (shown on an earlier page, or a part of
-// the title block left out): laid out again as drawing it would, from the
-// font and colour it started with, so that the fonts and colours it leaves
-// carry on. Nothing is drawn. `fitted` is its text when the source line wraps
-// after it, else it is the rest of `line` from `pos`.
+// An output line that is not shown (a part of the title block left out):
+// laid out again as drawing it would, from the font and colour it started
+// with, so that the fonts and colours it leaves carry on. Nothing is drawn.
+// `fitted` is its text when the source line wraps after it, else it is the
+// rest of `line` from `pos`.
 void LayOutUnshown(RenderState& st, const std::string& line, size_t pos, const std::string& fitted,
                    const platform::FontState& font, platform::Colour colour) {
   st.replaying = true;
@@ -294,12 +309,32 @@ class PageRender {
   void Run();
 
  private:
-  // What the first region's lines so far leave for a page that takes it up.
-  struct RegionState {
-    bool boxColourSet = false;
-    bool indentSet = false;
-    double indentMm = 0;
-    platform::FontState indentFont;
+  // One output line: where it starts and ends in its source line and how it
+  // was measured.
+  struct Line {
+    size_t pos = 0;       // where it starts
+    size_t end = 0;       // where the next output line of the source line starts
+    std::string fitted;   // its text when the source line goes on after it, else ""
+    platform::FontState font;  // what it starts with
+    platform::Colour colour = 0;
+    LineMeasure box;
+    bool setsBoxColour = false;
+    // Nothing shows and the measure walked all of it: it is not drawn, and
+    // the canvas takes the font the measure left.
+    bool measureOnly = false;
+    platform::FontState measuredFont;
+
+    bool Wrapped() const { return !fitted.empty(); }
+  };
+  // Where an output line goes on the page.
+  struct Place {
+    enum Kind { Shown, Full, Again } kind = Shown;  // Again: a mark took room, lay the line out anew
+    // Cut at cutFoot, drawn as `hanging`: its text with its pictures hanging
+    // from its top, `lift` below it.
+    bool cut = false;
+    double cutFoot = 0;
+    double lift = 0;
+    std::string hanging;
   };
 
   double Points(double size) const { return size / target_.PageZoom; }
@@ -307,31 +342,40 @@ class PageRender {
     c_.SetFont(font);
     c_.SetFontSize(points * target_.PageZoom);
   }
-  void StartRegion(size_t markLine);
-  // Whether the source line read last holds where the page ends before byte `end`.
-  bool EndsPageAt(size_t end) const {
-    return part_.Until && ReadInRegion() == part_.Until->NextSource && part_.Until->At < end;
-  }
+  bool FirstRegion() const { return frame_.MarkTable.size() == 1; }
   size_t ReadInRegion() const {
     return static_cast<size_t>(static_cast<std::ptrdiff_t>(sources_.Read()) + regionShift_);
   }
-  // Line To ends the page, unless the page knows where it ends (Until).
-  bool ReachedTo() const { return !part_.Until && part_.To > 0 && regionLine_ >= part_.To; }
-  // Whether byte `pos` of the source line read last lies where the page ends (Until).
-  bool AtPageEnd(size_t pos) const {
-    if (!part_.Until) return false;
-    const size_t end = ReadInRegion();
-    return end > part_.Until->NextSource || (end == part_.Until->NextSource && pos >= part_.Until->At);
+  // Where in the source line read last the page ends (Until): nowhere
+  // (npos) unless it is the first region's line where the next page takes up.
+  size_t PageEndInLine() const {
+    if (!part_.Until || !FirstRegion()) return std::string::npos;
+    const size_t read = ReadInRegion();
+    if (read < part_.Until->NextSource) return std::string::npos;
+    return read == part_.Until->NextSource ? part_.Until->At : 0;
   }
   bool MarkAhead() {
     if (markAhead_ < 0) markAhead_ = sources_.MarkAhead() ? 1 : 0;
     return markAhead_ == 1;
   }
+  // The page ran out of room: the next line goes on the next page.
+  bool PageFull() {
+    frame_.CurrentMark = -frame_.CurrentMark;
+    frame_.Overflowed = true;
+    return false;
+  }
+  void StartRegion(size_t markLine);
   void TakeUp(const RegionResume& r);
   void KeepResume(const std::shared_ptr<const std::string>& line, size_t pos);
-  // Lays out and draws the output lines of the source line; false when the
-  // page is full.
+  // Lays out and draws the output lines of the source line from byte `pos`;
+  // false when the page is full.
   bool OutputLines(const std::shared_ptr<const std::string>& line, size_t pos);
+  // The steps of one output line.
+  Line MeasureLine(const std::string& line, size_t pos, size_t pageEnd);
+  void Remeasure(Line& out, const std::string& text);
+  Place PlaceLine(const std::string& line, Line& out);
+  void DrawLine(const std::string& line, const Line& out, const Place& place);
+  void CountRegionLine(const std::shared_ptr<const std::string>& line, const Line& out);
 
   const MarkupPieces& text_;
   const double fontSize_;
@@ -352,23 +396,26 @@ class PageRender {
   double cutFoot_ = 0;
   // The foot of the last cut line, 0 when none was cut.
   double cutAt_ = 0;
-  // Output lines of the current region so far (from the start of the text
-  // before the first mark), those laid out again included.
-  int regionLine_ = 0;
+  // Output lines of the current region laid out on this page (of the text
+  // before the first mark: those of a title block left out included).
+  int regionLines_ = 0;
   // The text before the first mark is left out from here on (it would take
   // more than half the page, and a mark follows).
   bool titleCut_ = false;
   int markAhead_ = -1;
   // Added to a byte position of the text: its position in the first
-  // region's text from its mark line on.
+  // region's text from its mark line on (AddRegion leaves out what a page
+  // taking the region up does not read).
   std::ptrdiff_t regionShift_ = 0;
-  RegionState region_;
+  // What the first region's lines so far set that outlives a line: the box
+  // colour and the indent (the fonts and colours are the canvas's).
+  RegionResume region_;
   RegionResume resume_;  // where the next page takes the first region up
   bool resumeKept_ = false;
 };
 
 void PageRender::StartRegion(size_t markLine) {
-  region_ = RegionState{};
+  region_ = RegionResume{};
   regionShift_ = -static_cast<std::ptrdiff_t>(markLine);
 }
 
@@ -381,30 +428,22 @@ void PageRender::TakeUp(const RegionResume& r) {
   c_.SetForeColor(r.Fore);
   st_.lineColour = r.LineColour;
   if (r.BoxColourSet) BoxColour() = r.Box;
-  region_.boxColourSet = r.BoxColourSet;
-  region_.indentSet = r.IndentSet;
-  region_.indentMm = r.IndentMm;
-  region_.indentFont = r.IndentFont;
-  region_.indentFont.Size = r.IndentFontPoints;
-  regionLine_ = part_.From;
+  region_ = r;
+  regionLines_ = 0;
+  // The region's mark line read, its text goes on from NextSource (AddRegion).
   regionShift_ = static_cast<std::ptrdiff_t>(r.NextSource) - static_cast<std::ptrdiff_t>(sources_.Read());
 }
 
 void PageRender::KeepResume(const std::shared_ptr<const std::string>& line, size_t pos) {
-  RegionResume& r = resume_;
-  r.Line = line;
-  r.At = pos;
-  r.NextSource = ReadInRegion();
-  r.Font = c_.Font();
-  r.FontPoints = Points(c_.FontSize());
-  r.Fore = c_.ForeColor();
-  r.LineColour = st_.lineColour;
-  r.BoxColourSet = region_.boxColourSet;
-  r.Box = BoxColour();
-  r.IndentSet = region_.indentSet;
-  r.IndentMm = region_.indentMm;
-  r.IndentFont = region_.indentFont;
-  r.IndentFontPoints = region_.indentFont.Size;
+  resume_ = region_;
+  resume_.Line = line;
+  resume_.At = pos;
+  resume_.NextSource = ReadInRegion();
+  resume_.Font = c_.Font();
+  resume_.FontPoints = Points(c_.FontSize());
+  resume_.Fore = c_.ForeColor();
+  resume_.LineColour = st_.lineColour;
+  resume_.Box = BoxColour();
   resumeKept_ = true;
 }
 
@@ -434,7 +473,7 @@ void PageRender::Run() {
     long id = 0;
     bool takenUp = false;
     if (StartsWithMark(*line, id)) {
-      regionLine_ = 0;
+      regionLines_ = 0;
       // The region of this problem starts at the top of its first line; the
       // previous one ends an eighth of a text height above it.
       frame_.CurrentMark = id;
@@ -443,8 +482,8 @@ void PageRender::Run() {
       if (!frame_.MarkTable.empty()) frame_.MarkTable.back().MarkBottom = top - c_.TextHeight("Hp") / 8;
       frame_.MarkTable.push_back({top, top, false, id});
       if (hasClosing_) frame_.MarkTable.back().ClosingFits = ClosingFits(st_, closing_, y_);
-      line->erase(0, 9);
-      if (frame_.MarkTable.size() == 1) {
+      line->erase(0, kMarkLength);
+      if (FirstRegion()) {
         StartRegion(lineStart);
         if (part_.Resume && part_.Resume->Line) {
           TakeUp(*part_.Resume);
@@ -461,20 +500,14 @@ void PageRender::Run() {
     const double mm = CutIndentCode(*line);
     if (mm >= 0) {
       SetIndent(st_, mm, calibrationWidth_);
-      if (frame_.MarkTable.size() == 1) {
-        region_.indentSet = true;
-        region_.indentMm = mm;
-        region_.indentFont = c_.Font();
-        region_.indentFont.Size = Points(c_.FontSize());
+      if (FirstRegion()) {
+        region_.IndentSet = true;
+        region_.IndentMm = mm;
+        region_.IndentFont = c_.Font();
+        region_.IndentFontPoints = Points(c_.FontSize());
       }
     }
     if (!OutputLines(line, 0)) break;
-  }
-  if (!frame_.Overflowed && frame_.MarkTable.size() == 1 &&
-      (ReachedTo() || AtPageEnd(std::string::npos))) {
-    // The text held the first region only up to where the page ends.
-    frame_.CurrentMark = -frame_.CurrentMark;
-    frame_.Overflowed = true;
   }
   if (!frame_.MarkTable.empty()) {
     MarkEntry& last = frame_.MarkTable.back();
@@ -493,149 +526,179 @@ void PageRender::Run() {
 
 bool PageRender::OutputLines(const std::shared_ptr<const std::string>& linePtr, size_t pos) {
   const std::string& line = *linePtr;
-  const PageMargins& m = frame_.Margins;
-  const double foot = frame_.PageHeight - m.MarginBottom;
-  std::string fitted;
+  // Where the page ends in this line, as the next page takes the region up
+  // there; npos when it does not.
+  const size_t pageEnd = PageEndInLine();
   while (true) {
-    // Only the page's first region goes on from an earlier page or on to the next one.
-    const bool firstRegion = frame_.MarkTable.size() == 1;
-    const bool beforeMarks = frame_.MarkTable.empty();
-    if (firstRegion && (ReachedTo() || AtPageEnd(pos))) {
-      frame_.CurrentMark = -frame_.CurrentMark;
-      frame_.Overflowed = true;
-      return false;
+    if (pos >= pageEnd) return PageFull();
+    Line out = MeasureLine(line, pos, pageEnd);
+    if (frame_.MarkTable.empty() && titleCut_) {
+      LayOutUnshown(st_, line, pos, out.fitted, out.font, out.colour);
+    } else {
+      const Place place = PlaceLine(line, out);
+      if (place.kind == Place::Full) return PageFull();
+      if (place.kind == Place::Again) continue;
+      DrawLine(line, out, place);
+      if (FirstRegion()) CountRegionLine(linePtr, out);
     }
-    st_.boxCounter = 1;
-    st_.stackDepth = st_.scriptDepth = 0;
-    const platform::FontState font = c_.Font();
-    const platform::Colour colour = c_.ForeColor();
-    hH_ = c_.TextHeight("H");
-    st_.pass = Pass::Measure;
-    st_.hangBelow = 0;
-    LayoutMarkupLine(st_, line, &fitted, pos);
-    if (firstRegion && EndsPageAt(fitted.empty() ? line.size() : pos + fitted.size())) {
-      // At another zoom the line would run past where the next page takes
-      // up: it stops there.
-      fitted = line.substr(pos, part_.Until->At - pos);
-      MeasureFrom(st_, fitted, 0, font, colour);
-    }
-    const bool wrapped = !fitted.empty();
-    const size_t shownEnd = wrapped ? pos + fitted.size() : line.size();
-    const bool setsBoxColour = std::string_view(line).substr(pos, shownEnd - pos).find("&BC") != std::string::npos;
-    if ((firstRegion && regionLine_ < part_.From) || (beforeMarks && titleCut_)) {
-      LayOutUnshown(st_, line, pos, fitted, font, colour);
-      if (firstRegion && setsBoxColour) region_.boxColourSet = true;
-      ++regionLine_;
-      pos = shownEnd;
-      if (pos >= line.size()) return true;
-      continue;
-    }
-    // Nothing shows and the line fits whole: the measure pass walked all of
-    // it, so the fonts it left are those drawing would leave. A colour code
-    // takes effect only in drawing (and a box colour outlives the render):
-    // such a line is drawn.
-    const bool measureOnly = target_.MeasureOnly && !wrapped && !setsBoxColour &&
-                             line.find("&FC", pos) == std::string::npos;
-    const platform::FontState measuredFont = measureOnly ? c_.Font() : font;
-
-    BoxRecord box = st_.Box(1);
-    double lift = 0;  // room above a cut line's hanging pictures
-    // The line must fit, and so must every picture hanging from it.
-    double reach = std::max(box.Below + box.Above, st_.hangBelow);
-    bool cut = false;
-    double cutFoot = cutFoot_;
-    const double half = m.MarginTop + (foot - m.MarginTop) / 2;
-    if (beforeMarks && m.MarginTop + y_ + reach > half && MarkAhead()) {
-      // The title block would take more than half the page: the problems
-      // keep the other half. The rest of the block is left out (laid out for
-      // its fonts and colours only), and a mark shows where; a line that
-      // starts high enough is cut at the half.
-      titleCut_ = true;
-      if (half - (m.MarginTop + y_) < 2 * hH_) {
-        // The mark stands in a gap of its own, clear of the line above and
-        // of the problem below.
-        y_ += CutTooth(st_) / 2;
-        CutMark(st_, m.MarginTop + y_);
-        y_ += hH_ / 5;
-        continue;
-      }
-      cut = true;
-      cutFoot = half;
-    } else if (y_ + box.Above + m.MarginTop >= foot - reach) {
-      // The first line the page shows of its first region is placed all the
-      // same: taller than the room an empty page has, it is cut, not lost.
-      const int firstShown = firstRegion ? part_.From : 0;
-      if (frame_.MarkTable.size() > 1 || regionLine_ != firstShown) {
-        frame_.CurrentMark = -frame_.CurrentMark;
-        frame_.Overflowed = true;
-        return false;
-      }
-      cut = m.MarginTop + y_ + reach > cutFoot_;
-      if (cut && wrapped) {
-        // A wrapped line's box also holds the element that did not fit on it
-        // (such as a tall picture that the next line starts with): measured
-        // alone, the line may fit after all, and then nothing of it is cut.
-        MeasureFrom(st_, fitted, 0, font, colour);
-        box = st_.Box(1);
-        reach = std::max(box.Below + box.Above, st_.hangBelow);
-        cut = m.MarginTop + y_ + reach > cutFoot_;
-      }
-    }
-    std::string hanging;
-    if (cut) {
-      // Its pictures hang from its top, so that its number and words stay
-      // above the cut.
-      hanging = HangingPictures(wrapped ? fitted : line.substr(pos));
-      MeasureFrom(st_, hanging, 0, font, colour);
-      box = st_.Box(1);
-      reach = std::max(box.Below + box.Above, st_.hangBelow);
-      // A hanging picture is painted a text height above the line's top.
-      if (hanging.find("#IMG(") != std::string::npos) lift = hH_;
-    }
-
-    st_.boxCounter = 1;
-    st_.pass = Pass::Draw;
-    st_.stackDepth = st_.scriptDepth = 0;
-    c_.SetFont(font);
-    c_.SetForeColor(colour);
-    const double penX = box.Lead + frame_.LineIndent + m.MarginLeft;
-    const double penY = y_ + lift + box.Above + m.MarginTop;
-    c_.MoveTo(penX, penY);
-    if (measureOnly) c_.SetFont(measuredFont);
-    else if (cut) LayoutMarkupLine(st_, hanging, nullptr);
-    else if (wrapped) LayoutMarkupLine(st_, fitted, nullptr);
-    else if (pos == 0) LayoutMarkupLine(st_, line, nullptr);
-    else LayoutMarkupLine(st_, line.substr(pos), nullptr);
-    if (cut) {
-      CutAtFoot(st_, cutFoot, m.MarginTop + y_ + lift + reach);
-      cutAt_ = cutFoot;
-    }
-    if (lines_) lines_->push_back({penX, penY, box.Width, box.Above, box.Below});
-    platform::LetEventsRun();
-    y_ += lift + box.Above + box.Below + hH_ / 5;
-    if (cut && beforeMarks) {
-      // A title block's cut leaves the rest of the page to the problems.
-      y_ = cutFoot - m.MarginTop + hH_ / 5;
-      cutAt_ = 0;
-    } else if (cut) {
-      y_ = std::max(y_, foot - m.MarginTop);  // the page is full
-    }
-    ++regionLine_;
-    pos = shownEnd;
-    if (firstRegion) {
-      if (setsBoxColour) region_.boxColourSet = true;
-      ++frame_.FirstRegionLines;
-      const bool room = !keepRoom_ || RoomForClosing(st_, closing_, y_);
-      if (room) frame_.FirstRegionLinesBeforeClosing = frame_.FirstRegionLines;
-      if (frame_.FirstRegionLines == 1 || frame_.FirstRegionLinesBeforeClosing == frame_.FirstRegionLines)
-        KeepResume(linePtr, pos);
-    }
-    // A wrapped line that left nothing over ends the source line.
-    if (!wrapped || pos >= line.size()) return true;
+    ++regionLines_;
+    pos = out.end;
+    // The source line is done, unless the page ends at its end: then the
+    // page is full.
+    if (pos >= line.size() && pos < pageEnd) return true;
   }
 }
 
+// Measures the output line from `pos` in the canvas's font and colour now;
+// where the page ends inside it (at another zoom the line would run past
+// where the next page takes up) it stops there.
+PageRender::Line PageRender::MeasureLine(const std::string& line, size_t pos, size_t pageEnd) {
+  Line out;
+  out.pos = pos;
+  out.font = c_.Font();
+  out.colour = c_.ForeColor();
+  hH_ = c_.TextHeight("H");
+  Measure(st_, line, pos, out.fitted);
+  if ((out.Wrapped() ? pos + out.fitted.size() : line.size()) > pageEnd) {
+    out.fitted = line.substr(pos, pageEnd - pos);
+    MeasureFrom(st_, out.fitted, 0, out.font, out.colour);
+  }
+  out.end = out.Wrapped() ? pos + out.fitted.size() : line.size();
+  out.box = MeasureOf(st_);
+  out.setsBoxColour = std::string_view(line).substr(pos, out.end - pos).find("&BC") != std::string::npos;
+  // A line that fits whole was walked all through by the measure, so the
+  // fonts it left are those drawing would leave. A colour code takes effect
+  // only in drawing (and a box colour outlives the render): such a line is
+  // drawn.
+  out.measureOnly = target_.MeasureOnly && !out.Wrapped() && !out.setsBoxColour &&
+                    line.find("&FC", pos) == std::string::npos;
+  if (out.measureOnly) out.measuredFont = c_.Font();
+  return out;
+}
+
+void PageRender::Remeasure(Line& out, const std::string& text) {
+  MeasureFrom(st_, text, 0, out.font, out.colour);
+  out.box = MeasureOf(st_);
+}
+
+// Where the output line goes: below the lines before, cut where it is taller
+// than the room left, or on the next page.
+PageRender::Place PageRender::PlaceLine(const std::string& line, Line& out) {
+  const PageMargins& m = frame_.Margins;
+  const double foot = frame_.PageHeight - m.MarginBottom;
+  const double half = m.MarginTop + (foot - m.MarginTop) / 2;
+  Place place;
+  place.cutFoot = cutFoot_;
+  if (frame_.MarkTable.empty() && m.MarginTop + y_ + out.box.reach > half && MarkAhead()) {
+    // The title block would take more than half the page: the problems
+    // keep the other half. The rest of the block is left out (laid out for
+    // its fonts and colours only), and a mark shows where; a line that
+    // starts high enough is cut at the half.
+    titleCut_ = true;
+    if (half - (m.MarginTop + y_) < 2 * hH_) {
+      // The mark stands in a gap of its own, clear of the line above and
+      // of the problem below.
+      y_ += CutTooth(st_) / 2;
+      CutMark(st_, m.MarginTop + y_);
+      y_ += hH_ / 5;
+      place.kind = Place::Again;
+      return place;
+    }
+    place.cut = true;
+    place.cutFoot = half;
+  } else if (!FitsAt(frame_, y_, out.box)) {
+    // The first line the page shows of its first region is placed all the
+    // same: taller than the room an empty page has, it is cut, not lost.
+    if (frame_.MarkTable.size() > 1 || regionLines_ != 0) {
+      place.kind = Place::Full;
+      return place;
+    }
+    place.cut = m.MarginTop + y_ + out.box.reach > cutFoot_;
+    if (place.cut && out.Wrapped()) {
+      // A wrapped line's box also holds the element that did not fit on it
+      // (such as a tall picture that the next line starts with): measured
+      // alone, the line may fit after all, and then nothing of it is cut.
+      Remeasure(out, out.fitted);
+      place.cut = m.MarginTop + y_ + out.box.reach > cutFoot_;
+    }
+  }
+  if (place.cut) {
+    // Its pictures hang from its top, so that its number and words stay
+    // above the cut.
+    place.hanging = HangingPictures(out.Wrapped() ? out.fitted : line.substr(out.pos));
+    Remeasure(out, place.hanging);
+    // A hanging picture is painted a text height above the line's top.
+    if (place.hanging.find("#IMG(") != std::string::npos) place.lift = hH_;
+  }
+  return place;
+}
+
+void PageRender::DrawLine(const std::string& line, const Line& out, const Place& place) {
+  const PageMargins& m = frame_.Margins;
+  st_.StartLine(Pass::Draw);
+  c_.SetFont(out.font);
+  c_.SetForeColor(out.colour);
+  const double penX = out.box.lead + frame_.LineIndent + m.MarginLeft;
+  const double penY = y_ + place.lift + out.box.above + m.MarginTop;
+  c_.MoveTo(penX, penY);
+  if (out.measureOnly) c_.SetFont(out.measuredFont);
+  else if (place.cut) LayoutMarkupLine(st_, place.hanging, nullptr);
+  else if (out.Wrapped()) LayoutMarkupLine(st_, out.fitted, nullptr);
+  else LayoutMarkupLine(st_, std::string_view(line).substr(out.pos), nullptr);
+  if (place.cut) {
+    CutAtFoot(st_, place.cutFoot, m.MarginTop + y_ + place.lift + out.box.reach);
+    cutAt_ = place.cutFoot;
+  }
+  if (lines_) lines_->push_back({penX, penY, out.box.width, out.box.above, out.box.below});
+  platform::LetEventsRun();
+  y_ += place.lift + out.box.above + out.box.below + hH_ / 5;
+  if (place.cut && frame_.MarkTable.empty()) {
+    // A title block's cut leaves the rest of the page to the problems.
+    y_ = place.cutFoot - m.MarginTop + hH_ / 5;
+    cutAt_ = 0;
+  } else if (place.cut) {
+    y_ = std::max(y_, frame_.PageHeight - m.MarginBottom - m.MarginTop);  // the page is full
+  }
+}
+
+// A line of the first region shown: what a page taking the region up after
+// it needs, and whether the closing would still fit after it.
+void PageRender::CountRegionLine(const std::shared_ptr<const std::string>& line, const Line& out) {
+  if (out.setsBoxColour) region_.BoxColourSet = true;
+  ++frame_.FirstRegionLines;
+  const bool room = !keepRoom_ || RoomForClosing(st_, closing_, y_);
+  if (room) frame_.FirstRegionLinesBeforeClosing = frame_.FirstRegionLines;
+  if (frame_.FirstRegionLines == 1 || frame_.FirstRegionLinesBeforeClosing == frame_.FirstRegionLines)
+    KeepResume(line, out.end);
+}
+
 }  // namespace
+
+std::string JoinPieces(const MarkupPieces& pieces) {
+  size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  std::string text;
+  text.reserve(size);
+  for (std::string_view piece : pieces) text += piece;
+  return text;
+}
+
+std::string_view WithoutMarkNumber(std::string_view region) {
+  long id = 0;
+  return StartsWithMark(region, id) ? region.substr(kMarkLength) : region;
+}
+
+void AddRegion(MarkupPieces& text, std::string_view region, const RegionPart& part) {
+  const size_t end = part.Until ? part.Until->NextSource : std::string_view::npos;
+  if (!part.Resume || region.size() < kMarkLength) {
+    text.push_back(region.substr(0, end));
+    return;
+  }
+  const size_t from = std::min(part.Resume->NextSource, region.size());
+  text.push_back(region.substr(0, kMarkLength));
+  text.push_back("&LF");
+  text.push_back(region.substr(from, end == std::string_view::npos ? end : std::max(end, from) - from));
+}
 
 bool RenderMarkup(const MarkupPieces& text, double& fontSize, const RenderTarget& target, PageFrame& result,
                   const RenderEnv& env, std::vector<OutputLine>* lines, const std::string* closing,

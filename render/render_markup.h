@@ -23,6 +23,16 @@ struct OutputLine {
 // block, items and end need not be copied into one string.
 using MarkupPieces = std::vector<std::string_view>;
 
+// The pieces joined into one text.
+std::string JoinPieces(const MarkupPieces& pieces);
+
+// A problem's region starts with a mark line: "#MARK=" and exactly three
+// digits (the problem's mark) at the start of a source line.
+constexpr size_t kMarkLength = 9;
+
+// A region's text without its mark's digits: what its layout depends on.
+std::string_view WithoutMarkNumber(std::string_view region);
+
 // Where a page takes up a region begun on an earlier page, as the render of
 // that page left it (RenderMarkup reports it in PageFrame::FirstRegionResume):
 // the source line it stands in, laid out (notation codes translated, the mark
@@ -36,8 +46,9 @@ struct RegionResume {
   // Byte offset, in the region's text from its mark line on, just past the
   // source line (its "&LF"): where the lines after it begin.
   size_t NextSource = 0;
+  // What the lines before left.
   platform::FontState Font;
-  double FontPoints = 0;  // the size of the last "&FS" code; 0: the render's base size
+  double FontPoints = 0;  // the font's size at 100 %
   platform::Colour Fore = 0;
   platform::Colour LineColour = 0;
   // The box colour, when a line before set one.
@@ -50,29 +61,27 @@ struct RegionResume {
   double IndentFontPoints = 0;
 };
 
-// The part of the text's first mark region that a page shows, in output lines
-// counted from the region's first: an item longer than a page goes on from
-// line `From`; when `To` is above 0 the page ends before line `To`, as a full
-// page. With `Resume` (what the render of the page before left after line
-// From), the region's text in the page is its mark line followed by the
-// region's text from Resume->NextSource on, and the page goes straight on
-// from there. Without it the region's text is whole and the lines before From
-// are laid out again for the fonts and colours they leave (neither drawn nor
-// given room).
-// With `Until` (where the next page takes the region up) the page ends there
-// rather than at line To, as a full page, whatever the target's zoom makes of
-// the lines.
+// What a page shows of the text's first mark region when that region is
+// longer than a page. With `Resume` (what the render of the page before left,
+// PageFrame::FirstRegionResume) the page goes straight on from where the page
+// before stopped, with the fonts and colours the lines before left. With
+// `Until` (where the next page takes the region up) the page ends there, as a
+// full page, whatever the target's zoom makes of the lines. The region's text
+// in the page is as AddRegion gives it.
 struct RegionPart {
   RegionPart() = default;
-  RegionPart(int from, int to, std::shared_ptr<const RegionResume> resume = nullptr,
-             std::shared_ptr<const RegionResume> until = nullptr)
-      : From(from), To(to), Resume(std::move(resume)), Until(std::move(until)) {}
+  RegionPart(std::shared_ptr<const RegionResume> resume, std::shared_ptr<const RegionResume> until = nullptr)
+      : Resume(std::move(resume)), Until(std::move(until)) {}
 
-  int From = 0;
-  int To = 0;
   std::shared_ptr<const RegionResume> Resume;
   std::shared_ptr<const RegionResume> Until;
 };
+
+// Adds a region's text (its markup from its mark line on) to a page's text
+// as a render with `part` reads it: whole; or, where the page takes the
+// region up, its mark line and then its text from there on; and, where the
+// next page takes it up, only up to there. The pieces point into `region`.
+void AddRegion(MarkupPieces& text, std::string_view region, const RegionPart& part = {});
 
 // Renders `text` on the target's canvas with the base font size in points (0
 // or less: the target's PageZoom × 5, written back). When the render ends,

@@ -55,6 +55,15 @@ struct RenderState {
   // effect while measuring, as they would while drawing.
   bool replaying = false;
 
+  // Starts a pass over an output line: its box is box 1 and no construct is
+  // open; a measure pass has found no hanging picture yet.
+  void StartLine(Pass p) {
+    pass = p;
+    boxCounter = 1;
+    stackDepth = scriptDepth = 0;
+    if (p == Pass::Measure) hangBelow = 0;
+  }
+
   bool Measuring() const { return pass == Pass::Measure; }
   bool Drawing() const { return pass == Pass::Draw; }
 

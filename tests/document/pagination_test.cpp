@@ -40,7 +40,8 @@ int ItemsPerPage(const std::string& body, const CollectionHeader& h) {
     text += "#MARK=" + MarkNumber(k) + body;
     double size = 12;
     PageFrame frame;
-    RenderMarkup(PageText(h, text), size, RenderTarget::Screen(page, 1.0), frame, Env());
+    const std::string title = TitleBlockMarkup(h);
+    RenderMarkup(PageText(h, title, {text}), size, RenderTarget::Screen(page, 1.0), frame, Env());
     if (frame.Overflowed) return k - 1;
   }
   return 400;
@@ -157,7 +158,7 @@ TEST(Pagination, AHangingPictureNearThePageEndMovesItsItemToTheNextPage) {
         if (item.Page == c.figurePage) text += item.Markup;
       double size = 12;
       PageFrame frame;
-      RenderMarkup(PageText(CollectionHeader{}, text), size, RenderTarget::Screen(page, 1.0), frame, Env());
+      RenderMarkup(PageText(CollectionHeader{}, "", {text}), size, RenderTarget::Screen(page, 1.0), frame, Env());
       EXPECT_FALSE(frame.Overflowed);
     }
   }
@@ -203,7 +204,7 @@ void ExpectFullPages(platform::Canvas& page) {
   for (int p = 1; p <= d.PageCount; ++p) {
     SCOPED_TRACE("page " + std::to_string(p));
     double size = 12;
-    RenderMarkup(PageMarkup(p), size, target, frame);
+    RenderMarkup(PageText(p), size, target, frame);
     int onPage = 0, next = -1;
     for (size_t k = 0; k < d.LayoutItems.size(); ++k) {
       if (d.LayoutItems[k].Page == p) ++onPage;
@@ -217,7 +218,9 @@ void ExpectFullPages(platform::Canvas& page) {
     std::string items;
     for (const LayoutItem& item : d.LayoutItems)
       if (item.Page == p) items += item.Markup;
-    RenderMarkup(PageText(d.Header, items + d.LayoutItems[static_cast<size_t>(next)].Markup), size, target, frame);
+    const std::string title = TitleBlockMarkup(d.Header);
+    RenderMarkup(PageText(d.Header, title, {items, d.LayoutItems[static_cast<size_t>(next)].Markup}), size, target,
+                 frame, CurrentRenderEnv());
     EXPECT_TRUE(frame.Overflowed);
   }
 }
@@ -246,7 +249,7 @@ TEST_F(CollectionPagination, RealFontsPlaceEveryProblemAndSolution) {
     }
     for (int i = 1; i <= 60; ++i) {
       const int page = PageOfProblem(i);
-      EXPECT_NE(PageMarkup(page).find(":&FF=REC,20,5.5:" + std::to_string(i) + ") &BC"), std::string::npos) << i;
+      EXPECT_NE(PageText(page).find(":&FF=REC,20,5.5:" + std::to_string(i) + ") &BC"), std::string::npos) << i;
     }
     MeasuringCanvas page(kPageWidthPixels, kPageHeightPixels);
     ExpectFullPages(page);

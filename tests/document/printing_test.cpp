@@ -227,7 +227,7 @@ TEST_F(PrintingTest, ColcheckPrintsEveryProblemOfACollectionToPdf) {
   } screen;
   double size = 12;
   PageFrame frame;
-  RenderMarkup(PageMarkup(1), size, RenderTarget::Screen(screen, 1.0), frame);
+  RenderMarkup(PageText(1), size, RenderTarget::Screen(screen, 1.0), frame);
   ASSERT_TRUE(screen.seen);
   EXPECT_NEAR(frame.Margins.MarginTop, 16 / 25.4 * 1440, 0.01);
   int status = 0;
@@ -428,7 +428,7 @@ TEST_F(PrintingTest, PagesOfALongProblemReadOnlyTheirOwnLines) {
     size_t zs = 0;
     for (int p = longItem.Page; p <= wordItem.LastPage(); ++p) {
       RegionPart part;
-      const std::string markup = PageMarkup(p, &part);
+      const std::string markup = PageText(p, &part);
       if (p > longItem.Page && p <= longItem.LastPage()) {
         EXPECT_TRUE(part.Resume) << p;
         const int before = longItem.ContinuedAt[static_cast<size_t>(p - longItem.Page - 1)];

@@ -380,12 +380,45 @@ TEST(RenderMarkup, AProblemTallerThanThePageIsPlacedNotLost) {
   }
 }
 
-// A page goes on with the first problem from a given output line: the lines
-// before it are neither drawn nor given room, but the fonts and colours they
-// set carry on; with an end line the page stops there as a full page.
+namespace {
+
+// What the render of a page just tall enough for the first `lines` output
+// lines of the text's first region (and `width` twips wide) leaves for the
+// next page.
+std::shared_ptr<const RegionResume> ResumeAfter(const std::string& text, int lines, double width = 11906) {
+  for (double height = 2 * kMargin; height < 16838; height += 20) {
+    RecordingCanvas canvas(width, height, false);
+    PageFrame frame;
+    double size = 12;
+    BoxColour() = 0;
+    RenderMarkup(text, size, RenderTarget::Screen(canvas, 1.0), frame, EnglishRenderEnv());
+    if (frame.Overflowed && frame.FirstRegionLines == lines) return frame.FirstRegionResume;
+  }
+  return nullptr;
+}
+
+// The text of a page that takes up the region `region` where `resume` says
+// (from its start without one), as the pagination gives it.
+MarkupPieces TakenUp(const std::string& region, const std::shared_ptr<const RegionResume>& resume) {
+  MarkupPieces text;
+  AddRegion(text, region, {resume});
+  return text;
+}
+
+}  // namespace
+
+// A page goes on with the first problem where the page before left it: the
+// lines before are neither drawn nor given room, but the fonts and colours
+// they set carry on; where the next page takes up, the page stops as a full
+// page.
 TEST(RenderMarkup, APartOfTheFirstRegionIsShownWithTheStateBeforeIt) {
   const std::string text =
       "#MARK=001&+Bone&LF&FC=255:&BC=65280:two&LFthree &FF=REC,5,5:&LFfour&LFfive&LF#MARK=002six";
+  const auto after = [&text](int lines) {
+    std::shared_ptr<const RegionResume> resume = ResumeAfter(text, lines);
+    EXPECT_TRUE(resume) << lines;
+    return resume;
+  };
   const struct {
     RegionPart part;
     std::string printed;
@@ -393,18 +426,21 @@ TEST(RenderMarkup, APartOfTheFirstRegionIsShownWithTheStateBeforeIt) {
     long mark;
     int regionLines;
   } cases[] = {
-      {{0, 0}, "onetwothree fourfivesix", false, 2, 5},
-      {{2, 0}, "three fourfivesix", false, 2, 3},
-      {{2, 4}, "three four", true, -1, 2},
-      {{0, 1}, "one", true, -1, 1},
-      {{5, 0}, "six", false, 2, 0},
+      {{}, "onetwothree fourfivesix", false, 2, 5},
+      {{after(2)}, "three fourfivesix", false, 2, 3},
+      {{after(2), after(4)}, "three four", true, -1, 2},
+      {{nullptr, after(1)}, "one", true, -1, 1},
+      // Where the next page takes up at the region's end, the page ends there.
+      {{nullptr, after(5)}, "onetwothree fourfive", true, -1, 5},
+      {{after(5)}, "six", false, 2, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.printed);
     RenderFixture f;
     BoxColour() = 0;
     double size = 12;
-    RenderMarkup(text, size, RenderTarget::Screen(f.canvas, 1.0), f.result, f.env, &f.lines, nullptr, c.part);
+    RenderMarkup(TakenUp(text, c.part.Resume), size,
+                 RenderTarget::Screen(f.canvas, 1.0), f.result, f.env, &f.lines, nullptr, c.part);
     EXPECT_EQ(f.canvas.PrintedText(), c.printed);
     EXPECT_EQ(f.result.Overflowed, c.overflowed);
     EXPECT_EQ(f.result.CurrentMark, c.mark);
@@ -413,7 +449,7 @@ TEST(RenderMarkup, APartOfTheFirstRegionIsShownWithTheStateBeforeIt) {
     EXPECT_NEAR(f.lines[0].Y, kMargin, 1e-6);  // the first line shown takes the top
     ASSERT_EQ(f.result.MarkCount(), c.mark == 2 ? 2 : 1);
     EXPECT_NEAR(f.result.MarkTable[0].MarkTop, kMargin, 1e-6);
-    if (c.part.From == 2) {
+    if (c.regionLines == 3 || c.regionLines == 2) {
       const std::vector<DrawOp> texts = f.canvas.Of(DrawOp::Text);
       EXPECT_TRUE(texts[0].font.Bold);
       EXPECT_EQ(texts[0].colour, 255u);
@@ -424,10 +460,14 @@ TEST(RenderMarkup, APartOfTheFirstRegionIsShownWithTheStateBeforeIt) {
   }
 
   // A wrapped line counts as the output lines it makes.
-  RenderFixture g(2 * kMargin + 10 * 122 + 1, 16838);
+  const std::string wrapped = "#MARK=001aaaa bbbb cccc dddd&LFe";
+  const double width = 2 * kMargin + 10 * 122 + 1;
+  const std::shared_ptr<const RegionResume> resume = ResumeAfter(wrapped, 1, width);
+  ASSERT_TRUE(resume);
+  RenderFixture g(width, 16838);
   double size = 12;
-  RenderMarkup("#MARK=001aaaa bbbb cccc dddd&LFe", size, RenderTarget::Screen(g.canvas, 1.0), g.result, g.env,
-               &g.lines, nullptr, {1, 0});
+  RenderMarkup(TakenUp(wrapped, resume), size, RenderTarget::Screen(g.canvas, 1.0), g.result, g.env, &g.lines,
+               nullptr, {resume});
   EXPECT_EQ(g.canvas.PrintedText(), "cccc dddde");
 }
 
@@ -540,9 +580,8 @@ TEST(RenderMarkup, ALineIsNotCutForATallPictureThatWrapsToTheNextLine) {
 
   RecordingCanvas next;
   PageFrame nextFrame;
-  const MarkupPieces rest = {"#MARK=002", "&LF", std::string_view(region).substr(frame.FirstRegionResume->NextSource)};
-  RenderMarkup(rest, size, RenderTarget::Screen(next, 1.0), nextFrame, EnglishRenderEnv(), nullptr, nullptr,
-               {1, 0, frame.FirstRegionResume});
+  RenderMarkup(TakenUp(region, frame.FirstRegionResume), size, RenderTarget::Screen(next, 1.0), nextFrame,
+               EnglishRenderEnv(), nullptr, nullptr, {frame.FirstRegionResume});
   EXPECT_TRUE(CutAt(next, cut));
   EXPECT_NE(next.PrintedText().find("after"), std::string::npos);
   EXPECT_EQ(next.PrintedText().find("Second"), std::string::npos);
@@ -608,11 +647,12 @@ TEST(RenderMarkup, ATitleBlockTallerThanHalfThePageLeavesTheRestToTheProblems) {
 }
 
 // A page that takes its first region up where the render of the page before
-// left it draws exactly what laying the lines before out again would: fonts,
-// sizes, colours, the box colour and the indent carry on, a long line goes on
-// mid-way, also after a render that only measured. The text it is given holds
-// only the region's mark line and what follows. At another zoom the pages end
-// where the next ones take up, so together they show the text once.
+// left it draws exactly what one page holding the whole region draws there:
+// fonts, sizes, colours, the box colour and the indent carry on, a long line
+// goes on mid-way, also after a render that only measured. The text it is
+// given holds only the region's mark line and what follows. At another zoom
+// the pages end where the next ones take up, so together they show the text
+// once.
 TEST(RenderMarkup, APageTakesItsFirstRegionUpWhereThePageBeforeLeftIt) {
   std::string region =
       "#MARK=001&+Bbold start&LF&FC=255:&BC=65280:&LC=16711680:&LSAN=12:colour&FF=REC,5,5:&LF&FS=15:";
@@ -624,49 +664,63 @@ TEST(RenderMarkup, APageTakesItsFirstRegionUpWhereThePageBeforeLeftIt) {
   for (int k = 1; k <= 30; ++k) region += " word" + std::to_string(k);
   region += "&LFend&LF";
   const std::string title = "Title&LF";
-  const double height = 8000;
-  const auto rest = [&region](const std::shared_ptr<const RegionResume>& r) {
-    return std::string_view(region).substr(r->NextSource);
+  const double height = 8000, tall = 100000;
+  // The text of a page: the title, then the region whole or taken up.
+  const auto pageText = [&](const std::shared_ptr<const RegionResume>& resume) {
+    MarkupPieces text = TakenUp(region, resume);
+    text.insert(text.begin(), title);
+    return text;
   };
   for (const bool measureOnly : {false, true}) {
     SCOPED_TRACE(measureOnly ? "measured" : "drawn");
     // Page by page as the pagination finds them (zoom 1): where each page
-    // takes up and how many lines the pages before showed.
+    // takes up and how many lines it shows.
     std::vector<std::shared_ptr<const RegionResume>> resumes = {nullptr};
-    std::vector<int> from = {0};
-    std::string shownAtOne;
-    Drawn page = DrawPieces({title, region}, {}, height, 1, measureOnly);
-    while (page.frame.Overflowed) {
-      ASSERT_TRUE(page.frame.FirstRegionResume);
+    std::vector<int> shownLines;
+    Drawn drawn = DrawPieces(pageText(nullptr), {}, height, 1, measureOnly);
+    while (drawn.frame.Overflowed) {
+      ASSERT_TRUE(drawn.frame.FirstRegionResume);
       ASSERT_LT(resumes.size(), 40u);
-      resumes.push_back(page.frame.FirstRegionResume);
-      from.push_back(from.back() + page.frame.FirstRegionLines);
-      page = DrawPieces({title, "#MARK=001", "&LF", rest(resumes.back())}, {from.back(), 0, resumes.back()}, height,
-                        1, measureOnly);
+      resumes.push_back(drawn.frame.FirstRegionResume);
+      shownLines.push_back(drawn.frame.FirstRegionLines);
+      drawn = DrawPieces(pageText(resumes.back()), {resumes.back()}, height, 1, measureOnly);
     }
     ASSERT_GT(resumes.size(), 3u);
+    // Each page against one tall page drawing the whole region: after the
+    // title, the page draws what the tall one draws from where the page takes
+    // up (the ops it draws before that) to where the next page does.
     for (size_t p = 1; p < resumes.size(); ++p) {
-      const Drawn taken = DrawPieces({title, "#MARK=001", "&LF", rest(resumes[p])}, {from[p], 0, resumes[p]}, height);
-      const Drawn replayed = DrawPieces({title, region}, {from[p], 0, nullptr}, height);
-      ASSERT_EQ(taken.ops.size(), replayed.ops.size()) << "page " << p + 1;
+      SCOPED_TRACE(testing::Message() << "page " << p + 1);
+      const std::shared_ptr<const RegionResume> until = p + 1 < resumes.size() ? resumes[p + 1] : nullptr;
+      const Drawn taken = DrawPieces(pageText(resumes[p]), {resumes[p]}, height);
+      const Drawn before = DrawPieces(pageText(nullptr), {nullptr, resumes[p]}, tall);
+      const Drawn whole = DrawPieces(pageText(nullptr), {nullptr, until}, tall);
+      ASSERT_GT(whole.ops.size(), before.ops.size());
+      const size_t n = whole.ops.size() - before.ops.size();
+      ASSERT_GT(taken.ops.size(), n);
+      const size_t titleOps = taken.ops.size() - n;
+      ASSERT_LE(titleOps, before.ops.size());
+      const double dy = taken.ops[titleOps].y1 - whole.ops[before.ops.size()].y1;
       for (size_t k = 0; k < taken.ops.size(); ++k) {
-        const DrawOp &a = taken.ops[k], &b = replayed.ops[k];
-        EXPECT_TRUE(a.kind == b.kind && a.text == b.text && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 &&
-                    a.y2 == b.y2 && a.font == b.font && a.colour == b.colour)
-            << "page " << p + 1 << " op " << k << " " << a.text << "/" << b.text;
+        const bool inTitle = k < titleOps;
+        const DrawOp& a = taken.ops[k];
+        const DrawOp& b = inTitle ? before.ops[k] : whole.ops[before.ops.size() + k - titleOps];
+        const double shift = inTitle ? 0 : dy;
+        EXPECT_TRUE(a.kind == b.kind && a.text == b.text && a.x1 == b.x1 && std::abs(a.y1 - b.y1 - shift) < 1e-6 &&
+                    a.x2 == b.x2 && std::abs(a.y2 - b.y2 - shift) < 1e-6 && a.font == b.font && a.colour == b.colour)
+            << "op " << k << " " << a.text << "/" << b.text;
       }
-      EXPECT_EQ(taken.frame.FirstRegionLines, replayed.frame.FirstRegionLines);
-      EXPECT_EQ(taken.frame.LineIndent, replayed.frame.LineIndent);
-      EXPECT_EQ(taken.frame.Overflowed, replayed.frame.Overflowed);
+      if (p < shownLines.size()) { EXPECT_EQ(taken.frame.FirstRegionLines, shownLines[p]); }
+      EXPECT_EQ(taken.frame.LineIndent, whole.frame.LineIndent);
+      EXPECT_EQ(taken.frame.Overflowed, until != nullptr);
+      EXPECT_EQ(whole.frame.Overflowed, until != nullptr);
     }
     // Each page at 100 % and at 200 %, ending where the next takes up.
     std::string shown[2];
     for (const int zoom : {1, 2}) {
       for (size_t p = 0; p < resumes.size(); ++p) {
         const std::shared_ptr<const RegionResume> until = p + 1 < resumes.size() ? resumes[p + 1] : nullptr;
-        const MarkupPieces text = p == 0 ? MarkupPieces{title, region}
-                                         : MarkupPieces{title, "#MARK=001", "&LF", rest(resumes[p])};
-        const Drawn d = DrawPieces(text, {from[p], 0, resumes[p], until}, height, zoom);
+        const Drawn d = DrawPieces(pageText(resumes[p]), {resumes[p], until}, height, zoom);
         EXPECT_EQ(d.frame.Overflowed, until != nullptr) << p;
         shown[zoom - 1] += d.printed;
       }
@@ -681,19 +735,15 @@ TEST(RenderMarkup, PagesOfOneLongWordShareItsLine) {
   const std::string region = "#MARK=001" + std::string(3000, 'x') + "&LF";
   std::shared_ptr<const RegionResume> resume;
   std::vector<size_t> at;
-  int from = 0;
   std::string shown;
   for (int page = 0; page < 10; ++page) {
-    const MarkupPieces text = resume ? MarkupPieces{"#MARK=001", "&LF", std::string_view(region).substr(resume->NextSource)}
-                                     : MarkupPieces{region};
-    const Drawn d = DrawPieces(text, {from, 0, resume}, 6000);
+    const Drawn d = DrawPieces(TakenUp(region, resume), {resume}, 6000);
     shown += d.printed;
     if (!d.frame.Overflowed) break;
     const std::shared_ptr<const RegionResume> next = d.frame.FirstRegionResume;
     ASSERT_TRUE(next);
     if (resume) { EXPECT_EQ(next->Line.get(), resume->Line.get()); }
     at.push_back(next->At);
-    from += d.frame.FirstRegionLines;
     resume = next;
   }
   EXPECT_GT(at.size(), 2u);
