@@ -121,7 +121,7 @@ constexpr double kLight = 299792458;                // m/s
 constexpr double kJoulesPerEv = 1.6021766208e-19;
 
 std::string Question(char letter, const char* key) {
-  return "&SP=10:" + kit::AnswerLabel(letter, kit::LabelForm::FixedSpace) + GetTextQUI(key) + ".&LF";
+  return "&SP=10:" + kit::QuestionLabel(letter, kit::LabelForm::FixedSpace) + GetTextQUI(key) + ".&LF";
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void BohrHydrogenProblem() {
   std::string statement;
   if (s == 0) {
     const auto q = [](char c, const char* key) {
-      return "   " + kit::AnswerLabel(c, kit::LabelForm::FixedSpace) + GetTextQUI(key) + ".&LF";
+      return "   " + kit::QuestionLabel(c, kit::LabelForm::FixedSpace) + GetTextQUI(key) + ".&LF";
     };
     statement = GetTextQUI("Th_Bohr_EspectroH") + ". " + GetTextQUI("DCH") + ":&LF" + q('a', "EI_hidrog_n0_eV") +
                 q('b', "Ener_e_hidrog_n") + q('c', "Ener_Lfot_nf_n0");

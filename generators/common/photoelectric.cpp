@@ -150,7 +150,7 @@ void PhotoelectricProblem() {
   const char* const* keys = kKeys[p.SubKind];
   std::string statement = GetTextQUI(keys[0]) + ". " + GetTextQUI(keys[1]) + ". " + GetTextQUI("DCH") + ":&LF";
   for (int q = 0; q < 3; ++q)
-    statement += "   " + kit::AnswerLabel(static_cast<char>('a' + q), kit::LabelForm::Space) + GetTextQUI(keys[2 + q]) +
+    statement += "   " + kit::QuestionLabel(static_cast<char>('a' + q), kit::LabelForm::Space) + GetTextQUI(keys[2 + q]) +
                  ".&LF";
   statement += DataLine(GetTextQUI("Datos"));
   ProblemContext& ctx = Ctx();
@@ -175,7 +175,7 @@ void PhotoelectricProblemEnglish() {
   const std::string w0 = kit::Number(p.W0) + "& eV", l = kit::BinaryDecimals(p.Lambda, 0) + "& nm", l0 = kit::BinaryDecimals(p.Lambda0, 0) + "& nm";
   const std::string ek = kit::BinaryDecimals(p.Ek, 2) + "& eV";
   const auto q = [](char c, const std::string& text) {
-    return "   " + kit::AnswerLabel(c, kit::LabelForm::FixedSpace) + text + ".&LF";
+    return "   " + kit::QuestionLabel(c, kit::LabelForm::FixedSpace) + text + ".&LF";
   };
   std::string s;
   switch (p.SubKind) {

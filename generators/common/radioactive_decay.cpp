@@ -164,7 +164,7 @@ void RadioactiveDecayProblem() {
   const DecayKeys keys = KeysOf(d.SubKind);
   std::string statement = GetTextQUI(keys.Statement) + ". " + GetTextQUI("DCH") + ":&LF";
   for (int q = 0; q < 3; ++q)
-    statement += "    " + kit::AnswerLabel(static_cast<char>('a' + q), kit::LabelForm::Space) +
+    statement += "    " + kit::QuestionLabel(static_cast<char>('a' + q), kit::LabelForm::Space) +
                  GetTextQUI(keys.Questions[q]) + ".&LF";
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = kit::PlaceholderFiller()
@@ -188,7 +188,7 @@ void RadioactiveDecayProblemEnglish() {
   const Decay d = DrawDecay(row, row.Name, row.Unit);
   const std::string& iso = d.IsotopeText;
   const std::string& unit = d.UnitSuffix;
-  const auto label = [](char c) { return "  " + kit::AnswerLabel(c, kit::LabelForm::FixedSpace); };
+  const auto label = [](char c) { return "  " + kit::QuestionLabel(c, kit::LabelForm::FixedSpace); };
   static const char* const kVerbs[] = {". Determine: ", ". Calculate: ", ". Find out: "};
   const int s = d.SubKind;
   std::string text;

@@ -123,7 +123,8 @@ bool TooLarge(std::initializer_list<double> values) {
   return false;
 }
 
-const char* const kLabel = " &+B";
+// A blank before each item's label.
+const char* const kBlankBeforeLabel = " ";
 
 }  // namespace
 
@@ -168,8 +169,8 @@ void DivergenceProblem() {
     item.Answer = "&-I#VEC(&nabla#VEC)&+I·#VED(v#VED)&-I = " + Number(divergence);
     return item;
   });
-  WriteList(heading, items, Columns({5}).Label(kLabel).Separator(" "),
-            Columns({10, 30, 50, 70}).Label(kLabel).Separator(" "));
+  WriteList(heading, items, Columns({5}).BeforeLabel(kBlankBeforeLabel).Separator(" "),
+            Columns({10, 30, 50, 70}).BeforeLabel(kBlankBeforeLabel).Separator(" "));
 }
 
 void GradientProblem() {
@@ -191,7 +192,7 @@ void GradientProblem() {
     item.Answer = "&-I#VEC(&nabla#VEC)&+If&-I = " + UnitVectorMarkup(g[0], g[1], g[2], "", "", "");
     return item;
   });
-  WriteList(heading, items, Columns({5}).Label(kLabel).Separator(" "), Columns({10, 50}).Label(kLabel).Separator(" "));
+  WriteList(heading, items, Columns({5}).BeforeLabel(kBlankBeforeLabel).Separator(" "), Columns({10, 50}).BeforeLabel(kBlankBeforeLabel).Separator(" "));
 }
 
 void CurlProblem() {
@@ -209,7 +210,7 @@ void CurlProblem() {
     item.Answer = "&-I#VEC(&nabla#VEC)&+I×#VED(v#VED)&-I = " + UnitVectorMarkup(cx, cy, cz, "", "", "");
     return item;
   });
-  WriteList(heading, items, Columns({5}).Label(kLabel).Separator(" "), Columns({10, 50}).Label(kLabel).Separator(" "));
+  WriteList(heading, items, Columns({5}).BeforeLabel(kBlankBeforeLabel).Separator(" "), Columns({10, 50}).BeforeLabel(kBlankBeforeLabel).Separator(" "));
 }
 
 }  // namespace common

@@ -4,18 +4,10 @@
 
 namespace kit {
 
-std::string AnswerLabel(char letter, LabelForm form) {
-  const std::string l(1, letter);
-  switch (form) {
-    case LabelForm::FixedSpace: return "&+B" + l + ")&-B& ";
-    case LabelForm::BlankInside: return "&+B" + l + ") &-B";
-    case LabelForm::Space: break;
-  }
-  return "&+B" + l + ")&-B ";
-}
-
 AnswerLine::AnswerLine(LabelForm form, std::string separator, LineOpening opening)
     : form_(form), separator_(std::move(separator)), text_(opening == LineOpening::Tight ? "&SP=10:" : "&SP=10: ") {}
+
+AnswerLine::AnswerLine(const AnswerStyle& style) : AnswerLine(style.Form, style.Separator, style.Opening) {}
 
 void AnswerLine::Separate() {
   if (!empty_) text_ += separator_;
@@ -26,7 +18,7 @@ AnswerLine& AnswerLine::Next(const std::string& text) { return Next(text, form_)
 
 AnswerLine& AnswerLine::Next(const std::string& text, LabelForm form) {
   Separate();
-  text_ += AnswerLabel(next_, form) + text;
+  text_ += QuestionLabel(next_, form) + text;
   if (next_ < 'z') ++next_;
   return *this;
 }
@@ -45,5 +37,15 @@ AnswerLine& AnswerLine::Add(const std::string& text) {
 AnswerLine& AnswerLine::Unlabelled(const std::string& text) { return Also(text); }
 
 std::string AnswerLine::Close(const std::string& closing) const { return text_ + closing; }
+
+AnswerLine AnswerStyle::Start() const { return AnswerLine(*this); }
+
+std::string AnswerStyle::Line(const std::vector<std::string>& answers) const {
+  AnswerLine line = Start();
+  for (const std::string& answer : answers) line.Next(answer);
+  return line.Close(Closing);
+}
+
+std::string AnswerStyle::Single(const std::string& answer) const { return Start().Unlabelled(answer).Close(Closing); }
 
 }  // namespace kit

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "generators/kit/markup.h"
+#include "generators/kit/question_label.h"
 
 namespace kit {
 
@@ -12,7 +12,7 @@ LetteredQuestions::LetteredQuestions(std::string opening, std::string gap)
 LetteredQuestions& LetteredQuestions::Ask(const std::string& text) { return Ask(text, opening_); }
 
 LetteredQuestions& LetteredQuestions::Ask(const std::string& text, const std::string& opening) {
-  text_ += opening + markup::Bold(std::string(1, next_) + ")") + gap_ + text;
+  text_ += opening + QuestionLabel(next_) + gap_ + text;
   if (next_ < 'z') ++next_;
   return *this;
 }

@@ -4,6 +4,7 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/number_text.h"
+#include "generators/kit/question_label.h"
 
 namespace kit {
 
@@ -32,7 +33,7 @@ std::string ListEntries(const ColumnSet& columns, const std::vector<std::string>
     const std::string stopCode =
         stop < columns.Stops.size() ? "&SP=" + StandardNumberText(columns.Stops[stop]) + ":" : std::string();
     out += stopCode;
-    std::string entry = columns.LabelOpen + ItemLetter(static_cast<int>(i)) + ")&-B" + columns.ItemSeparator +
+    std::string entry = columns.LabelPrefix + QuestionLabel(ItemLetter(static_cast<int>(i))) + columns.ItemSeparator +
                         texts[i - 1] + columns.ItemEnd;
     out += columns.EntryWrap ? columns.EntryWrap(entry) : entry;
     const std::string block = i - 1 < blocks.size() ? blocks[i - 1] : std::string();

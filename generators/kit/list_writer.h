@@ -15,10 +15,10 @@
 
 namespace kit {
 
-// The label forms: the bold letter, or the bold letter that first closes the
-// italics an italic item left open.
-inline constexpr const char* kBoldLabel = "&+B";
-inline constexpr const char* kLabelAfterItalics = "&-I&+B";
+// What comes before an item's label (kit::QuestionLabel): nothing, or the
+// close of the italics an italic item left open.
+inline constexpr const char* kNothingBeforeLabel = "";
+inline constexpr const char* kItalicsClosedBeforeLabel = "&-I";
 
 // Where the block an item carries (a figure, a second answer) goes: straight
 // after the item's entry, in its row; or below the row, the blocks of a row
@@ -29,8 +29,9 @@ enum class BlockPlace { InRow, AfterRow, UnderItem };
 
 // One column set of a list. Item i stands in column i mod m (m = Stops.size(),
 // 0 is the last column); its entry is the column stop "&SP=p:", then (wrapped
-// whole when a wrapper is set) the label ("&+B", or "&-I&+B" to close italics
-// first), the letter, ")&-B", the separator (two spaces, one, or " &+I" before
+// whole when a wrapper is set) what comes before the label (nothing, "&-I" to
+// close italics first, or a blank), the item's bold label "a)" as
+// kit::QuestionLabel writes it, the separator (two spaces, one, or " &+I" before
 // an italic item), the text and the item's closing ("&-I" after an italic
 // item). The row end ("&LF", or "&LF&LF" for tall items) follows the entry in
 // the last column of a row and the last entry (once when both); the row gap
@@ -39,7 +40,7 @@ enum class BlockPlace { InRow, AfterRow, UnderItem };
 // empty list), its closing after the last entry.
 struct ColumnSet {
   explicit ColumnSet(std::vector<double> stops) : Stops(std::move(stops)) {}
-  ColumnSet& Label(std::string open) { LabelOpen = std::move(open); return *this; }
+  ColumnSet& BeforeLabel(std::string text) { LabelPrefix = std::move(text); return *this; }
   ColumnSet& Separator(std::string text) { ItemSeparator = std::move(text); return *this; }
   ColumnSet& ItemClose(std::string text) { ItemEnd = std::move(text); return *this; }
   ColumnSet& LineEnd(std::string text) { RowEnd = std::move(text); return *this; }
@@ -49,7 +50,7 @@ struct ColumnSet {
   ColumnSet& Wrap(std::function<std::string(const std::string&)> wrapper) { EntryWrap = std::move(wrapper); return *this; }
   ColumnSet& Blocks(BlockPlace place) { BlockAt = place; return *this; }
   // The label that closes italics first.
-  ColumnSet& AfterItalics() { return Label(kLabelAfterItalics); }
+  ColumnSet& AfterItalics() { return BeforeLabel(kItalicsClosedBeforeLabel); }
   // Rows ended by `lines` line ends (2 for tall items such as fractions).
   ColumnSet& RowLines(int lines);
   ColumnSet& Tall() { return RowLines(2); }
@@ -57,7 +58,7 @@ struct ColumnSet {
   ColumnSet& BlankBetweenRows() { return RowLines(1).BetweenRows("&LF"); }
 
   std::vector<double> Stops;  // a stop may fall between two whole ones (37.5)
-  std::string LabelOpen = kBoldLabel;
+  std::string LabelPrefix = kNothingBeforeLabel;
   std::string ItemSeparator = "  ";
   std::string ItemEnd;
   std::string RowEnd = "&LF";

@@ -4,9 +4,10 @@
 // generating it declares the maximum (a list reads it back) and runs the
 // module's routine.
 //
+//   using namespace kit::table;
 //   kit::RegisterTypeTable("ANEU_MATE_NRP", {
-//       {1, kit::TypeKind::Exercise, 26, DivisionTwoDigitDivisor},
-//       {39, kit::TypeKind::Problem, kit::kNoMaximum, ComplexParameter},
+//       {1, List, 26, DivisionTwoDigitDivisor},
+//       {39, Problem, kKept, ComplexParameter},
 //   });
 #pragma once
 
@@ -22,6 +23,17 @@ enum class TypeKind { Question, Exercise, Problem };
 // A type that declares no maximum items: its catalogue record carries what
 // the type before it declared.
 inline constexpr int kNoMaximum = -1;
+
+// The words a module's table is written with: `using namespace kit::table;`
+// at the top of its RegisterTypes(), then {86, List, 27, routine} or
+// {39, Problem, kKept, routine}.
+namespace table {
+inline constexpr TypeKind Question = TypeKind::Question;
+inline constexpr TypeKind List = TypeKind::Exercise;
+inline constexpr TypeKind Problem = TypeKind::Problem;
+// No maximum declared: the record keeps the most items of the one before it.
+inline constexpr int kKept = kNoMaximum;
+}  // namespace table
 
 struct TypeEntry {
   int Type = 0;

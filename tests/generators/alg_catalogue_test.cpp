@@ -1,6 +1,5 @@
-// The linear algebra module's catalogue: first of the newer modules, a record
-// for each of its 24 types with the kind and most items of its type table; and
-// the statement of a type without routine.
+// The linear algebra module's catalogue: first of the newer modules, its
+// records together under six topics; and the statement of a type without routine.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,17 +19,6 @@
 #include "tests/test_support.h"
 
 namespace {
-
-// The types the module offers, with the kind and most items of their records
-// on a fresh catalogue pass (the problems declare no maximum: types 1 to 18
-// carry what the pass began with, type 23 what type 22 declared).
-const std::map<int, std::pair<std::string, std::string>> kOffered = {
-    {1, {"3", "000"}},  {2, {"3", "000"}},  {3, {"3", "000"}},  {4, {"3", "000"}},  {5, {"3", "000"}},
-    {6, {"3", "000"}},  {7, {"3", "000"}},
-    {8, {"3", "000"}},  {9, {"3", "000"}},  {10, {"3", "000"}}, {11, {"3", "000"}}, {12, {"3", "000"}},
-    {13, {"3", "000"}}, {14, {"3", "000"}}, {15, {"3", "000"}}, {16, {"3", "000"}}, {17, {"3", "000"}},
-    {18, {"3", "000"}}, {19, {"2", "027"}}, {20, {"2", "024"}}, {21, {"2", "010"}}, {22, {"2", "022"}},
-    {23, {"3", "022"}}, {24, {"2", "010"}}};
 
 class LinearAlgebraCatalogueTest : public ::testing::Test {
  protected:
@@ -52,12 +40,15 @@ class LinearAlgebraCatalogueTest : public ::testing::Test {
   }
 };
 
-TEST_F(LinearAlgebraCatalogueTest, ComesFirstWithTheKindAndMostItemsOfItsTable) {
+// The types it lists, with the most items its problems carry from the start
+// of a fresh pass ("000"), are checked with every module's in
+// module_catalogue_test.cpp.
+TEST_F(LinearAlgebraCatalogueTest, ComesFirstUnderSixTopics) {
   BuildProbCatalog();
   const auto elements = Elements();
   ASSERT_FALSE(elements.empty());
   EXPECT_EQ(elements.front().first, "ANEU_MATE_ALG");
-  std::map<int, std::pair<std::string, std::string>> listed;
+  int lastType = 0;
   std::set<std::string> topics;
   bool otherModuleSeen = false;
   for (const auto& [module, r] : elements) {
@@ -73,12 +64,9 @@ TEST_F(LinearAlgebraCatalogueTest, ComesFirstWithTheKindAndMostItemsOfItsTable) 
     }
     EXPECT_TRUE(topics.count(txt::Mid(r, 72, 80))) << "a type after its topic's header: " << r;
     const int type = std::stoi(txt::Mid(r, 233, 3));
-    EXPECT_TRUE(listed.empty() || listed.rbegin()->first < type) << "ascending types";
-    listed[type] = {txt::Mid(r, 232, 1), txt::Mid(r, 236, 3)};
-    EXPECT_FALSE(txt::Trim(txt::Mid(r, 152, 80)).empty()) << type;
-    EXPECT_FALSE(txt::Trim(txt::Mid(r, 239, 160)).empty()) << type;
+    EXPECT_LT(lastType, type) << "ascending types";
+    lastType = type;
   }
-  EXPECT_EQ(listed, kOffered);
   EXPECT_EQ(topics.size(), 6u);
 }
 
@@ -96,14 +84,16 @@ TEST_F(LinearAlgebraCatalogueTest, AProblemGeneratedBeforeLeavesItsMaximumToTheK
 
 TEST_F(LinearAlgebraCatalogueTest, ATypeWithoutRoutineGetsTheNoRoutineStatement) {
   NewerModule& alg = *Registry().FindNewer("ANEU_MATE_ALG");
-  for (const char* code : {"0250010000050101", "0000010000050101"}) {
+  // The number after the module's last type, and 0.
+  const std::string past = txt::ZeroPad(alg.TypeCount + 1, 3);
+  for (const std::string& code : {past + "0010000050101", std::string("0000010000050101")}) {
     const EntryResult made = CreateProbNewer(alg, ReadProblemCode(code));
     EXPECT_NE(made.Statement.find("ANEU__MATE__ALG:"), std::string::npos) << made.Statement;
-    EXPECT_NE(made.Statement.find(std::string(code, 3) + ">&LF"), std::string::npos) << made.Statement;
+    EXPECT_NE(made.Statement.find(code.substr(0, 3) + ">&LF"), std::string::npos) << made.Statement;
     EXPECT_EQ(made.Solution, "&LF");
   }
   // Through re-creation the missing short title sends it to the older module.
-  for (int type : {25}) {
+  for (int type : {alg.TypeCount + 1}) {
     const auto p = gen_test::Generate("ANEU_MATE_ALG", type, 0, 5, 1);
     EXPECT_NE(p.Statement.find("ATEM__MATE__ALG. "), std::string::npos) << p.Statement;
   }

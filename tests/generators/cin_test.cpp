@@ -30,7 +30,7 @@ constexpr double g = 9.8;
 const char* const kModule = "ANEU_FISI_CIN";
 
 PhysicsProbe KinematicsProbe() {
-  PhysicsProbe p("CIN", 28);
+  PhysicsProbe p("CIN");
   const std::vector<std::string> motion = {"UOBJ", "Y0", "V0", "VF", "T", "A", "S"};
   p.Statement("Tiro_horizontal", {"UOBJ", "OBJ", "ORI", "V0X", "Y0"})
       .Statement("Tiro_obli_desde_suelo", {"UOBJ", "V0", "ALFA", "Y0"})

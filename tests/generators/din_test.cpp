@@ -26,7 +26,7 @@ using gen_test::PhysicsProbe;
 
 // The trench list is "name#depth" variants.
 PhysicsProbe DynamicsProbe(const std::string& trenches = "Deep One#10994@@Deep Two#8065") {
-  PhysicsProbe p("DIN", 9);
+  PhysicsProbe p("DIN");
   for (const char* key : {"PrinPasc_F1_A1_A2>F2", "PrinPasc_F1_A2/A1>F2", "PrinPasc_F2_A2/A1>F1", "PrinPasc_F1_F2_A1>A2",
                           "PrinPasc_R1_R2_F1>F2"})
     p.Statement(key, {"NV", "R1", "R2", "F1", "F2", "A1", "A2"});

@@ -1,5 +1,4 @@
-// The equations module's catalogue and entry: a record for every type it
-// generates with the kind and most items of its type table, placeholders that
+// The equations module's catalogue and entry: its topics, placeholders that
 // fall back to the older module, and the no-routine statement of type 14.
 #include <gtest/gtest.h>
 
@@ -16,23 +15,12 @@
 #include "generators/registry.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/generators/common/catalogue_records.h"
+#include "tests/generators/common/offered_types.h"
 #include "tests/test_support.h"
 
 using testing_support::CrLf;
 
 namespace {
-
-// The types this module generates, with their most items (all are exercise lists).
-const std::map<int, std::string> kBuilt = {
-    {1, "027"},  {2, "027"},  {3, "027"},  {4, "027"},  {5, "027"},  {6, "024"},  {7, "027"},  {9, "021"},  {8, "027"},  {10, "027"}, {11, "027"},
-    {12, "027"}, {13, "027"}, {16, "024"}, {17, "024"}, {20, "008"}, {21, "020"}, {24, "021"}, {27, "027"}, {28, "020"}, {29, "027"}, {30, "021"}, {31, "021"}, {32, "027"}, {34, "027"}, {35, "024"}, {36, "027"}, {37, "027"}, {38, "027"}, {39, "018"},
-    {40, "027"}, {41, "018"}, {42, "024"}, {43, "018"}, {44, "027"}, {45, "018"}, {46, "024"}, {47, "018"},
-    {51, "027"}, {52, "027"}, {53, "021"}, {54, "021"}, {55, "027"}, {56, "027"}, {57, "027"}, {58, "027"}, {60, "027"}};
-
-// The single problems: those with a figure, and the word problems of the older
-// module; kind 3 and the most items the catalogue writes for them.
-const std::map<int, std::string> kProblems = {{15, "027"}, {18, "024"}, {19, "024"},
-                                              {23, "020"}, {33, "027"}, {59, "027"}};
 
 class EquationsCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
@@ -41,35 +29,23 @@ class EquationsCatalogueTest : public testing_support::ProgramFolderTest {
     PrepareGenerators();
   }
   std::vector<std::string> Records(const std::string& module = "ANEU_MATE_ECU") { return gen_test::ModuleRecords(module); }
-  // Every description and short title of types 1 to 60 under one topic.
+  // Every description and short title of the module's types under one topic.
   std::string AllTypeTexts() {
     std::string text = CrLf({"[Asig]=Mathematics", "[T_E]=Equations"});
-    for (int t = 1; t <= 60; ++t)
+    for (int t = 1; t <= Registry().FindNewer("ANEU_MATE_ECU")->TypeCount; ++t)
       text += CrLf({"[D_ECU_" + std::to_string(t) + "]=Description " + std::to_string(t),
                     "[S_ECU_" + std::to_string(t) + "]=Title " + std::to_string(t)});
     return text;
   }
 };
 
-TEST_F(EquationsCatalogueTest, ListsEveryBuiltTypeWithItsKindAndMostItems) {
+// The types it lists are checked with every module's in module_catalogue_test.cpp.
+TEST_F(EquationsCatalogueTest, ListsItsTypesUnderSixTopics) {
   Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedTexts("ENG_MGE_MAT.lmo"));
   BuildProbCatalog();
-  std::map<int, std::string> listed, problems;
   std::set<std::string> topics;
-  for (const std::string& r : Records()) {
-    if (txt::Mid(r, 232, 1) == "5") {
-      EXPECT_TRUE(topics.insert(txt::Left(r, 3)).second) << "a topic header twice: " << r;
-      continue;
-    }
-    EXPECT_TRUE(topics.count(txt::Left(r, 3))) << "type record before its header: " << r;
-    EXPECT_FALSE(txt::Trim(txt::Mid(r, 152, 80)).empty()) << r;
-    EXPECT_FALSE(txt::Trim(txt::Mid(r, 239, 160)).empty()) << r;
-    (txt::Mid(r, 232, 1) == "3" ? problems : listed)[std::stoi(txt::Mid(r, 233, 3))] = txt::Mid(r, 236, 3);
-    EXPECT_TRUE(txt::Mid(r, 232, 1) == "2" || txt::Mid(r, 232, 1) == "3") << r;
-  }
-  EXPECT_EQ(listed, kBuilt);
-  EXPECT_EQ(problems, kProblems);
-  EXPECT_EQ(listed.size() + problems.size(), 53u);
+  for (const std::string& r : Records())
+    if (txt::Mid(r, 232, 1) == "5") topics.insert(txt::Left(r, 3));
   EXPECT_EQ(topics.size(), 6u);
 }
 
@@ -92,9 +68,9 @@ TEST_F(EquationsCatalogueTest, PlaceholdersDeclareTheirKindAndKeepThePreviousMax
   std::map<int, std::string> kindAndMost;
   for (const std::string& r : Records())
     if (txt::Mid(r, 232, 1) != "5") kindAndMost[std::stoi(txt::Mid(r, 233, 3))] = txt::Mid(r, 232, 1) + txt::Mid(r, 236, 3);
-  // Built types and placeholders answer (15, 23 and 59 are among the problems
-  // above); type 14 and the types still without routine do not.
-  EXPECT_EQ(kindAndMost.size(), kBuilt.size() + kProblems.size() + 6);
+  // The offered types and six more placeholders answer (15, 23 and 59 are
+  // offered: the older module writes them); type 14 does not.
+  EXPECT_EQ(kindAndMost.size(), gen_test::Offered("ANEU_MATE_ECU").size() + 6);
   EXPECT_FALSE(kindAndMost.count(14));
   EXPECT_EQ(kindAndMost[15], "3027");
   EXPECT_EQ(kindAndMost[25], "2027");

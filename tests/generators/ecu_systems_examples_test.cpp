@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/services/fraction_markup.h"
-#include "generators/kit/exercise_list.h"
+#include "core/text/generator_texts.h"
 #include "generators/roviv/ecu/expressions.h"
 #include "generators/roviv/ecu/inequalities.h"
 #include "generators/roviv/ecu/linear_systems.h"
@@ -59,7 +59,6 @@ TEST_F(EquationsSystemsExamples, AnswersAndItemsBuiltFromFixedNumbers) {
       {"system case 2", InequalitySystemAnswer(2, ">", "&>=", -2, 5), "&+Ix&-I &>= 5"},
       {"system case 3", InequalitySystemAnswer(3, "<", "<", -2, 5), "&+Ix&-I < -2"},
       {"system case 4", InequalitySystemAnswer(4, "&>=", "&<=", 3, 3), "&+Ix&-I = 3"},
-      {"system case 5", InequalitySystemAnswer(5, "<", ">", -2, 5), kit::ModuleText("SinSolucion")},
       {"a row is written reduced", Plain(LinearRow2(4, 6, 10)), "2x + 3y = 5"},
       {"a negative first coefficient is turned", LinearRow2(-2, 3, 1), LinearRow2(2, -3, -1)},
       {"a plane row is reduced too", Plain(LinearRow3(-2, 4, -6, 8)), "x - 2y + 3z = -4"},
@@ -80,6 +79,10 @@ TEST_F(EquationsSystemsExamples, AnswersAndItemsBuiltFromFixedNumbers) {
        " = " + FractionMarkup(3, 2, false)},
   };
   for (const Example& e : examples) EXPECT_EQ(e.Text, e.Expected) << e.What;
+  // System case 5 has no solution, in one of the two wordings the text offers
+  // (drawn at random, so the test takes either, whatever ran before it).
+  const std::string none = InequalitySystemAnswer(5, "<", ">", -2, 5);
+  EXPECT_TRUE(none == GetTextMAT("SinSolucion", 0) || none == GetTextMAT("SinSolucion", 1)) << none;
 }
 
 TEST_F(EquationsSystemsExamples, IdentityAndImpossibleEquations) {

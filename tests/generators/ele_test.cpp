@@ -43,7 +43,7 @@ const std::vector<std::string> kPowerFields = {"R",   "R1",   "R2",    "R3",    
 
 PhysicsProbe ElectricityProbe(const std::string& atoms = "sodium/1@@calcium/2@@aluminium/3",
                               const std::string& materials = "copper#1.7E-8@@nichrome#1.1E-6") {
-  PhysicsProbe p("ELE", 18);
+  PhysicsProbe p("ELE");
   for (const char* key : {"Ele_bas_Q1Q2d>F", "Ele_bas_Q1Q2d>FDirNegat", "Ele_bas_Q1Q2d>FDirPosit", "Ele_bas_q1q1F>d",
                           "Ele_bas_Qd>E", "Ele_bas_Qd>ESent", "Ele_bas_QE>FSent+OX", "Ele_bas_QE>FSent-OX",
                           "Ele_bas_QE>FSent+OY", "Ele_bas_QE>FSent-OY", "Ele_bas_QE>F", "Ele_bas_QF>E", "Ele_bas_FE>Q"})

@@ -29,7 +29,7 @@ const char* const kTep = "ANEU_FISI_TEP";
 constexpr double g = 9.8;
 
 PhysicsProbe EnergyProbe() {
-  PhysicsProbe p("TEP", 10);
+  PhysicsProbe p("TEP");
   for (const char* key : {"EcEp2_HombreTrineo", "EcEp2_PiedraH0H1_t_Powwer", "EcEp2_Caja_dH_V_cte_Power",
                           "EcEp2_CajaBajaColina", "EcEp2_Piedra_v0_H_Vsuelo", "EcEp2_MontaRusa_V_H>V2"})
     p.Statement(key, {"H", "H0", "H1", "V", "T", "M", "UAAN_M", "VE"});

@@ -54,7 +54,7 @@ TEST_F(ExerciseListTest, RowsEndAfterTheLastColumnAndTheLastEntryOnce) {
   EXPECT_EQ(ListEntries(three, {"A", "B", "C", "D"}),
             "&SP=5:&+Ba)&-B  A&SP=35:&+Bb)&-B  B&SP=65:&+Bc)&-B  C&LF&SP=5:&+Bd)&-B  D&LF");
   // The last entry in the last column: one line end, then the list's closing.
-  const ColumnSet italic = ColumnSet({10, 50}).Label("&-I&+B").Separator("&+I ").ItemClose("&-I").LineEnd("&LF&LF").Closing("&LF");
+  const ColumnSet italic = ColumnSet({10, 50}).BeforeLabel("&-I").Separator("&+I ").ItemClose("&-I").LineEnd("&LF&LF").Closing("&LF");
   EXPECT_EQ(ListEntries(italic, {"x", "y"}), "&SP=10:&-I&+Ba)&-B&+I x&-I&SP=50:&-I&+Bb)&-B&+I y&-I&LF&LF&LF");
   EXPECT_EQ(ListEntries(italic, {}), "");
 }

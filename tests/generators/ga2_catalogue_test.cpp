@@ -14,16 +14,19 @@
 #include "generators/registry.h"
 #include "tests/generators/common/catalogue_records.h"
 #include "tests/generators/common/generated_problems.h"
+#include "tests/generators/common/offered_types.h"
 #include "tests/generators/common/problem_checks.h"
 #include "tests/test_support.h"
 
 namespace {
 
-// The types the module offers: its own and the conics 6 to 11, which the
-// older module writes, all problems but the matching of conics to their
-// curves (12, an exercise).
-const std::set<int> kOffered = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17};
-std::string KindOf(int type) { return type == 12 ? "2" : "3"; }
+// The types the module offers (its own and the conics 6 to 11, which the
+// older module writes), each with the kind of its record.
+std::map<int, std::string> OfferedKinds() {
+  std::map<int, std::string> kinds;
+  for (const auto& [type, record] : gen_test::Offered("ANEU_MATE_GA2")) kinds[type] = record.substr(0, 1);
+  return kinds;
+}
 
 class PlaneGeometryCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
@@ -33,6 +36,7 @@ class PlaneGeometryCatalogueTest : public testing_support::ProgramFolderTest {
   }
 };
 
+// The types it lists are checked with every module's in module_catalogue_test.cpp.
 TEST_F(PlaneGeometryCatalogueTest, ListsTheGeneratingTypesInOrderWithOneHeaderPerTopic) {
   Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedMathsTexts());
   BuildProbCatalog();
@@ -47,12 +51,9 @@ TEST_F(PlaneGeometryCatalogueTest, ListsTheGeneratingTypesInOrderWithOneHeaderPe
       continue;
     }
     types.push_back(std::stoi(txt::Mid(r, 233, 3)));
-    EXPECT_EQ(txt::Mid(r, 232, 1), KindOf(types.back())) << r;
     EXPECT_TRUE(topics.count(txt::Trim(txt::Mid(r, 72, 80)))) << r;
   }
-  EXPECT_EQ(std::set<int>(types.begin(), types.end()), kOffered);
   EXPECT_TRUE(std::is_sorted(types.begin(), types.end()));
-  EXPECT_EQ(types.size(), kOffered.size());
   EXPECT_EQ(headers, 5);
 
   // The complex plane types of the numbers module sit in their topic.
@@ -65,18 +66,15 @@ TEST_F(PlaneGeometryCatalogueTest, ListsTheGeneratingTypesInOrderWithOneHeaderPe
 
 TEST_F(PlaneGeometryCatalogueTest, WithTextsForEveryNumberThePlaceholdersAreListedAndFifteenIsNot) {
   std::string texts = testing_support::CrLf({"[Asig]=Mathematics", "[T_GA2]=Plane geometry"});
-  for (int t = 1; t <= 17; ++t)
+  for (int t = 1; t <= Registry().FindNewer("ANEU_MATE_GA2")->TypeCount; ++t)
     texts += testing_support::CrLf({"[D_GA2_" + std::to_string(t) + "]=Description " + std::to_string(t),
                                     "[S_GA2_" + std::to_string(t) + "]=Title " + std::to_string(t)});
   Write("lang/ENG_MGE_MAT.lmo", texts);
   BuildProbCatalog();
-  std::set<int> listed;
+  std::map<int, std::string> listed;
   for (const std::string& r : gen_test::ModuleRecords("ANEU_MATE_GA2"))
-    if (txt::Mid(r, 232, 1) != "5") {
-      listed.insert(std::stoi(txt::Mid(r, 233, 3)));
-      EXPECT_EQ(txt::Mid(r, 232, 1), KindOf(std::stoi(txt::Mid(r, 233, 3)))) << r;
-    }
-  EXPECT_EQ(listed, kOffered);
+    if (txt::Mid(r, 232, 1) != "5") listed[std::stoi(txt::Mid(r, 233, 3))] = txt::Mid(r, 232, 1);
+  EXPECT_EQ(listed, OfferedKinds());
 }
 
 class PlaneGeometryEntryTest : public gen_test::GeneratorsTest {

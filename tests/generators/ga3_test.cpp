@@ -41,20 +41,13 @@ class SpaceCatalogueTest : public testing_support::ProgramFolderTest {
   }
 };
 
-TEST_F(SpaceCatalogueTest, ListsTheEightTypesUnderThreeTopics) {
+// The types it lists are checked with every module's in module_catalogue_test.cpp.
+TEST_F(SpaceCatalogueTest, ListsItsTypesUnderThreeTopics) {
   Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedMathsTexts());
   BuildProbCatalog();
-  std::vector<int> types;
   int headers = 0;
-  for (const std::string& r : gen_test::ModuleRecords("ANEU_MATE_GA3")) {
-    if (txt::Mid(r, 232, 1) == "5") {
-      ++headers;
-      continue;
-    }
-    EXPECT_EQ(txt::Mid(r, 232, 1), "3") << r;
-    types.push_back(std::stoi(txt::Mid(r, 233, 3)));
-  }
-  EXPECT_EQ(types, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  for (const std::string& r : gen_test::ModuleRecords("ANEU_MATE_GA3"))
+    if (txt::Mid(r, 232, 1) == "5") ++headers;
   EXPECT_EQ(headers, 3);
 }
 
@@ -67,8 +60,10 @@ class SpaceGeometryTest : public gen_test::GeneratorsTest {
 
 TEST_F(SpaceGeometryTest, NumbersOutsideTheTableHaveNoRoutine) {
   const SharedTextTable& t = SharedTexts();
-  for (const std::string type : {"009", "000"}) {
-    const EntryResult made = CreateProbNewer(*Registry().FindNewer("ANEU_MATE_GA3"), ReadProblemCode(type + "0000000050101"));
+  NewerModule& module = *Registry().FindNewer("ANEU_MATE_GA3");
+  // 0 and the number after the module's last type.
+  for (const std::string& type : {txt::ZeroPad(module.TypeCount + 1, 3), std::string("000")}) {
+    const EntryResult made = CreateProbNewer(module, ReadProblemCode(type + "0000000050101"));
     EXPECT_EQ(made.Statement, "<" + t.ErrInModuleText + " ANEU__MATE__GA3:. " + t.ErrNoRoutineText + type + ">&LF");
   }
 }

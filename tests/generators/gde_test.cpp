@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <regex>
-#include <set>
 
 #include "core/generation/catalogue.h"
 #include "core/generation/module_entry.h"
@@ -31,35 +30,29 @@ class PlaneFiguresCatalogueTest : public testing_support::ProgramFolderTest {
   }
 };
 
-// Its own four types and those the older module writes; 12 and 13 nowhere.
+// Its own four types and those the older module writes (12 and 13 nowhere),
+// checked with every module's in module_catalogue_test.cpp, under six topics.
 TEST_F(PlaneFiguresCatalogueTest, ListsTheGeneratingTypesUnderTheirTopics) {
   Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedMathsTexts());
   BuildProbCatalog();
-  std::set<int> types;
   int headers = 0;
-  for (const std::string& r : gen_test::ModuleRecords("ANEU_MATE_GDE")) {
-    if (txt::Mid(r, 232, 1) == "5") {
-      ++headers;
-      continue;
-    }
-    EXPECT_EQ(txt::Mid(r, 232, 1), "3") << r;
-    types.insert(std::stoi(txt::Mid(r, 233, 3)));
-  }
-  EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14}));
+  for (const std::string& r : gen_test::ModuleRecords("ANEU_MATE_GDE"))
+    if (txt::Mid(r, 232, 1) == "5") ++headers;
   EXPECT_EQ(headers, 6);
 }
 
 class PlaneFiguresTest : public gen_test::GeneratorsTest {};
 
-TEST_F(PlaneFiguresTest, PlaceholdersWriteNothingAndFifteenHasNoRoutine) {
+TEST_F(PlaneFiguresTest, PlaceholdersWriteNothingAndTheNumberPastTheTableHasNoRoutine) {
   NewerModule& module = *Registry().FindNewer("ANEU_MATE_GDE");
   for (int type : {2, 5, 6, 8, 9, 10, 11, 12, 13, 14}) {
     const EntryResult made = CreateProbNewer(module, ReadProblemCode(txt::ZeroPad(type, 3) + "0000000050101"));
     EXPECT_EQ(made.Statement, "") << type;
   }
-  const EntryResult made = CreateProbNewer(module, ReadProblemCode("0150000000050101"));
+  const std::string past = txt::ZeroPad(module.TypeCount + 1, 3);
+  const EntryResult made = CreateProbNewer(module, ReadProblemCode(past + "0000000050101"));
   const SharedTextTable& t = SharedTexts();
-  EXPECT_EQ(made.Statement, "<" + t.ErrInModuleText + " ANEU__MATE__GDE:. " + t.ErrNoRoutineText + "015>&LF");
+  EXPECT_EQ(made.Statement, "<" + t.ErrInModuleText + " ANEU__MATE__GDE:. " + t.ErrNoRoutineText + past + ">&LF");
 }
 
 TEST_F(PlaneFiguresTest, EveryTypeAndKindMakesACleanProblem) {

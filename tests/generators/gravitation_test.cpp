@@ -45,7 +45,7 @@ const char* const kPlanets =
 PhysicsProbe GravitationProbe(const std::string& planets = kPlanets,
                               const std::string& moon = "the Moon:7.35E22:1.738E6$2.359E6:3.844E8",
                               const std::string& satellites = "") {
-  PhysicsProbe p("GRA", 6);
+  PhysicsProbe p("GRA");
   for (const char* key : {"Gra_Pto_gNulo_Tie_luna", "Gra_Alt_Tie_%g0", "Gra_PLA_M_R_H>g", "Gra_M1_R_F>M2",
                           "Gra_Pla_R_g0>M", "Gra_M_HOM_M_MUJ_F>D", "Gra_PLA_M_R>g0", "Gra_M_HOM_M_MUJ_D>F",
                           "Gra_Pla_M_M2_P2>R"})

@@ -1,10 +1,8 @@
-// The integral module's catalogue: a record for every type it generates, in
-// type order, each topic's header once before its first type, with the kind
-// and most items of the type table; per subject when an education system
-// chooses the subjects.
+// The integral module's catalogue: its types in order, each topic's header
+// once before its first type; per subject when an education system chooses
+// the subjects.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <vector>
 
@@ -14,20 +12,12 @@
 #include "core/text/text_util.h"
 #include "generators/registry.h"
 #include "tests/generators/common/catalogue_records.h"
+#include "tests/generators/common/offered_types.h"
 #include "tests/test_support.h"
 
 using testing_support::CrLf;
 
 namespace {
-
-// The types the module offers, each with its kind and the most items its
-// record carries (a problem type declares none and keeps the maximum of the
-// last type before it that declares one).
-const std::map<int, std::string> kOffered = {
-    {1, "2027"},  {2, "2009"},  {3, "2008"},  {4, "2027"},  {5, "2010"},  {6, "2018"},  {7, "2027"},
-    {8, "3027"},  {9, "3027"},  {10, "3027"}, {11, "3027"}, {12, "3027"}, {13, "3027"}, {14, "2027"}, {15, "2009"}, {16, "2027"}, {17, "3027"}, {18, "3027"}, {19, "3027"}, {20, "3027"}, {21, "2018"},
-    {22, "2027"}, {23, "2027"}, {24, "2027"}, {25, "2027"}, {26, "2027"}, {27, "2027"}, {28, "2016"},
-    {29, "2016"}, {30, "2016"}, {31, "2027"}};
 
 class IntegralCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
@@ -38,27 +28,29 @@ class IntegralCatalogueTest : public testing_support::ProgramFolderTest {
   std::vector<std::string> Records() { return gen_test::ModuleRecords("ANEU_MATE_INT"); }
 };
 
+// The types it offers, with their kinds and most items, are checked with
+// every module's in module_catalogue_test.cpp; here, their order and topics.
 TEST_F(IntegralCatalogueTest, ListsTheBuiltTypesInOrderUnderTheirTopic) {
   Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedTexts("ENG_MGE_MAT.lmo"));
   BuildProbCatalog();
+  const gen_test::OfferedTypes& offers = gen_test::Offered("ANEU_MATE_INT");
   const auto r = Records();
   // A header before the first type of each topic: the indefinite integrals,
   // the areas, volumes and definite integrals, the differential equations,
   // then vector calculus.
-  ASSERT_EQ(r.size(), 4 + kOffered.size());
+  ASSERT_EQ(r.size(), 4 + offers.size());
   EXPECT_EQ(txt::Mid(r[0], 232, 7), "5000000");
   EXPECT_EQ(txt::Mid(r[0], 4, 3), "000");
   EXPECT_EQ(txt::Trim(txt::Mid(r[0], 72, 80)), "Indefinite integrals");
   std::vector<std::string> headers;
-  auto offered = kOffered.begin();
+  auto offered = offers.begin();
   for (size_t k = 0; k < r.size(); ++k) {
     if (txt::Mid(r[k], 232, 1) == "5") {
       headers.push_back(txt::Trim(txt::Mid(r[k], 72, 80)));
       continue;
     }
-    ASSERT_NE(offered, kOffered.end());
+    ASSERT_NE(offered, offers.end());
     EXPECT_EQ(std::stoi(txt::Mid(r[k], 233, 3)), offered->first);
-    EXPECT_EQ(txt::Mid(r[k], 232, 1) + txt::Mid(r[k], 236, 3), offered->second) << offered->first;
     EXPECT_EQ(txt::Trim(txt::Mid(r[k], 7, 65)), "Mathematics");
     EXPECT_FALSE(txt::Trim(txt::Mid(r[k], 152, 80)).empty()) << offered->first;
     EXPECT_FALSE(txt::Trim(txt::Mid(r[k], 239, 160)).empty()) << offered->first;

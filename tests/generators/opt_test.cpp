@@ -39,7 +39,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double c = 3e8, h = 6.626e-34;
 
 PhysicsProbe OpticsProbe() {
-  PhysicsProbe p("OPT", 4);
+  PhysicsProbe p("OPT");
   for (const char* key : {"PLOEM_radFM_F>L", "PLOEM_rad_E>F", "PLOEM_rad_L>F", "POLEM_luz_F>E", "PLOEM_ema_F>L",
                           "POLEM_gam_L>E", "PLOEM_luz_F>L", "PLOEM_luz_L>F"})
     p.Statement(key, {"F", "E", "L"});

@@ -1,6 +1,8 @@
 // The entries of the physics modules on a fixture text module that has every
 // description and short title: what each lists, with and without an
-// education system, and what a type without a routine generates.
+// education system, and what a type without a routine generates. What they
+// list on the shipped text module is checked with every module's in
+// module_catalogue_test.cpp.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -131,15 +133,17 @@ TEST_F(PhysicsEntryTest, ATypeWithoutARoutineGeneratesTheNoRoutineStatement) {
   // As shipped, the module has no short title for type 9.
   Write("lang/ENG_MGE_FIS.lmo", FixtureModule("Physics", "S_CIN_9"));
   const SharedTextTable& t = SharedTexts();
+  // The number after the gravitation module's last type.
+  const std::string past = txt::ZeroPad(Registry().FindNewer("ANEU_FISI_GRA")->TypeCount + 1, 3);
   struct Case {
     const char* module;
-    const char* code;
+    std::string code;
     std::string statement;
   };
   const Case cases[] = {
       {"ANEU_FISI_CIN", "0090000000000101", "ANEU__FISI__CIN:. " + t.ErrNoRoutineText + "009>&LF"},
       {"ANEU_FISI_CIN", "0000000000000101", "ANEU__FISI__CIN:. " + t.ErrNoRoutineText + "000>&LF"},
-      {"ANEU_FISI_GRA", "0070010003010101", "ANEU__FISI__GRA:. " + t.ErrNoRoutineText + "007>&LF"},
+      {"ANEU_FISI_GRA", past + "0010003010101", "ANEU__FISI__GRA:. " + t.ErrNoRoutineText + past + ">&LF"},
       {"ANEU_FISI_TEP", "0020000000000101", "ANEU__FISI__TEP:. " + t.ErrNoRoutineText + "002>&LF"},
   };
   for (const Case& c : cases) {
@@ -181,23 +185,6 @@ TEST_F(PhysicsEntryTest, WithoutTheSubjectTextAModuleListsNothing) {
   Write("lang/ENG_MGE_FIS.lmo", module.substr(module.find("\r\n") + 2));
   BuildProbCatalog();
   EXPECT_TRUE(Records("ANEU_FISI_CIN").empty());
-}
-
-TEST_F(PhysicsEntryTest, TheShippedModuleListsOnlyWhatGenerates) {
-  Write("lang/ENG_MGE_FIS.lmo", gen_test::ShippedTexts("ENG_MGE_FIS.lmo"));
-  BuildProbCatalog();
-  EXPECT_EQ(ListedTypes("ANEU_FISI_CIN"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                                             19, 20, 21, 22, 23, 24, 25, 26, 27}));
-  EXPECT_EQ(ListedTypes("ANEU_FISI_DIN"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  EXPECT_EQ(ListedTypes("ANEU_FISI_ELE"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 18}));
-  EXPECT_EQ(ListedTypes("ANEU_FISI_MOD"), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(ListedTypes("ANEU_FISI_TEP"), (std::vector<int>{4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_EQ(ListedTypes("ANEU_FISI_GRA"), (std::vector<int>{1, 2, 3, 4, 6}));
-  EXPECT_EQ(ListedTypes("ANEU_FISI_OPT"), (std::vector<int>{1, 2, 3, 4}));
-  // Types the newer modules leave empty are listed: the older modules write them.
-  EXPECT_EQ(ListedTypes("ANEU_FISI_VOS"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  for (const std::string& r : Records("ANEU_FISI_MOD"))
-    if (r.find("Nuclear reactions   ") != std::string::npos) { EXPECT_NE(r.find("2006027"), std::string::npos) << r; }
 }
 
 }  // namespace

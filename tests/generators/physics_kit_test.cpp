@@ -21,9 +21,13 @@ namespace {
 using namespace kit;
 
 TEST(AnswerLineTest, LabelFormsOpeningsAndClosings) {
-  EXPECT_EQ(AnswerLabel('a', LabelForm::FixedSpace), "&+Ba)&-B& ");
-  EXPECT_EQ(AnswerLabel('b', LabelForm::BlankInside), "&+Bb) &-B");
-  EXPECT_EQ(AnswerLabel('c', LabelForm::Space), "&+Bc)&-B ");
+  EXPECT_EQ(QuestionLabel('a', LabelForm::FixedSpace), "&+Ba)&-B& ");
+  EXPECT_EQ(QuestionLabel('b', LabelForm::BlankInside), "&+Bb) &-B");
+  EXPECT_EQ(QuestionLabel('c', LabelForm::Space), "&+Bc)&-B ");
+  EXPECT_EQ(QuestionLabel('d'), "&+Bd)&-B");
+  EXPECT_EQ(QuestionLabel("e", LabelForm::TwoSpaces), "&+Be)&-B  ");
+  // A sub-question: its letter and subscript inside the bold.
+  EXPECT_EQ(QuestionLabel("a_1", LabelForm::BlankInside), "&+Ba_1) &-B");
   struct Case {
     std::string line, expected;
   };
@@ -41,6 +45,14 @@ TEST(AnswerLineTest, LabelFormsOpeningsAndClosings) {
       {AnswerLine(LabelForm::FixedSpace, ",      ").Unlabelled("54& km/h").Unlabelled("1500& cm/s").Close(),
        "&SP=10:54& km/h,      1500& cm/s.&LF"},
       {AnswerLine(LabelForm::FixedSpace, "", LineOpening::Spaced).Unlabelled("20 m").Close(), "&SP=10: 20 m.&LF"},
+      // A module's style, named once: a whole line, one built answer by answer, a single answer.
+      {AnswerStyle{LabelForm::TwoSpaces, ";    ", LineOpening::Spaced}.Line({"3 cm", "9 cm^2"}),
+       "&SP=10: &+Ba)&-B  3 cm;    &+Bb)&-B  9 cm^2.&LF"},
+      {AnswerStyle{LabelForm::Space, "      ", LineOpening::Tight, "&LF"}.Line({"12%", "0&.5"}),
+       "&SP=10:&+Ba)&-B 12%      &+Bb)&-B 0&.5&LF"},
+      {AnswerStyle{LabelForm::Space, ",    "}.Start().Next("4 Hz").Also("25 rad/s").Next("2 m").Close(),
+       "&SP=10:&+Ba)&-B 4 Hz,    25 rad/s,    &+Bb)&-B 2 m.&LF"},
+      {AnswerStyle{LabelForm::Space, ",    ", LineOpening::Spaced}.Single("20 m"), "&SP=10: 20 m.&LF"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.line, c.expected);
 }

@@ -1,5 +1,4 @@
-// The trigonometry module's catalogue and entry: a record for every type it
-// generates with the kind and most items of its type table, the placeholders
+// The trigonometry module's catalogue and entry: its topics, the placeholders
 // 5 to 8 that write nothing, and the no-routine statement for numbers outside
 // the table.
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "generators/registry.h"
+#include "tests/generators/common/catalogue_records.h"
 #include "tests/generators/common/generated_problems.h"
 #include "tests/test_support.h"
 
@@ -19,45 +19,22 @@ using testing_support::CrLf;
 
 namespace {
 
-// The types this module offers: kind and most items as the catalogue writes them.
-// Types 5 and 6 are written by the older module; 7 and 8 by none.
-const std::map<int, std::string> kOffered = {{1, "3"},    {2, "3"},    {3, "2024"}, {4, "2027"},
-                                             {5, "3"},    {6, "3"}, {9, "2027"}, {10, "2027"}};
-
 class TrigonometryCatalogueTest : public testing_support::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
     PrepareGenerators();
   }
-  // Type number -> kind and most items of the module's type records, each
-  // record checked for its 400 characters and its texts.
-  std::map<int, std::string> TypeRecords(int* headers) {
-    std::map<int, std::string> out;
-    *headers = 0;
-    for (int i = 1; i <= Catalogue().ProbCatalogCount; ++i) {
-      const std::string& e = Catalogue().ProbCatalog[i];
-      if (CatalogueModule(e) != "ANEU_MATE_TRI") continue;
-      const std::string r = CatalogueRecord(e);
-      EXPECT_EQ(txt::Len(r), 400u) << r;
-      if (txt::Mid(r, 232, 1) == "5") {
-        ++*headers;
-        continue;
-      }
-      EXPECT_FALSE(txt::Trim(txt::Mid(r, 152, 80)).empty()) << r;
-      EXPECT_FALSE(txt::Trim(txt::Mid(r, 239, 160)).empty()) << r;
-      const std::string kind = txt::Mid(r, 232, 1);
-      out[std::stoi(txt::Mid(r, 233, 3))] = kind == "3" ? kind : kind + txt::Mid(r, 236, 3);
-    }
-    return out;
-  }
 };
 
+// The types it lists (5 and 6 written by the older module, 7 and 8 by none)
+// are checked with every module's in module_catalogue_test.cpp.
 TEST_F(TrigonometryCatalogueTest, ListsTheTypesThatGenerateUnderFourTopics) {
   Write("lang/ENG_MGE_MAT.lmo", gen_test::ShippedMathsTexts());
   BuildProbCatalog();
   int headers = 0;
-  EXPECT_EQ(TypeRecords(&headers), kOffered);
+  for (const std::string& r : gen_test::ModuleRecords("ANEU_MATE_TRI"))
+    if (txt::Mid(r, 232, 1) == "5") ++headers;
   EXPECT_EQ(headers, 4);
 }
 
@@ -97,7 +74,8 @@ class TrigonometryEntryTest : public gen_test::GeneratorsTest {
 
 TEST_F(TrigonometryEntryTest, NumbersOutsideTheTableGiveTheNoRoutineStatement) {
   const SharedTextTable& t = SharedTexts();
-  for (const std::string type : {"011", "000"}) {
+  // 0 and the number after the module's last type.
+  for (const std::string& type : {txt::ZeroPad(Module().TypeCount + 1, 3), std::string("000")}) {
     const EntryResult made = CreateProbNewer(Module(), ReadProblemCode(type + "0000000050101"));
     EXPECT_EQ(made.Statement, "<" + t.ErrInModuleText + " ANEU__MATE__TRI:. " + t.ErrNoRoutineText + type + ">&LF");
     EXPECT_EQ(made.Solution, "&LF");

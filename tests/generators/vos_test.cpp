@@ -37,7 +37,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double g = 9.8;
 
 PhysicsProbe WavesProbe(const std::string& insects = "cricket%crickets@@bee%bees") {
-  PhysicsProbe p("VOS", 9);
+  PhysicsProbe p("VOS");
   for (const char* key : {"A_T_x0>Xt_f_Vmax", "Xt>f_T_Vmax_amax", "A_Vmax_X0>Xt_f_amax", "amax_vmax_x0>A_Xt_W_f",
                           "Vt>A_f_Xt_amax"})
     p.Statement(key, {"A", "T", "XT", "VT", "VMAX", "AMAX", "X", "X0"});

@@ -32,24 +32,22 @@ struct Counts {
 // The folder (relative to generators/) and what its .cpp and .h files may still hold.
 const std::map<std::string, Counts> kRemaining = {
     // {folder, {style codes, openers, answer-line openings}}
-    {"common", {34, 13, 25}},
-    {"common/earlier", {2, 0, 0}},
-    {"common/function_studies", {9, 0, 162}},
+    {"common", {33, 13, 25}},
+    {"common/function_studies", {7, 0, 162}},
     {"earlier/roviv/ecu", {0, 0, 14}},
     {"earlier/roviv/ga2", {0, 0, 20}},
     {"earlier/roviv/gde", {0, 0, 10}},
     {"earlier/roviv/int", {6, 0, 2}},
     {"earlier/roviv/lfd", {0, 0, 1}},
-    {"earlier/roviv/pes", {0, 0, 1}},
     {"earlier/roviv/tri", {0, 0, 4}},
-    {"earlier/zuvovur/cin", {6, 0, 2}},
-    {"earlier/zuvovur/din", {6, 11, 1}},
+    {"earlier/zuvovur/cin", {0, 0, 2}},
+    {"earlier/zuvovur/din", {0, 11, 1}},
     {"earlier/zuvovur/ele", {7, 3, 0}},
-    {"earlier/zuvovur/gra", {21, 8, 1}},
+    {"earlier/zuvovur/gra", {17, 8, 1}},
     {"earlier/zuvovur/mod", {1, 0, 0}},
     {"earlier/zuvovur/tep", {3, 1, 0}},
-    {"earlier/zuvovur/vos", {16, 0, 3}},
-    {"roviv/alg", {9, 0, 17}},
+    {"earlier/zuvovur/vos", {2, 0, 3}},
+    {"roviv/alg", {5, 0, 16}},
     {"roviv/ecu", {18, 13, 5}},
     {"roviv/ga2", {0, 1, 34}},
     {"roviv/ga3", {0, 1, 24}},
@@ -177,8 +175,12 @@ TEST(MarkupRatchet, NoGeneratorFolderWritesMoreRawMarkupThanRemains) {
 
 // What generators/ writes with a word of the kit instead of by hand: a number
 // as it stands with kit::Number, not the core service NumberMarkup under it
-// (only the kit's numbers.cpp calls that), and a statement's question label
-// with kit::LetteredQuestions, not markup::Bold("a)").
+// (only the kit's numbers.cpp calls that), and a question's label, in the
+// statement that asks it and in the solution that answers it, with
+// kit::QuestionLabel (or kit::LetteredQuestions and kit::AnswerLine, which
+// write it), never spelt out: not "&+Ba)&-B" or "&+Ba_1) &-B" in a literal,
+// not markup::Bold("a)"), markup::Bold(letter + ")") or "&+B" + letter + ")&-B"
+// (only the kit's question_label.cpp writes the bold around it).
 struct KitWord {
   std::regex handWritten;
   const char* advice;
@@ -189,9 +191,18 @@ const KitWord& NumberWord() {
   return word;
 }
 const KitWord& QuestionWord() {
-  static const KitWord word{std::regex(R"re(Bold\("[a-z]\)"\))re"),
-                            "a statement's questions are written with kit::LetteredQuestions "
-                            "(generators/kit/lettered_questions.h), not markup::Bold(\"a)\")"};
+  static const KitWord word{
+      std::regex(
+          // a literal label, "&+Ba)" or "&+Ba_1) "
+          R"re(&\+B[a-z](_[0-9a-z]+)? ?\))re"
+          // markup::Bold("a)") or markup::Bold("a_1)")
+          R"re(|Bold\("[a-z](_[0-9a-z]+)?\)"\))re"
+          // markup::Bold(letter + ")")
+          R"re(|Bold\(([^()"]|\([^()]*\))*\+\s*"\) ?"\))re"
+          // the close of a label whose letter was put in: "&+B" + letter + ")&-B"
+          R"re(|"\) ?&-B)re"),
+      "a question's label, asked or answered, is written with kit::QuestionLabel "
+      "(generators/kit/question_label.h), kit::LetteredQuestions or kit::AnswerLine, not by hand"};
   return word;
 }
 
@@ -209,7 +220,15 @@ TEST(MarkupRatchet, GeneratorsWriteNumbersAndQuestionLabelsWithTheKit) {
       {"b = ::NumberMarkup(2) + kit::Number(3);", NumberWord(), 1},
       {"c = GroupedNumberMarkup(x, \"\") + Number(y);  // NumberMarkup(y)", NumberWord(), 0},
       {"d = \"Find:  \" + markup::Bold(\"a)\") + \"& The speed.\";", QuestionWord(), 1},
-      {"e = markup::Bold(\"a_1)\") + markup::Bold(\"B\");  // Bold(\"b)\")", QuestionWord(), 0},
+      // Every spelling of a label, in a statement or a solution.
+      {"e = markup::Bold(\"a_1)\") + markup::Bold(\"B\");  // Bold(\"b)\")", QuestionWord(), 1},
+      {"f = \"&SP=10:&+Ba)&-B& \" + a + \"&LF&SP=10: &+Bb) &-B\" + b;", QuestionWord(), 2},
+      {"g = \"&SP=10:&+Ba_1) &-B\" + v + \",  &+Ba_2)&-B \" + w;", QuestionWord(), 2},
+      {"h = markup::Bold(letter + \")\") + \" \" + kit::markup::Bold(kit::ItemLetter(i) + \")\");", QuestionWord(), 2},
+      {"i = \"&+B\" + ItemLetter(k + 1) + \")&-B  \" + std::string(\"&+B\") + letter + \") &-B\";", QuestionWord(), 2},
+      // Not labels: other bold texts, a closing bracket, a vector's bold letter.
+      {"j = markup::Bold(\"v_B\") + Italic(\"f(\" + x + \")\") + \"&+Ba&-B\" + \"(x)&-I\";", QuestionWord(), 0},
+      {"k = QuestionLabel('a', LabelForm::Space) + QuestionLabel(\"a_1\");", QuestionWord(), 0},
   };
   for (const auto& c : cases) EXPECT_EQ(HandWrittenCount(c.source, c.word), c.found) << c.source;
 
@@ -225,6 +244,7 @@ TEST(MarkupRatchet, GeneratorsWriteNumbersAndQuestionLabelsWithTheKit) {
     text << in.rdbuf();
     for (const KitWord* word : {&NumberWord(), &QuestionWord()}) {
       if (word == &NumberWord() && file == "kit/numbers.cpp") continue;  // the writers themselves
+      if (word == &QuestionWord() && file == "kit/question_label.cpp") continue;
       EXPECT_EQ(HandWrittenCount(text.str(), *word), 0) << "generators/" << file << ": " << word->advice;
     }
   }

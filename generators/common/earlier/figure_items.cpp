@@ -2,7 +2,7 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/number_text.h"
-#include "generators/kit/answer_line.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 
@@ -21,10 +21,6 @@ std::string Plain(double v) { return StandardNumberText(v); }
 
 std::string Five(double v) { return kit::Figures(v, 5); }
 
-std::string ItemStart(char letter) { return "&SP=5:" + AnswerLabel(letter); }
-
-std::string AnswerLabel(char letter) { return std::string("&+B") + letter + ")&-B  "; }
-
 std::string PictureAt(int column, const StockBox& picture) {
   return "&SP=" + std::to_string(column) + ":" + kit::markup::Picture(picture.Name, picture.Width, picture.Height);
 }
@@ -34,18 +30,12 @@ std::string Area(const std::string& number) { return number + " cm^2"; }
 std::string Volume(const std::string& number) { return number + " cm^3"; }
 
 std::string ItemLines(const std::vector<std::string>& questions, int pictureItem, const std::string& picture) {
-  std::string s;
+  kit::LetteredQuestions lines("&SP=5:", "  ");
   for (size_t i = 0; i < questions.size(); ++i)
-    s += ItemStart(static_cast<char>('a' + i)) + questions[i] + (static_cast<int>(i) == pictureItem ? picture : "") +
-         "&LF";
-  return s;
+    lines.Ask(questions[i] + (static_cast<int>(i) == pictureItem ? picture : "") + "&LF");
+  return lines.Close("");
 }
 
-std::string LetteredAnswers(const std::vector<std::string>& answers) {
-  // The labels here keep two blanks after the bold letter: the kit's plain label and one more.
-  kit::AnswerLine line(kit::LabelForm::Space, ";    ", kit::LineOpening::Spaced);
-  for (const std::string& answer : answers) line.Next(" " + answer);
-  return line.Close();
-}
+const kit::AnswerStyle kItemAnswers{kit::LabelForm::TwoSpaces, ";    ", kit::LineOpening::Spaced};
 
 }  // namespace earlier

@@ -1,10 +1,12 @@
 // The pieces every older geometry problem is written with: given values in
 // plain digits, answers to five significant figures, the lettered item lines
-// of a statement and the lettered answers of a solution.
+// of a statement and the style of the lettered answers of a solution.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "generators/kit/answer_line.h"
 
 namespace earlier {
 
@@ -24,10 +26,6 @@ double Degrees(double radians);
 std::string Plain(double v);
 // An answer rounded to five significant figures, in markup ("13&.748").
 std::string Five(double v);
-// "&SP=5:&+Ba)&-B  " and so on: the start of an item line of a statement.
-std::string ItemStart(char letter);
-// "&+Ba)&-B  ": the label of an answer in a solution line.
-std::string AnswerLabel(char letter);
 // A stock picture of the img folder and its box in millimetres (a negative
 // height hangs it below its line).
 struct StockBox {
@@ -45,7 +43,8 @@ std::string Volume(const std::string& number);
 // the picture follows the question of item `pictureItem` (0 for a; -1 none).
 std::string ItemLines(const std::vector<std::string>& questions, int pictureItem = -1,
                       const std::string& picture = "");
-// "&SP=10: a)  ..;    b)  ...&LF": the lettered answers, each with its unit.
-std::string LetteredAnswers(const std::vector<std::string>& answers);
+// "&SP=10: a)  ..;    b)  ...&LF": the lettered answers, each with its unit,
+// as kItemAnswers.Line({...}) writes them.
+extern const kit::AnswerStyle kItemAnswers;
 
 }  // namespace earlier

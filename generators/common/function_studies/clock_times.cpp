@@ -9,13 +9,14 @@
 #include "generators/common/function_studies/function_studies.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/question_label.h"
 
 namespace common::function_studies {
 
 namespace {
 
 // The bold label of clock i, "a) ", "b) " ...
-std::string ClockLabel(int i) { return kit::markup::Bold(kit::ItemLetter(i) + ")") + " "; }
+std::string ClockLabel(int i) { return kit::QuestionLabel(kit::ItemLetter(i), kit::LabelForm::Space); }
 
 }  // namespace
 

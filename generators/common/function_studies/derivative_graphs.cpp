@@ -10,6 +10,7 @@
 #include "generators/common/function_studies/function_studies.h"
 #include "generators/common/function_studies/study_markup.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/question_label.h"
 
 namespace common::function_studies {
 
@@ -38,7 +39,8 @@ void WriteGraphStatement(const GraphWindow& w, const std::function<double(double
                         PictureMarkup(name, RoundAtExponent(w.Width * 55 / w.Height, -2), 55) + "&LF";
 }
 
-std::string Label(const char* letter) { return std::string("&SP=10:&+B") + letter + ")&-B "; }
+// The opening of a solution line and the label of its answer.
+std::string AnswerStart(char letter) { return "&SP=10:" + kit::QuestionLabel(letter, kit::LabelForm::Space); }
 
 }  // namespace
 
@@ -65,10 +67,10 @@ void WriteDerivativeGraph(const DerivativeLine& v) {
   WriteGraphStatement(WindowOf(v), [&](double x) { return v.m * (x - v.x0); });
   const bool up = v.m > 0;
   const std::string X0 = Number(v.x0);
-  Ctx().ProbSolution = Label("a") + T(up ? "DecrecienteEn" : "CrecienteEn") + " &(-&oo, " + X0 + "&).  " +
-                       T(up ? "CrecienteEn" : "DecrecienteEn") + " &(" + X0 + ", +&oo&).&LF" + Label("b") +
-                       T(up ? "Minimo" : "Maximo") + ": " + markup::Italic("x") + " = " + X0 + ".&LF" + Label("c") +
-                       T(up ? "ConcavaArribaEn" : "ConcavaAbajoEn") + " &real.&LF" + Label("d") + T("NoInflexion") +
+  Ctx().ProbSolution = AnswerStart('a') + T(up ? "DecrecienteEn" : "CrecienteEn") + " &(-&oo, " + X0 + "&).  " +
+                       T(up ? "CrecienteEn" : "DecrecienteEn") + " &(" + X0 + ", +&oo&).&LF" + AnswerStart('b') +
+                       T(up ? "Minimo" : "Maximo") + ": " + markup::Italic("x") + " = " + X0 + ".&LF" + AnswerStart('c') +
+                       T(up ? "ConcavaArribaEn" : "ConcavaAbajoEn") + " &real.&LF" + AnswerStart('d') + T("NoInflexion") +
                        ".&LF";
 }
 
@@ -114,13 +116,13 @@ void WriteDerivativeGraph(const DerivativeParabola& v) {
   WriteGraphStatement(WindowOf(v), [&](double x) { return v.a * (x - x1) * (x - x2); });
   const bool up = v.a > 0;
   const auto pick = [&](const char* p, const char* q) { return T(up ? p : q); };
-  Ctx().ProbSolution = Label("a") + pick("CrecienteEn", "DecrecienteEn") + " &(-&oo, " + Number(x1) + "&) &union &(" +
+  Ctx().ProbSolution = AnswerStart('a') + pick("CrecienteEn", "DecrecienteEn") + " &(-&oo, " + Number(x1) + "&) &union &(" +
                        Number(x2) + ", +&oo&).  " + pick("DecrecienteEn", "CrecienteEn") + " &(" + Number(x1) + ", " +
-                       Number(x2) + "&).&LF" + Label("b") + pick("Maximo", "Minimo") + ": " + markup::Italic("x") +
+                       Number(x2) + "&).&LF" + AnswerStart('b') + pick("Maximo", "Minimo") + ": " + markup::Italic("x") +
                        " = " + Number(x1) + ".  " + pick("Minimo", "Maximo") + ": " + markup::Italic("x") + " = " +
-                       Number(x2) + ".&LF" + Label("c") + pick("ConcavaAbajoEn", "ConcavaArribaEn") + " &(-&oo, " +
+                       Number(x2) + ".&LF" + AnswerStart('c') + pick("ConcavaAbajoEn", "ConcavaArribaEn") + " &(-&oo, " +
                        Number(xm) + "&).  " + pick("ConcavaArribaEn", "ConcavaAbajoEn") + " &(" + Number(xm) +
-                       ", +&oo&)&LF" + Label("d") + T("PtoInflex") + " " + markup::Italic("x") + " = " + Number(xm) +
+                       ", +&oo&)&LF" + AnswerStart('d') + T("PtoInflex") + " " + markup::Italic("x") + " = " + Number(xm) +
                        ".&LF";
 }
 
@@ -158,14 +160,14 @@ void WriteDerivativeGraph(const DerivativeArcs& v) {
   const bool up = v.a > 0;
   const auto pick = [&](const char* p, const char* q) { return T(up ? p : q); };
   const std::string X1 = Number(v.x1), X2 = Number(v.x2), X3 = Number(v.x3);
-  Ctx().ProbSolution = Label("a") + pick("CrecienteEn", "DecrecienteEn") + " &(-&oo, " + X1 + "&) &union &(" + X2 +
+  Ctx().ProbSolution = AnswerStart('a') + pick("CrecienteEn", "DecrecienteEn") + " &(-&oo, " + X1 + "&) &union &(" + X2 +
                        ", " + X3 + "&).  " + pick("DecrecienteEn", "CrecienteEn") + " &(" + X1 + ", " + X2 +
-                       "&) &union &(" + X3 + ", +&oo&).&LF" + Label("b") + pick("Maximo", "Minimo") + ": " +
+                       "&) &union &(" + X3 + ", +&oo&).&LF" + AnswerStart('b') + pick("Maximo", "Minimo") + ": " +
                        markup::Italic("x") + " = " + X1 + ",  " + markup::Italic("x") + " = " + X3 + ".  " +
-                       pick("Minimo", "Maximo") + ": " + markup::Italic("x") + " = " + X2 + ".&LF" + Label("c") +
+                       pick("Minimo", "Maximo") + ": " + markup::Italic("x") + " = " + X2 + ".&LF" + AnswerStart('c') +
                        pick("ConcavaAbajoEn", "ConcavaArribaEn") + " &(-&oo, " + Number(m1) + "&) &union &(" +
                        Number(m2) + ", +&oo&).  " + pick("ConcavaArribaEn", "ConcavaAbajoEn") + " &(" + Number(m1) +
-                       ", " + Number(m2) + "&)&LF" + Label("d") + T("PtosInflex") + ": " + markup::Italic("x") + " = " +
+                       ", " + Number(m2) + "&)&LF" + AnswerStart('d') + T("PtosInflex") + ": " + markup::Italic("x") + " = " +
                        Number(m1) + ",  " + markup::Italic("x") + " = " + Number(m2) + ".&LF";
 }
 

@@ -12,6 +12,7 @@
 #include "generators/common/function_studies/function_studies.h"
 #include "generators/common/function_studies/study_markup.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/question_label.h"
 
 namespace common::function_studies {
 
@@ -207,7 +208,7 @@ void GraphMatching(MatchKind kind) {
   });
   static const char* const kFormulaStops[4] = {"&SP=75:", "&SP=3:", "&SP=27:", "&SP=51:"};
   for (int b = 1; b <= n; ++b) {
-    statement += std::string(kFormulaStops[b % 4]) + markup::Bold(kit::ItemLetter(b) + ")") + "  " +
+    statement += std::string(kFormulaStops[b % 4]) + kit::QuestionLabel(kit::ItemLetter(b), kit::LabelForm::TwoSpaces) +
                  items[static_cast<size_t>(b - 1)].Given;
     if (b % 4 == 0 || b == n) statement += "&LF";
   }

@@ -17,33 +17,31 @@ BasisVector VectorByVariant() { return Ctx().ProbVariant % 2 == 0 ? BasisVector:
 }  // namespace
 
 void RegisterTypes() {
-  using kit::TypeKind;
-  constexpr TypeKind List = TypeKind::Exercise, Problem = TypeKind::Problem;
-  constexpr int kNone = kit::kNoMaximum;
+  using namespace kit::table;
   kit::RegisterTypeTable("ANEU_MATE_ALG", {
-      {1, Problem, kNone, MatrixEquations},
-      {2, Problem, kNone, SystemsByMatrices},
-      {3, Problem, kNone, LetterDeterminants},
-      {4, Problem, kNone, [] { common::PlaneLineProblem(common::PlaneLineWording::LinearSystem); }},
-      {5, Problem, kNone, [] { common::PlaneLineParamProblem(common::PlaneLineWording::LinearSystem); }},
-      {6, Problem, kNone, MatrixSums},
-      {7, Problem, kNone, MatrixProducts},
-      {8, Problem, kNone, SymbolicMatrixEquations},
-      {9, Problem, kNone, [] { Diagonalise2x2(EigenAsk::Values); }},
-      {10, Problem, kNone, [] { Diagonalise3x3(EigenAsk::Values); }},
-      {11, Problem, kNone, [] { Diagonalise2x2(EigenAsk::ValuesAndVectors); }},
-      {12, Problem, kNone, [] { Diagonalise3x3(EigenAsk::ValuesAndVectors); }},
-      {13, Problem, kNone, [] { CayleyHamilton(CayleyAsk::TwoPowers); }},
-      {14, Problem, kNone, [] { CayleyHamilton(CayleyAsk::InverseAndPower); }},
-      {15, Problem, kNone, [] { CoordinatesInBasis(2); }},
-      {16, Problem, kNone, [] { CoordinatesInBasis(3); }},
-      {17, Problem, kNone, [] { ChangeOfBasisMatrix(2, VectorByVariant()); }},
-      {18, Problem, kNone, [] { ChangeOfBasisMatrix(3, VectorByVariant()); }},
+      {1, Problem, kKept, MatrixEquations},
+      {2, Problem, kKept, SystemsByMatrices},
+      {3, Problem, kKept, LetterDeterminants},
+      {4, Problem, kKept, [] { common::PlaneLineProblem(common::PlaneLineWording::LinearSystem); }},
+      {5, Problem, kKept, [] { common::PlaneLineParamProblem(common::PlaneLineWording::LinearSystem); }},
+      {6, Problem, kKept, MatrixSums},
+      {7, Problem, kKept, MatrixProducts},
+      {8, Problem, kKept, SymbolicMatrixEquations},
+      {9, Problem, kKept, [] { Diagonalise2x2(EigenAsk::Values); }},
+      {10, Problem, kKept, [] { Diagonalise3x3(EigenAsk::Values); }},
+      {11, Problem, kKept, [] { Diagonalise2x2(EigenAsk::ValuesAndVectors); }},
+      {12, Problem, kKept, [] { Diagonalise3x3(EigenAsk::ValuesAndVectors); }},
+      {13, Problem, kKept, [] { CayleyHamilton(CayleyAsk::TwoPowers); }},
+      {14, Problem, kKept, [] { CayleyHamilton(CayleyAsk::InverseAndPower); }},
+      {15, Problem, kKept, [] { CoordinatesInBasis(2); }},
+      {16, Problem, kKept, [] { CoordinatesInBasis(3); }},
+      {17, Problem, kKept, [] { ChangeOfBasisMatrix(2, VectorByVariant()); }},
+      {18, Problem, kKept, [] { ChangeOfBasisMatrix(3, VectorByVariant()); }},
       {19, List, 27, [] { DeterminantList(3); }},
       {20, List, 24, [] { DeterminantList(4); }},
       {21, List, 10, MatrixRank},
       {22, List, 22, InverseMatrices},
-      {23, Problem, kNone, InverseWithParameter},
+      {23, Problem, kKept, InverseWithParameter},
       {24, List, 10, RankWithParameter},
   });
 }

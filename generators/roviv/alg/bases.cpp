@@ -159,8 +159,8 @@ void ChangeOfBasisMatrix(int dimension, BasisVector vector) {
   ctx.ProbStatement = fill.Apply(statement);
   const std::string change = "P" + markup::Bold("_B_C") + " = " + matrixQ;
   if (withVector)
-    ctx.ProbSolution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + change + ",    " +
-                       AnswerLabel('b', LabelForm::Space) + " " + markup::Bold("v") + "& =& " + GridMarkup(x, n, 1) +
+    ctx.ProbSolution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + " " + change + ",    " +
+                       QuestionLabel('b', LabelForm::Space) + " " + markup::Bold("v") + "& =& " + GridMarkup(x, n, 1) +
                        ",   " + markup::Bold("v_C") + "& = P" + markup::Bold("_B_C") + "·" + markup::Bold("v_B") +
                        "   &ars   " + markup::Bold("v_C") + "& =& " + GridMarkup(y, n, 1) + ".&LF";
   else

@@ -143,11 +143,11 @@ void InverseWithParameter() {
       }
       const std::string inverse = markup::Italic("A") + "^ ^-^1 = " + FractionMarkup(1, static_cast<double>(D), false) +
                                   " " + Brackets(Rows("C", inverseRows));
-      statement = AnswerLabel('a', LabelForm::FixedSpace) + ModuleText("Param_No_MatInv") + "& " +
-                  AnswerLabel('b', LabelForm::FixedSpace) + ModuleText("Inv_Param_valorDado") + "&LF";
+      statement = QuestionLabel('a', LabelForm::FixedSpace) + ModuleText("Param_No_MatInv") + "& " +
+                  QuestionLabel('b', LabelForm::FixedSpace) + ModuleText("Inv_Param_valorDado") + "&LF";
       statement += "  " + Italic("A") + " = " + M + "&LF";
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + P + "_1 = " + Number(x1) + ",    " + P +
-                 "_2 = " + Number(x2) + "    " + AnswerLabel('b', LabelForm::Space) + " " + inverse + "&LF";
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + P + "_1 = " + Number(x1) + ",    " + P +
+                 "_2 = " + Number(x2) + "    " + QuestionLabel('b', LabelForm::Space) + " " + inverse + "&LF";
     } else {
       statement = ModuleText("Param_MatINV") + "&LF" + "  " + Italic("A") + " = " + M + "&LF";
       solution = "&SP=10:" + P + " &!= " + Number(x1) + "   &and   " + P + " &!= " + Number(x2) + "&LF";

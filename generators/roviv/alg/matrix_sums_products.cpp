@@ -38,11 +38,9 @@ std::string Fitted(const Shown& s) { return GridMarkup(*s.Matrix, s.Rows, s.Colu
 void WriteProblem(const std::string& items, const std::string& data, const std::vector<Shown>& answers) {
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = ModuleText("CalcularHallar") + "  " + items + "    " + ModuleText("Siendo") + "  " + data;
-  std::string solution = "&SP=10: ";
-  for (size_t k = 0; k < answers.size(); ++k)
-    solution += (k > 0 ? ",    " : "") + std::string("&+B") + ItemLetter(static_cast<int>(k) + 1) + ")&-B " +
-                Fitted(answers[k]);
-  ctx.ProbSolution = solution + "&LF";
+  AnswerLine solution(LabelForm::Space, ",    ", LineOpening::Spaced);
+  for (const Shown& answer : answers) solution.Next(Fitted(answer));
+  ctx.ProbSolution = solution.Close("&LF");
 }
 
 std::string TwoMatricesData(const Shown& a, const Shown& b) {
@@ -62,8 +60,8 @@ void MatrixSums() {
       CombineMatrices(a, 1, b, 1, r1, 2, 2);
       CombineMatrices(a, k, b, -1, r2, 2, 2);
       CombineMatrices(Transposed(a, 2, 2), 1, b, 1, r3, 2, 2);
-      WriteProblem(AnswerLabel('a', LabelForm::Space) + " A + B,    " + AnswerLabel('b', LabelForm::Space) + " " + K +
-                       "A - B,    " + AnswerLabel('c', LabelForm::Space) + " A^t + B.&LF",
+      WriteProblem(QuestionLabel('a', LabelForm::Space) + " A + B,    " + QuestionLabel('b', LabelForm::Space) + " " + K +
+                       "A - B,    " + QuestionLabel('c', LabelForm::Space) + " A^t + B.&LF",
                    TwoMatricesData({&a, 2, 2}, {&b, 2, 2}), {{&r1, 2, 2}, {&r2, 2, 2}, {&r3, 2, 2}});
       break;
     }
@@ -72,7 +70,7 @@ void MatrixSums() {
       Fill(b, 3, 2, -7, 9, 0.3);
       CombineMatrices(Transposed(a, 2, 3), 1, b, 1, r1, 3, 2);
       CombineMatrices(a, k, Transposed(b, 3, 2), -1, r2, 2, 3);
-      WriteProblem(AnswerLabel('a', LabelForm::Space) + " A^t + B,    " + AnswerLabel('b', LabelForm::Space) + " " + K +
+      WriteProblem(QuestionLabel('a', LabelForm::Space) + " A^t + B,    " + QuestionLabel('b', LabelForm::Space) + " " + K +
                        "A - B^t.&LF",
                    TwoMatricesData({&a, 2, 3}, {&b, 3, 2}), {{&r1, 3, 2}, {&r2, 2, 3}});
       break;
@@ -83,8 +81,8 @@ void MatrixSums() {
       CombineMatrices(a, 1, b, -1, r1, 3, 3);
       CombineMatrices(a, k, b, 1, r2, 3, 3);
       CombineMatrices(a, 1, Transposed(b, 3, 3), 1, r3, 3, 3);
-      WriteProblem(AnswerLabel('a', LabelForm::Space) + " A - B,    " + AnswerLabel('b', LabelForm::Space) + " " + K +
-                       "A + B,    " + AnswerLabel('c', LabelForm::Space) + " A + B^t.&LF",
+      WriteProblem(QuestionLabel('a', LabelForm::Space) + " A - B,    " + QuestionLabel('b', LabelForm::Space) + " " + K +
+                       "A + B,    " + QuestionLabel('c', LabelForm::Space) + " A + B^t.&LF",
                    TwoMatricesData({&a, 3, 3}, {&b, 3, 3}), {{&r1, 3, 3}, {&r2, 3, 3}, {&r3, 3, 3}});
       break;
     }
@@ -100,8 +98,8 @@ void MatrixProducts() {
       MultiplyMatrices(a, a, r2, 2, 2, 2);
       MultiplyMatrices(r1, c, r3, 2, 2, 2);
       WriteProblem(
-          AnswerLabel('a', LabelForm::Space) + " A·B,    " + AnswerLabel('b', LabelForm::Space) + " A^2,    " +
-              AnswerLabel('c', LabelForm::Space) + " A·B·C.&LF",
+          QuestionLabel('a', LabelForm::Space) + " A·B,    " + QuestionLabel('b', LabelForm::Space) + " A^2,    " +
+              QuestionLabel('c', LabelForm::Space) + " A·B·C.&LF",
           "A=" + GridMarkup(a, 2, 2) + ",   B=" + GridMarkup(b, 2, 2) + "  &and  C=" + GridMarkup(c, 2, 2) + "&LF",
           {{&r1, 2, 2}, {&r2, 2, 2}, {&r3, 2, 2}});
       break;
@@ -111,7 +109,7 @@ void MatrixProducts() {
       Fill(b, 2, 3, -8, 9, 0.3);
       MultiplyMatrices(a, b, r1, 3, 2, 3);
       MultiplyMatrices(b, a, r2, 2, 3, 2);
-      WriteProblem(AnswerLabel('a', LabelForm::Space) + " A·B,    " + AnswerLabel('b', LabelForm::Space) + " B·A.&LF",
+      WriteProblem(QuestionLabel('a', LabelForm::Space) + " A·B,    " + QuestionLabel('b', LabelForm::Space) + " B·A.&LF",
                    TwoMatricesData({&a, 3, 2}, {&b, 2, 3}), {{&r1, 3, 3}, {&r2, 2, 2}});
       break;
     }
@@ -120,7 +118,7 @@ void MatrixProducts() {
       Fill(b, 3, 3, -8, 9, 0.3);
       MultiplyMatrices(b, a, r1, 3, 3, 3);
       MultiplyMatrices(b, b, r2, 3, 3, 3);
-      WriteProblem(AnswerLabel('a', LabelForm::Space) + " B·A,    " + AnswerLabel('b', LabelForm::Space) + " B^2.&LF",
+      WriteProblem(QuestionLabel('a', LabelForm::Space) + " B·A,    " + QuestionLabel('b', LabelForm::Space) + " B^2.&LF",
                    TwoMatricesData({&a, 3, 3}, {&b, 3, 3}), {{&r1, 3, 3}, {&r2, 3, 3}});
       break;
     }

@@ -5,6 +5,7 @@
 #include "core/generation/problem_context.h"
 #include "core/services/random_values.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/question_label.h"
 #include "generators/kit/numbers.h"
 #include "generators/roviv/alg/alg_problems.h"
 
@@ -59,7 +60,7 @@ std::string ThreeItems(const EquationSet& set, bool answers) {
   std::string text = "&SP=10:";
   for (size_t k = 0; k < set.size(); ++k) {
     if (k > 0) text += ",         ";
-    text += "&+B" + ItemLetter(static_cast<int>(k) + 1) + ")&-B  &+I" +
+    text += QuestionLabel(ItemLetter(static_cast<int>(k) + 1), LabelForm::TwoSpaces) + "&+I" +
             (answers ? "X  =  " + set[k].Answer : set[k].Equation) + "&-I";
   }
   return text + "&LF";

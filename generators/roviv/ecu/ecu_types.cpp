@@ -20,10 +20,8 @@ struct Row {
 }  // namespace
 
 void RegisterTypes() {
-  using kit::TypeKind;
-  constexpr TypeKind List = TypeKind::Exercise, Problem = TypeKind::Problem;
-  constexpr int kKept = kit::kNoMaximum;
-  const auto Placeholder = [](int type, TypeKind kind, int most) { return Row{{type, kind, most, nullptr}}; };
+  using namespace kit::table;
+  const auto Placeholder = [](int type, kit::TypeKind kind, int most) { return Row{{type, kind, most, nullptr}}; };
   const std::vector<Row> table = {
       {{1, List, 27, [] { LinearBrackets(Relation::Equation, Solutions::Any); }}},
       {{2, List, 27, [] { QuadraticFromRoots(Completeness::Complete, RootKind::Rational); }}},

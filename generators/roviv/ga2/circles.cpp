@@ -129,11 +129,11 @@ void Circles() {
                                       GetTextMAT("Recta_EXT_CIR")};
       static const int kOrders[3][3] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}};
       const int* order = kOrders[j - 1];
-      statement += "    " + AnswerLabel('a', LabelForm::Space) + " " + lines[order[0]] + "        " +
-                   AnswerLabel('b', LabelForm::Space) + " " + lines[order[1]] + "        " +
-                   AnswerLabel('c', LabelForm::Space) + " " + lines[order[2]];
-      solution = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + answers[order[0]] + ";   " +
-                 AnswerLabel('b', LabelForm::Space) + answers[order[1]] + ";   " + AnswerLabel('c', LabelForm::Space) +
+      statement += "    " + QuestionLabel('a', LabelForm::Space) + " " + lines[order[0]] + "        " +
+                   QuestionLabel('b', LabelForm::Space) + " " + lines[order[1]] + "        " +
+                   QuestionLabel('c', LabelForm::Space) + " " + lines[order[2]];
+      solution = "&SP=10: " + QuestionLabel('a', LabelForm::Space) + answers[order[0]] + ";   " +
+                 QuestionLabel('b', LabelForm::Space) + answers[order[1]] + ";   " + QuestionLabel('c', LabelForm::Space) +
                  answers[order[2]] + "&LF";
       break;
     }

@@ -11,19 +11,18 @@ namespace ga2 {
 namespace studies = common::function_studies;
 
 void RegisterTypes() {
-  constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
-  constexpr int kNone = kit::kNoMaximum;
+  using namespace kit::table;
   kit::RegisterTypeTable("ANEU_MATE_GA2", {
-      {1, Problem, kNone, Vectors},
-      {2, Problem, kNone, Points},
-      {3, Problem, kNone, Lines},
-      {4, Problem, kNone, LinePositions},
-      {5, Problem, kNone, Circles},
-      {12, kit::TypeKind::Exercise, 13, [] { studies::GraphMatching(studies::MatchKind::Conics); }},
-      {13, Problem, kNone, [] { common::PlotOnGrid(common::GridMode::PlotPoints); }},
-      {14, Problem, kNone, [] { common::PlotOnGrid(common::GridMode::ReadPoints); }},
-      {16, Problem, kNone, [] { common::PlotOnGrid(common::GridMode::PlotVectors); }},
-      {17, Problem, kNone, [] { common::PlotOnGrid(common::GridMode::ReadVectors); }},
+      {1, Problem, kKept, Vectors},
+      {2, Problem, kKept, Points},
+      {3, Problem, kKept, Lines},
+      {4, Problem, kKept, LinePositions},
+      {5, Problem, kKept, Circles},
+      {12, List, 13, [] { studies::GraphMatching(studies::MatchKind::Conics); }},
+      {13, Problem, kKept, [] { common::PlotOnGrid(common::GridMode::PlotPoints); }},
+      {14, Problem, kKept, [] { common::PlotOnGrid(common::GridMode::ReadPoints); }},
+      {16, Problem, kKept, [] { common::PlotOnGrid(common::GridMode::PlotVectors); }},
+      {17, Problem, kKept, [] { common::PlotOnGrid(common::GridMode::ReadVectors); }},
   });
 }
 

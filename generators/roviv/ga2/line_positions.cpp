@@ -93,9 +93,9 @@ void LinePositions() {
       lines.Set("R3", Line(A, v, kLambda));
       lines.Set("R4", LineEquationMarkup(m, 0, c, true, "", p, "", false));
       PA = NamedPoint("P", P.x, P.y);
-      solution = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + " " + p + " = " + Frac(-m * v.x, v.y) + "         " +
-                 AnswerLabel('b', LabelForm::Space) + " " + p + " = " + Frac(-v.y * m, -v.x) + "         " +
-                 AnswerLabel('c', LabelForm::Space) + p + " = " + Frac(-m * P.x - c, P.y) + "&LF";
+      solution = "&SP=10: " + QuestionLabel('a', LabelForm::Space) + " " + p + " = " + Frac(-m * v.x, v.y) + "         " +
+                 QuestionLabel('b', LabelForm::Space) + " " + p + " = " + Frac(-v.y * m, -v.x) + "         " +
+                 QuestionLabel('c', LabelForm::Space) + p + " = " + Frac(-m * P.x - c, P.y) + "&LF";
       break;
     }
     case 2: {

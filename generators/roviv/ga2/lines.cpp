@@ -71,14 +71,14 @@ void Lines() {
       });
       if (k == 1) {
         const double twice = std::fabs((B.x - A.x) * (C.y - A.y) - (B.y - A.y) * (C.x - A.x));
-        solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + "a: " + Line(B, {C.x - B.x, C.y - B.y}, 3) +
+        solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + "a: " + Line(B, {C.x - B.x, C.y - B.y}, 3) +
                    ",     b: " + Line(A, {C.x - A.x, C.y - A.y}, 3) + ",     c: " + Line(A, {B.x - A.x, B.y - A.y}, 3) +
-                   ",      " + AnswerLabel('b', LabelForm::Space) + FractionMarkup(twice, 2, false) + "&LF";
+                   ",      " + QuestionLabel('b', LabelForm::Space) + FractionMarkup(twice, 2, false) + "&LF";
       } else {
-        solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) +
+        solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) +
                    Line(A, {2 * A.x - (B.x + C.x), 2 * A.y - (B.y + C.y)}, 3) + ",     " +
-                   AnswerLabel('b', LabelForm::Space) + Line(B, {2 * B.x - (A.x + C.x), 2 * B.y - (A.y + C.y)}, 3) +
-                   ",     " + AnswerLabel('c', LabelForm::Space) + "#NES(()" +
+                   QuestionLabel('b', LabelForm::Space) + Line(B, {2 * B.x - (A.x + C.x), 2 * B.y - (A.y + C.y)}, 3) +
+                   ",     " + QuestionLabel('c', LabelForm::Space) + "#NES(()" +
                    FractionMarkup(A.x + B.x + C.x, 3, false) + "&,& & " + FractionMarkup(A.y + B.y + C.y, 3, false) +
                    "#NES)&LF";
       }

@@ -104,10 +104,10 @@ void Points() {
         PA = Named("A", A), PB = Named("B", B), PC = Named("C", C);
         K = f;
       }
-      statement = GetTextMAT("Vec2_3ptosAlin") + ":&LF  " + AnswerLabel('a', LabelForm::FixedSpace) + " " + triples[0] +
-                  ".     " + AnswerLabel('b', LabelForm::FixedSpace) + " " + triples[1] + ".&LF";
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + answers[0] + ".      " +
-                 AnswerLabel('b', LabelForm::Space) + " " + answers[1] + "&LF";
+      statement = GetTextMAT("Vec2_3ptosAlin") + ":&LF  " + QuestionLabel('a', LabelForm::FixedSpace) + " " + triples[0] +
+                  ".     " + QuestionLabel('b', LabelForm::FixedSpace) + " " + triples[1] + ".&LF";
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + " " + answers[0] + ".      " +
+                 QuestionLabel('b', LabelForm::Space) + " " + answers[1] + "&LF";
       break;
     }
     case 5: {

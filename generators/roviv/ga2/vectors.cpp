@@ -76,9 +76,9 @@ void Vectors() {
       TU = Written(NU, Number(ux), P1), TV = Written(NV, v);
       statement = text("Vec2_param_mod_pall_perp");
       // The component from the modulus, its root simplified (8√3 for 192).
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + P1 + " = ± " +
-                 SimplifiedRootMarkup(1, K * K - ux * ux) + "      " + AnswerLabel('b', LabelForm::Space) + " " + P1 +
-                 " = " + F(v.y * ux, v.x) + "      " + AnswerLabel('c', LabelForm::Space) + " " + P1 + " = " +
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + " " + P1 + " = ± " +
+                 SimplifiedRootMarkup(1, K * K - ux * ux) + "      " + QuestionLabel('b', LabelForm::Space) + " " + P1 +
+                 " = " + F(v.y * ux, v.x) + "      " + QuestionLabel('c', LabelForm::Space) + " " + P1 + " = " +
                  F(-ux * v.x, v.y) + "&LF";
       break;
     }
@@ -96,9 +96,9 @@ void Vectors() {
       K = LengthFloor(u.x, u.y);
       TU = Written(NU, u), TV = Written(NV, v);
       statement = text("Vec2_U_V_mod_pesc_angu");
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + Root(u) + ";  " + Root(v) + "      " +
-                 AnswerLabel('b', LabelForm::Space) + " " + Number(Dot(u, v)) + "      " +
-                 AnswerLabel('c', LabelForm::Space) + " " + Angle(u, v) + "&LF";
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + " " + Root(u) + ";  " + Root(v) + "      " +
+                 QuestionLabel('b', LabelForm::Space) + " " + Number(Dot(u, v)) + "      " +
+                 QuestionLabel('c', LabelForm::Space) + " " + Angle(u, v) + "&LF";
       break;
     }
     case 2: {
@@ -114,11 +114,11 @@ void Vectors() {
         A2 = Angle(a, b);
         return A1 != A2;
       });
-      statement = GetTextMAT("Vec2_angulos") + ":&LF  " + AnswerLabel('a', LabelForm::FixedSpace) + " " + TU +
-                  "  &and  " + TV + "     " + AnswerLabel('b', LabelForm::FixedSpace) + " " + TW + "  &and  " + TB +
+      statement = GetTextMAT("Vec2_angulos") + ":&LF  " + QuestionLabel('a', LabelForm::FixedSpace) + " " + TU +
+                  "  &and  " + TV + "     " + QuestionLabel('b', LabelForm::FixedSpace) + " " + TW + "  &and  " + TB +
                   "&LF";
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + A1 + "      " +
-                 AnswerLabel('b', LabelForm::Space) + " " + A2 + "&LF";
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + " " + A1 + "      " +
+                 QuestionLabel('b', LabelForm::Space) + " " + A2 + "&LF";
       break;
     }
     case 3: {
@@ -132,10 +132,10 @@ void Vectors() {
       TU = Written(NU, u), TV = Written(NV, v);
       TW = markup::Brackets(F(u.x, L) + ",& " + F(u.y, L));
       const std::string unitV = markup::Brackets(F(v.x, K) + ",& " + F(v.y, K));
-      statement = GetTextMAT("Vec2_unitario") + ":&LF  " + AnswerLabel('a', LabelForm::FixedSpace) + " " + TU +
-                  "     " + AnswerLabel('b', LabelForm::FixedSpace) + " " + TV + "&LF";
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + TW + "      " +
-                 AnswerLabel('b', LabelForm::Space) + " " + unitV + "&LF";
+      statement = GetTextMAT("Vec2_unitario") + ":&LF  " + QuestionLabel('a', LabelForm::FixedSpace) + " " + TU +
+                  "     " + QuestionLabel('b', LabelForm::FixedSpace) + " " + TV + "&LF";
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + " " + TW + "      " +
+                 QuestionLabel('b', LabelForm::Space) + " " + unitV + "&LF";
       break;
     }
     case 4: {

@@ -9,17 +9,16 @@ namespace ga3 {
 
 void RegisterTypes() {
   using common::PlaneLineWording;
-  constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
-  constexpr int kNone = kit::kNoMaximum;
+  using namespace kit::table;
   kit::RegisterTypeTable("ANEU_MATE_GA3", {
-      {1, Problem, kNone, Vectors},
-      {2, Problem, kNone, Planes},
-      {3, Problem, kNone, FindLine},
-      {4, Problem, kNone, PointsWithParameter},
-      {5, Problem, kNone, [] { common::PlaneLineProblem(PlaneLineWording::PlaneAndLine); }},
-      {6, Problem, kNone, [] { common::PlaneLineParamProblem(PlaneLineWording::PlaneAndLine); }},
-      {7, Problem, kNone, TwoLinesPosition},
-      {8, Problem, kNone, TwoLinesParameter},
+      {1, Problem, kKept, Vectors},
+      {2, Problem, kKept, Planes},
+      {3, Problem, kKept, FindLine},
+      {4, Problem, kKept, PointsWithParameter},
+      {5, Problem, kKept, [] { common::PlaneLineProblem(PlaneLineWording::PlaneAndLine); }},
+      {6, Problem, kKept, [] { common::PlaneLineParamProblem(PlaneLineWording::PlaneAndLine); }},
+      {7, Problem, kKept, TwoLinesPosition},
+      {8, Problem, kKept, TwoLinesParameter},
   });
 }
 

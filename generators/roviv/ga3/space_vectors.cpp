@@ -135,16 +135,16 @@ void Vectors() {
       U = Written(names[0], u), V = Written(names[1], v);
       if (k == 0) {
         statement = GetTextMAT("Vec2_U_V_mod_pesc_angu") + ".&LF";
-        solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + Number(lu) + ";  " + Number(lv) + "      " +
-                   AnswerLabel('b', LabelForm::Space) + " " + Number(Dot(u, v)) + "      " +
-                   AnswerLabel('c', LabelForm::Space) + " " + Angle(u, v) + "&LF";
+        solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + " " + Number(lu) + ";  " + Number(lv) + "      " +
+                   QuestionLabel('b', LabelForm::Space) + " " + Number(Dot(u, v)) + "      " +
+                   QuestionLabel('c', LabelForm::Space) + " " + Angle(u, v) + "&LF";
       } else {
         W = Bracketed(F(u.x, lu), F(u.y, lu), F(u.z, lu));
         X = Bracketed(F(v.x, lv), F(v.y, lv), F(v.z, lv));
-        statement = GetTextMAT("Vec2_unitario") + ":&LF  " + AnswerLabel('a', LabelForm::FixedSpace) + " " + U +
-                    "     " + AnswerLabel('b', LabelForm::FixedSpace) + " " + V + "&LF";
-        solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + W + "      " +
-                   AnswerLabel('b', LabelForm::Space) + " " + X + "&LF";
+        statement = GetTextMAT("Vec2_unitario") + ":&LF  " + QuestionLabel('a', LabelForm::FixedSpace) + " " + U +
+                    "     " + QuestionLabel('b', LabelForm::FixedSpace) + " " + V + "&LF";
+        solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + " " + W + "      " +
+                   QuestionLabel('b', LabelForm::Space) + " " + X + "&LF";
       }
       break;
     }
@@ -164,10 +164,10 @@ void Vectors() {
         W = Written(names[2], w), X = Written(names[3], s), A2 = Angle(w, s);
         return A1 != A2;
       });
-      statement = GetTextMAT("Vec2_angulos") + ":&LF  " + AnswerLabel('a', LabelForm::FixedSpace) + " " + U +
-                  "  &and  " + V + "     " + AnswerLabel('b', LabelForm::FixedSpace) + " " + W + "  &and  " + X + "&LF";
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + A1 + "      " +
-                 AnswerLabel('b', LabelForm::Space) + " " + A2 + "&LF";
+      statement = GetTextMAT("Vec2_angulos") + ":&LF  " + QuestionLabel('a', LabelForm::FixedSpace) + " " + U +
+                  "  &and  " + V + "     " + QuestionLabel('b', LabelForm::FixedSpace) + " " + W + "  &and  " + X + "&LF";
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + " " + A1 + "      " +
+                 QuestionLabel('b', LabelForm::Space) + " " + A2 + "&LF";
       break;
     }
     case 3: {
@@ -224,9 +224,9 @@ void Vectors() {
       V = names[1] + "( " + Number(v.x) + ",& & " + Number(v.y) + ",& & " + Number(v.z) + ")";
       statement = GetTextMAT("Vec2_param_mod_pall_perp") + ".&LF";
       extra.SetNumber("K", K);
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + P1 + " = &pm " + Number(u.y) + "     " +
-                 AnswerLabel('b', LabelForm::Space) + " " + P1 + " = " + F(v.y, t) + "      " +
-                 AnswerLabel('c', LabelForm::Space) + " " + P1 + " = " + F(-v.x * u.x - v.z * u.z, v.y) + ".&LF";
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + " " + P1 + " = &pm " + Number(u.y) + "     " +
+                 QuestionLabel('b', LabelForm::Space) + " " + P1 + " = " + F(v.y, t) + "      " +
+                 QuestionLabel('c', LabelForm::Space) + " " + P1 + " = " + F(-v.x * u.x - v.z * u.z, v.y) + ".&LF";
       break;
     }
     case 7: {
@@ -255,10 +255,10 @@ void Vectors() {
       const V3 n2 = Cross(u2, v2);
       U = Written(names[2], u2), V = Written(names[3], v2);
       const std::string b = U + " × " + V;
-      statement = GetTextMAT("Vec3_prodVect") + ":&LF  " + AnswerLabel('a', LabelForm::FixedSpace) + " " + a + "     " +
-                  AnswerLabel('b', LabelForm::FixedSpace) + " " + b + "&LF";
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " (" + Number(n.x) + ",& & " + Number(n.y) + ",& & " +
-                 Number(n.z) + ")      " + AnswerLabel('b', LabelForm::Space) + " (" + Number(n2.x) + ",& & " +
+      statement = GetTextMAT("Vec3_prodVect") + ":&LF  " + QuestionLabel('a', LabelForm::FixedSpace) + " " + a + "     " +
+                  QuestionLabel('b', LabelForm::FixedSpace) + " " + b + "&LF";
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + " (" + Number(n.x) + ",& & " + Number(n.y) + ",& & " +
+                 Number(n.z) + ")      " + QuestionLabel('b', LabelForm::Space) + " (" + Number(n2.x) + ",& & " +
                  Number(n2.y) + ",& & " + Number(n2.z) + ")&LF";
       break;
     }

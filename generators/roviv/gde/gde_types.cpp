@@ -6,13 +6,12 @@
 namespace gde {
 
 void RegisterTypes() {
-  constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
-  constexpr int kNone = kit::kNoMaximum;
+  using namespace kit::table;
   kit::RegisterTypeTable("ANEU_MATE_GDE", {
-      {1, Problem, kNone, Pythagoras},
-      {3, Problem, kNone, PolygonAreas},
-      {4, Problem, kNone, CircleAreas},
-      {7, Problem, kNone, PythagorasApplications},
+      {1, Problem, kKept, Pythagoras},
+      {3, Problem, kKept, PolygonAreas},
+      {4, Problem, kKept, CircleAreas},
+      {7, Problem, kKept, PythagorasApplications},
   });
 }
 

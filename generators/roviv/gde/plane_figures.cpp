@@ -38,9 +38,9 @@ const char* Unit(const Answer& a) { return a.Area ? " cm^2" : " cm"; }
 // The lettered answers joined, or a single answer after its lead-in.
 std::string Solution(const std::vector<Answer>& answers, const std::string& leadIn = "&SP=10: ") {
   if (answers.size() == 1) return leadIn + answers[0].Text + Unit(answers[0]) + ".&LF";
-  std::string s = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + " " + answers[0].Text;
+  std::string s = "&SP=10: " + QuestionLabel('a', LabelForm::Space) + " " + answers[0].Text;
   for (size_t i = 1; i < answers.size(); ++i)
-    s += std::string(Unit(answers[i - 1])) + ";    " + AnswerLabel(static_cast<char>('a' + i), LabelForm::Space) + " " +
+    s += std::string(Unit(answers[i - 1])) + ";    " + QuestionLabel(static_cast<char>('a' + i), LabelForm::Space) + " " +
          answers[i].Text;
   return s + Unit(answers.back()) + ".&LF";
 }

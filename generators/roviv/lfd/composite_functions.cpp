@@ -86,11 +86,11 @@ ProblemTexts CompositeFunctionsTexts(Composition kind, const CompositeNumbers& v
       break;
   }
   ProblemTexts out;
-  out.Statement = ModuleText("HallarFXCompuestas") + ":&LF&SP=5:" + AnswerLabel('a', LabelForm::Space) + " " + first +
-                  ",    " + AnswerLabel('b', LabelForm::Space) + " " + second + "&LF" +
+  out.Statement = ModuleText("HallarFXCompuestas") + ":&LF&SP=5:" + QuestionLabel('a', LabelForm::Space) + " " + first +
+                  ",    " + QuestionLabel('b', LabelForm::Space) + " " + second + "&LF" +
                   "&SP=5:" + ModuleText("Siendo") + f + g;
-  out.Solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + first + " = " + answerA + ",    " +
-                 AnswerLabel('b', LabelForm::Space) + " " + second + " = " + answerB + "&LF";
+  out.Solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + " " + first + " = " + answerA + ",    " +
+                 QuestionLabel('b', LabelForm::Space) + " " + second + " = " + answerB + "&LF";
   return out;
 }
 

@@ -14,11 +14,9 @@ namespace nrp {
 namespace studies = common::function_studies;
 
 void RegisterTypes() {
-  using kit::TypeKind;
-  constexpr TypeKind List = TypeKind::Exercise, Problem = TypeKind::Problem, Question = TypeKind::Question;
+  using namespace kit::table;
   using common::NotationGiven;
   using common::TemperatureScales;
-  constexpr int kNone = kit::kNoMaximum;
   kit::RegisterTypeTable("ANEU_MATE_NRP", {
       {1, List, 27, DivisionTwoDigitDivisor},
       {2, List, 27, DecimalDivisions},
@@ -40,7 +38,7 @@ void RegisterTypes() {
       {17, List, 27, PolynomialProducts},
       {18, List, 27, RuffiniFactoring},
       {19, List, 27, PolynomialDivision},
-      {20, Problem, kNone, RuffiniParameter},
+      {20, Problem, kKept, RuffiniParameter},
       {21, List, 27, [] { LcmGcd(Multiple::Gcd); }},
       {22, List, 27, GeneratingFraction},
       {23, List, 27, RationaliseSquareRoots},
@@ -52,14 +50,14 @@ void RegisterTypes() {
       {29, List, 27, [] { SexagesimalArithmetic(Sexagesimal::Product); }},
       {30, List, 27, [] { SexagesimalArithmetic(Sexagesimal::Quotient); }},
       {31, List, 27, ComplementarySupplementary},
-      {32, Problem, kNone, AnglesInFigures},
+      {32, Problem, kKept, AnglesInFigures},
       {33, List, 27, ComplexSumsDifferences},
       {34, List, 27, ComplexProductsQuotients},
       {35, List, 27, [] { ComplexForms(ComplexGiven::Binomial); }},
       {36, List, 27, PolarProductsQuotients},
       {37, List, 27, ComplexPowers},
       {38, List, 27, ComplexRoots},
-      {39, Problem, kNone, ComplexParameter},
+      {39, Problem, kKept, ComplexParameter},
       {40, List, 27, ColourFigureByFraction},
       {41, List, 27, FractionOfColouredFigure},
       {42, List, 8, common::RoundWholeNumbers},
@@ -100,12 +98,12 @@ void RegisterTypes() {
       {84, List, 27, CommonFactor},
       {85, List, 27, BinomialPowers},
       {86, List, 27, [] { NotableIdentities(Identity::Factor); }},
-      {87, Problem, kNone, SequenceTerms},
-      {88, Problem, kNone, [] { ArithmeticProgression(ProgressionAsk::NthTerm); }},
-      {89, Problem, kNone, [] { ArithmeticProgression(ProgressionAsk::SumOfTerms); }},
-      {90, Problem, kNone, [] { GeometricProgression(ProgressionAsk::NthTerm); }},
-      {91, Problem, kNone, [] { GeometricProgression(ProgressionAsk::SumOfTerms); }},
-      {92, Problem, kNone, GeometricInfiniteSum},
+      {87, Problem, kKept, SequenceTerms},
+      {88, Problem, kKept, [] { ArithmeticProgression(ProgressionAsk::NthTerm); }},
+      {89, Problem, kKept, [] { ArithmeticProgression(ProgressionAsk::SumOfTerms); }},
+      {90, Problem, kKept, [] { GeometricProgression(ProgressionAsk::NthTerm); }},
+      {91, Problem, kKept, [] { GeometricProgression(ProgressionAsk::SumOfTerms); }},
+      {92, Problem, kKept, GeometricInfiniteSum},
       // 95 and 136 (and 96 and 138) generate alike; only their catalogue texts differ.
       {95, List, 27, SinglePowerProductsQuotients},
       {96, List, 12, PositiveExponentProductsQuotients},
@@ -147,8 +145,8 @@ void RegisterTypes() {
       {136, List, 27, SinglePowerProductsQuotients},
       {137, List, 12, PositiveExponentProducts},
       {138, List, 12, PositiveExponentProductsQuotients},
-      {139, Problem, kNone, [] { common::PlotOnGrid(common::GridMode::PlotComplex); }},
-      {140, Problem, kNone, [] { common::PlotOnGrid(common::GridMode::ReadComplex); }},
+      {139, Problem, kKept, [] { common::PlotOnGrid(common::GridMode::PlotComplex); }},
+      {140, Problem, kKept, [] { common::PlotOnGrid(common::GridMode::ReadComplex); }},
       {141, List, 27, [] { FractionSums(FractionDenominators::Unlike, FractionForm::MixedNumbers); }},
       {142, Question, 17, [] { common::TrueFalseQuestions("ANEU_MATE_NRP:", "<MAT>"); }},
   });

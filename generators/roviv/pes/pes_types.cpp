@@ -7,9 +7,7 @@
 namespace pes {
 
 void RegisterTypes() {
-  using kit::TypeKind;
-  constexpr TypeKind List = TypeKind::Exercise, Problem = TypeKind::Problem;
-  constexpr int kKept = kit::kNoMaximum;
+  using namespace kit::table;
   kit::RegisterTypeTable("ANEU_MATE_PES", {
                                               {1, Problem, kKept, [] { UngroupedStatistics(MeasureSet::MD); }},
                                               {2, Problem, kKept, [] { GroupedStatistics(MeasureSet::MDQ); }},

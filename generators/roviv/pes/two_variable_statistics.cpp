@@ -159,15 +159,15 @@ void TwoVariableStatistics() {
   if (intercept != 0) line += (intercept > 0 ? "  +  " : "  -  ") + Number(std::fabs(intercept));
 
   const std::string figure = ScatterFigure(x, y, slope, intercept);
-  ctx.ProbSolution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + " " + markup::Bar(markup::Italic("x")) + " = " +
+  ctx.ProbSolution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + " " + markup::Bar(markup::Italic("x")) + " = " +
                      Decimals(meanX, 3) + "      " + markup::Bar(markup::Italic("y")) + " = " + Decimals(meanY, 3) +
                      "      " + markup::Italic("&DT_x") + " = " + Decimals(devX, 3) + "      " +
                      markup::Italic("&DT_y") + " = " + Decimals(devY, 3) + "      " + markup::Italic("&DT_x_y") +
                      " = " + Decimals(covariance, 3) + "&LF";
-  ctx.ProbSolution += "&SP=10:" + AnswerLabel('b', LabelForm::Space) + " " + markup::Italic("r") + " = " +
-                      Decimals(r, 4) + "      " + line + ";      " + AnswerLabel('c', LabelForm::Space) + " " +
+  ctx.ProbSolution += "&SP=10:" + QuestionLabel('b', LabelForm::Space) + " " + markup::Italic("r") + " = " +
+                      Decimals(r, 4) + "      " + line + ";      " + QuestionLabel('c', LabelForm::Space) + " " +
                       markup::Hat(markup::Italic("y")) + " = " + Decimals(estimate, 3) + s.Unit + "&LF";
-  ctx.ProbSolution += "&SP=10:" + AnswerLabel('d', LabelForm::Space) + " " + figure + "&LF";
+  ctx.ProbSolution += "&SP=10:" + QuestionLabel('d', LabelForm::Space) + " " + figure + "&LF";
 }
 
 }  // namespace pes

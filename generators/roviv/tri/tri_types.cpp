@@ -7,9 +7,7 @@
 namespace tri {
 
 void RegisterTypes() {
-  using kit::TypeKind;
-  constexpr TypeKind List = TypeKind::Exercise, Problem = TypeKind::Problem;
-  constexpr int kKept = kit::kNoMaximum;
+  using namespace kit::table;
   kit::RegisterTypeTable("ANEU_MATE_TRI", {
                                               {1, Problem, kKept, OtherRatiosFromOneRatio},
                                               {2, Problem, kKept, CompoundAngleRatios},

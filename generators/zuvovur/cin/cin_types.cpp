@@ -10,18 +10,17 @@
 namespace cin {
 
 void RegisterTypes() {
-  constexpr kit::TypeKind Problem = kit::TypeKind::Problem, List = kit::TypeKind::Exercise;
+  using namespace kit::table;
   using common::TemperatureScales;
-  constexpr int kNone = kit::kNoMaximum;
   kit::RegisterTypeTable("ANEU_FISI_CIN", {
-      {1, Problem, kNone, HorizontalLaunch},
-      {2, Problem, kNone, AcceleratedMotion},
-      {3, Problem, kNone, CircularMotion},
-      {5, Problem, kNone, IntrinsicAcceleration},
-      {8, Problem, kNone, SpeedUnits},
-      {10, Problem, kNone, ObliqueLaunch},
-      {11, Problem, kNone, Encounter},
-      {12, Problem, kNone, UniformMotion},
+      {1, Problem, kKept, HorizontalLaunch},
+      {2, Problem, kKept, AcceleratedMotion},
+      {3, Problem, kKept, CircularMotion},
+      {5, Problem, kKept, IntrinsicAcceleration},
+      {8, Problem, kKept, SpeedUnits},
+      {10, Problem, kKept, ObliqueLaunch},
+      {11, Problem, kKept, Encounter},
+      {12, Problem, kKept, UniformMotion},
       {13, List, 8, common::ConvMass},
       {14, List, 8, common::ConvLength},
       {15, List, 8, common::ConvArea},

@@ -6,17 +6,16 @@
 namespace din {
 
 void RegisterTypes() {
-  constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
-  constexpr int kNone = kit::kNoMaximum;
+  using namespace kit::table;
   kit::RegisterTypeTable("ANEU_FISI_DIN", {
-      {1, Problem, kNone, HorizontalForces},
-      {3, Problem, kNone, ConnectedMasses},
-      {4, Problem, kNone, PressureOfSolids},
-      {5, Problem, kNone, HydrostaticPressure},
-      {6, Problem, kNone, PascalPrinciple},
-      {7, Problem, kNone, ArchimedesPrinciple},
-      {8, Problem, kNone, HookesLaw},
-      {9, Problem, kNone, CircularDynamics},
+      {1, Problem, kKept, HorizontalForces},
+      {3, Problem, kKept, ConnectedMasses},
+      {4, Problem, kKept, PressureOfSolids},
+      {5, Problem, kKept, HydrostaticPressure},
+      {6, Problem, kKept, PascalPrinciple},
+      {7, Problem, kKept, ArchimedesPrinciple},
+      {8, Problem, kKept, HookesLaw},
+      {9, Problem, kKept, CircularDynamics},
   });
 }
 

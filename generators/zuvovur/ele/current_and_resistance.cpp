@@ -73,8 +73,8 @@ void CurrentAndResistance() {
         key = "Elec_FEM_I_R>RI_V";
         // The current is printed to four figures: the terminal voltage is worked from it.
         currentText = CurrentText(i, 4);
-        answer = AnswerLabel('a', LabelForm::Space) + Number(ri) + " &Omega,     " +
-                 AnswerLabel('b', LabelForm::Space) + Figures(r * SignificantValue(i, 4), 4) + " V";
+        answer = QuestionLabel('a', LabelForm::Space) + Number(ri) + " &Omega,     " +
+                 QuestionLabel('b', LabelForm::Space) + Figures(r * SignificantValue(i, 4), 4) + " V";
       }
       break;
     case 4:

@@ -8,24 +8,23 @@
 namespace ele {
 
 void RegisterTypes() {
-  constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
-  constexpr int kNone = kit::kNoMaximum;
+  using namespace kit::table;
   kit::RegisterTypeTable("ANEU_FISI_ELE", {
-      {1, Problem, kNone, CoulombLaw},
-      {2, Problem, kNone, ChargeArrangements},
-      {3, Problem, kNone, PotentialDifference},
-      {4, Problem, kNone, CurrentAndResistance},
-      {5, Problem, kNone, EnergyPowerResistors},
-      {6, Problem, kNone, ResistorNetwork},
-      {7, Problem, kNone, CapacitorNetwork},
-      {8, Problem, kNone, KirchhoffOneLoop},
-      {10, Problem, kNone, StraightWireMagnetism},
-      {11, Problem, kNone, ChargedParticleInField},
-      {12, Problem, kNone, ElectromagneticInduction},
-      {13, Problem, kNone, KirchhoffTwoLoops},
-      {14, Problem, kNone, KirchhoffThreeLoops},
-      {15, Problem, kNone, CapacitorEnergy},
-      {18, Problem, kNone, Transformers},
+      {1, Problem, kKept, CoulombLaw},
+      {2, Problem, kKept, ChargeArrangements},
+      {3, Problem, kKept, PotentialDifference},
+      {4, Problem, kKept, CurrentAndResistance},
+      {5, Problem, kKept, EnergyPowerResistors},
+      {6, Problem, kKept, ResistorNetwork},
+      {7, Problem, kKept, CapacitorNetwork},
+      {8, Problem, kKept, KirchhoffOneLoop},
+      {10, Problem, kKept, StraightWireMagnetism},
+      {11, Problem, kKept, ChargedParticleInField},
+      {12, Problem, kKept, ElectromagneticInduction},
+      {13, Problem, kKept, KirchhoffTwoLoops},
+      {14, Problem, kKept, KirchhoffThreeLoops},
+      {15, Problem, kKept, CapacitorEnergy},
+      {18, Problem, kKept, Transformers},
   });
 }
 

@@ -129,7 +129,7 @@ void EnergyPowerResistors() {
       v = std::sqrt(r * p);
       i = p / v;
       currentText = CurrentText(i, 4);
-      answer = AnswerLabel('a', LabelForm::Space) + Figures(v, 4) + " V,    " + AnswerLabel('b', LabelForm::Space) +
+      answer = QuestionLabel('a', LabelForm::Space) + Figures(v, 4) + " V,    " + QuestionLabel('b', LabelForm::Space) +
                currentText;
       break;
     case 8:
@@ -139,8 +139,8 @@ void EnergyPowerResistors() {
       r3 = Draw(4, 15) + r2;
       v = Draw(3, 45);
       i = v / (r2 + r1 + r3);
-      answer = AnswerLabel('a', LabelForm::Space) + Figures(i * r1, 3) + " V,  " + Figures(r2 * i, 3) + " V,  " +
-               Figures(r3 * i, 3) + " V,     " + AnswerLabel('b', LabelForm::Space) + Figures(i * i * r1, 3) + " W,  " +
+      answer = QuestionLabel('a', LabelForm::Space) + Figures(i * r1, 3) + " V,  " + Figures(r2 * i, 3) + " V,  " +
+               Figures(r3 * i, 3) + " V,     " + QuestionLabel('b', LabelForm::Space) + Figures(i * i * r1, 3) + " W,  " +
                Figures(i * i * r2, 3) + " W,  " + Figures(i * i * r3, 3) + " W";
       break;
     default: {
@@ -154,8 +154,8 @@ void EnergyPowerResistors() {
       currentText = Figures(i1, 3) + "& A";
       // The supply's voltage as the printed current through the first resistor gives it.
       const double printedV = SignificantValue(i1, 3) * r1;
-      answer = AnswerLabel('a', LabelForm::Space) + Figures(printedV / r2, 3) + " A,     " +
-               AnswerLabel('b', LabelForm::Space) + Figures(printedV * printedV / r, 3) + " W";
+      answer = QuestionLabel('a', LabelForm::Space) + Figures(printedV / r2, 3) + " A,     " +
+               QuestionLabel('b', LabelForm::Space) + Figures(printedV * printedV / r, 3) + " W";
       break;
     }
   }

@@ -163,17 +163,17 @@ void Kirchhoff(int type, int mode) {
   std::string solution;
   if (type == 8) {
     solution =
-        "&SP=10: " + AnswerLabel('a', LabelForm::Space) + markup::Italic("I") + " = " + Figures(c.I[0], 4) + " A&LF";
+        "&SP=10: " + QuestionLabel('a', LabelForm::Space) + markup::Italic("I") + " = " + Figures(c.I[0], 4) + " A&LF";
   } else {
-    solution = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + Current(1, c.I[1]) + ",    " + Current(2, c.I[2]) +
+    solution = "&SP=10: " + QuestionLabel('a', LabelForm::Space) + Current(1, c.I[1]) + ",    " + Current(2, c.I[2]) +
                ",    " + Current(3, c.I[3]) + "&LF";
     if (type == 14)
       solution += "&SP=10:     " + Current(4, c.I[4]) + ",    " + Current(5, c.I[5]) + ",    " + Current(6, c.I[6]) +
                   "&LF";
   }
-  solution += "&SP=10: " + AnswerLabel('b', LabelForm::Space) + Figures(std::fabs(v1), 4) + " V,    " +
-              AnswerLabel('c', LabelForm::Space) + Figures(std::fabs(v2), 4) + " V,    " +
-              AnswerLabel('d', LabelForm::Space) + Figures(p1, 4) + " W&LF";
+  solution += "&SP=10: " + QuestionLabel('b', LabelForm::Space) + Figures(std::fabs(v1), 4) + " V,    " +
+              QuestionLabel('c', LabelForm::Space) + Figures(std::fabs(v2), 4) + " V,    " +
+              QuestionLabel('d', LabelForm::Space) + Figures(p1, 4) + " W&LF";
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
                           .Set("LRES", ResistorList(c))

@@ -62,7 +62,7 @@ void Transformers() {
       np = ns * k;
       vs = vp / k;
       is = k * ip;
-      answer = AnswerLabel('a', LabelForm::Space) + Number(ns) + " " + GetTextFIS("NEspiras_vueltas") + ",    " +
+      answer = QuestionLabel('a', LabelForm::Space) + Number(ns) + " " + GetTextFIS("NEspiras_vueltas") + ",    " +
                Figures(ip, 4) + " A";
       break;
     default:

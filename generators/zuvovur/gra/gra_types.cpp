@@ -6,14 +6,13 @@
 namespace gra {
 
 void RegisterTypes() {
-  constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
-  constexpr int kNone = kit::kNoMaximum;
+  using namespace kit::table;
   kit::RegisterTypeTable("ANEU_FISI_GRA", {
-      {1, Problem, kNone, FieldAndWeight},
-      {2, Problem, kNone, PointMassForces},
-      {3, Problem, kNone, OrbitalMotion},
-      {4, Problem, kNone, SatelliteEnergy},
-      {6, Problem, kNone, KeplerThirdLaw},
+      {1, Problem, kKept, FieldAndWeight},
+      {2, Problem, kKept, PointMassForces},
+      {3, Problem, kKept, OrbitalMotion},
+      {4, Problem, kKept, SatelliteEnergy},
+      {6, Problem, kKept, KeplerThirdLaw},
   });
 }
 

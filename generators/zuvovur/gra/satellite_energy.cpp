@@ -66,14 +66,14 @@ void SatelliteEnergy() {
   switch (s) {
     case 0:
       statement = "A satellite of " + Number(m) + " kg orbits the Earth at a height of " + Figures(h / 1000, 4) +
-                  "& km. " + "Calculate: " + AnswerLabel('a', LabelForm::FixedSpace) + "Its linear speed. " +
-                  AnswerLabel('b', LabelForm::FixedSpace) + "Its period of revolution. " +
-                  AnswerLabel('c', LabelForm::FixedSpace) +
+                  "& km. " + "Calculate: " + QuestionLabel('a', LabelForm::FixedSpace) + "Its linear speed. " +
+                  QuestionLabel('b', LabelForm::FixedSpace) + "Its period of revolution. " +
+                  QuestionLabel('c', LabelForm::FixedSpace) +
                   "Its "
                   "kinetic, potential and mechanical (total) energies.&LF" +
                   kEarthData;
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    " +
-                 AnswerLabel('b', LabelForm::FixedSpace) + Figures(T / 60, 4) + "& min,    ";
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    " +
+                 QuestionLabel('b', LabelForm::FixedSpace) + Figures(T / 60, 4) + "& min,    ";
       break;
     case 1: {
       // The period is printed in minutes to four figures: the orbit, the
@@ -83,14 +83,14 @@ void SatelliteEnergy() {
       v = std::sqrt(G * kEarthMass / r);
       energies(kEarthMass);
       statement = "We have a satellite of " + Number(m) + " kg that goes round the Earth once every " +
-                  Figures(T / 60, 4) + "& minutes. " + "Determine: " + AnswerLabel('a', LabelForm::FixedSpace) +
-                  "Its orbital speed. " + AnswerLabel('b', LabelForm::FixedSpace) + "The height of its orbit. " +
-                  AnswerLabel('c', LabelForm::FixedSpace) +
+                  Figures(T / 60, 4) + "& minutes. " + "Determine: " + QuestionLabel('a', LabelForm::FixedSpace) +
+                  "Its orbital speed. " + QuestionLabel('b', LabelForm::FixedSpace) + "The height of its orbit. " +
+                  QuestionLabel('c', LabelForm::FixedSpace) +
                   "Its "
                   "kinetic, potential and mechanical (total) energies.&LF" +
                   kEarthData;
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    " +
-                 AnswerLabel('b', LabelForm::FixedSpace) + Figures((r - kEarthRadius) / 1000, 4) + "& km,    ";
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    " +
+                 QuestionLabel('b', LabelForm::FixedSpace) + Figures((r - kEarthRadius) / 1000, 4) + "& km,    ";
       break;
     }
     case 2: {
@@ -99,14 +99,14 @@ void SatelliteEnergy() {
       v = std::sqrt(G * kEarthMass / r);
       energies(kEarthMass);
       statement = "A satellite with a mass of " + Number(m) + "& kg goes round the Earth " + Number(n) +
-                  " times a day. " + "Find: " + AnswerLabel('a', LabelForm::FixedSpace) + "The radius of its orbit. " +
-                  AnswerLabel('b', LabelForm::FixedSpace) + "Its orbital speed. " +
-                  AnswerLabel('c', LabelForm::FixedSpace) +
+                  " times a day. " + "Find: " + QuestionLabel('a', LabelForm::FixedSpace) + "The radius of its orbit. " +
+                  QuestionLabel('b', LabelForm::FixedSpace) + "Its orbital speed. " +
+                  QuestionLabel('c', LabelForm::FixedSpace) +
                   "Its kinetic, "
                   "potential and mechanical (total) energies.&LF" +
                   "&+IData:  &+IM_T&-I = 5&.98&E24 kg,    &+IG&-I = 6&.674&E-11& N·m^2/kg^2&LF";
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::FixedSpace) + Figures(r / 1000, 4) + "& km,    " +
-                 AnswerLabel('b', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    ";
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::FixedSpace) + Figures(r / 1000, 4) + "& km,    " +
+                 QuestionLabel('b', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    ";
       break;
     }
     case 3: {
@@ -123,13 +123,13 @@ void SatelliteEnergy() {
       energies(planet);
       statement = "A satellite of " + Number(m) + " kg orbits a planet in an orbit of radius " + Figures(r / 1000, 4) +
                   "& km with a period of " + Figures(T / 60, 4) + "& minutes. " +
-                  "Calculate: " + AnswerLabel('a', LabelForm::FixedSpace) + "The mass of the planet. " +
-                  AnswerLabel('b', LabelForm::FixedSpace) + "The speed of the satellite. " +
-                  AnswerLabel('c', LabelForm::FixedSpace) +
+                  "Calculate: " + QuestionLabel('a', LabelForm::FixedSpace) + "The mass of the planet. " +
+                  QuestionLabel('b', LabelForm::FixedSpace) + "The speed of the satellite. " +
+                  QuestionLabel('c', LabelForm::FixedSpace) +
                   "The kinetic, potential and mechanical (total) energies of the satellite.&LF" +
                   markup::Italic("Data:  G") + " = 6&.674&E-11 N·m^2/kg^2&LF";
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::FixedSpace) + Figures(planet, 3) + "& kg,    " +
-                 AnswerLabel('b', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    ";
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::FixedSpace) + Figures(planet, 3) + "& kg,    " +
+                 QuestionLabel('b', LabelForm::FixedSpace) + Figures(v, 4) + "& m/s,    ";
       break;
     }
     default: {
@@ -152,7 +152,7 @@ void SatelliteEnergy() {
     }
   }
   ctx.ProbStatement = statement;
-  ctx.ProbSolution = solution + AnswerLabel('c', LabelForm::FixedSpace) + Figures(ec, 4) + " J,    " + Figures(ep, 4) +
+  ctx.ProbSolution = solution + QuestionLabel('c', LabelForm::FixedSpace) + Figures(ec, 4) + " J,    " + Figures(ep, 4) +
                      " J,    " + Figures(em, 4) + " J.&LF";
 }
 

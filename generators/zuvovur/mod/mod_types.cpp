@@ -9,16 +9,14 @@
 namespace mod {
 
 void RegisterTypes() {
-  constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
-  constexpr kit::TypeKind Exercise = kit::TypeKind::Exercise;
-  constexpr int kNone = kit::kNoMaximum;
+  using namespace kit::table;
   kit::RegisterTypeTable("ANEU_FISI_MOD", {
-      {1, Problem, kNone, common::BindingEnergyProblem},
-      {2, Problem, kNone, common::RadioactiveDecayProblem},
-      {3, Problem, kNone, common::PhotoelectricProblem},
-      {4, Problem, kNone, Relativity},
-      {5, Problem, kNone, common::BohrHydrogenProblem},
-      {6, Exercise, 27, common::NuclearReactionsProblem},
+      {1, Problem, kKept, common::BindingEnergyProblem},
+      {2, Problem, kKept, common::RadioactiveDecayProblem},
+      {3, Problem, kKept, common::PhotoelectricProblem},
+      {4, Problem, kKept, Relativity},
+      {5, Problem, kKept, common::BohrHydrogenProblem},
+      {6, List, 27, common::NuclearReactionsProblem},
   });
 }
 

@@ -5,13 +5,12 @@
 namespace opt {
 
 void RegisterTypes() {
-  constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
-  constexpr int kNone = kit::kNoMaximum;
+  using namespace kit::table;
   kit::RegisterTypeTable("ANEU_FISI_OPT", {
-      {1, Problem, kNone, PhotonsAndWaves},
-      {2, Problem, kNone, Refraction},
-      {3, Problem, kNone, Mirrors},
-      {4, Problem, kNone, Lenses},
+      {1, Problem, kKept, PhotonsAndWaves},
+      {2, Problem, kKept, Refraction},
+      {3, Problem, kKept, Mirrors},
+      {4, Problem, kKept, Lenses},
   });
 }
 

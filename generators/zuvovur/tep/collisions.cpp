@@ -122,8 +122,8 @@ void Collisions() {
       v1d = -Draw(8, 20, 1);
       dt = Draw(12, 41, 1) / 100;
       const double force = (v1 - v1d) * (m1 / 1000) / dt;
-      Ctx().ProbSolution = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + Figures(force * dt, 3) + " N·s     " +
-                           AnswerLabel('b', LabelForm::Space) + Figures(force, 3) + " N.&LF";
+      Ctx().ProbSolution = "&SP=10: " + QuestionLabel('a', LabelForm::Space) + Figures(force * dt, 3) + " N·s     " +
+                           QuestionLabel('b', LabelForm::Space) + Figures(force, 3) + " N.&LF";
       break;
     }
     case CollisionKind::RockExplodes:
@@ -144,9 +144,9 @@ void Collisions() {
         v = (m1 * v1 - m2 * v2) / (m2 + m1);
         return v >= 0;
       });
-      Ctx().ProbSolution = "&SP=10: " + AnswerLabel('a', LabelForm::Space) + Figures(m1 * v1, 4) + " kg·m/s,  " +
-                           Figures(-m2 * v2, 4) + " kg·m/s     " + AnswerLabel('b', LabelForm::Space) +
-                           Figures(m1 * v1 - m2 * v2, 4) + " kg·m/s     " + AnswerLabel('c', LabelForm::Space) +
+      Ctx().ProbSolution = "&SP=10: " + QuestionLabel('a', LabelForm::Space) + Figures(m1 * v1, 4) + " kg·m/s,  " +
+                           Figures(-m2 * v2, 4) + " kg·m/s     " + QuestionLabel('b', LabelForm::Space) +
+                           Figures(m1 * v1 - m2 * v2, 4) + " kg·m/s     " + QuestionLabel('c', LabelForm::Space) +
                            Figures(v, 3) + " m/s.&LF";
       break;
     }

@@ -67,15 +67,15 @@ void Springs() {
         h = (x / 100) * (x / 100) * (0.5 * k) / m / g;
         return h > 1.5;
       });
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + Figures((x / 100) * (x / 100) * (0.5 * k), 3) +
-                 " J     " + AnswerLabel('b', LabelForm::FixedSpace) + Figures(h, 3) + " m.&LF";
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + Figures((x / 100) * (x / 100) * (0.5 * k), 3) +
+                 " J     " + QuestionLabel('b', LabelForm::FixedSpace) + Figures(h, 3) + " m.&LF";
       break;
     }
     case SpringKind::ForceAndEnergyOfStretch:
       k = StiffOrSoft();
       x = Draw(10, 60, 1);
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + Figures(x * k / 100, 3) + " N    " +
-                 AnswerLabel('b', LabelForm::FixedSpace) + Figures((x / 100) * (x / 100) * (0.5 * k), 3) + " J.&LF";
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + Figures(x * k / 100, 3) + " N    " +
+                 QuestionLabel('b', LabelForm::FixedSpace) + Figures((x / 100) * (x / 100) * (0.5 * k), 3) + " J.&LF";
       break;
     case SpringKind::SpeedBetweenCompressions:
       RedrawUntil([&] {
@@ -129,8 +129,8 @@ void Springs() {
         m = x * k / 100 / g;
         return k > 10 && k < 2000 && m > 0.5;
       });
-      solution = "&SP=10:" + AnswerLabel('a', LabelForm::Space) + Figures(k, 3) + " N/m    " +
-                 AnswerLabel('b', LabelForm::FixedSpace) + Figures(m, 3) + " kg.&LF";
+      solution = "&SP=10:" + QuestionLabel('a', LabelForm::Space) + Figures(k, 3) + " N/m    " +
+                 QuestionLabel('b', LabelForm::FixedSpace) + Figures(m, 3) + " kg.&LF";
       break;
     case SpringKind::CompressionFromEnergy:
       RedrawUntil([&] {

@@ -7,14 +7,13 @@
 namespace tep {
 
 void RegisterTypes() {
-  constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
-  constexpr int kNone = kit::kNoMaximum;
+  using namespace kit::table;
   kit::RegisterTypeTable("ANEU_FISI_TEP", {
-      {4, Problem, kNone, KineticPotentialEnergy},
-      {5, Problem, kNone, EnergyConservation},
-      {6, Problem, kNone, common::CalorimetryProblem},
-      {7, Problem, kNone, Collisions},
-      {10, Problem, kNone, Springs},
+      {4, Problem, kKept, KineticPotentialEnergy},
+      {5, Problem, kKept, EnergyConservation},
+      {6, Problem, kKept, common::CalorimetryProblem},
+      {7, Problem, kKept, Collisions},
+      {10, Problem, kKept, Springs},
   });
 }
 

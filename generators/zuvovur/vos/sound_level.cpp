@@ -103,13 +103,13 @@ void SoundLevel() {
     case 2:
       drawChanges();
       ia = i3 / std::pow(10.0, la / 10);
-      answer = AnswerLabel('a', LabelForm::Space) + Figures(Printed(i3) / std::pow(10.0, la / 10), 3) + " W/m^2      " +
-               AnswerLabel('b', LabelForm::Space) + Figures(std::pow(10.0, lb / 10) * Printed(i4), 3) + " W/m^2";
+      answer = QuestionLabel('a', LabelForm::Space) + Figures(Printed(i3) / std::pow(10.0, la / 10), 3) + " W/m^2      " +
+               QuestionLabel('b', LabelForm::Space) + Figures(std::pow(10.0, lb / 10) * Printed(i4), 3) + " W/m^2";
       break;
     case 13:
       drawChanges();
-      answer = AnswerLabel('a', LabelForm::Space) + Figures(l4 + lb, 3) + " dB      " +
-               AnswerLabel('b', LabelForm::Space) + Figures(l3 - la, 3) + " dB";
+      answer = QuestionLabel('a', LabelForm::Space) + Figures(l4 + lb, 3) + " dB      " +
+               QuestionLabel('b', LabelForm::Space) + Figures(l3 - la, 3) + " dB";
       break;
     case 3:
     case 9:

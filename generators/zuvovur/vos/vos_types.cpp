@@ -6,15 +6,14 @@
 namespace vos {
 
 void RegisterTypes() {
-  constexpr kit::TypeKind Problem = kit::TypeKind::Problem;
-  constexpr int kNone = kit::kNoMaximum;
+  using namespace kit::table;
   kit::RegisterTypeTable("ANEU_FISI_VOS", {
-      {1, Problem, kNone, HarmonicKinematics},
-      {2, Problem, kNone, HarmonicDynamics},
-      {3, Problem, kNone, HarmonicEnergy},
-      {4, Problem, kNone, WaveEquation},
-      {8, Problem, kNone, Doppler},
-      {9, Problem, kNone, SoundLevel},
+      {1, Problem, kKept, HarmonicKinematics},
+      {2, Problem, kKept, HarmonicDynamics},
+      {3, Problem, kKept, HarmonicEnergy},
+      {4, Problem, kKept, WaveEquation},
+      {8, Problem, kKept, Doppler},
+      {9, Problem, kKept, SoundLevel},
   });
 }
 

@@ -7,6 +7,7 @@
 #include <regex>
 #include <stdexcept>
 
+#include "core/generation/module_registry.h"
 #include "core/text/text_util.h"
 #include "generators/kit/placeholder_filler.h"
 #include "tests/generators/common/catalogue_records.h"
@@ -14,7 +15,7 @@
 
 namespace gen_test {
 
-PhysicsProbe::PhysicsProbe(std::string topicCode, int typeCount) : topic_(std::move(topicCode)), types_(typeCount) {}
+PhysicsProbe::PhysicsProbe(std::string topicCode) : topic_(std::move(topicCode)) {}
 
 PhysicsProbe& PhysicsProbe::Statement(const std::string& key, std::vector<std::string> placeholders) {
   statements_.emplace_back(key, std::move(placeholders));
@@ -30,7 +31,11 @@ PhysicsProbe& PhysicsProbe::Data(const std::string& key, const std::string& text
 
 std::string PhysicsProbe::ModuleText() const {
   std::string out = "[Asig]=Physics\r\n[T_PROBE]=Probe topic\r\n";
-  for (int t = 1; t <= types_; ++t) {
+  int types = 0;
+  for (const NewerModule& m : Registry().Newer())
+    if (m.TopicCode == topic_) types = m.TypeCount;
+  if (types == 0) throw std::logic_error("no module with the topic code " + topic_);
+  for (int t = 1; t <= types; ++t) {
     const std::string n = std::to_string(t);
     out += "[D_" + topic_ + "_" + n + "]=Type " + n + "\r\n[S_" + topic_ + "_" + n + "]=Type " + n + "\r\n";
   }

@@ -15,9 +15,9 @@ namespace gen_test {
 
 class PhysicsProbe {
  public:
-  // The module's topic code ("CIN") and its number of types: every type gets
-  // its D_ and S_ text, under one topic.
-  PhysicsProbe(std::string topicCode, int typeCount);
+  // The module's topic code ("CIN"): every type of the module, as many as its
+  // registry row counts, gets its D_ and S_ text, under one topic.
+  explicit PhysicsProbe(std::string topicCode);
 
   PhysicsProbe& Statement(const std::string& key, std::vector<std::string> placeholders);
   PhysicsProbe& Word(const std::string& key);
@@ -46,7 +46,6 @@ class PhysicsProbe {
 
  private:
   std::string topic_;
-  int types_;
   std::vector<std::pair<std::string, std::vector<std::string>>> statements_;
   std::vector<std::pair<std::string, std::string>> data_;
 };

@@ -1,14 +1,11 @@
 #include "generators/earlier/roviv/ga2/conic_texts.h"
 
 #include "core/services/fraction_markup.h"
-#include "generators/kit/answer_line.h"
 #include "generators/kit/markup.h"
 
 namespace earlier::ga2 {
 
 std::string PointText(double x, double y) { return "(" + Plain(x) + "&,& & " + Plain(y) + ")"; }
-
-std::string Question(char letter) { return kit::AnswerLabel(letter, kit::LabelForm::FixedSpace); }
 
 std::string Focus(double x, double y) { return kit::markup::Italic("F") + PointText(x, y); }
 

@@ -1,5 +1,5 @@
 // The texts of the conic problems, one writer per curve, and the pieces they
-// share: question labels, labelled points, the equation and the eccentricity.
+// share: labelled points, the equation and the eccentricity.
 #pragma once
 
 #include <string>
@@ -12,8 +12,6 @@ ProblemTexts EllipseTexts(const ConicDraw& d);
 ProblemTexts HyperbolaTexts(const ConicDraw& d);
 ProblemTexts ParabolaTexts(const ConicDraw& d);
 
-// "&+Ba)&-B& ": the label of a question in a statement.
-std::string Question(char letter);
 // The focus F, the other focus F' and the vertex V of a parabola.
 std::string Focus(double x, double y);
 std::string OtherFocus(double x, double y);

@@ -4,8 +4,12 @@
 #include "core/services/conic_markup.h"
 #include "generators/earlier/roviv/ga2/conic_texts.h"
 #include "generators/kit/markup.h"
+#include "generators/kit/question_label.h"
 
 namespace earlier::ga2 {
+
+using kit::LabelForm;
+using kit::QuestionLabel;
 
 namespace {
 
@@ -35,21 +39,21 @@ ProblemTexts ParabolaTexts(const ConicDraw& d) {
   switch (t) {
     case Template::FocusDirectrix:
       return {"A parabola has its focus at the point  " + focus + "  and its directrix is  " + directrix + ".  " +
-                  verb + Question('a') + "Vertex.   " + Question('b') + "Equation.&LF",
-              "&SP=10: " + AnswerLabel('a') + vertex + "     " + AnswerLabel('b') + eq + "&LF"};
+                  verb + QuestionLabel('a', LabelForm::FixedSpace) + "Vertex.   " + QuestionLabel('b', LabelForm::FixedSpace) + "Equation.&LF",
+              "&SP=10: " + QuestionLabel('a', LabelForm::TwoSpaces) + vertex + "     " + QuestionLabel('b', LabelForm::TwoSpaces) + eq + "&LF"};
     case Template::VertexDirectrix:
       return {"The point  " + vertex + "  is the vertex of a parabola whose directrix is  " + directrix + ".  " +
-                  verb + Question('a') + "Focus.   " + Question('b') + "Equation.&LF",
-              "&SP=10: " + AnswerLabel('a') + focus + "     " + AnswerLabel('b') + eq + "&LF"};
+                  verb + QuestionLabel('a', LabelForm::FixedSpace) + "Focus.   " + QuestionLabel('b', LabelForm::FixedSpace) + "Equation.&LF",
+              "&SP=10: " + QuestionLabel('a', LabelForm::TwoSpaces) + focus + "     " + QuestionLabel('b', LabelForm::TwoSpaces) + eq + "&LF"};
     case Template::FocusVertex:
       return {"The focus of a parabola is " + focus + "  and its vertex is  " + vertex + ".  " + verb +
-                  Question('a') + "Directrix.   " + Question('b') + "Equation.&LF",
-              "&SP=10: " + AnswerLabel('a') + directrix + "     " + AnswerLabel('b') + eq + "&LF"};
+                  QuestionLabel('a', LabelForm::FixedSpace) + "Directrix.   " + QuestionLabel('b', LabelForm::FixedSpace) + "Equation.&LF",
+              "&SP=10: " + QuestionLabel('a', LabelForm::TwoSpaces) + directrix + "     " + QuestionLabel('b', LabelForm::TwoSpaces) + eq + "&LF"};
     default:
-      return {"Consider the parabola  " + eq + ".  " + verb + Question('a') + "Focus.   " + Question('b') +
-                  "Vertex.   " + Question('c') + "Directrix.&LF",
-              "&SP=10: " + AnswerLabel('a') + focus + "      " + AnswerLabel('b') + vertex + "     " +
-                  AnswerLabel('c') + directrix + "&LF"};
+      return {"Consider the parabola  " + eq + ".  " + verb + QuestionLabel('a', LabelForm::FixedSpace) + "Focus.   " + QuestionLabel('b', LabelForm::FixedSpace) +
+                  "Vertex.   " + QuestionLabel('c', LabelForm::FixedSpace) + "Directrix.&LF",
+              "&SP=10: " + QuestionLabel('a', LabelForm::TwoSpaces) + focus + "      " + QuestionLabel('b', LabelForm::TwoSpaces) + vertex + "     " +
+                  QuestionLabel('c', LabelForm::TwoSpaces) + directrix + "&LF"};
   }
 }
 

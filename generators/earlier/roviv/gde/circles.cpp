@@ -19,7 +19,7 @@ ProblemTexts CircleTexts(int caseNumber, double r, double R, double angle) {
     case 1:
       return {"The perimeter of a circle is " + Five(perimeter) + "& cm. Find out:&LF" +
                   ItemLines({"Radius.", "Area."}, 0, circle),
-              LetteredAnswers({Length(Plain(r)), Area(Five(area))})};
+              kItemAnswers.Line({Length(Plain(r)), Area(Five(area))})};
     case 2:
       return {"Consider a circular sector whose area is " + Five(area * angle / 360) + "& cm^2 and its angle is " +
                   Plain(angle) + "°.&LF" + "&SP=3:Calculate its radius." + PictureAt(75, {"m_SECTOR.GIF", 21, -21}) +
@@ -28,7 +28,7 @@ ProblemTexts CircleTexts(int caseNumber, double r, double R, double angle) {
     case 3:
       return {"A circle has an area of " + Five(area) + "& cm^2. Determine:&LF" +
                   ItemLines({"Radius.", "Length of its perimeter (circumference)."}, 0, circle),
-              LetteredAnswers({Length(Plain(r)), Length(Five(perimeter))})};
+              kItemAnswers.Line({Length(Plain(r)), Length(Five(perimeter))})};
     default:
       return {"Consider an annulus whose major radius is " + Plain(R) + "& cm length and its area is " +
                   Five((R * R - r * r) * pi) + "& cm^2.&LF" + "&SP=3:Find out its minor radius.&LF" +

@@ -38,11 +38,11 @@ ProblemTexts SquaresAndQuadrilaterals(int caseNumber, const Measures& m) {
     case 0:
       return {"A square has a side of " + Plain(x) + "& cm length. Calculate:&LF" +
                   ItemLines({"Area.", "Perimeter."}, 0, At75(kSquare)),
-              LetteredAnswers({Cm2(x * x), Cm(4 * x)})};
+              kItemAnswers.Line({Cm2(x * x), Cm(4 * x)})};
     case 1:
       return {"The area of a square is " + Plain(x * x) + "& cm^2. Determine:&LF" +
                   ItemLines({"Length of the side.", "Perimeter."}, 0, At75(kSquare)),
-              LetteredAnswers({Cm(x), Cm(4 * x)})};
+              kItemAnswers.Line({Cm(x), Cm(4 * x)})};
     case 2:
       return {"A trapezoid has bases of " + Plain(d) + "& cm and " + Plain(y + d) + "& cm and an altitude of " +
                   Plain(x) + "& cm.&LF" + "&SP=3:Find out its area.&LF" + At75(kTrapezoid) + "&LF&LF",
@@ -50,7 +50,7 @@ ProblemTexts SquaresAndQuadrilaterals(int caseNumber, const Measures& m) {
     case 3:
       return {"Consider a rectangle whose base is " + Plain(y) + "& cm length and its altitude is " + Plain(x) +
                   "& cm length. Calculate:&LF" + ItemLines({"Area.", "Perimeter.", "Diagonal."}, 1, At75(kRectangle)),
-              LetteredAnswers({Cm2(y * x), Cm(2 * y + 2 * x), Cm(h)})};
+              kItemAnswers.Line({Cm2(y * x), Cm(2 * y + 2 * x), Cm(h)})};
     default:  // 4
       return {"A rhomboid has a base of " + Plain(y) + "& cm length and altitude of " + Plain(x) + "& cm.&LF" +
                   "&SP=3:Determine its area." + At75(kRhomboid) + "&LF&LF",
@@ -66,12 +66,12 @@ ProblemTexts PolygonAreaTexts(int caseNumber, const Measures& m) {
       return {"Consider a right trapezoid whose bases are " + Plain(d) + "& cm and " + Plain(y + d) +
                   "& cm length and its altitude is " + Plain(x) + "& cm. Find out:&LF" +
                   ItemLines({"Area.", "Perimeter."}, 1, At75(kRightTrapezoid)) + "&LF",
-              LetteredAnswers({Area(Five(trapezoidArea)), Cm((y + d) + d + x + h)})};
+              kItemAnswers.Line({Area(Five(trapezoidArea)), Cm((y + d) + d + x + h)})};
     case 6:
       return {"A regular octagon has a side of " + Plain(x) + "& cm length and its apothem is " +
                   Five((x / 2) / (root2 - 1)) + "& cm length. Calculate:&LF" +
                   ItemLines({"Perimeter.", "Area."}, 1, At75(kOctagon)) + "&LF",
-              LetteredAnswers({Cm(8 * x), Area(Five(2 * x * x / (root2 - 1)))})};
+              kItemAnswers.Line({Cm(8 * x), Area(Five(2 * x * x / (root2 - 1)))})};
     case 7:
       return {"A triangle has a base of " + Plain(y) + "& cm length and its altitude is " + Plain(x) +
                   "& cm length.&LF" + "&SP=3:Determine its area." + At75(kTriangle) + "&LF&LF",
@@ -89,38 +89,38 @@ ProblemTexts PlaneFigureTexts(int caseNumber, const Measures& m) {
       return {"The side of a rhombus is " + Plain(h) + "& cm length and a its diagonal is " + Plain(2 * x) +
                   "& cm length. Find out:&LF" +
                   ItemLines({"Length of the other diagonal.", "Area."}, 1, At75(kRhombus)) + "&LF",
-              LetteredAnswers({Cm(2 * y), Cm2(2 * x * y)})};
+              kItemAnswers.Line({Cm(2 * y), Cm2(2 * x * y)})};
     case 1:
       return {"Consider a regular hexagon whose side is " + Plain(x) + "& cm length. Determine:&LF" +
                   ItemLines({"Perimeter.", "Area."}, 1, At75(kHexagon)) + "&LF",
-              LetteredAnswers({Cm(6 * x), Area(Five(root3 * 3 * x * x / 2))})};
+              kItemAnswers.Line({Cm(6 * x), Area(Five(root3 * 3 * x * x / 2))})};
     case 2:
       return {"An equilateral triangle has a side of " + Plain(x) + "& cm length. Calculate:&LF" +
                   ItemLines({"Length of its altitude.", "Area."}, 0, At75(kEquilateral)),
-              LetteredAnswers({Length(Five(root3 * x / 2)), Area(Five(x * x * root3 / 4))})};
+              kItemAnswers.Line({Length(Five(root3 * x / 2)), Area(Five(x * x * root3 / 4))})};
     case 3:
       return {"Consider a right trapezoid whose bases are " + Plain(d) + "& cm and " + Plain(y + d) +
                   "& cm length and its area is " + Five(trapezoidArea) + "& cm^2. Find out:&LF" +
                   ItemLines({"Length of altitude.", "Perimeter."}, 1, At75(kRightTrapezoid)) + "&LF",
-              LetteredAnswers({Cm(x), Cm((y + d) + d + x + h)})};
+              kItemAnswers.Line({Cm(x), Cm((y + d) + d + x + h)})};
     case 4:
       return {"A rhombus has diagonals of " + Plain(2 * x) + "& cm and " + Plain(2 * y) + "& cm length. Calculate:&LF" +
                   ItemLines({"Length of the side.", "Area.", "Perimeter."}, 1, At75(kRhombus)),
-              LetteredAnswers({Cm(h), Cm2(2 * x * y), Cm(4 * h)})};
+              kItemAnswers.Line({Cm(h), Cm2(2 * x * y), Cm(4 * h)})};
     case 5:
       return {"Consider an isosceles triangle. The base (non-equal side) is " + Plain(2 * y) +
                   "& cm length and the equal sides are " + Plain(h) + "& cm length each. Find out:&LF" +
                   ItemLines({"Length of altitude.", "Area."}, 0, At75(kIsosceles)),
-              LetteredAnswers({Cm(x), Cm2(y * x)})};
+              kItemAnswers.Line({Cm(x), Cm2(y * x)})};
     case 6:
       return {"The area of an equilateral triangle is " + Five(x * x * root3 / 4) + "& cm^2. Determine:&LF" +
                   ItemLines({"Length of altitude.", "Length of side."}, 0, At75(kEquilateral)),
-              LetteredAnswers({Length(Five(root3 * x / 2)), Cm(x)})};
+              kItemAnswers.Line({Length(Five(root3 * x / 2)), Cm(x)})};
     case 7:
       return {"An isosceles triangle has a base (non-equal side) of " + Plain(2 * y) + "& cm length and its area is " +
                   Plain(y * x) + "& cm^2. Calculate:&LF" +
                   ItemLines({"Length of altitude.", "Length of the equal sides.", "Perimeter."}, 1, At75(kIsosceles)),
-              LetteredAnswers({Cm(x), Cm(h), Cm(2 * h + 2 * y)})};
+              kItemAnswers.Line({Cm(x), Cm(h), Cm(2 * h + 2 * y)})};
     case 8:
       return {"Consider a trapezoid whose bases are " + Plain(d) + "& cm and " + Plain(y + d) +
                   "& cm length and its area is " + Five(trapezoidArea) + "& cm^2.&LF" +
@@ -130,7 +130,7 @@ ProblemTexts PlaneFigureTexts(int caseNumber, const Measures& m) {
       return {"The area of a rectangle is " + Plain(y * x) + "& cm^2 and its altitude is " + Plain(x) +
                   "& cm length. Calculate:&LF" +
                   ItemLines({"Length of its base.", "Perimeter.", "Diagonal."}, 1, At75(kRectangle)),
-              LetteredAnswers({Cm(y), Cm(2 * y + 2 * x), Cm(h)})};
+              kItemAnswers.Line({Cm(y), Cm(2 * y + 2 * x), Cm(h)})};
   }
 }
 

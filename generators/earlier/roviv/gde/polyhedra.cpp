@@ -29,16 +29,16 @@ Solids Of(const Measures& m) {
 
 ProblemTexts CubeAndPrismTexts(int caseNumber, const Measures& m) {
   const Solids s = Of(m);
-  const std::string boxAnswers = LetteredAnswers({Cm3(s.BoxVolume), Cm2(s.BoxSurface), Cm(m.E)});
+  const std::string boxAnswers = kItemAnswers.Line({Cm3(s.BoxVolume), Cm2(s.BoxSurface), Cm(m.E)});
   switch (caseNumber) {
     case 0:
       return {"The edge of a cube is " + Plain(m.X) + "& cm length. Calculate:&LF" +
                   ItemLines({"Surface area.", "Volume."}, 0, Cube()),
-              LetteredAnswers({Cm2(s.CubeSurface), Cm3(s.CubeVolume)})};
+              kItemAnswers.Line({Cm2(s.CubeSurface), Cm3(s.CubeVolume)})};
     case 1:
       return {"A cube has a volume of " + Plain(s.CubeVolume) + "& cm^3. Determine:&LF" +
                   ItemLines({"Length of its edge.", "Surface area."}, 0, Cube()),
-              LetteredAnswers({Cm(m.X), Cm2(s.CubeSurface)})};
+              kItemAnswers.Line({Cm(m.X), Cm2(s.CubeSurface)})};
     case 2:
       return {"The edges of a right prism are " + Plain(m.X) + "& cm, " + Plain(m.Y) + "& cm, and " + Plain(m.Z) +
                   "& cm. Find out:&LF" + ItemLines({"Volume.", "Surface area.", "Space diagonal."}, 1, Box()),
@@ -54,7 +54,7 @@ ProblemTexts CubeAndPrismTexts(int caseNumber, const Measures& m) {
 ProblemTexts PrismAndPyramidTexts(int caseNumber, const Measures& m) {
   const Solids s = Of(m);
   const double x = m.X, y = m.Y;
-  const std::string altitudeAnswers = LetteredAnswers({Cm(m.Z), Cm2(s.BoxSurface), Cm(m.E)});
+  const std::string altitudeAnswers = kItemAnswers.Line({Cm(m.Z), Cm2(s.BoxSurface), Cm(m.E)});
   const std::vector<std::string> pyramidQuestions = {"Length of its altitude.", "Slant height.", "Surface area."};
   switch (caseNumber) {
     case 0:
@@ -66,16 +66,16 @@ ProblemTexts PrismAndPyramidTexts(int caseNumber, const Measures& m) {
       return {"The base of a pyramid is a square whose edge is " + Plain(2 * y) + "& cm and its altitude is " +
                   Plain(x) + "& cm. Determine:&LF" +
                   ItemLines({"Volume.", "Slant height.", "Surface area."}, 1, Pyramid()),
-              LetteredAnswers({Cm3(s.PyramidVolume), Cm(m.H), Cm2(s.PyramidSurface)})};
+              kItemAnswers.Line({Cm3(s.PyramidVolume), Cm(m.H), Cm2(s.PyramidSurface)})};
     case 2:
       return {"A pyramid has a square base, its altitude is " + Plain(x) + "& cm and its volume " +
                   Plain(s.PyramidVolume) + "& cm^3. Calculate:&LF" +
                   ItemLines({"Length of edge of the base.", "Slant height.", "Surface area."}, 1, Pyramid()),
-              LetteredAnswers({Cm(2 * y), Cm(m.H), Cm2(s.PyramidSurface)})};
+              kItemAnswers.Line({Cm(2 * y), Cm(m.H), Cm2(s.PyramidSurface)})};
     case 3:
       return {"The surface area of a cube is " + Plain(s.CubeSurface) + "& cm^2. Find out:&LF" +
                   ItemLines({"Length of its edge.", "Volume."}, 0, Cube()),
-              LetteredAnswers({Cm(x), Cm3(s.CubeVolume)})};
+              kItemAnswers.Line({Cm(x), Cm3(s.CubeVolume)})};
     case 4:
       return {"A right prism has a base whose edges are " + Plain(x) + "& cm and " + Plain(y) +
                   "& cm length and the volume is " + Plain(s.BoxVolume) + "& cm^3. Determine:&LF" +
@@ -84,17 +84,17 @@ ProblemTexts PrismAndPyramidTexts(int caseNumber, const Measures& m) {
     case 5:
       return {"The base of a pyramid is a square whose edge is " + Plain(2 * y) + "& cm length and the volume is " +
                   Plain(s.PyramidVolume) + "& cm^3. Calculate:&LF" + ItemLines(pyramidQuestions, 1, Pyramid()),
-              LetteredAnswers({Cm(x), Cm(m.H), Cm2(s.PyramidSurface)})};
+              kItemAnswers.Line({Cm(x), Cm(m.H), Cm2(s.PyramidSurface)})};
     case 6:
       return {"The base of a prism is a rectangle whose edges are " + Plain(x) + "& cm and " + Plain(y) +
                   "& cm and the space diagonal is " + Plain(m.E) + "& cm length. Find out:&LF" +
                   ItemLines({"Length of its altitude.", "Surface area.", "Volume."}, 1, Box()),
-              LetteredAnswers({Cm(m.Z), Cm2(s.BoxSurface), Cm3(s.BoxVolume)})};
+              kItemAnswers.Line({Cm(m.Z), Cm2(s.BoxSurface), Cm3(s.BoxVolume)})};
     default: {
       const double root3 = std::sqrt(3.0);
       return {"The base of a prism is a regular hexagon whose edge is " + Plain(y) + "& cm and the altitude is " +
                   Plain(x) + "& cm. Determine:&LF" + ItemLines({"Volume.", "Surface area."}),
-              LetteredAnswers({Volume(Five(root3 * 3 * y * y * x / 2)), Area(Five(root3 * 3 * y * y + 6 * y * x))})};
+              kItemAnswers.Line({Volume(Five(root3 * 3 * y * y * x / 2)), Area(Five(root3 * 3 * y * y + 6 * y * x))})};
     }
   }
 }

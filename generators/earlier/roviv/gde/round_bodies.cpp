@@ -31,15 +31,15 @@ ProblemTexts DirectTexts(int caseNumber, const Measures& m, const Bodies& b) {
     case 0:
       return {"A cylinder has a radius of " + Plain(m.Y) + "& cm and an altitude of " + Plain(m.X) +
                   "& cm. Calculate:&LF" + ItemLines({"Volume.", "Surface area."}, 0, Cylinder()),
-              LetteredAnswers({Cm3(b.CylinderVolume), Cm2(b.CylinderSurface)})};
+              kItemAnswers.Line({Cm3(b.CylinderVolume), Cm2(b.CylinderSurface)})};
     case 1:
       return {"The radius of a cone is " + Plain(m.Y) + "& cm and its altitude is " + Plain(m.X) + "& cm. Find out:&LF" +
                   ItemLines({"Slant height.", "Volume.", "Surface area."}, 0, Cone()),
-              LetteredAnswers({Cm(m.H), Cm3(b.ConeVolume), Cm2(b.ConeSurface)})};
+              kItemAnswers.Line({Cm(m.H), Cm3(b.ConeVolume), Cm2(b.ConeSurface)})};
     default:
       return {"A sphere has a radius of " + Plain(m.X) + "& cm. Determine:&LF" +
                   ItemLines({"Volume.", "Surface area."}, 0, Sphere()),
-              LetteredAnswers({Cm3(b.SphereVolume), Cm2(b.SphereSurface)})};
+              kItemAnswers.Line({Cm3(b.SphereVolume), Cm2(b.SphereSurface)})};
   }
 }
 
@@ -48,28 +48,28 @@ ProblemTexts InverseTexts(int caseNumber, const Measures& m, const Bodies& b) {
     case 0:
       return {"The radius of a cylinder is " + Plain(m.Y) + "& cm and its volume is " + Five(b.CylinderVolume) +
                   "& cm^3. Calculate:&LF" + ItemLines({"Length of its altitude.", "Surface area."}, 0, Cylinder()),
-              LetteredAnswers({Cm(m.X), Cm2(b.CylinderSurface)})};
+              kItemAnswers.Line({Cm(m.X), Cm2(b.CylinderSurface)})};
     case 1:
       return {"A cone has a radius of " + Plain(m.Y) + "& cm and the volume is " + Five(b.ConeVolume) +
                   "& cm^3. Find out:&LF" +
                   ItemLines({"Length of its altitude.", "Slant height.", "Surface area."}, 0, Cone()),
-              LetteredAnswers({Cm(m.X), Cm(m.H), Cm2(b.ConeSurface)})};
+              kItemAnswers.Line({Cm(m.X), Cm(m.H), Cm2(b.ConeSurface)})};
     case 2:
       return {"The volume of a sphere is " + Five(b.SphereVolume) + "& cm^3. Determine:&LF" +
                   ItemLines({"Radius.", "Surface area."}, 0, Sphere()),
-              LetteredAnswers({Cm(m.X), Cm2(b.SphereSurface)})};
+              kItemAnswers.Line({Cm(m.X), Cm2(b.SphereSurface)})};
     case 3:
       return {"A cylinder has an altitude of " + Plain(m.X) + "& cm and its volume is " + Five(b.CylinderVolume) +
                   "& cm^3. Calculate:&LF" + ItemLines({"Radius.", "Surface area."}, 1, Cylinder()) + "&LF",
-              LetteredAnswers({Cm(m.Y), Cm2(b.CylinderSurface)})};
+              kItemAnswers.Line({Cm(m.Y), Cm2(b.CylinderSurface)})};
     case 4:
       return {"The slant height of a cone is " + Plain(m.H) + "& cm and its radius is " + Plain(m.Y) +
                   "& cm. Find out:&LF" + ItemLines({"Length of its altitude.", "Volume.", "Surface area."}, 0, Cone()),
-              LetteredAnswers({Cm(m.X), Cm3(b.ConeVolume), Cm2(b.ConeSurface)})};
+              kItemAnswers.Line({Cm(m.X), Cm3(b.ConeVolume), Cm2(b.ConeSurface)})};
     default:
       return {"A sphere has a surface area of " + Five(b.SphereSurface) + "& cm^2. Determine:&LF" +
                   ItemLines({"Radius.", "Volume."}, 0, Sphere()),
-              LetteredAnswers({Cm(m.X), Cm3(b.SphereVolume)})};
+              kItemAnswers.Line({Cm(m.X), Cm3(b.SphereVolume)})};
   }
 }
 

@@ -72,7 +72,7 @@ ProblemTexts ThalesTexts(int type, int caseNumber, const ThalesFigure& f) {
     case 0:
       return {segments + Given("AB", AB) + ",   " + Given("AC", AC) + ", and  " + Given("AD", AD) + ". Calculate:&LF" +
                   ItemLines({Asked("AE"), Asked("DE"), Asked("BC")}, 1, Tales()),
-              LetteredAnswers({Cm(AE), Cm(DE), Cm(BC)})};
+              kItemAnswers.Line({Cm(AE), Cm(DE), Cm(BC)})};
     case 1:
       return {"Consider the similar triangles shown below with line segments " + Given("AB", sAB) + ",   " +
                   Given("AC", sAC) + ", and  " + Given("DE", sDE) + ". Find out:&LF" + "&SP=5: " + Asked("DF") +
@@ -81,23 +81,23 @@ ProblemTexts ThalesTexts(int type, int caseNumber, const ThalesFigure& f) {
     case 2:
       return {segments + Given("BD", BD) + ",   " + Given("AD", AD) + ", and  " + Given("CE", CE) + ". Determine:&LF" +
                   ItemLines({Asked("AE"), Asked("DE")}, 1, Tales()) + "&LF",
-              LetteredAnswers({Cm(AE), Cm(DE)})};
+              kItemAnswers.Line({Cm(AE), Cm(DE)})};
     case 3:
       return {segments + Given("AC", AC) + ",   " + Given("CE", CE) + ", and  " + Given("AB", AB) + ". Calculate:&LF" +
                   ItemLines({Asked("BD"), Asked("BC")}, 1, Tales()) + "&LF",
-              LetteredAnswers({Cm(BD), Cm(BC)})};
+              kItemAnswers.Line({Cm(BD), Cm(BC)})};
     case 4:
       return {similar + Given("AC", AC) + ",   " + Given("AB", AB) + " and  " + Given("AE", AE) + ". Determine:&LF" +
                   ItemLines({Asked("AD"), Asked("BC"), Asked("DE")}, 0, Tales()),
-              LetteredAnswers({Cm(AD), Cm(BC), Cm(DE)})};
+              kItemAnswers.Line({Cm(AD), Cm(BC), Cm(DE)})};
     case 5:
       return {similar + Given("AD", AD) + ",   " + Given("AC", AC) + " and  " + Given("AE", AE) + ". Calculate:&LF" +
                   ItemLines({Asked("AB"), Asked("BC"), Asked("DE")}, 0, Tales()),
-              LetteredAnswers({Cm(AB), Cm(BC), Cm(DE)})};
+              kItemAnswers.Line({Cm(AB), Cm(BC), Cm(DE)})};
     default:
       return {similar + " " + Given("AC", AC) + ",   " + Given("AB", AB) + ", and  " + Given("BD", BD) +
                   ". Determine:&LF" + ItemLines({Asked("CE"), Asked("BC")}, 0, Tales()) + "&LF",
-              LetteredAnswers({Cm(CE), Cm(BC)})};
+              kItemAnswers.Line({Cm(CE), Cm(BC)})};
   }
 }
 

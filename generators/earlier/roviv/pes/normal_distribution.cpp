@@ -31,11 +31,7 @@ double Whole(double minimum, double maximum) { return RandomInRange(minimum, max
 std::string Percent(double p) { return kit::Decimals(100 * p, 2); }
 
 // The solution line: the lettered answers, six blanks apart.
-std::string Answers(std::initializer_list<std::string> answers) {
-  kit::AnswerLine line(kit::LabelForm::Space);
-  for (const std::string& answer : answers) line.Next(answer);
-  return line.Close("&LF");
-}
+const kit::AnswerStyle kAnswers{kit::LabelForm::Space, "      ", kit::LineOpening::Tight, "&LF"};
 
 // The first point of the grid start, start + step ... (up to end) at which Φ
 // reaches p; the end when the grid stops short of it without reaching p.
@@ -90,7 +86,7 @@ ProblemTexts NormalTexts(const NormalProblem& p) {
                       .Ask("Probability that " + kit::markup::Italic("x") + " takes a value between " + b + "  and  " +
                            a + ".")
                       .Close(),
-              Answers({Percent(pb) + "%", Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
+              kAnswers.Line({Percent(pb) + "%", Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
     case 2:
       return {"If the random variable " + kit::markup::Italic("x") + " follows a normal distribution " + n +
                   ", find out:" +
@@ -99,7 +95,7 @@ ProblemTexts NormalTexts(const NormalProblem& p) {
                       .Ask("Value of " + kit::markup::Italic("x") + " that has a lower probability of " + Percent(p.Q) +
                            "%.")
                       .Close(),
-              Answers({Percent(1 - pa) + "%", kit::Decimals(p.B, 2)})};
+              kAnswers.Line({Percent(1 - pa) + "%", kit::Decimals(p.B, 2)})};
     case 3:
       return {"The random variable " + kit::markup::Italic("x") + " follows a normal distribution with a mean of& " +
                   kit::Number(p.Mu) + " and a standard deviation of& " + kit::Number(p.Sigma) + ". Calculate:" +
@@ -108,7 +104,7 @@ ProblemTexts NormalTexts(const NormalProblem& p) {
                       .Ask("Value of " + kit::markup::Italic("x") + " that has an upper probability of " +
                            Percent(1 - p.Q) + "%.")
                       .Close(),
-              Answers({Percent(pa) + "%", kit::Decimals(p.B, 2)})};
+              kAnswers.Line({Percent(pa) + "%", kit::Decimals(p.B, 2)})};
     case 4:
       return {"In a farming region the weight of the " + fruit + " follows a normal distribution with a mean of& " +
                   kit::Number(p.Mu) + "& g  and a standard deviation of& " + kit::Number(p.Sigma) +
@@ -117,7 +113,7 @@ ProblemTexts NormalTexts(const NormalProblem& p) {
                       .Ask("Probability that the weight takes a value exceeding " + a + " g.")
                       .Ask("Probability that the weight takes a value between " + b + " g  and  " + a + " g.")
                       .Close(),
-              Answers({Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
+              kAnswers.Line({Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
     case 5:
       return {"In a farming region the weight of the " + fruit + " follows the normal distribution  " + n +
                   ". We study a random sample of " + Plain(p.N) + " " + fruit + ".  Find out:" +
@@ -125,7 +121,7 @@ ProblemTexts NormalTexts(const NormalProblem& p) {
                       .Ask(sample + "exceeding " + a + " g.")
                       .Ask(sample + "between " + b + " g  and  " + a + " g.")
                       .Close(),
-              Answers({Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
+              kAnswers.Line({Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
     case 6:
       return {"In a country the weight (in kg) of the people follows the normal distribution " + n +
                   ". We study a random sample of " + Plain(p.N) + " persons. Calculate:" +
@@ -133,7 +129,7 @@ ProblemTexts NormalTexts(const NormalProblem& p) {
                       .Ask(sample + "below " + b + " kg.")
                       .Ask(sample + "between " + b + " kg and " + a + " kg.")
                       .Close(),
-              Answers({Percent(pb) + "%", Percent(pa - pb) + "%"})};
+              kAnswers.Line({Percent(pb) + "%", Percent(pa - pb) + "%"})};
     default:
       return {"We know that the " + appliance +
                   " of a manufacturer has a life (in months) that follows the normal distribution  " + n +
@@ -143,7 +139,7 @@ ProblemTexts NormalTexts(const NormalProblem& p) {
                       .Ask("Probability that the average life of the sample takes a value between " + b + "  and  " +
                            a + " months.")
                       .Close(),
-              Answers({Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
+              kAnswers.Line({Percent(1 - pa) + "%", Percent(pa - pb) + "%"})};
   }
 }
 

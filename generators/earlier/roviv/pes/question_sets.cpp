@@ -9,8 +9,9 @@
 #include "core/services/wording.h"
 #include "generators/common/earlier/coin_flip.h"
 #include "generators/earlier/roviv/pes/pes_routines.h"
+#include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
-#include "generators/kit/markup.h"
+#include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
 #include "platform/random.h"
 
@@ -55,14 +56,14 @@ void SwapQuestions(QuestionSet& set, int rounds) {
 int DrawQuestionCount() { return static_cast<int>(std::floor(platform::Rnd() * 1.99)) + 3; }
 
 ProblemTexts QuestionSetTexts(const QuestionSet& set, const std::string& before, const std::string& after) {
-  ProblemTexts t{set.Opening, "&SP=10:"};
+  kit::LetteredQuestions questions("&SP=5:", " ");
+  // Each answer is followed by four blanks, the last one too.
+  kit::AnswerLine answers(kit::LabelForm::Space, "     ", kit::LineOpening::Spaced);
   for (int i = 0; i < set.Count && i < static_cast<int>(set.Questions.size()); ++i) {
-    const std::string letter(1, static_cast<char>('a' + i));
-    t.Statement += "&SP=5:" + kit::markup::Bold(letter + ")") + " " + before + set.Questions[i] + after + "&LF";
-    t.Solution += " " + kit::markup::Bold(letter + ")") + " " + set.Answers[i] + "    ";
+    questions.Ask(before + set.Questions[i] + after + "&LF");
+    answers.Next(set.Answers[i]);
   }
-  t.Solution += "&LF";
-  return t;
+  return {set.Opening + questions.Close(""), answers.Close("    &LF")};
 }
 
 void CoinProbability() {

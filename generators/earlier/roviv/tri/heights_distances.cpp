@@ -36,10 +36,6 @@ std::string Statement(const std::string& opening, const std::vector<std::string>
   return blankLineAfter ? s + "&LF" : s;
 }
 
-std::string Answers(const std::string& a, const std::string& b, const std::string& c) {
-  return LetteredAnswers({a, b, c});
-}
-
 std::string Cm(double v) { return Length(Five(v)); }
 std::string Cm2(double v) { return Area(Five(v)); }
 std::string Given(const std::string& name, double v) { return name + "& =& " + Plain(v); }
@@ -65,7 +61,7 @@ ProblemTexts TriangleTexts(const MeasuredFigure& f) {
                         {"Angle " + kit::markup::Italic("B") + ".", "Perimeter.",
                          "Area of triangle " + kit::markup::Italic("ABC") + "."},
                         0, kTriangleWithAltitude, true),
-              Answers(DegreesToDms(t.B), Cm(t.Perimeter), Cm2(t.Area))};
+              kItemAnswers.Line({DegreesToDms(t.B), Cm(t.Perimeter), Cm2(t.Area)})};
     }
     case 2: {
       const double bd = Tan(q) * p / (Tan(r) - Tan(q)), ab = Tan(r) * bd, ac = ab / Sin(q);
@@ -78,7 +74,7 @@ ProblemTexts TriangleTexts(const MeasuredFigure& f) {
                      "Length of line segment " + kit::markup::Italic("AC") + ".",
                      "Length of line segment " + kit::markup::Italic("BD") + "."},
                     0, kTwoRightTriangles, false),
-          Answers(Cm(ab), Cm(ac), Cm(bd))};
+          kItemAnswers.Line({Cm(ab), Cm(ac), Cm(bd)})};
     }
     case 6: {
       const AltitudeTriangle t = OnBase(p, q, r);
@@ -88,7 +84,7 @@ ProblemTexts TriangleTexts(const MeasuredFigure& f) {
                         {"Length of altitude " + kit::markup::Italic("AD") + ".",
                          "Angle " + kit::markup::Italic("B") + ".", "Perimeter."},
                         0, kTriangleWithAltitude, true),
-              Answers(Length(Plain(p)), DegreesToDms(t.B), Cm(t.Perimeter))};
+              kItemAnswers.Line({Length(Plain(p)), DegreesToDms(t.B), Cm(t.Perimeter)})};
     }
     default: {  // 10
       const double bd = p / Tan(r), bc = p / Tan(q), cd = bc - bd, ac = std::sqrt(p * p + bc * bc);
@@ -100,7 +96,7 @@ ProblemTexts TriangleTexts(const MeasuredFigure& f) {
                          "Length of line segment " + kit::markup::Italic("CD") + ".",
                          "Length of line segment " + kit::markup::Italic("BD") + "."},
                         0, kTwoRightTriangles, false, 71),
-              Answers(Cm(ac), Cm(cd), Cm(bd))};
+              kItemAnswers.Line({Cm(ac), Cm(cd), Cm(bd)})};
     }
   }
 }
@@ -130,7 +126,7 @@ ProblemTexts QuadrilateralTexts(const MeasuredFigure& f) {
                         kit::markup::Italic("AD") + "  is  " + Plain(p) + "& cm  length and angle  " +
                         Given(kit::markup::Italic("D"), q) + "°. Find out:&LF",
                     {"Angle " + kit::markup::Italic("A") + ".", "Length of altitude.", "Area."}, 0, kRhomboid, false),
-          Answers(Plain(180 - q) + "°", Cm(altitude), Cm2(altitude * r))};
+          kItemAnswers.Line({Plain(180 - q) + "°", Cm(altitude), Cm2(altitude * r)})};
     }
     case 4: {
       const double ac = 2 * p * Sin(q / 2), bd = 2 * p * Cos(q / 2);
@@ -140,7 +136,7 @@ ProblemTexts QuadrilateralTexts(const MeasuredFigure& f) {
                         {"Length of minor diagonal " + kit::markup::Italic("AC") + ".",
                          "Length of major diagonal " + kit::markup::Italic("BD") + ".", "Area."},
                         1, kRhombus, true),
-              Answers(Cm(ac), Cm(bd), Cm2(ac * bd / 2))};
+              kItemAnswers.Line({Cm(ac), Cm(bd), Cm2(ac * bd / 2)})};
     }
     case 5: {
       const double ad = r / Sin(q), cd = Cos(q) * ad + p;
@@ -149,7 +145,7 @@ ProblemTexts QuadrilateralTexts(const MeasuredFigure& f) {
                         Given(kit::markup::Italic("AB"), p) + "& cm, altitude " + Given(kit::markup::Italic("BC"), r) +
                         "& cm  and angle " + kit::markup::Italic("D") + "  is& " + Plain(q) + "°. Find out:&LF",
                     {"Angle " + kit::markup::Italic("A") + ".", "Perimeter.", "Area."}, 0, kRightTrapezoid, false),
-          Answers(Plain(180 - q) + "°", Cm(p + r + cd + ad), Cm2((p + cd) * r / 2))};
+          kItemAnswers.Line({Plain(180 - q) + "°", Cm(p + r + cd + ad), Cm2((p + cd) * r / 2)})};
     }
     case 7: {
       const Rhomboid h = FromDiagonals(p, q, r);
@@ -158,14 +154,14 @@ ProblemTexts QuadrilateralTexts(const MeasuredFigure& f) {
                             Given(kit::markup::Italic("AC"), p) + "& cm  and  " + Given(kit::markup::Italic("BD"), q) +
                             "& cm. Find out:&LF",
                         {"Angle " + kit::markup::Italic("D") + ".", "Perimeter.", "Area."}, 0, kRhomboid, false),
-              Answers(DegreesToDms(h.D), Cm(h.Perimeter), Cm2(h.Area))};
+              kItemAnswers.Line({DegreesToDms(h.D), Cm(h.Perimeter), Cm2(h.Area)})};
     }
     case 8: {
       const double side = std::sqrt(p * p + q * q) * 0.5, d = 2 * ArcTan(p / q);
       return {Statement("The diagonals of the rhombus  " + kit::markup::Italic("ABCD") + "  are  " + Plain(p) +
                             "& cm  and  " + Plain(q) + "& cm length. Calculate:&LF",
                         {"Length of its side.", "Angle " + kit::markup::Italic("D") + ".", "Area."}, 1, kRhombus, true),
-              Answers(Cm(side), DegreesToDms(d), Cm2(p * q / 2))};
+              kItemAnswers.Line({Cm(side), DegreesToDms(d), Cm2(p * q / 2)})};
     }
     case 9: {
       const double d = ArcTan(q / (r - p)), ad = q / Sin(d);
@@ -176,7 +172,7 @@ ProblemTexts QuadrilateralTexts(const MeasuredFigure& f) {
                         {"Angle " + kit::markup::Italic("D") + ".", "Perimeter.",
                          "Length of base " + kit::markup::Italic("AB") + "."},
                         0, kRightTrapezoid, false),
-              Answers(DegreesToDms(d), Cm(ad + p + q + r), Cm(p))};
+              kItemAnswers.Line({DegreesToDms(d), Cm(ad + p + q + r), Cm(p)})};
     }
     default: {  // 11
       const double side = std::sqrt(p * p + q * q) * 0.5, d = 2 * ArcTan(p / q);
@@ -186,7 +182,7 @@ ProblemTexts QuadrilateralTexts(const MeasuredFigure& f) {
                         {"Length of its side.", "Angle " + kit::markup::Italic("D") + ".",
                          "Length of major diagonal " + kit::markup::Italic("BD") + "."},
                         1, kRhombus, true),
-              Answers(Cm(side), DegreesToDms(d), Cm(q))};
+              kItemAnswers.Line({Cm(side), DegreesToDms(d), Cm(q)})};
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/question_label.h"
 
 namespace earlier::cin {
 
@@ -84,7 +85,8 @@ void VectorKinematics() {
   const double distance = Rounded(std::sqrt(std::pow(x.At(t1), 2) + std::pow(y.At(t1), 2)), -2);
 
   const auto answers = [](const std::string& a, const std::string& b, const std::string& c) {
-    return "&SP=10:&+Ba)&-B& " + a + "&LF&SP=10:&+Bb)&-B& " + b + "        &+Bc)&-B& " + c + "&LF";
+    const auto label = [](char letter) { return kit::QuestionLabel(letter, kit::LabelForm::FixedSpace); };
+    return "&SP=10:" + label('a') + a + "&LF&SP=10:" + label('b') + b + "        " + label('c') + c + "&LF";
   };
   ProblemContext& ctx = Ctx();
   switch (VariantMod(4)) {

@@ -248,15 +248,16 @@ void BankedCurve(ProblemContext& ctx) {
       "<8> A car takes a curve of " + kit::Number(R) + "& m radius with a banking angle of " + kit::Number(theta) +
       "°. Calculate:" +
       kit::LetteredQuestions("&LF", "& ")
-          .Ask("The& greatest speed at which it does not skid if:&LF   " + markup::Bold("a_1)") +
-                   "& Friction is neglected.&LF   " + markup::Bold("a_2)") + "& The coefficient of friction is " +
+          .Ask("The& greatest speed at which it does not skid if:&LF   " + kit::QuestionLabel("a_1") +
+                   "& Friction is neglected.&LF   " + kit::QuestionLabel("a_2") + "& The coefficient of friction is " +
                    kit::Number(mu) + ".&SP=64:#IMG('f_din_peral.GIF'DXmm=45.6:DYmm=-22:#IMG)",
                " ")
           .Ask("The banking angle needed to take it at " + kit::Number(vb) + " m/s frictionless.")
           .Close() +
       kGravityData;
-  ctx.ProbSolution = "&SP=10:&+Ba_1) &-B" + kit::Decimals(vmax1, 2) + " m/s,      &+Ba_2)&-B " +
-                     kit::Decimals(vmax2, 2) + " m/s,      &+Bb)&-B " + kit::Decimals(bank, 2) + "°.&LF";
+  ctx.ProbSolution = "&SP=10:" + kit::QuestionLabel("a_1", kit::LabelForm::BlankInside) + kit::Decimals(vmax1, 2) +
+                     " m/s,      " + kit::QuestionLabel("a_2", kit::LabelForm::Space) + kit::Decimals(vmax2, 2) +
+                     " m/s,      " + kit::QuestionLabel('b', kit::LabelForm::Space) + kit::Decimals(bank, 2) + "°.&LF";
 }
 
 }  // namespace

@@ -35,10 +35,6 @@ std::string Questions(const std::string& a, const std::string& b) {
   return kit::LetteredQuestions("&LF     ").Ask(a).Ask(b).Close();
 }
 
-std::string Answers(const std::string& a, const std::string& b) {
-  return AnswerLine(LabelForm::Space, ",    ", LineOpening::Spaced).Next(a).Next(b).Close();
-}
-
 }  // namespace
 
 void Capacitors() {
@@ -68,40 +64,40 @@ void Capacitors() {
                                    "")
                               .Ask("Find also the charge on the capacitor.")
                               .Close();
-      ctx.ProbSolution = Answers(te, tq);
+      ctx.ProbSolution = kAnswers.Line({te, tq});
       break;
     case 2:
       ctx.ProbStatement =
           ArticleForNumber(cn, true) + tc + " capacitor is required to store " + te + " of energy. Find:" +
           Questions("Potential difference to which the capacitor must be charged.", "The charge on the capacitor.");
-      ctx.ProbSolution = Answers(VoltageText(std::sqrt(2 * pe / c)), Charge(std::sqrt(2 * pe * c)).Text);
+      ctx.ProbSolution = kAnswers.Line({VoltageText(std::sqrt(2 * pe / c)), Charge(std::sqrt(2 * pe * c)).Text});
       break;
     case 3:
       ctx.ProbStatement = ArticleForNumber(cn, true) + tc + " capacitor is charged to a potential difference of " + tu +
                           "." + Questions("Find the charge on the capacitor.", "Calculate the energy stored.");
-      ctx.ProbSolution = Answers(tq, te);
+      ctx.ProbSolution = kAnswers.Line({tq, te});
       break;
     case 4:
       ctx.ProbStatement = "A capacitor is charged with " + tq + ". If the energy stored is " + te +
                           " find:" + Questions("The voltage.", "The capacitance.");
-      ctx.ProbSolution = Answers(VoltageText(2 * pe / pq), capacitance(pq * pq / (2 * pe)));
+      ctx.ProbSolution = kAnswers.Line({VoltageText(2 * pe / pq), capacitance(pq * pq / (2 * pe))});
       break;
     case 5:
       ctx.ProbStatement = "When a capacitor is connected across " + ArticleForNumber(u, false) + tu +
                           " supply the charge is " + tq +
                           ". Determine:" + Questions("The capacitance.", "The energy stored.");
-      ctx.ProbSolution = Answers(capacitance(pq / u), Energy(pq * u / 2).Text);
+      ctx.ProbSolution = kAnswers.Line({capacitance(pq / u), Energy(pq * u / 2).Text});
       break;
     case 6:
       ctx.ProbStatement = ArticleForNumber(cn, true) + tc + " capacitor is charged with " + tq +
                           ". Find the voltage and the energy stored.&LF";
-      ctx.ProbSolution = Answer(VoltageText(pq / c) + ",   " + Energy(pq * pq / (2 * c)).Text);
+      ctx.ProbSolution = kAnswers.Single(VoltageText(pq / c) + ",   " + Energy(pq * pq / (2 * c)).Text);
       break;
     default:
       ctx.ProbStatement = "A capacitor is connected across " + ArticleForNumber(u, false) + tu +
                           ". If the energy stored is " + te +
                           ". Find:" + Questions("The capacitance.", "The charge on the capacitor.");
-      ctx.ProbSolution = Answers(capacitance(2 * pe / (u * u)), Charge(2 * pe / u).Text);
+      ctx.ProbSolution = kAnswers.Line({capacitance(2 * pe / (u * u)), Charge(2 * pe / u).Text});
       break;
   }
 }

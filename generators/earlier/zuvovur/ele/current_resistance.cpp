@@ -51,14 +51,14 @@ void CurrentResistanceCapacitance() {
       const double r = Draw(40, 300, 5), v = Draw(100, 250, 10);
       ctx.ProbStatement = "A certain light bulb has a resistance of " + kit::Number(r) + "& &Omega. If a current of " +
                           kit::Figures(v / r, 3) + "& A is going through it, calculate the voltage applied.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(SignificantValue(v / r, 3) * r, 3) + " V");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(SignificantValue(v / r, 3) * r, 3) + " V");
       break;
     }
     case 2: {
       const double r = Draw(40, 300, 5), v = Draw(100, 250, 10);
       ctx.ProbStatement = "A voltage of " + kit::Number(v) + "& volts is applied to " + ArticleForNumber(r, false) +
                           kit::Number(r) + "& &Omega resistor. Find the current through the resistor.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(v / r, 3) + " A");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(v / r, 3) + " A");
       break;
     }
     case 3: {
@@ -66,7 +66,7 @@ void CurrentResistanceCapacitance() {
       ctx.ProbStatement = "A voltage of " + kit::Number(v) +
                           "& volts is applied to a resistor and the current going through is found to be " +
                           kit::Figures(v / r, 3) + "& A. Find the resistance of the resistor.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(v / SignificantValue(v / r, 3), 3) + " &Omega");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(v / SignificantValue(v / r, 3), 3) + " &Omega");
       break;
     }
     case 4: {
@@ -77,7 +77,7 @@ void CurrentResistanceCapacitance() {
                           " &Omega. Find the voltage at the terminals of the battery when " + i.Text +
                           " is being drawn by an external load.&LF";
       // The load is not printed: the reader takes the drop in the battery off its emf.
-      ctx.ProbSolution = Answer(kit::Figures(e - i.Value * r, 3) + " V");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(e - i.Value * r, 3) + " V");
       break;
     }
     case 5: {
@@ -86,14 +86,14 @@ void CurrentResistanceCapacitance() {
                           "& A flows through a wire. How many coulombs of charge pass through the wire per ";
       const bool hour = CoinNotBelow(0.6);
       ctx.ProbStatement += hour ? "hour?&LF" : "minute?&LF";
-      ctx.ProbSolution = Answer(kit::Figures(i * (hour ? 3600 : 60), 3) + " C");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(i * (hour ? 3600 : 60), 3) + " C");
       break;
     }
     case 6: {
       const double q = Draw(2, 250, 10) * 10, t = Draw(2, 20, 1) * 60;
       ctx.ProbStatement = "A charge of " + kit::Number(q) + "& C was passed through a wire in " + kit::Number(t / 60) +
                           "& minutes. Calculate the average electric current during that interval.&LF";
-      ctx.ProbSolution = Answer(Current(q / t, 3).Text);
+      ctx.ProbSolution = kAnswers.Single(Current(q / t, 3).Text);
       break;
     }
     case 7: {
@@ -101,7 +101,7 @@ void CurrentResistanceCapacitance() {
       ctx.ProbStatement = "How long does it take for " + kit::Number(q) +
                           "& C to pass a given point in a wire that carries an electric current of " +
                           kit::Figures(i, 3) + "& A?&LF";
-      ctx.ProbSolution = Answer(kit::Figures(q / i, 3) + " s");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(q / i, 3) + " s");
       break;
     }
     case 8: {
@@ -109,7 +109,7 @@ void CurrentResistanceCapacitance() {
       ctx.ProbStatement = "Find the resistance of a resistor through which " + kit::Number(q) + "& C flow in " +
                           kit::Number(t / 60) + "& minutes if the potential difference across it is " + kit::Number(v) +
                           "& V.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(v / (q / t), 3) + " &Omega");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(v / (q / t), 3) + " &Omega");
       break;
     }
     case 9: {
@@ -120,7 +120,7 @@ void CurrentResistanceCapacitance() {
       ctx.ProbStatement = "Find the electric resistance of " + std::string(m.Article) + " " + m.Name + " rod " +
                           kit::Number(length) + "& m long, if its cross-sectional area is " + kit::Number(area) +
                           "& mm^2 and its resistivity is " + kit::Figures(rho, 3) + "& &Omega·m.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(r, 3) + " &Omega");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(r, 3) + " &Omega");
       break;
     }
     case 10: {
@@ -130,7 +130,7 @@ void CurrentResistanceCapacitance() {
       ctx.ProbStatement = "Calculate the resistivity of a wire " + kit::Number(length) +
                           "& m long, if its cross-sectional area is " + kit::Number(area) +
                           "& mm^2 and its electric resistance is " + kit::Figures(r, 3) + "& &Omega.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(SignificantValue(r, 3) * (area / 1e6) / length, 3) + " &Omega·m");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(SignificantValue(r, 3) * (area / 1e6) / length, 3) + " &Omega·m");
       break;
     }
     case 11: {
@@ -141,7 +141,7 @@ void CurrentResistanceCapacitance() {
       ctx.ProbStatement = "Calculate the electric resistance of " + std::string(m.Article) + " " + m.Name + " wire " +
                           kit::Number(2 * radius) + "& mm in diameter and " + kit::Number(length) +
                           "& m long if its resistivity is " + kit::Figures(rho, 3) + "& &Omega·m.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(r, 3) + " &Omega");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(r, 3) + " &Omega");
       break;
     }
     case 12: {
@@ -170,12 +170,12 @@ void CurrentResistanceCapacitance() {
         ctx.ProbStatement = ArticleForNumber(c, true) + capacitance +
                             " capacitor is charged to a potential difference of " + kit::Number(v) +
                             "& V. Find the charge on the capacitor.&LF";
-        ctx.ProbSolution = Answer(Charge(q).Text);
+        ctx.ProbSolution = kAnswers.Single(Charge(q).Text);
       } else {
         ctx.ProbStatement = "The charge on " + ArticleForNumber(c, false) + capacitance + " capacitor must be " +
                             Charge(q).Text +
                             ". Find the potential difference to which the capacitor must be charged.&LF";
-        ctx.ProbSolution = Answer(kit::Number(v) + " V");
+        ctx.ProbSolution = kAnswers.Single(kit::Number(v) + " V");
       }
       break;
     }
@@ -183,7 +183,7 @@ void CurrentResistanceCapacitance() {
       const double v = Draw(2, 200, 1), c = Draw(5, 500, 5), q = v * c / 1e6;
       ctx.ProbStatement = "When a capacitor is connected across " + ArticleForNumber(v, false) + kit::Number(v) +
                           " V supply the charge is " + Charge(q).Text + ". Determine its capacitance.&LF";
-      ctx.ProbSolution = Answer(kit::Number(c) + "& µF");
+      ctx.ProbSolution = kAnswers.Single(kit::Number(c) + "& µF");
       break;
     }
   }

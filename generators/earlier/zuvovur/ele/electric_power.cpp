@@ -45,7 +45,7 @@ void ElectricPower() {
       const DrawnCurrent i;
       ctx.ProbStatement = "Find the electric potential drop across " + article + kit::Number(p) +
                           "& W resistor that draws a current of " + i.Text + ".&LF";
-      ctx.ProbSolution = Answer(kit::Figures(p / i.Amperes, 3) + " V");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(p / i.Amperes, 3) + " V");
       break;
     }
     case 2: {
@@ -55,7 +55,7 @@ void ElectricPower() {
       const double v = p / i.Amperes;
       ctx.ProbStatement = article + kit::Number(p) + "& W electric lamp draws a current of " + i.Text +
                           ". Find the voltage applied and the resistance of the lamp.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(v, 3) + " V,     " + kit::Figures(v / i.Amperes, 3) + " &Omega");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(v, 3) + " V,     " + kit::Figures(v / i.Amperes, 3) + " &Omega");
       break;
     }
     case 3: {
@@ -65,7 +65,7 @@ void ElectricPower() {
       ctx.ProbStatement = article + kit::Number(p) + "& kW electric heater operates at " + kit::Figures(v, 3) +
                           "& V. Find the current, resistance, and energy (in joules and kW·h) generated in " +
                           kit::Number(t / 60) + "& minutes.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(i, 3) + " A,      " + kit::Figures(v / i, 3) + " &Omega,     " +
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(i, 3) + " A,      " + kit::Figures(v / i, 3) + " &Omega,     " +
                                 kit::Figures(e, 3) + " J = " + kit::Figures(e / kJoulesPerKwh, 3) + " kW·h");
       break;
     }
@@ -79,7 +79,7 @@ void ElectricPower() {
       // P / V from the printed voltage gives the drawn current back to its two
       // figures; the resistance V^2 / P is worked from the printed voltage.
       const double printedV = SignificantValue(v, 3);
-      ctx.ProbSolution = Answer(i.Text + " ,      " + kit::Figures(printedV * printedV / p, 3) + " &Omega");
+      ctx.ProbSolution = kAnswers.Single(i.Text + " ,      " + kit::Figures(printedV * printedV / p, 3) + " &Omega");
       break;
     }
     case 5: {
@@ -92,7 +92,7 @@ void ElectricPower() {
       ctx.ProbStatement = "A light bulb has an operating potential difference of " + kit::Figures(v, 3) +
                           "& V and draws a current of " + kit::Number(i) +
                           "& A. Calculate its power rating and its resistance.&LF";
-      ctx.ProbSolution = Answer(kit::Number(v * i) + " W,      " + kit::Figures(v / i, 3) + " &Omega");
+      ctx.ProbSolution = kAnswers.Single(kit::Number(v * i) + " W,      " + kit::Figures(v / i, 3) + " &Omega");
       break;
     }
     case 6: {
@@ -113,7 +113,7 @@ void ElectricPower() {
       });
       ctx.ProbStatement = "How much does it cost to operate " + article + kit::Number(p) + "& W light bulb for " +
                           time + " if electrical energy costs " + kit::Figures(price, 3) + "& &SM per& kW·h?&LF";
-      ctx.ProbSolution = Answer(kit::Figures(cost, 5) + " &SM");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(cost, 5) + " &SM");
       break;
     }
     case 7: {
@@ -123,7 +123,7 @@ void ElectricPower() {
       ctx.ProbStatement = article + kit::Number(p) + "& W lamp is operated for " + kit::Number(h / 3600) +
                           "& hours a day. How much energy does it take to operate the lamp for " + kit::Number(d) +
                           "& days? Express your answer in joules and kilowatt-hours.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(e, 4) + " J,   " + kit::Figures(e / kJoulesPerKwh, 4) + " kW·h");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(e, 4) + " J,   " + kit::Figures(e / kJoulesPerKwh, 4) + " kW·h");
       break;
     }
     case 8: {

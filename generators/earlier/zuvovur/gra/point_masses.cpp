@@ -160,10 +160,9 @@ void FieldOfMasses() {
                  "& kg and the side of the square measures " + kit::Number(l) + "& m.")
             .Close() +
         kPlainLine;
-    ctx.ProbSolution =
-        "&SP=10:&+Ba)&-B &+IF = #COC(1+#SQR(8#SQR)#N)(2#COC)&+I G #COC(&+Im&-I^2#N)(&+Il^2&-I#COC),    "
-        "&-I&+Bb)&-B& " +
-        kit::Figures(f, 4) + "& N.&LF";
+    ctx.ProbSolution = "&SP=10:" + kit::QuestionLabel('a', kit::LabelForm::Space) +
+                       "&+IF = #COC(1+#SQR(8#SQR)#N)(2#COC)&+I G #COC(&+Im&-I^2#N)(&+Il^2&-I#COC),    &-I" +
+                       kit::QuestionLabel('b', kit::LabelForm::FixedSpace) + kit::Figures(f, 4) + "& N.&LF";
     return;
   }
   const double x = Draw(2, 12, 1) + l;

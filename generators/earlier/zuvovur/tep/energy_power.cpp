@@ -20,11 +20,10 @@ constexpr double g = 9.8;
 
 std::string Art(double x) { return ArticleForNumber(x, true); }
 std::string art(double x) { return ArticleForNumber(x, false); }
-std::string Answer(const std::string& value, const char* unit) { return AnswerLine().Unlabelled(value + unit).Close(); }
 
 // Watts, or kilowatts above 1000 W.
 std::string Power(double p) {
-  return p > 1000 ? Answer(kit::Figures(p / 1000, 4), " kW") : Answer(kit::Figures(p, 4), " W");
+  return p > 1000 ? AnswerLine().Unlabelled(kit::Figures(p / 1000, 4) + " kW").Close() : AnswerLine().Unlabelled(kit::Figures(p, 4) + " W").Close();
 }
 
 }  // namespace
@@ -41,19 +40,19 @@ void MechanicalEnergy() {
                                        "& kg traveling at " + kit::Number(v) + "& m/s.&LF"
                                  : "Find the kinetic energy of a roller coaster car with a mass of " + kit::Number(m) +
                                        "& kg that is moving with a speed of " + kit::Number(v) + "& m/s.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(e, 4), " J");
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(e, 4) + " J").Close();
     } else if (k == 1) {
       ctx.ProbStatement = second ? "An object with a kinetic energy of " + kit::Figures(e, 4) + "& J has a mass of " +
                                        kit::Number(m) + "& kg. Find its velocity.&LF"
                                  : "A stone has a mass of " + kit::Number(m) + "& kg and a kinetic energy of " +
                                        kit::Figures(e, 4) + "& J. Calculate its speed.&LF";
-      ctx.ProbSolution = Answer(kit::Number(v), " m/s");
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(v) + " m/s").Close();
     } else {
       ctx.ProbStatement = second ? "A crate has a kinetic energy of " + kit::Figures(e, 4) +
                                        "& J and its velocity is " + kit::Number(v) + "& m/s. Find its mass.&LF"
                                  : "Calculate the mass of a car that is travelling at a speed of " + kit::Number(v) +
                                        "& m/s and has a kinetic energy of " + kit::Figures(e, 4) + "& J.&LF";
-      ctx.ProbSolution = Answer(kit::Number(m), " kg");
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(m) + " kg").Close();
     }
     return;
   }
@@ -66,21 +65,21 @@ void MechanicalEnergy() {
                                        "& kg box that is " + kit::Number(h) + "& m above the surface of the earth.&LF"
                                  : "Find the gravitational potential energy of a box with a mass of " + kit::Number(m) +
                                        "& kg and a height of " + kit::Number(h) + "& m above the ground.&LF";
-      ctx.ProbSolution = Answer(u, " J");
+      ctx.ProbSolution = AnswerLine().Unlabelled(u + " J").Close();
     } else if (k == 4) {
       ctx.ProbStatement = second
                               ? "A crate has a gravitational potential energy of " + u +
                                     "& J. Its height above ground is " + kit::Number(h) + "& m. Calculate its mass.&LF"
                               : "Find the mass of a crate if its gravitational potential energy is " + u +
                                     "& J and it is " + kit::Number(h) + "& m above ground.&LF";
-      ctx.ProbSolution = Answer(kit::Number(m), " kg");
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(m) + " kg").Close();
     } else {
       ctx.ProbStatement = second ? "What distance is an object from the floor if the object contains " + u +
                                        "& J of gravitational potential energy and has a mass of " + kit::Number(m) +
                                        "& kg?&LF"
                                  : "How high would you have to lift " + art(m) + kit::Number(m) +
                                        "& kg object to give it a gravitational potential energy of " + u + "& J?&LF";
-      ctx.ProbSolution = Answer(kit::Number(h), " m");
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(h) + " m").Close();
     }
     return;
   }
@@ -88,7 +87,7 @@ void MechanicalEnergy() {
   ctx.ProbStatement = "A stone has a mass of " + kit::Number(m) + "& kg and it is moving with a speed of " +
                       kit::Number(v) + "& m/s. If its height above ground is " + kit::Number(h) +
                       "& m. Calculate its mechanical energy&LF";
-  ctx.ProbSolution = Answer(kit::Figures(m * g * h + m * 0.5 * v * v, 4), " J");
+  ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(m * g * h + m * 0.5 * v * v, 4) + " J").Close();
 }
 
 void EnergyConservationAndPower() {
@@ -99,7 +98,7 @@ void EnergyConservationAndPower() {
       ctx.ProbStatement =
           "A man and sled slide down a frictionless hill. The sled starts from rest and has a speed of " +
           kit::Number(v) + "& m/s at the bottom. Find the height of the hill.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(v * v / 2 / g, 3), " m");
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(v * v / 2 / g, 3) + " m").Close();
       break;
     }
     case 1: {
@@ -127,7 +126,7 @@ void EnergyConservationAndPower() {
       ctx.ProbStatement = Art(m) + kit::Number(m) + "& kg crate descends from a height of " + kit::Number(h) +
                           "& m and reaches the ground with a speed of " + kit::Figures(v, 4) +
                           "& m/s. Calculate the energy dissipated due to friction in the process.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(m * g * h - kinetic, 3), " J");
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(m * g * h - kinetic, 3) + " J").Close();
       break;
     }
     case 4: {
@@ -136,7 +135,7 @@ void EnergyConservationAndPower() {
       ctx.ProbStatement = Art(m) + kit::Number(m) + "& kg stone is thrown at " + kit::Figures(u, 4) +
                           "& m/s from a height of " + kit::Number(h) +
                           "& m. Calculate its speed when it contacts the ground.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(std::sqrt(2 * e / m), 3), " m/s");
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(std::sqrt(2 * e / m), 3) + " m/s").Close();
       break;
     }
     default: {
@@ -149,7 +148,7 @@ void EnergyConservationAndPower() {
       ctx.ProbStatement = Art(m) + kit::Number(m) + "& kg roller coaster is launched from ground level at " + launch +
                           "& m/s. Find its speed when it reaches the top of a loop, which is " + kit::Number(h) +
                           "& m above the ground.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(std::sqrt(std::max(0.0, u * u - 2 * g * h)), 3), " m/s");
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(std::sqrt(std::max(0.0, u * u - 2 * g * h)), 3) + " m/s").Close();
       break;
     }
   }

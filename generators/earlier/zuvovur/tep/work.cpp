@@ -47,7 +47,6 @@ const char* const kObjectsA[] = {"a ballpen", "a fork", "a drinking glass", "a k
 const char* const kObjectsB[] = {"a crate", "a box", "a laundry basket", "a piano", "a ball", "a cellular telephone"};
 const char* const kObjectsC[] = {"crate", "box", "laundry basket", "piano", "ball", "cellular telephone"};
 
-std::string Answer(double x, const char* unit) { return AnswerLine().Unlabelled(kit::Figures(x, 4) + unit).Close(); }
 
 int ObjectIndex() { return static_cast<int>(Draw(1, 6, 1)) - 1; }
 
@@ -108,14 +107,14 @@ void WorkAndForce() {
       const double d = Draw(10, 99, 1), w = Draw(1000, 20000, 500);
       ctx.ProbStatement = "A box is pushed " + kit::Number(d) + "& m by a man. The amount of work done was " +
                           kit::Number(w) + "& J.  How much force is exerted on the box?&LF";
-      ctx.ProbSolution = Answer(w / d, " N");
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(w / d, 4) + " N").Close();
       break;
     }
     case 1: {
       const double d = Draw(109, 999, 1) / 10, f = Draw(20, 900, 5);
       ctx.ProbStatement = "Find the gain in kinetic energy of a cart that has an unbalanced force of " +
                           kit::Number(f) + "& N acting through a distance of " + kit::Number(d) + "& m.&LF";
-      ctx.ProbSolution = Answer(f * d, " J");
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(f * d, 4) + " J").Close();
       break;
     }
     case 2: {
@@ -124,7 +123,7 @@ void WorkAndForce() {
                           "& N of force while moving a box. The work done on "
                           "the box is " +
                           kit::Number(w) + "& J. How far was the box moved?&LF";
-      ctx.ProbSolution = Answer(w / f, " m");
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(w / f, 4) + " m").Close();
       break;
     }
     case 3: {
@@ -132,7 +131,7 @@ void WorkAndForce() {
       const int j = ObjectIndex();
       ctx.ProbStatement = "Find the work done by a force of " + kit::Number(f) + "& N  pushing " + kObjectsA[j] + " " +
                           kit::Number(d) + "& m.&LF";
-      ctx.ProbSolution = Answer(f * d, " J");
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(f * d, 4) + " J").Close();
       break;
     }
     case 4: {
@@ -140,7 +139,7 @@ void WorkAndForce() {
       const int j = ObjectIndex();
       ctx.ProbStatement = "What force is needed to move " + std::string(kObjectsB[j]) + " " + kit::Number(d) +
                           "& m if " + kit::Number(w) + "& J of work are accomplished?&LF";
-      ctx.ProbSolution = Answer(w / d, " N");
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(w / d, 4) + " N").Close();
       break;
     }
     default: {
@@ -154,7 +153,7 @@ void WorkAndForce() {
       ctx.ProbStatement = "A " + object + " is pushed by a man with a force of " + kit::Number(f) +
                           "& N. The work done on the " + object + " is " + kit::Number(w) + "& J. How far was the " +
                           object + " moved?&LF";
-      ctx.ProbSolution = Answer(w / f, " m");
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(w / f, 4) + " m").Close();
       break;
     }
   }

@@ -44,7 +44,7 @@ void SoundAndEchoes() {
               .Ask("Its frequency.")
               .Ask("The distance the sound will cover in this medium in a time of " + kit::Figures(t, 4) + " s.")
               .Close();
-      ctx.ProbSolution = Answers().Next(kit::Figures(v / printedLambda.Value, 4) + " Hz").Next(distanceText).Close();
+      ctx.ProbSolution = kAnswers.Start().Next(kit::Figures(v / printedLambda.Value, 4) + " Hz").Next(distanceText).Close();
     } else if (k == 2) {
       ctx.ProbStatement =
           "<2> A sound travels through a medium with a wavelength of " + lambdaText + " and a frequency of " +
@@ -54,7 +54,7 @@ void SoundAndEchoes() {
               .Ask("The distance the sound covers in this medium in a time of " + kit::Figures(t, 4) + " s.")
               .Close();
       const double speed = printedLambda.Value * f;
-      ctx.ProbSolution = Answers().Next(kit::Figures(speed, 4) + " m/s").Next(distance(speed * t)).Close();
+      ctx.ProbSolution = kAnswers.Start().Next(kit::Figures(speed, 4) + " m/s").Next(distance(speed * t)).Close();
     } else {
       ctx.ProbStatement = "<3> We have a sound wave of " + kit::Figures(f, 4) +
                           "& Hz frequency that travels through a medium with a speed of " + speedText + ". Find:" +
@@ -62,7 +62,7 @@ void SoundAndEchoes() {
                               .Ask("The wavelength.")
                               .Ask("The time needed to cover a distance of " + distanceText + ".")
                               .Close();
-      ctx.ProbSolution = Answers().Next(lambdaText).Next(kit::Figures(t, 4) + " s").Close();
+      ctx.ProbSolution = kAnswers.Start().Next(lambdaText).Next(kit::Figures(t, 4) + " s").Close();
     }
     return;
   }
@@ -72,7 +72,7 @@ void SoundAndEchoes() {
       ctx.ProbStatement = "<4> A person shouts toward a distant cliff and hears the echo after " + kit::Figures(t, 4) +
                           "& s. The speed of sound in the air being " + kit::Figures(v, 4) +
                           "& m/s, calculate the distance from the person to the cliff.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(d, 4) + " m");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(d, 4) + " m");
       break;
     }
     case 5: {
@@ -86,7 +86,7 @@ void SoundAndEchoes() {
                               .Ask("The distance from the person to the nearer mountain.")
                               .Ask("The distance between the two mountains.")
                               .Close();
-      ctx.ProbSolution = Answers().Next(kit::Figures(d, 4) + " m").Next(kit::Figures(D, 4) + " m").Close();
+      ctx.ProbSolution = kAnswers.Start().Next(kit::Figures(d, 4) + " m").Next(kit::Figures(D, 4) + " m").Close();
       break;
     }
     case 6: {
@@ -94,7 +94,7 @@ void SoundAndEchoes() {
       ctx.ProbStatement = "<6> A ship's sonar sends a sound pulse toward the sea floor and receives the echo after " +
                           kit::Figures(t, 4) + "& s. If the speed of the sound in sea water is " + kit::Figures(v, 4) +
                           "& m/s, find the distance from the floor to the surface.&LF";
-      ctx.ProbSolution = Answer(kit::Figures(v * SignificantValue(t, 4) / 2, 4) + " m");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(v * SignificantValue(t, 4) / 2, 4) + " m");
       break;
     }
     case 7: {
@@ -122,7 +122,7 @@ void SoundAndEchoes() {
       // ships' distance X give x1 = (X^2 + r1^2 - r2^2) / 2X and h^2 = r1^2 - x1^2.
       const double r1 = v * SignificantValue(t1, 4) / 2, r2 = v * SignificantValue(t2, 4) / 2, apart = x1 + x2;
       const double under = (apart * apart + r1 * r1 - r2 * r2) / (2 * apart);
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(std::sqrt(r1 * r1 - under * under), 4) + " m")
                              .Next(kit::Figures(under, 4) + " m")
                              .Close();

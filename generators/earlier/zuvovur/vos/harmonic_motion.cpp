@@ -17,6 +17,8 @@
 namespace earlier::vos {
 
 namespace markup = kit::markup;
+using kit::LabelForm;
+using kit::QuestionLabel;
 
 namespace {
 
@@ -136,7 +138,7 @@ void SimpleHarmonicMotion() {
                               .Ask("The frequency of the motion.")
                               .Ask("The maximum velocity of the particle.")
                               .Close();
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(o.Equation())
                              .Next(kit::Figures(o.f, 4) + " Hz")
                              .Next(kit::Figures(o.VMax(), 4) + " m/s")
@@ -153,7 +155,7 @@ void SimpleHarmonicMotion() {
                               .Ask("The velocity of the block when its position is " + kit::Figures(o.x1, 4) + " m.")
                               .Close();
       const Oscillation p = o.FromLaw();
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Also(kit::Figures(p.T, 4) + " s")
                              .Next(kit::Figures(p.VMax(), 4) + " m/s")
@@ -173,7 +175,7 @@ void SimpleHarmonicMotion() {
                               .Ask("The maximum acceleration.")
                               .Close();
       const Oscillation p = o.FromMaxSpeed();
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(p.Equation())
                              .Next(kit::Figures(p.AMax(), 4) + " m/s^2")
@@ -197,9 +199,9 @@ void SimpleHarmonicMotion() {
                               .Ask("Position of the particle as a function of time.")
                               .Ask("The velocity of the particle when its position is " + kit::Figures(o.x1, 4) + " m.")
                               .Close();
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + kit::Figures(p.f, 4) + " Hz,    " + kit::Figures(p.w, 4) +
-                         " rad/s,    &+Bb)&-B " + kit::Figures(p.A, 4) + " m&LF&SP=10: &+Bc)&-B " + p.Equation() +
-                         ",    &+Bd)&-B " + kit::Figures(p.SpeedAt(Printed(o.x1)), 4) + " m/s.&LF";
+      ctx.ProbSolution = "&SP=10: " + QuestionLabel('a', LabelForm::Space) + kit::Figures(p.f, 4) + " Hz,    " + kit::Figures(p.w, 4) +
+                         " rad/s,    " + QuestionLabel('b', LabelForm::Space) + kit::Figures(p.A, 4) + " m&LF&SP=10: " + QuestionLabel('c', LabelForm::Space) +
+                         p.Equation() + ",    " + QuestionLabel('d', LabelForm::Space) + kit::Figures(p.SpeedAt(Printed(o.x1)), 4) + " m/s.&LF";
       break;
     }
     default: {
@@ -217,7 +219,7 @@ void SimpleHarmonicMotion() {
       // ω from the printed law, A = vmax / ω with its three-figure maximum.
       const double omega = Printed(o.w);
       const Oscillation p = o.Worked(SignificantValue(o.VMax(), 3) / omega, omega);
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Also(kit::Figures(p.A, 4) + " m")
                              .Next(p.Equation(phi))
@@ -256,7 +258,7 @@ void SpringAndPendulum() {
                               .Ask("Maximum force of the spring.")
                               .Close();
       ctx.ProbSolution =
-          Answers().Next(kit::Figures(ks, 4) + " N/m").Next(X).Next(kit::Figures(fmax, 4) + " N").Close();
+          kAnswers.Start().Next(kit::Figures(ks, 4) + " N/m").Next(X).Next(kit::Figures(fmax, 4) + " N").Close();
       break;
     case 2: {
       ctx.ProbStatement =
@@ -270,7 +272,7 @@ void SpringAndPendulum() {
               .Close();
       // m = k / ω^2 with ω = 2π f, both printed.
       const Oscillation p = o.FromFrequency();
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(Printed(ks) / (p.w * p.w) * 1000, 4) + " g")
                              .Next(p.Equation())
                              .Next(kit::Figures(o.A * Printed(ks), 4) + " N")
@@ -288,7 +290,7 @@ void SpringAndPendulum() {
                               .Ask("Maximum velocity of the object.")
                               .Close();
       const Oscillation p = o.FromSpring(ks, m);
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(p.Equation())
                              .Next(kit::Figures(p.VMax(), 4) + " m/s")
@@ -307,7 +309,7 @@ void SpringAndPendulum() {
                               .Ask("Position of the block as a function of time.")
                               .Close();
       const Oscillation p = o.FromMaxSpeed();
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(p.T, 4) + " s")
                              .Next(kit::Figures(p.SpringConstant(m), 4) + " N/m")
                              .Next(p.Equation())
@@ -328,7 +330,7 @@ void SpringAndPendulum() {
                               .Ask("Position of the particle as a function of time.")
                               .Ask("Maximum force of the spring.")
                               .Close();
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(p.A, 4) + " m")
                              .Next(kit::Figures(p.SpringConstant(m), 4) + " N/m")
                              .Next(p.Equation())
@@ -348,7 +350,7 @@ void SpringAndPendulum() {
                               .Ask("Maximum force of the spring.")
                               .Close();
       const Oscillation p = o.FromLaw();
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(p.SpringConstant(m), 4) + " N/m")
                              .Next(kit::Figures(p.VMax(), 4) + " m/s")
                              .Next(kit::Figures(o.A * p.SpringConstant(m), 4) + " N")
@@ -368,7 +370,7 @@ void SpringAndPendulum() {
                                    kit::Figures(o.x1, 4) + " m.")
                               .Close();
       const Oscillation p = o.FromLaw();  // ℓ = g / ω^2
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(kit::Figures(g / (p.w * p.w), 4) + " m")
                              .Next(kit::Figures(p.SpeedAt(Printed(o.x1)), 4) + " m/s")
@@ -386,7 +388,7 @@ void SpringAndPendulum() {
                               .Ask("Maximum velocity of the " + markup::Italic("bob") + ".")
                               .Close();
       const Oscillation p = o.Worked(o.A, std::sqrt(g / Printed(L)));  // ω = √(g / ℓ)
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(p.T, 4) + " s")
                              .Next(p.Equation())
                              .Next(kit::Figures(p.VMax(), 4) + " m/s")
@@ -425,7 +427,7 @@ void SpringOscillatorEnergy() {
                               .Ask("The mechanical energy of the system.")
                               .Close();
       const Oscillation p = o.FromSpring(ks, m);
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(p.Equation())
                              .Next(kit::Figures(mechanical(Printed(ks)), 4) + " J")
@@ -446,8 +448,9 @@ void SpringOscillatorEnergy() {
                               .Close();
       // k = m g / stretch from the printed stretch in cm; vmax = A √(k / m).
       const double spring = m * g / 1000 / (Printed(m * g / 1000 / ks * 100) / 100);
-      ctx.ProbSolution = "&SP=10: &+Ba)&-B " + kit::Figures(spring, 4) + " N/m,    &+Bb)&-B " + energies(spring) +
-                         ",       &+Bc)&-B " + kit::Figures(A * std::sqrt(spring * 1000 / m), 4) + " m/s.&LF";
+      ctx.ProbSolution = "&SP=10: " + QuestionLabel('a', LabelForm::Space) + kit::Figures(spring, 4) + " N/m,    " + QuestionLabel('b', LabelForm::Space) +
+                         energies(spring) + ",       " + QuestionLabel('c', LabelForm::Space) + kit::Figures(A * std::sqrt(spring * 1000 / m), 4) +
+                         " m/s.&LF";
       break;
     }
     case 3: {
@@ -464,7 +467,7 @@ void SpringOscillatorEnergy() {
       const Oscillation p = o.FromFrequency();
       const double spring = p.SpringConstant(m);
       ctx.ProbSolution =
-          Answers().Next(kit::Figures(spring, 4) + " N/m").Next(p.Equation()).Next(energies(spring)).Close();
+          kAnswers.Start().Next(kit::Figures(spring, 4) + " N/m").Next(p.Equation()).Next(energies(spring)).Close();
       break;
     }
     case 4: {
@@ -481,7 +484,7 @@ void SpringOscillatorEnergy() {
                               .Close();
       const Oscillation p = o.FromLaw();
       const double spring = p.SpringConstant(m);
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(spring, 4) + " N/m")
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(kit::Figures(p.VMax(), 4) + " m/s")
@@ -502,7 +505,7 @@ void SpringOscillatorEnergy() {
               .Close();
       const Oscillation p = o.FromMaxSpeed();
       const double spring = p.SpringConstant(m);
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(spring, 4) + " N/m")
                              .Next(p.Equation())
                              .Next(kit::Figures(kinetic(spring), 4) + " J")

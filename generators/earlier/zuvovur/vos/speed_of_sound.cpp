@@ -43,7 +43,7 @@ std::string DensityText(double rho) {
 }
 
 std::string ThreeAnswers(const std::string& a, const std::string& b, const std::string& c) {
-  return Answers().Next(a).Next(b).Next(c).Close();
+  return kAnswers.Start().Next(a).Next(b).Next(c).Close();
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ void WavesOnStrings() {
                         " is tensioned by a counterweight of " + counterweight +
                         " of mass that hangs from one end. "
                         "Determine the speed of propagation of a transverse wave pulse along the string.&LF";
-    ctx.ProbSolution = Answer(kit::Figures(u, 4) + " m/s");
+    ctx.ProbSolution = kAnswers.Single(kit::Figures(u, 4) + " m/s");
   } else {
     ctx.ProbStatement = "<6> We have a string " + lText + " long with a mass of " + mText +
                         ". The string is tensioned by a counterweight that hangs from one end. "
@@ -163,7 +163,7 @@ void WavesOnStrings() {
                         kit::Figures(u, 4) + "& m/s.&LF";
     // The tension from the printed speed, F = u^2 m / L, and the counterweight F / g.
     const double printedU = SignificantValue(u, 4), tension = printedU * printedU * (m / 1000) / L;
-    ctx.ProbSolution = Answer(kit::Figures(tension, 4) + " N,   " + kit::Figures(tension / 9.8, 4) + "& kg");
+    ctx.ProbSolution = kAnswers.Single(kit::Figures(tension, 4) + " N,   " + kit::Figures(tension / 9.8, 4) + "& kg");
   }
 }
 

@@ -28,9 +28,6 @@ void SpeedOfSound(int k);
 
 // The module's solution lines: lettered answers with a comma and four blanks
 // between them, or a single answer without a label.
-inline kit::AnswerLine Answers() { return kit::AnswerLine(kit::LabelForm::Space, ",    ", kit::LineOpening::Spaced); }
-inline std::string Answer(const std::string& text) {
-  return kit::AnswerLine(kit::LabelForm::Space, "", kit::LineOpening::Spaced).Unlabelled(text).Close();
-}
+inline const kit::AnswerStyle kAnswers{kit::LabelForm::Space, ",    ", kit::LineOpening::Spaced};
 
 }  // namespace earlier::vos

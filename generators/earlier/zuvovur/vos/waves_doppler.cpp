@@ -82,7 +82,7 @@ void TravellingWaves() {
           "<1> A one-dimensional wave travels in the " + direction + along + " with an amplitude of " + AT +
           ", a frequency of " + FT + " and a phase (propagation) velocity of " + VT + ". Calculate:" +
           kit::LetteredQuestions().Ask("Wavelength.").Ask("Pulsatance or angular frequency.").Ask(kEquation).Close("");
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(printedV.Value / f, 4) + " m")
                              .Next(kit::Figures(w, 4) + " rad/s")
                              .Next(WaveEquation(a, w, (pi + pi) * f / printedV.Value, negative))
@@ -97,7 +97,7 @@ void TravellingWaves() {
                               .Ask("Propagation velocity (phase velocity).")
                               .Ask("Maximum vibration velocity of the particles of the medium.")
                               .Close();
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures((pi + pi) / printedK, 4) + " m")
                              .Next(Frequency(printedW / (pi + pi)).Text)
                              .Next(Speed(printedW / printedK).Text)
@@ -114,7 +114,7 @@ void TravellingWaves() {
                               .Ask("Propagation velocity or phase velocity.", "    ")
                               .Ask("Maximum vibration velocity of the particles of the medium.")
                               .Close();
-      ctx.ProbSolution = Answers().Next(TT).Next(Y).Next(VT).Next(VMT).Close();
+      ctx.ProbSolution = kAnswers.Start().Next(TT).Next(Y).Next(VT).Next(VMT).Close();
       break;
     case 4:
       ctx.ProbStatement = "<4> We have a one-dimensional wave given by the expression " + Y +
@@ -125,7 +125,7 @@ void TravellingWaves() {
                               .Ask("Phase difference between two points a distance of " + DT + " apart.")
                               .Ask("Phase difference between two instants a time of " + tauT + " apart.")
                               .Close();
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures((pi + pi) / printedK, 4) + " m,  " + Time((pi + pi) / printedW).Text)
                              .Next(Speed(printedW / printedK).Text)
                              .Next(kit::Figures(printedK * printedD.Value, 4) + " rad")
@@ -144,7 +144,7 @@ void TravellingWaves() {
           AT + " and a frequency of " + FT + ". If it covers " + kit::Figures(l, 4) + "& m in a time of " + tauT +
           ", determine:" +
           kit::LetteredQuestions().Ask("Wavelength.").Ask("Angular frequency or pulsatance.").Ask(kEquation).Close("");
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(worked, 4) + " m")
                              .Next(kit::Figures(w, 4) + " rad/s")
                              .Next(WaveEquation(a, w, (pi + pi) / worked, negative))
@@ -164,7 +164,7 @@ void TravellingWaves() {
                               .Close("");
       // k = Δφ / d and ω = Δφ / τ from the printed phase differences.
       const double k6 = printedDx / printedD.Value, w6 = printedDt / printedTau.Value;
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures((pi + pi) / k6, 4) + " m")
                              .Next(Frequency(w6 / (pi + pi)).Text)
                              .Next(Speed(w6 / k6).Text)
@@ -185,7 +185,7 @@ void TravellingWaves() {
                               .Close("");
       // k = Δφ / d from the printed phase difference, ω = k v from the printed speed.
       const double k7 = printedDx / printedD.Value, w7 = k7 * printedV.Value;
-      ctx.ProbSolution = Answers()
+      ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures((pi + pi) / k7, 4) + " m")
                              .Next(Frequency(w7 / (pi + pi)).Text)
                              .Next(Speed(w7 * a).Text)
@@ -201,7 +201,7 @@ void DopplerEffect() {
   const int k = VariantMod(8) + 1;
   const double c = Draw(310, 342, 1), f = Draw(320, 4000, 5), s = Draw(5, 60, 1), o = Draw(5, 60, 1);
   const double observerMoves = (c + o) * f / c, approaching = c * f / (c - s), receding = c * f / (c + s);
-  const auto one = [](double heard) { return Answer(kit::Figures(heard, 4) + " Hz"); };
+  const auto one = [](double heard) { return kAnswers.Single(kit::Figures(heard, 4) + " Hz"); };
   const std::string both = AnswerLine(LabelForm::Space, ",     ", LineOpening::Spaced)
                                .Next(kit::Figures(approaching, 4) + " Hz")
                                .Next(kit::Figures(receding, 4) + " Hz")
@@ -247,7 +247,7 @@ void DopplerEffect() {
       ctx.ProbStatement = "A car approaching a stationary observer emits " + kit::Number(f) +
                           "& Hz from its horn. If the observer detects a frequency of " + kit::Figures(approaching, 4) +
                           "& Hz, and the speed of sound is " + kit::Number(c) + "& m/s, how fast is the car moving?&LF";
-      ctx.ProbSolution = Answer(kit::Number(s) + " m/s");
+      ctx.ProbSolution = kAnswers.Single(kit::Number(s) + " m/s");
       break;
     case 7:
       ctx.ProbStatement = "A friend of yours is loudly singing a single note at " + kit::Number(f) +
