@@ -20,6 +20,7 @@
 #include "render/markup_tables.h"
 #include "render/notation_codes.h"
 #include "render/render_env.h"
+#include "render/render_markup.h"
 
 namespace {
 
@@ -114,8 +115,10 @@ std::string PictureFile(const std::string& name, LatexPictures& pictures) {
   if (!found.empty() && in.read(head, 4)) {
     const std::string stem = "picture" + std::to_string(pictures.files.size() + 1);
     bool copied = false;
-    if (static_cast<unsigned char>(head[0]) == 0xFF && static_cast<unsigned char>(head[1]) == 0xD8) {
-      file = stem + ".jpg";
+    const bool jpeg = static_cast<unsigned char>(head[0]) == 0xFF && static_cast<unsigned char>(head[1]) == 0xD8;
+    const bool png = std::string_view(head, 4) == "\x89PNG";
+    if (jpeg || png) {
+      file = stem + (jpeg ? ".jpg" : ".png");
       std::error_code ec;
       copied = fs::copy_file(found, pictures.folder / file, fs::copy_options::overwrite_existing, ec);
     } else {
@@ -423,7 +426,7 @@ namespace {
 std::string LatexLines(const std::string& markup, LatexPictures& pictures) {
   std::string out;
   std::string text = txt::ReplaceAll(markup, "\r\n", "");
-  if (txt::StartsWith(text, "#MARK=")) text = text.substr(std::min<size_t>(9, text.size()));
+  text = std::string(WithoutMarkNumber(text));
   std::vector<std::string> lines = txt::Split(text, "&LF");
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
   for (const std::string& line : lines) out += "\\leavevmode{}" + LatexOfMarkupLine(line, pictures) + "\\par\n";

@@ -17,10 +17,11 @@
 //   grep -H '^cmd:\|^summary:' /tmp/cg.*
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+#include <QStandardPaths>
+#include <QString>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -33,27 +34,23 @@
 #include "document/collection_file.h"
 #include "document/document_host.h"
 #include "document/print_everything_host.h"
+#include "platform/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // The program of that name on the PATH; empty when there is none.
-fs::path OnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string folders = path ? path : "";
-  for (size_t start = 0; start <= folders.size();) {
-    const size_t end = std::min(folders.find(':', start), folders.size());
-    const fs::path candidate = fs::path(folders.substr(start, end - start)) / name;
-    if (end > start && access(candidate.c_str(), X_OK) == 0) return candidate;
-    start = end + 1;
-  }
-  return {};
+fs::path OnPath(const char* name) {
+  const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+  return found.isEmpty() ? fs::path() : fs::path(QFile::encodeName(found).toStdString());
 }
 
+// The file's bytes; empty when it cannot be read.
 std::string FileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string bytes;
+  platform::ReadWholeFile(file, bytes);
+  return bytes;
 }
 
 // The pages of the PDF file Qt wrote: its page tree's count.
