@@ -3,9 +3,6 @@
 // pasting and saving its own bytes.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <map>
 
 #include "core/pictures/picture_files.h"
@@ -214,34 +211,12 @@ TEST_F(PictureNamesTest, AnImgTagShownAsTextIsLeftAlone) {
   EXPECT_EQ(SavedBytes(saved, 1), kBlue);
 }
 
-// Files may not grow past a few bytes while the collection opens: its pictures
-// cannot be written, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limited = previous_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = SIG_DFL;
-};
-
 TEST_F(PictureNamesTest, APictureThatCannotBeWrittenIsReportedAndTheSaveRefused) {
   testing_support::WriteFile(platform::QlTempFolder() / "fig1.gif", kRed);
   const std::string blueBytes = CollectionOf({{"fig1.gif", kBlue}, {"other.gif", kGreen}});
   const std::string blue = WriteSample("blue.col", blueBytes);
   {
+    // The pictures cannot be written, as on a full disk.
     FileSizeLimit full(4);
     ASSERT_TRUE(OpenCollection(blue));
   }
