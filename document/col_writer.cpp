@@ -104,7 +104,7 @@ class Writer {
   // The titles, prefix, suffix, statements and solutions.
   template <typename Fn>
   void ForEachText(Fn&& fn) const {
-    for (const std::string* t : {&h_.PRETIT, &h_.TITULO, &h_.POSTI1, &h_.POSTI2, &h_.PROPRE, &h_.PROSUF}) fn(*t);
+    ForEachHeaderText(h_, fn);
     for (int i = 0; i < h_.ProblemCount; ++i) {
       fn(problems_[static_cast<size_t>(i)].Statement);
       fn(problems_[static_cast<size_t>(i)].Solution);

@@ -36,6 +36,13 @@ struct CollectionHeader {
   bool operator==(const CollectionHeader&) const = default;
 };
 
+// Calls fn with each text of a header that may hold markup: the titles, the
+// additional texts and the number's prefix and suffix (const for a const header).
+template <typename Header, typename Fn>
+void ForEachHeaderText(Header& h, Fn&& fn) {
+  for (auto* text : {&h.PRETIT, &h.TITULO, &h.POSTI1, &h.POSTI2, &h.PROPRE, &h.PROSUF}) fn(*text);
+}
+
 // One level of undo or redo: the header and the valid records.
 struct CollectionSnapshot {
   bool Available = false;

@@ -48,8 +48,7 @@ bool SameBytes(const fs::path& file, const std::string& bytes) {
 // The texts of a collection that may hold markup naming pictures.
 template <typename Fn>
 void ForEachMarkup(ParsedCollection& parsed, Fn&& fn) {
-  CollectionHeader& h = parsed.Header;
-  for (std::string* text : {&h.PRETIT, &h.TITULO, &h.POSTI1, &h.POSTI2, &h.PROPRE, &h.PROSUF}) fn(*text);
+  ForEachHeaderText(parsed.Header, fn);
   for (ProblemRecord& r : parsed.Problems) {
     fn(r.Statement);
     fn(r.Solution);

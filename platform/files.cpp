@@ -34,6 +34,19 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes) {
   return true;
 }
 
+bool WriteAll(int fd, std::string_view bytes) {
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
 bool WriteNewFile(const fs::path& path, std::string_view bytes, std::string* why) {
   auto fail = [&](int error) {
     if (why) *why = std::strerror(error);
@@ -41,16 +54,11 @@ bool WriteNewFile(const fs::path& path, std::string_view bytes, std::string* why
   };
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return fail(errno);
-  for (size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : EIO;
-      ::close(fd);
-      ::unlink(path.c_str());
-      return fail(error);
-    }
-    done += static_cast<size_t>(n);
+  if (!WriteAll(fd, bytes)) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(path.c_str());
+    return fail(error);
   }
   if (::close(fd) != 0) {
     const int error = errno;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <random>
 
+#include "platform/files.h"
+
 // The path is used as the bytes it is made of, never turned into text: a
 // file or folder whose name is not UTF-8 (an old archive, a mounted medium)
 // is written under the very name it was read from.
@@ -41,19 +43,6 @@ fs::path FollowLinks(fs::path path) {
     path = target.is_absolute() ? target : path.parent_path() / target;
   }
   return path;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  for (size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 // A new file in the folder, under a short name of its own: one made from the

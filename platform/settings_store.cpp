@@ -228,9 +228,7 @@ std::optional<QVariant> ValueInFile(const OpenStore& s, const QString& full) {
 // are in another encoding): it is kept as its bytes, so that it comes back
 // exactly as it was saved instead of with replacement characters.
 QVariant StoredForm(const std::string& value) {
-  bool malformed = false;
-  for (size_t i = 0; i < value.size() && !malformed;) DecodeUtf8At(value, i, &malformed);
-  if (malformed) return QVariant(QByteArray::fromStdString(value));
+  if (!IsValidUtf8(value)) return QVariant(QByteArray::fromStdString(value));
   return QVariant(QString::fromStdString(value));
 }
 

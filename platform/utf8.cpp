@@ -37,6 +37,12 @@ char32_t DecodeUtf8At(std::string_view s, std::size_t& i, bool* malformed) {
   return cp;
 }
 
+bool IsValidUtf8(std::string_view s) {
+  bool malformed = false;
+  for (std::size_t i = 0; i < s.size() && !malformed;) DecodeUtf8At(s, i, &malformed);
+  return !malformed;
+}
+
 std::u32string DecodeUtf8(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());

@@ -15,6 +15,9 @@ namespace platform {
 // byte; `malformed` is then set when given.
 char32_t DecodeUtf8At(std::string_view s, std::size_t& i, bool* malformed = nullptr);
 
+// True when the bytes are well-formed UTF-8.
+bool IsValidUtf8(std::string_view s);
+
 // Every character of s.
 std::u32string DecodeUtf8(std::string_view s);
 

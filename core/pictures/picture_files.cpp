@@ -16,16 +16,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Whether the "#" at `at` opens a construct, read as the markup is drawn from
+// `from` (where an element starts): the character before may take it as its
+// own ("##" is a "#", "&#" a sign, "^#" and "_#" a raised or lowered "#").
+bool OpensConstruct(const std::string& markup, size_t from, size_t at) {
+  size_t i = from;
+  while (i < at) {
+    const char c = markup[i];
+    const char next = markup[i + 1];
+    const bool pair = (c == '#' && next == '#') || (c == '&' && (next == '#' || next == '&')) || c == '^' || c == '_';
+    i += pair ? 2 : 1;
+  }
+  return i == at;
+}
+
 // Calls visit(start, length) with the place of the name in every "#IMG("
-// construct: the text between its first two apostrophes, blanks included.
+// construct: the text between its first two apostrophes, blanks included. An
+// "#IMG(" that the markup shows as text names no picture.
 template <typename Visit>
 void ForEachPictureNamePlace(const std::string& markup, Visit&& visit) {
-  size_t pos = 0;
+  size_t pos = 0, walked = 0;
   while ((pos = markup.find("#IMG(", pos)) != std::string::npos) {
+    if (!OpensConstruct(markup, walked, pos)) {
+      walked = pos + 1;
+      ++pos;
+      continue;
+    }
     const size_t bodyAt = pos + 5;
     const size_t end = markup.find("#IMG)", bodyAt);
     const size_t bodyEnd = end == std::string::npos ? markup.size() : end;
     pos = end == std::string::npos ? markup.size() : end + 5;
+    walked = pos;
     const size_t a = markup.find('\'', bodyAt);
     if (a == std::string::npos || a >= bodyEnd) continue;
     const size_t b = markup.find('\'', a + 1);

@@ -66,11 +66,7 @@ std::string FromU32(std::u32string_view text) {
   return out;
 }
 
-bool IsValidUtf8(std::string_view s) {
-  bool malformed = false;
-  for (size_t i = 0; i < s.size() && !malformed;) platform::DecodeUtf8At(s, i, &malformed);
-  return !malformed;
-}
+bool IsValidUtf8(std::string_view s) { return platform::IsValidUtf8(s); }
 
 size_t Len(std::string_view s) {
   size_t n = 0;

@@ -57,6 +57,32 @@ TEST(PictureFiles, RenamingAPictureChangesOnlyItsNameInEveryConstruct) {
   EXPECT_FALSE(RenameMarkupPictures(markup, {{"NONE.GIF", "x.gif"}}));
 }
 
+// An "#IMG(" that the markup shows as text ("##" draws a "#", "&#" a sign,
+// "^#" a raised "#") names no picture: reading names for a save and renaming
+// a picture leave it alone, while a construct after such a pair is found.
+TEST(PictureFiles, AnImgTagShownAsTextIsNoPicture) {
+  const std::string picture = "#IMG('fig1.gif'DXmm=20:DYmm=10:#IMG)";
+  const std::vector<std::string> fig1 = {"fig1.gif"}, none;
+  const struct {
+    std::string before;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"", fig1},     {"#", none},   {"##", fig1}, {"###", none}, {"&", none},
+      {"&&", fig1},   {"&#", fig1},  {"^", none},  {"_", none},   {"^^", fig1},
+      {"a_b ", fig1}, {"#IMG('x.gif'#IMG)#", {"x.gif"}},
+  };
+  for (const auto& c : cases) {
+    std::string markup = "Text " + c.before + picture + " and fig1.gif";
+    SCOPED_TRACE(markup);
+    EXPECT_EQ(MarkupPictureNames(markup), c.names);
+    std::string renamed = markup;
+    const bool names = c.names.size() == 1 && c.names[0] == "fig1.gif";
+    EXPECT_EQ(RenameMarkupPictures(renamed, {{"FIG1.GIF", "fig1_2.gif"}}), names);
+    if (names) markup.replace(markup.find("fig1.gif"), 8, "fig1_2.gif");
+    EXPECT_EQ(renamed, markup);
+  }
+}
+
 // Numbered names stay bare file names that fit the width a collection file
 // gives a picture's name, and keep the extension where it fits.
 TEST(PictureFiles, NumberedNamesFitTheNameWidth) {

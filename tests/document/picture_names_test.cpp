@@ -3,9 +3,6 @@
 // pasting and saving its own bytes.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <map>
 
 #include "core/pictures/picture_files.h"
@@ -193,34 +190,33 @@ TEST_F(PictureNamesTest, ANameTakenByOtherBytesGivesTheCollectionAFreeNameOfItsO
   EXPECT_TRUE(Messages().empty());
 }
 
-// Files may not grow past a few bytes while the collection opens: its pictures
-// cannot be written, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limited = previous_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+// A problem that shows an "#IMG(" as text ("##IMG(" draws "#IMG(") names no
+// picture by it: opening leaves that text as it is while the picture it
+// spells is renamed, and saving asks for no picture for it.
+TEST_F(PictureNamesTest, AnImgTagShownAsTextIsLeftAlone) {
+  testing_support::WriteFile(platform::QlTempFolder() / "fig1.gif", kRed);
+  const std::string shown = "Write ##IMG('fig1.gif'DXmm=20:#IMG) or ##IMG('missing.gif'#IMG) for a picture: ";
+  HandFile f = Sample();
+  f.paramLines = {ParamLine("ANEU_MATE_NRP", "0010120345040101", 1)};
+  f.blocks = "#PRO001(#ENU(" + shown + "#IMG('fig1.gif'DXmm=20:DYmm=10:#IMG)#ENU)#SOL(x#SOL)#PRO001)";
+  f.pictures = {{"fig1.gif", kBlue}};
+  ASSERT_TRUE(OpenCollection(WriteSample("shown.col", f.Build())));
+  const std::string& statement = Problem(1).Statement;
+  EXPECT_EQ(statement.substr(0, shown.size()), shown);
+  EXPECT_EQ(ShownBytes(1), kBlue);
 
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = SIG_DFL;
-};
+  const std::string saved = (Folder() / "saved.col").string();
+  EXPECT_TRUE(SaveCollection(saved));
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+  EXPECT_EQ(SavedBytes(saved, 1), kBlue);
+}
 
 TEST_F(PictureNamesTest, APictureThatCannotBeWrittenIsReportedAndTheSaveRefused) {
   testing_support::WriteFile(platform::QlTempFolder() / "fig1.gif", kRed);
   const std::string blueBytes = CollectionOf({{"fig1.gif", kBlue}, {"other.gif", kGreen}});
   const std::string blue = WriteSample("blue.col", blueBytes);
   {
+    // The pictures cannot be written, as on a full disk.
     FileSizeLimit full(4);
     ASSERT_TRUE(OpenCollection(blue));
   }

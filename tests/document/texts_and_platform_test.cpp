@@ -2,11 +2,16 @@
 // asks through.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <string>
+#include <vector>
+
 #include "core/text/shared_texts.h"
 #include "core/text/window_texts.h"
 #include "platform/file_dialogs.h"
 #include "platform/files.h"
 #include "platform/save_file.h"
+#include "tests/document/document_fixture.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -68,6 +73,34 @@ TEST(SaveFile, WritesUnderThePathsOwnBytesThroughLinksKeepingPermissions) {
   int files = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++files;
   EXPECT_EQ(files, 2);
+}
+
+// A disk that fills up while the file is written: the failure is reported,
+// the old file keeps its bytes (or a new one is not made) and no temporary
+// file is left in the folder.
+TEST(SaveFile, AWriteThatFailsHalfwayIsReportedAndLeavesNothingBehind) {
+  const fs::path folder = testing_support::FreshFolder("save_file_full");
+  const fs::path old = folder / "old.col";
+  testing_support::WriteFile(old, "old");
+  const std::string bytes(64 * 1024, 'x');
+  for (const fs::path& file : {old, folder / "new.col"}) {
+    SCOPED_TRACE(file.filename().string());
+    platform::SaveFileResult r;
+    {
+      FileSizeLimit full(16);
+      r = platform::SaveFileAtomically(file, bytes);
+    }
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.kind, platform::SaveFileResult::Failed);
+    EXPECT_EQ(r.code, EFBIG);
+    EXPECT_FALSE(r.description.empty());
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"old.col"});
+    std::string held;
+    ASSERT_TRUE(platform::ReadWholeFile(old, held));
+    EXPECT_EQ(held, "old");
+  }
 }
 
 TEST(FileDialogs, FilterAndProposedName) {
