@@ -511,6 +511,37 @@ TEST_F(EarlierAfterMissingTitleTest, TheStartLiesOnTheAnsweredAmplitude) {
       });
 }
 
+// The sub-kinds that give no amplitude: the answered amplitude, the one the
+// start above is checked against, is the one a reader works from the printed
+// maxima (ω = amax / vmax, A = vmax / ω) or from the printed frequency and
+// maximum speed (ω = 2π f, A = vmax / ω), and so are the answers built on it.
+TEST_F(EarlierAfterMissingTitleTest, TheAnsweredAmplitudeIsWorkedFromThePrintedGivens) {
+  static const std::regex kLawAmplitude(R"(x\(t\)&-I& =& (\d+(?:&\.\d+)?)& sin\()");
+  const auto lawAmplitude = [](const std::string& solution) {
+    std::smatch law;
+    return std::regex_search(solution, law, kLawAmplitude) ? gen_test::NumberValue(law[1]) : 0.0;
+  };
+  // The statement: vmax, amax, the 0 of "t = 0", the start and the position asked about.
+  // The solution: f, ω, A, the law, the speed at that position.
+  Each({"VOS", 1}, 3, 100, [&](const Problem& p, auto in, auto out, auto w) {
+    const double omega = in[1] / in[0], a = in[0] / omega;
+    gen_test::ExpectToPrintedFigures(out[0], omega / (2 * kPi), 4, w);
+    gen_test::ExpectToPrintedFigures(out[1], omega, 4, w);
+    gen_test::ExpectToPrintedFigures(out[2], a, 4, w);
+    gen_test::ExpectToPrintedFigures(lawAmplitude(p.Solution), a, 4, w);
+    gen_test::ExpectToPrintedFigures(out.back(), omega * std::sqrt(a * a - in[4] * in[4]), 4, w);
+  });
+  // The statement: the mass in g, f, vmax, the 0 of "t = 0" and the start.
+  // The solution: A, k, the law, the greatest force k A.
+  Each({"VOS", 2}, 4, 100, [&](const Problem& p, auto in, auto out, auto w) {
+    const double omega = 2 * kPi * in[1], a = in[2] / omega, k = in[0] / 1000 * omega * omega;
+    gen_test::ExpectToPrintedFigures(out[0], a, 4, w);
+    gen_test::ExpectToPrintedFigures(out[1], k, 4, w);
+    gen_test::ExpectToPrintedFigures(lawAmplitude(p.Solution), a, 4, w);
+    gen_test::ExpectToPrintedFigures(out.back(), k * a, 4, w);
+  });
+}
+
 TEST_F(EarlierAfterMissingTitleTest, SpringsAndPendulums) {
   Each({"VOS", 2}, 0, 15, [](const Problem&, auto in, auto out, auto w) {
     const double m = in[0] / 1000, a = in[1], t = in[2], k = m * std::pow(2 * kPi / t, 2);

@@ -22,8 +22,8 @@ namespace {
 class ModuleCatalogueTest : public gen_test::GeneratorsTest {};
 
 // The module's records: each type's kind and most items, each header checked
-// to come once per topic and subject and before the topic's first type, each
-// type record checked for its subject and texts.
+// to come once per topic and subject, before the topic's first type and with
+// no type number, each type record checked for its subject and texts.
 gen_test::OfferedTypes ListedTypes(const NewerModule& m) {
   const std::string subject = m.FamilyTag == "<MAT>" ? "Mathematics" : "Physics";
   gen_test::OfferedTypes listed;
@@ -32,6 +32,7 @@ gen_test::OfferedTypes ListedTypes(const NewerModule& m) {
     const std::string topic = txt::Left(r, 3) + txt::Mid(r, 7, 65);
     if (txt::Mid(r, 232, 1) == "5") {
       EXPECT_TRUE(headers.insert(topic).second) << m.Name << ": a topic's header twice: " << r;
+      EXPECT_EQ(txt::Mid(r, 4, 3), "000") << m.Name << ": a topic's header carries a type number: " << r;
       continue;
     }
     EXPECT_TRUE(headers.count(topic)) << m.Name << ": a type before its topic's header: " << r;
