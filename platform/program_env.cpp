@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
@@ -22,8 +23,21 @@ fs::path& DocumentsSlot() {
   return folder;
 }
 
-std::unique_ptr<QTemporaryDir>& TempDirSlot() {
-  static std::unique_ptr<QTemporaryDir> dir;
+// Removes the folder by its bytes before Qt's own removal, which looks names
+// up as text and leaves behind any that are not UTF-8 (a picture or a
+// collection named in Latin-1).
+struct RemovedByBytes {
+  void operator()(QTemporaryDir* dir) const {
+    if (dir->isValid() && dir->autoRemove()) {
+      std::error_code ec;
+      fs::remove_all(fs::path(QFile::encodeName(dir->path()).toStdString()), ec);
+    }
+    delete dir;
+  }
+};
+
+std::unique_ptr<QTemporaryDir, RemovedByBytes>& TempDirSlot() {
+  static std::unique_ptr<QTemporaryDir, RemovedByBytes> dir;
   return dir;
 }
 
@@ -63,11 +77,11 @@ void InitProgramFolderFromExecutable(const char* argv0) {
 fs::path TempFolder() {
   auto& dir = TempDirSlot();
   if (!dir) {
-    dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/ombrix-XXXXXX");
+    dir.reset(new QTemporaryDir(QDir::tempPath() + "/ombrix-XXXXXX"));
     dir->setAutoRemove(true);
   }
   if (!dir->isValid()) return fs::temp_directory_path();
-  return fs::path(dir->path().toStdString());
+  return fs::path(QFile::encodeName(dir->path()).toStdString());
 }
 
 fs::path QlTempFolder() {
