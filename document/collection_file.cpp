@@ -68,10 +68,10 @@ std::vector<std::string> ExtractPictures(ParsedCollection& parsed) {
   PictureFolderListing folders;
   // Every name the collection has for a picture, or gives one: a new name must
   // not take one the collection uses for another picture.
-  std::unordered_set<std::string> own;
-  for (const EmbeddedPicture& p : parsed.Pictures) own.insert(txt::Upper(p.Name));
+  FreshPictureNames own(col::kPictureNameWidth);
+  for (const EmbeddedPicture& p : parsed.Pictures) own.Take(p.Name);
   ForEachMarkup(parsed, [&own](const std::string& markup) {
-    for (const std::string& name : MarkupPictureNames(markup)) own.insert(txt::Upper(name));
+    for (const std::string& name : MarkupPictureNames(markup)) own.Take(name);
   });
   std::unordered_set<std::string> done;
   std::unordered_map<std::string, std::string> renames;
@@ -82,11 +82,13 @@ std::vector<std::string> ExtractPictures(ParsedCollection& parsed) {
     if (!done.insert(upper).second) continue;  // a second entry of one name: markup finds the first
     std::string name = p.Name;
     fs::path found = folders.Find(name);
-    int k = 1;
     while (!found.empty() && !SameBytes(found, p.Bytes)) {
-      do name = NumberedPictureName(p.Name, ++k, col::kPictureNameWidth);
-      while (!own.insert(txt::Upper(name)).second);
-      found = folders.Find(name);
+      name = own.Next(p.Name);
+      found = name.empty() ? fs::path() : folders.Find(name);
+    }
+    if (name.empty()) {  // every numbered name is taken
+      unwritten.push_back(p.Name);
+      continue;
     }
     if (name != p.Name) renames[upper] = name;
     if (!found.empty()) continue;

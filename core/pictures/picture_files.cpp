@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -95,14 +96,52 @@ bool RenameMarkupPictures(std::string& markup, const std::unordered_map<std::str
   return true;
 }
 
-std::string NumberedPictureName(const std::string& name, int k, size_t maxChars) {
-  const std::string number = "_" + std::to_string(k);
+namespace {
+
+// The numbered names whose number has the same count of characters share
+// their stem and extension: the k-th is stem + "_k" + extension.
+struct NumberedForm {
+  std::string stem, extension;
+};
+
+NumberedForm NumberedFormOf(const std::string& name, size_t numberChars, size_t maxChars) {
   const size_t dot = name.rfind('.');
   std::string extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
-  if (txt::Len(extension) + number.size() >= maxChars) extension.clear();
+  if (txt::Len(extension) + numberChars >= maxChars) extension.clear();
   const std::string stem = name.substr(0, name.size() - extension.size());
-  const size_t room = maxChars > txt::Len(extension) + number.size() ? maxChars - txt::Len(extension) - number.size() : 0;
-  return txt::Left(stem, room) + number + extension;
+  const size_t used = txt::Len(extension) + numberChars;
+  return {txt::Left(stem, maxChars > used ? maxChars - used : 0), extension};
+}
+
+}  // namespace
+
+std::string NumberedPictureName(const std::string& name, int k, size_t maxChars) {
+  const std::string number = "_" + std::to_string(k);
+  const NumberedForm form = NumberedFormOf(name, number.size(), maxChars);
+  return form.stem + number + form.extension;
+}
+
+bool FreshPictureNames::Take(const std::string& name) { return taken_.insert(txt::Upper(name)).second; }
+
+std::string FreshPictureNames::Next(const std::string& name) {
+  long long first = 2;
+  for (size_t digits = 1; digits <= 10; ++digits) {
+    long long last = 9;
+    for (size_t d = 1; d < digits; ++d) last = last * 10 + 9;
+    last = std::min<long long>(last, std::numeric_limits<int>::max());
+    const NumberedForm form = NumberedFormOf(name, digits + 1, maxChars_);
+    const std::string stem = txt::Upper(form.stem);
+    // The stem's length first, so that no two forms give one key.
+    long long& tried = triedUpTo_[std::to_string(digits) + ":" + std::to_string(stem.size()) + ":" + stem +
+                                  txt::Upper(form.extension)];
+    for (long long k = std::max(first - 1, tried) + 1; k <= last; ++k) {
+      tried = k;
+      std::string numbered = form.stem + "_" + std::to_string(k) + form.extension;
+      if (Take(numbered)) return numbered;
+    }
+    first = last + 1;
+  }
+  return {};
 }
 
 bool IsBarePictureName(const std::string& name) {
