@@ -1,7 +1,10 @@
 // Opening a collection file that embeds many pictures: each one is put into
 // the temporary picture folder, so the time must grow with their number, not
-// its square. Arguments: pictures, bytes per picture, and whether the folder
-// already holds them (the same file opened a second time).
+// its square. Arguments: pictures, bytes per picture, whether the folder
+// already holds them (the same file opened a second time), whether it holds
+// other pictures of their names (another collection's: each takes a numbered
+// name), and whether the names are long: 32 characters whose first 26 are the
+// same, so that all their numbered names share one stem.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -21,9 +24,27 @@ std::string Padded(std::string s, size_t width) {
   return s;
 }
 
+// The name of picture k: "picture12.gif", or a long one of 26 characters all
+// share and two of 113 that differ without regard to case (digits, capitals,
+// signs, and capitals and signs of the file's code page).
+std::string PictureName(int k, bool longName) {
+  if (!longName) return "picture" + std::to_string(k) + ".gif";
+  static const std::string letters = [] {
+    std::string s = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ!$%&()+,-;=@[]^_{}~";
+    for (int c = 0xC0; c <= 0xDE; ++c) s.push_back(static_cast<char>(c));
+    for (int c = 0xA1; c <= 0xBF; ++c)
+      if (c != 0xAA && c != 0xAD && c != 0xB5 && c != 0xBA) s.push_back(static_cast<char>(c));
+    return s;
+  }();
+  const size_t n = letters.size();
+  return "pictures_with_a_long_name_" + std::string(1, letters[static_cast<size_t>(k) / n % n]) +
+         letters[static_cast<size_t>(k) % n] + ".gif";
+}
+
 // One short problem, followed by a directory of `count` pictures that its
-// markup does not name: each is extracted all the same.
-std::string FileWithPictures(int count, int bytesEach) {
+// markup does not name: each is extracted all the same. `other` gives the
+// pictures other bytes.
+std::string FileWithPictures(int count, int bytesEach, bool longNames = false, bool other = false) {
   std::string text = "#CABECERA(#PROPARAM(" + Padded("ANEU_MATE_NRP", 80) + "0010120345040101" + "0001\r\n" +
                      "#PROPARAM)#TITULO(Pictures#TITULO)#POSNUMPAG( 11#POSNUMPAG)#COLRESPRO( 16777215#COLRESPRO)"
                      "#ORDENA(0#ORDENA)#PAGINI( 1#PAGINI)#POSSOL( 1#POSSOL)#PROPRE(#PROPRE)#PROSUF()#PROSUF)"
@@ -34,8 +55,8 @@ std::string FileWithPictures(int count, int bytesEach) {
   long long position = directoryAt + 48LL * count;
   std::string directory, data;
   for (int k = 0; k < count; ++k) {
-    const std::string bytes = Padded("GIF89a" + std::to_string(k), static_cast<size_t>(bytesEach));
-    directory += Padded("picture" + std::to_string(k) + ".gif", 32) + Padded(std::to_string(position), 8) +
+    const std::string bytes = Padded((other ? "GIF87a" : "GIF89a") + std::to_string(k), static_cast<size_t>(bytesEach));
+    directory += Padded(PictureName(k, longNames), 32) + Padded(std::to_string(position), 8) +
                  Padded(std::to_string(bytes.size()), 8);
     data += bytes;
     position += static_cast<long long>(bytes.size());
@@ -50,11 +71,14 @@ std::string FileWithPictures(int count, int bytesEach) {
 // pictures other benchmarks keep in qltemp wait aside and come back after.
 void BM_OpenCollectionWithPictures(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  const bool reopen = state.range(2) != 0;
+  const int bytes = static_cast<int>(state.range(1));
+  const bool reopen = state.range(2) != 0, clash = state.range(3) != 0, longNames = state.range(4) != 0;
   const fs::path qltemp = platform::QlTempFolder();
   const fs::path aside = platform::TempFolder() / "qltemp-aside";
   const std::string path = (platform::TempFolder() / "pictures.col").string();
-  std::ofstream(path, std::ios::binary) << FileWithPictures(count, static_cast<int>(state.range(1)));
+  const std::string otherPath = (platform::TempFolder() / "other-pictures.col").string();
+  std::ofstream(path, std::ios::binary) << FileWithPictures(count, bytes, longNames);
+  if (clash) std::ofstream(otherPath, std::ios::binary) << FileWithPictures(count, bytes, longNames, true);
   std::error_code ec;
   fs::create_directories(aside, ec);
   fs::rename(qltemp, aside / "kept", ec);
@@ -65,6 +89,7 @@ void BM_OpenCollectionWithPictures(benchmark::State& state) {
     if (!reopen) {
       state.PauseTiming();
       moveQlTempAside();
+      if (clash && !OpenCollection(otherPath)) state.SkipWithError("open failed");
       state.ResumeTiming();
     }
     if (!OpenCollection(path)) state.SkipWithError("open failed");
@@ -75,13 +100,16 @@ void BM_OpenCollectionWithPictures(benchmark::State& state) {
   fs::rename(aside / "kept", qltemp, ec);
   fs::remove_all(aside, ec);
   fs::remove(path, ec);
+  fs::remove(otherPath, ec);
 }
 BENCHMARK(BM_OpenCollectionWithPictures)
-    ->ArgNames({"pictures", "bytes", "reopen"})
-    ->Args({1000, 20, 0})
-    ->Args({10000, 20, 0})
-    ->Args({100000, 0, 0})
-    ->Args({10000, 20, 1})
+    ->ArgNames({"pictures", "bytes", "reopen", "clash", "long"})
+    ->Args({1000, 20, 0, 0, 0})
+    ->Args({10000, 20, 0, 0, 0})
+    ->Args({100000, 0, 0, 0, 0})
+    ->Args({10000, 20, 1, 0, 0})
+    ->Args({10000, 20, 0, 1, 0})
+    ->Args({10000, 20, 0, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -1,16 +1,22 @@
 #include "document/clipboard_commands.h"
 
+#include <unordered_set>
 #include <vector>
 
+#include "core/pictures/picture_files.h"
 #include "core/text/shared_texts.h"
+#include "core/text/text_util.h"
+#include "document/clipboard_pictures.h"
 #include "document/clipboard_text.h"
 #include "document/collection.h"
 #include "document/collection_layout.h"
 #include "document/command_scope.h"
 #include "document/document_host.h"
 #include "document/edit_commands.h"
+#include "document/picture_placing.h"
 #include "document/undo.h"
 #include "platform/clipboard.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -21,6 +27,50 @@ void SetPasteEnabled(bool enabled) {
   Doc().ToolbarEnabled[Toolbar::Paste] = enabled;
 }
 
+void Critical(const std::string& text) {
+  platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Critical);
+}
+
+// Puts the pictures that came on the clipboard with a pasted problem where
+// its markup finds them, by the rule opening a collection follows, and renames
+// the problem's markup of a picture that takes another name. A new name takes
+// none that the collection uses. False, with a message, when the pictures are
+// damaged or cannot be written: then nothing is pasted.
+bool PlacePastedPictures(ProblemRecord& pasted) {
+  std::string data;
+  if (!platform::GetClipboardData(std::string(kClipboardPicturesFormat), data)) return true;
+  std::vector<EmbeddedPicture> pictures;
+  if (!DecodeClipboardPictures(data, pictures)) {
+    Critical(SharedText("PasteImageDamaged"));
+    return false;
+  }
+  FreshPictureNames names = PictureNamesForCollections();
+  std::unordered_set<std::string> named;  // by the pasted problem, upper case
+  for (const std::string* markup : {&pasted.Statement, &pasted.Solution})
+    for (const std::string& name : MarkupPictureNames(*markup)) {
+      names.Take(name);
+      named.insert(txt::Upper(name));
+    }
+  std::erase_if(pictures, [&named](const EmbeddedPicture& p) { return !named.count(txt::Upper(p.Name)); });
+  if (pictures.empty()) return true;
+  const auto take = [&names](const std::string& markup) {
+    for (const std::string& name : MarkupPictureNames(markup)) names.Take(name);
+  };
+  ForEachHeaderText(Doc().Header, take);
+  for (int i = 1; i <= ProblemCount(); ++i) {
+    take(Problem(i).Statement);
+    take(Problem(i).Solution);
+  }
+  const PlacedPictures placed = PlacePictures(pictures, std::move(names));
+  if (!placed.Unwritten.empty()) {
+    Critical(PictureListMessage(SharedText("PasteImageNotWritten"), placed.Unwritten));
+    return false;
+  }
+  RenameMarkupPictures(pasted.Statement, placed.Renames);
+  RenameMarkupPictures(pasted.Solution, placed.Renames);
+  return true;
+}
+
 }  // namespace
 
 void CopyCommand() {
@@ -28,7 +78,16 @@ void CopyCommand() {
   const int p = SelectedProblem();
   if (p < 1 || p > ProblemCount()) return;
   CommandScope command;
-  platform::SetClipboardText(BuildClipboardText(Problem(p)));
+  const ProblemRecord& r = Problem(p);
+  const std::string text = BuildClipboardText(r);
+  // The pictures go with the text, for a paste in another running copy of
+  // the program; a problem without pictures puts its text alone.
+  const std::vector<EmbeddedPicture> pictures = PicturesOfProblem(r);
+  std::string data;
+  if (!pictures.empty() && EncodeClipboardPictures(pictures, data))
+    platform::SetClipboardTextAndData(text, std::string(kClipboardPicturesFormat), data);
+  else
+    platform::SetClipboardText(text);
   SetPasteEnabled(true);
 }
 
@@ -57,6 +116,7 @@ void PasteCommand() {
     if (p < 1 || p > ProblemCount()) return;
     scroll = Host().ScrollPosition();
   }
+  if (!PlacePastedPictures(pasted)) return;
   SetUNDO(SharedText("Edit_Paste"));
   OpenGapAt(p);
   Problem(p) = std::move(pasted);

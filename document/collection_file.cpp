@@ -1,8 +1,5 @@
 #include "document/collection_file.h"
 
-#include <unordered_map>
-#include <unordered_set>
-
 #include "core/pictures/picture_files.h"
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
@@ -13,6 +10,7 @@
 #include "document/collection_states.h"
 #include "document/command_scope.h"
 #include "document/document_host.h"
+#include "document/picture_placing.h"
 #include "document/recent_files.h"
 #include "document/undo.h"
 #include "platform/events.h"
@@ -38,13 +36,6 @@ void ReportWriteRefusal(const ColWriteResult& r, const std::string& path) {
   }
 }
 
-bool SameBytes(const fs::path& file, const std::string& bytes) {
-  std::error_code ec;
-  if (fs::file_size(file, ec) != bytes.size() || ec) return false;
-  std::string held;
-  return platform::ReadWholeFile(file, held) && held == bytes;
-}
-
 // The texts of a collection that may hold markup naming pictures.
 template <typename Fn>
 void ForEachMarkup(ParsedCollection& parsed, Fn&& fn) {
@@ -55,60 +46,27 @@ void ForEachMarkup(ParsedCollection& parsed, Fn&& fn) {
   }
 }
 
-// Puts the collection's pictures where its markup finds them. A name that is
-// free in the img folder and qltemp is written to qltemp; a file of that name
-// with the same bytes serves as it is. A name taken by other bytes (a picture
-// of another collection, a stock picture) is never overwritten, as markup
-// already open names it: the picture takes the first free numbered name
-// ("fig1_2.gif"), or one that already holds these bytes, so that opening the
-// file again makes no new copy, and this collection's markup is renamed to
-// it. Returns the pictures that could not be written, with the reason.
+// Puts the collection's pictures where its markup finds them (PlacePictures)
+// and renames the markup of a picture that takes another name. Returns the
+// pictures that could not be written, with the reason.
 std::vector<std::string> ExtractPictures(ParsedCollection& parsed) {
   if (parsed.Pictures.empty()) return {};
-  PictureFolderListing folders;
-  // Every name the collection has for a picture, or gives one: a new name must
-  // not take one the collection uses for another picture.
-  std::unordered_set<std::string> own;
-  for (const EmbeddedPicture& p : parsed.Pictures) own.insert(txt::Upper(p.Name));
-  ForEachMarkup(parsed, [&own](const std::string& markup) {
-    for (const std::string& name : MarkupPictureNames(markup)) own.insert(txt::Upper(name));
+  // Every name the collection has for a picture: a new name must not take
+  // one the collection uses for another picture.
+  FreshPictureNames names = PictureNamesForCollections();
+  ForEachMarkup(parsed, [&names](const std::string& markup) {
+    for (const std::string& name : MarkupPictureNames(markup)) names.Take(name);
   });
-  std::unordered_set<std::string> done;
-  std::unordered_map<std::string, std::string> renames;
-  std::vector<std::string> unwritten;
-  fs::path qltemp;
-  for (const EmbeddedPicture& p : parsed.Pictures) {
-    const std::string upper = txt::Upper(p.Name);
-    if (!done.insert(upper).second) continue;  // a second entry of one name: markup finds the first
-    std::string name = p.Name;
-    fs::path found = folders.Find(name);
-    int k = 1;
-    while (!found.empty() && !SameBytes(found, p.Bytes)) {
-      do name = NumberedPictureName(p.Name, ++k, col::kPictureNameWidth);
-      while (!own.insert(txt::Upper(name)).second);
-      found = folders.Find(name);
-    }
-    if (name != p.Name) renames[upper] = name;
-    if (!found.empty()) continue;
-    if (qltemp.empty()) qltemp = platform::QlTempFolder();
-    std::string why;
-    if (platform::WriteNewFile(qltemp / name, p.Bytes, &why)) folders.NoteWritten(name);
-    else unwritten.push_back(name + " (" + why + ")");
-  }
-  if (!renames.empty())
-    ForEachMarkup(parsed, [&renames](std::string& markup) { RenameMarkupPictures(markup, renames); });
-  return unwritten;
+  PlacedPictures placed = PlacePictures(parsed.Pictures, std::move(names));
+  if (!placed.Renames.empty())
+    ForEachMarkup(parsed, [&placed](std::string& markup) { RenameMarkupPictures(markup, placed.Renames); });
+  return std::move(placed.Unwritten);
 }
 
 // Pictures of an opened collection that could not be written out are not
 // shown, and a save refuses the collection until they are there again.
 void ReportUnwrittenPictures(const std::vector<std::string>& unwritten) {
-  if (unwritten.empty()) return;
-  constexpr size_t kNamesShown = 10;
-  std::string text = SharedText("CantWriteImage");
-  for (size_t i = 0; i < unwritten.size() && i < kNamesShown; ++i) text += "\r\n" + unwritten[i];
-  if (unwritten.size() > kNamesShown) text += "\r\n...";
-  Critical(text);
+  if (!unwritten.empty()) Critical(PictureListMessage(SharedText("CantWriteImage"), unwritten));
 }
 
 // Lets queued window events run with every command held off, so that no

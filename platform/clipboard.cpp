@@ -24,6 +24,25 @@ class SystemClipboard : public ClipboardBackend {
     clipboard->setText(QString::fromStdString(text));
     return true;
   }
+  bool GetData(const std::string& format, std::string& data) override {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return local_.GetData(format, data);
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    const QString type = QString::fromStdString(format);
+    if (!mime || !mime->hasFormat(type)) return false;
+    const QByteArray bytes = mime->data(type);
+    data.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return true;
+  }
+  bool SetTextAndData(const std::string& text, const std::string& format, const std::string& data) override {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return local_.SetTextAndData(text, format, data);
+    auto* mime = new QMimeData;
+    mime->setText(QString::fromStdString(text));
+    mime->setData(QString::fromStdString(format), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setMimeData(mime);  // the clipboard owns it
+    return true;
+  }
 
  private:
   MemoryClipboard local_;  // without a GUI application (command-line tools)
@@ -57,6 +76,15 @@ bool GetClipboardText(std::string& text) {
 }
 
 bool SetClipboardText(const std::string& text) { return Active().SetText(text); }
+
+bool GetClipboardData(const std::string& format, std::string& data) {
+  data.clear();
+  return Active().GetData(format, data);
+}
+
+bool SetClipboardTextAndData(const std::string& text, const std::string& format, const std::string& data) {
+  return Active().SetTextAndData(text, format, data);
+}
 
 void WatchClipboard(const void* owner, std::function<void()> changed) {
   Watcher() = {owner, std::move(changed)};

@@ -1,8 +1,10 @@
-// The system clipboard's text behind a replaceable backend: the program uses
-// the window system's clipboard; tests install an in-memory one.
+// The system clipboard's text, and data of the program's own beside it, behind
+// a replaceable backend: the program uses the window system's clipboard; tests
+// install an in-memory one.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/scoped_install.h"
@@ -16,10 +18,19 @@ class ClipboardBackend {
   virtual bool GetText(std::string& text) = 0;
   // Replaces the clipboard's content by the text.
   virtual bool SetText(const std::string& text) = 0;
+  // The clipboard's data of a format (a MIME type); false when it holds none.
+  virtual bool GetData(const std::string& /*format*/, std::string& /*data*/) { return false; }
+  // Replaces the clipboard's content by the text and, beside it, the data in
+  // the format; a program that reads only text finds the text.
+  virtual bool SetTextAndData(const std::string& text, const std::string& /*format*/, const std::string& /*data*/) {
+    return SetText(text);
+  }
 };
 
 bool GetClipboardText(std::string& text);
 bool SetClipboardText(const std::string& text);
+bool GetClipboardData(const std::string& format, std::string& data);
+bool SetClipboardTextAndData(const std::string& text, const std::string& format, const std::string& data);
 
 // Calls `changed` after each change of the clipboard's content, whichever
 // program made it, so that nobody has to poll it. One watcher at a time: a new
@@ -45,11 +56,26 @@ class MemoryClipboard : public ClipboardBackend {
   bool SetText(const std::string& value) override {
     text = value;
     hasText = true;
+    data.clear();
+    ClipboardChanged();
+    return true;
+  }
+  bool GetData(const std::string& format, std::string& out) override {
+    const auto found = data.find(format);
+    if (found == data.end()) return false;
+    out = found->second;
+    return true;
+  }
+  bool SetTextAndData(const std::string& value, const std::string& format, const std::string& bytes) override {
+    text = value;
+    hasText = true;
+    data = {{format, bytes}};
     ClipboardChanged();
     return true;
   }
   std::string text;
   bool hasText = false;
+  std::map<std::string, std::string> data;  // by format
 };
 
 using ScopedClipboard = ScopedInstall<ClipboardBackend, SetClipboardBackend>;

@@ -18,6 +18,11 @@ fs::path& ProgramFolderSlot() {
   return folder;
 }
 
+fs::path& TempFolderSlot() {
+  static fs::path folder;
+  return folder;
+}
+
 fs::path& DocumentsSlot() {
   static fs::path folder;
   return folder;
@@ -75,6 +80,7 @@ void InitProgramFolderFromExecutable(const char* argv0) {
 }
 
 fs::path TempFolder() {
+  if (!TempFolderSlot().empty()) return TempFolderSlot();
   auto& dir = TempDirSlot();
   if (!dir) {
     dir.reset(new QTemporaryDir(QDir::tempPath() + "/ombrix-XXXXXX"));
@@ -83,6 +89,8 @@ fs::path TempFolder() {
   if (!dir->isValid()) return fs::temp_directory_path();
   return fs::path(QFile::encodeName(dir->path()).toStdString());
 }
+
+void SetTempFolder(const fs::path& folder) { TempFolderSlot() = folder; }
 
 fs::path QlTempFolder() {
   const fs::path q = TempFolder() / "qltemp";

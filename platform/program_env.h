@@ -20,6 +20,10 @@ void InitProgramFolderFromExecutable(const char* argv0);
 // A private temporary folder of this running instance, created on first use and
 // removed by CleanupTempFolder (called when the program ends).
 std::filesystem::path TempFolder();
+// Tests stand for another running copy of the program by pointing the
+// temporary folder at a folder of their own; an empty path goes back to the
+// private one.
+void SetTempFolder(const std::filesystem::path& folder);
 // TempFolder()/qltemp, created on first use: the generated figures.
 std::filesystem::path QlTempFolder();
 // Deletes every file of qltemp (failures ignored).

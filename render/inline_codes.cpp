@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/text/text_util.h"
-#include "platform/utf8.h"
 #include "render/construct_args.h"
 #include "render/constructs/construct_kit.h"
 #include "render/line_walk.h"
@@ -110,15 +109,14 @@ void DrawnSign(LineWalk& w, char which) {
 }
 
 // "&E" + optional sign + digits: the power of ten of scientific notation.
-size_t PowerOfTen(LineWalk& w, size_t i) {
-  const std::string_view t = w.text;
-  size_t j = i + 2;
+// `run` is what follows the "&E".
+void PowerOfTen(LineWalk& w, std::string_view run) {
   std::string exponent;
-  if (j < t.size() && (t[j] == '+' || t[j] == '-')) {
-    if (t[j] == '-') exponent = kEnDash;
-    ++j;
+  if (!run.empty() && (run[0] == '+' || run[0] == '-')) {
+    if (run[0] == '-') exponent = kEnDash;
+    run.remove_prefix(1);
   }
-  while (j < t.size() && t[j] >= '0' && t[j] <= '9') exponent.push_back(t[j++]);
+  exponent += run;
   platform::Canvas& c = w.st.canvas;
   const bool italic = c.FontItalic();
   c.SetFontItalic(false);
@@ -127,16 +125,32 @@ size_t PowerOfTen(LineWalk& w, size_t i) {
   w.PrintText(exponent);
   c.SetFontSize(w.currentSize);
   c.SetFontItalic(italic);
-  return j - 1;
+}
+
+// A code with an argument ("&FS=" ... ":" and the like).
+void ArgumentCode(LineWalk& w, std::string_view code, std::string_view arg) {
+  RenderState& st = w.st;
+  platform::Canvas& c = st.canvas;
+  if (code == "&FS") {
+    FontSizeCode(w, arg);
+  } else if (code == "&FN") {
+    c.SetFontName(std::string(arg));
+    w.TakeFontMetrics();
+    w.AlignToStartBaseline();
+  } else if (code == "&FC") {
+    if (st.Drawing() || st.replaying) c.SetForeColor(ParseColour(arg));
+  } else if (code == "&BC") {
+    if (st.Drawing() || st.replaying) BoxColour() = ParseColour(arg);
+  } else if (code == "&LC") {
+    st.lineColour = ParseColour(arg);
+  } else if (code == "&FF") {
+    if (st.Drawing()) FilledBoxCode(w, arg);
+  } else {
+    TabCode(w, arg);
+  }
 }
 
 }  // namespace
-
-size_t CharLength(std::string_view text, size_t i) {
-  size_t next = i;
-  platform::DecodeUtf8At(text, next);
-  return next - i;
-}
 
 void LineWalk::TakeFontMetrics() {
   H = st.canvas.TextHeight("Hp");
@@ -151,80 +165,46 @@ void LineWalk::PrintText(const std::string& s) {
 
 void LineWalk::AlignToStartBaseline() { st.canvas.SetCurrentY(startY + startAscent - curAscent); }
 
-size_t HandleAmpersand(LineWalk& w, size_t i, bool& endLine, bool& softBreak) {
+size_t HandleAmpersand(LineWalk& w, size_t i, const MarkupElement& e, bool& endLine, bool& softBreak) {
   const std::string_view t = w.text;
   platform::Canvas& c = w.st.canvas;
-  RenderState& st = w.st;
-  const std::string_view three = t.substr(i, 3);
-  if (three.size() == 3 && (three[1] == '+' || three[1] == '-')) {
-    const bool on = three[1] == '+';
-    switch (three[2]) {
-      case 'I': c.SetFontItalic(on); return i + 2;
-      case 'B': c.SetFontBold(on); return i + 2;
-      case 'U': c.SetFontUnderline(on); return i + 2;
-      case 'S': c.SetFontStrikethru(on); return i + 2;
-      default: break;
+  switch (e.kind) {
+    case MarkupElement::Style: {
+      const bool on = t[i + 1] == '+';
+      switch (t[i + 2]) {
+        case 'I': c.SetFontItalic(on); break;
+        case 'B': c.SetFontBold(on); break;
+        case 'U': c.SetFontUnderline(on); break;
+        default: c.SetFontStrikethru(on); break;
+      }
+      break;
     }
+    case MarkupElement::Argument: ArgumentCode(w, t.substr(i, 3), e.argument); break;
+    case MarkupElement::LineEnd: endLine = true; break;
+    case MarkupElement::Symbol: SymbolCode(w, *e.symbol); break;
+    case MarkupElement::PowerOfTen: PowerOfTen(w, t.substr(i + 2, e.last + 1 - (i + 2))); break;
+    case MarkupElement::AmpersandPair:
+      switch (t[i + 1]) {
+        case ' ': w.PrintText(" "); break;
+        case '&': w.PrintText("&"); break;
+        case '_':
+          softBreak = true;
+          if (w.st.Measuring()) w.runWidth += c.TextWidth("-");
+          else if (i + 2 == t.size()) c.Print("-");
+          break;
+        default: DrawnSign(w, t[i + 1]); break;  // "&Q", "&=", "&#"
+      }
+      break;
+    default: break;  // the "&" alone is dropped
   }
-  static constexpr std::string_view kArgCodes[] = {"&FS", "&FN", "&FC", "&BC", "&LC", "&FF", "&SP"};
-  for (std::string_view code : kArgCodes) {
-    if (three != code) continue;
-    const size_t colon = t.find(':', i + 3);
-    if (colon == std::string::npos) {
-      endLine = true;
-      return t.size() - 1;
-    }
-    const std::string_view arg = colon > i + 4 ? std::string_view(t).substr(i + 4, colon - i - 4) : std::string_view();
-    if (code == "&FS") {
-      FontSizeCode(w, arg);
-    } else if (code == "&FN") {
-      c.SetFontName(std::string(arg));
-      w.TakeFontMetrics();
-      w.AlignToStartBaseline();
-    } else if (code == "&FC") {
-      if (st.Drawing() || st.replaying) c.SetForeColor(ParseColour(arg));
-    } else if (code == "&BC") {
-      if (st.Drawing() || st.replaying) BoxColour() = ParseColour(arg);
-    } else if (code == "&LC") {
-      st.lineColour = ParseColour(arg);
-    } else if (code == "&FF") {
-      if (st.Drawing()) FilledBoxCode(w, arg);
-    } else {
-      TabCode(w, arg);
-    }
-    return colon;
-  }
-  if (const SymbolEntry* e = FindSymbolCode(std::string_view(t).substr(i))) {
-    SymbolCode(w, *e);
-    return i + e->Code.size() - 1;
-  }
-  const char next = i + 1 < t.size() ? t[i + 1] : '\0';
-  switch (next) {
-    case ' ': w.PrintText(" "); return i + 1;
-    case 'Q':
-    case '=':
-    case '#': DrawnSign(w, next); return i + 1;
-    case '_':
-      softBreak = true;
-      if (st.Measuring()) w.runWidth += c.TextWidth("-");
-      else if (i + 2 == t.size()) c.Print("-");
-      return i + 1;
-    case '&': w.PrintText("&"); return i + 1;
-    case 'E': return PowerOfTen(w, i);
-    default: return i;  // the "&" alone is dropped
-  }
+  return e.last;
 }
 
-size_t HandleScript(LineWalk& w, size_t i) {
+size_t HandleScript(LineWalk& w, size_t i, const MarkupElement& e) {
   const std::string_view t = w.text;
   const char sign = t[i];
-  if (i + 1 < t.size() && t[i + 1] == sign) {
-    w.PrintText(std::string(1, sign));
-    return i + 1;
-  }
-  const size_t at = i + 1 < t.size() ? i + 1 : i;
-  const size_t len = at == i ? 1 : CharLength(t, at);
-  const std::string ch(t.substr(at, len));
+  // At the very end of the text the sign takes itself as its character.
+  const std::string ch(e.last == i ? t.substr(i, 1) : t.substr(i + 1, e.last - i));
   platform::Canvas& c = w.st.canvas;
   c.SetFontSize(w.currentSize * 8 / 12);
   if (w.st.Drawing()) {
@@ -240,12 +220,11 @@ size_t HandleScript(LineWalk& w, size_t i) {
   }
   c.SetFontSize(w.currentSize);
   if (sign == '_' && w.boxes[0].Below < 1.1 * w.H) w.boxes[0].Below = 1.1 * w.H;
-  return at + len - 1;
+  return e.last;
 }
 
-size_t HandleOrdinary(LineWalk& w, size_t i) {
-  const size_t len = CharLength(w.text, i);
-  std::string ch(w.text.substr(i, len));
+size_t HandleOrdinary(LineWalk& w, size_t i, const MarkupElement& e) {
+  std::string ch(w.text.substr(i, e.last + 1 - i));
   if (ch == "-") ch = kEnDash;
   platform::Canvas& c = w.st.canvas;
   const bool italic = c.FontItalic();
@@ -270,5 +249,5 @@ size_t HandleOrdinary(LineWalk& w, size_t i) {
     w.runWidth += c.TextWidth(ch) + 2 * pad;
   }
   c.SetFontItalic(italic);
-  return i + len - 1;
+  return e.last;
 }

@@ -51,11 +51,8 @@ size_t Construct(LineWalk& w, size_t i, const ConstructKind& kind) {
   return std::min(i + construct.size() - 1, w.text.size() - 1);
 }
 
+// A single "#": the tag of a construct, or dropped.
 size_t Hash(LineWalk& w, size_t i) {
-  if (i + 1 < w.text.size() && w.text[i + 1] == '#') {
-    w.PrintText("#");
-    return i + 1;
-  }
   const ConstructKind kind = FindConstruct(w.text.substr(i, 5));
   if (!kind.draw) return i;  // a "#" that opens nothing is dropped
   return Construct(w, i, kind);
@@ -84,13 +81,17 @@ size_t WalkElements(LineWalk& w, size_t begin, size_t until, std::string* fitted
   for (; i < text.size() && i < until; ++i) {
     const char first = text[i];
     bool softBreak = false;
+    const MarkupElement e = ReadMarkupElement(text, i);
     size_t last;
-    switch (first) {
-      case '#': last = Hash(w, i); break;
-      case '&': last = HandleAmpersand(w, i, endLine, softBreak); break;
-      case '_':
-      case '^': last = HandleScript(w, i); break;
-      default: last = HandleOrdinary(w, i); break;
+    switch (e.kind) {
+      case MarkupElement::Hash: last = Hash(w, i); break;
+      case MarkupElement::DoubledSign:  // "##", "__", "^^"
+        w.PrintText(std::string(1, first));
+        last = e.last;
+        break;
+      case MarkupElement::Script: last = HandleScript(w, i, e); break;
+      case MarkupElement::Character: last = HandleOrdinary(w, i, e); break;
+      default: last = HandleAmpersand(w, i, e, endLine, softBreak); break;
     }
     if (endLine) return text.size();
     if (wrapTest) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/markup_codes.h"
 #include "render/construct_dispatch.h"
 #include "render/render_state.h"
 
@@ -44,11 +45,9 @@ struct LineWalk {
 };
 
 // Element handlers of the walk. Each gets the byte position of the element's
-// first character and returns the position of its last one; `endLine` is set
-// by a code that lacks its ":" and `softBreak` by "&_".
-size_t HandleAmpersand(LineWalk& w, size_t i, bool& endLine, bool& softBreak);
-size_t HandleScript(LineWalk& w, size_t i);
-size_t HandleOrdinary(LineWalk& w, size_t i);
-
-// Byte length of the UTF-8 character starting at text[i] (1 for a stray byte).
-size_t CharLength(std::string_view text, size_t i);
+// first character and the element as ReadMarkupElement read it, and returns
+// the position of its last byte; `endLine` is set by a code that lacks its
+// ":" and `softBreak` by "&_".
+size_t HandleAmpersand(LineWalk& w, size_t i, const MarkupElement& e, bool& endLine, bool& softBreak);
+size_t HandleScript(LineWalk& w, size_t i, const MarkupElement& e);
+size_t HandleOrdinary(LineWalk& w, size_t i, const MarkupElement& e);

@@ -1,22 +1,8 @@
-// The renderer's start-up tables: the symbol codes of the markup and the
-// vertical shifts of the operators "+", "–" and "=".
+// The renderer's start-up tables: the vertical shifts of the operators "+",
+// "–" and "="; the symbol codes of the markup come with the code reader.
 #pragma once
 
-#include <array>
-#include <string_view>
-
-struct SymbolEntry {
-  std::string_view Code;  // as written in markup, "&alfa"
-  char32_t Character;     // the code of the sign in its symbol font
-  bool MtExtra;           // drawn in "MT Extra" rather than "Symbol"
-};
-
-// Entries 1 to 79 in table order (index 0 is entry 1).
-const std::array<SymbolEntry, 79>& SymbolTable();
-
-// The first entry whose code the text starts with (the text begins at the
-// "&"), or nullptr.
-const SymbolEntry* FindSymbolCode(std::string_view text);
+#include "core/text/markup_codes.h"
 
 // Shift of the operator glyph in units of the height of "Hp", positive
 // downwards. sizeClass 1..3, op 1 "+", 2 en dash, 3 "=".

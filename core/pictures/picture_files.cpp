@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/text/markup_codes.h"
 #include "core/text/text_util.h"
 #include "platform/files.h"
 #include "platform/program_env.h"
@@ -16,42 +18,52 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Whether the "#" at `at` opens a construct, read as the markup is drawn from
-// `from` (where an element starts): the character before may take it as its
-// own ("##" is a "#", "&#" a sign, "^#" and "_#" a raised or lowered "#").
-bool OpensConstruct(const std::string& markup, size_t from, size_t at) {
-  size_t i = from;
-  while (i < at) {
-    const char c = markup[i];
-    const char next = markup[i + 1];
-    const bool pair = (c == '#' && next == '#') || (c == '&' && (next == '#' || next == '&')) || c == '^' || c == '_';
-    i += pair ? 2 : 1;
-  }
-  return i == at;
-}
+constexpr std::string_view kPictureOpen = "#IMG(", kPictureClose = "#IMG)", kLineEnd = "&LF";
 
-// Calls visit(start, length) with the place of the name in every "#IMG("
-// construct: the text between its first two apostrophes, blanks included. An
-// "#IMG(" that the markup shows as text names no picture.
+// Walks one source line of markup as the line layout reads it and calls
+// visit(start, length) with the place of the name in every picture it draws:
+// the text between the first two apostrophes of the construct, blanks
+// included. An "#IMG(" whose "#" a code takes for its own ("##", "&#", "^#",
+// "_#", the argument of "&FS=" and the like) is drawn as text and names no
+// picture; after a code whose ":" is missing nothing more of the line is
+// drawn. The inner texts of other constructs are read in the same run.
 template <typename Visit>
-void ForEachPictureNamePlace(const std::string& markup, Visit&& visit) {
-  size_t pos = 0, walked = 0;
-  while ((pos = markup.find("#IMG(", pos)) != std::string::npos) {
-    if (!OpensConstruct(markup, walked, pos)) {
-      walked = pos + 1;
-      ++pos;
+void ForEachPictureInLine(std::string_view line, size_t offset, Visit& visit) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    const MarkupElement e = ReadMarkupElement(line, i);
+    if (e.kind == MarkupElement::LineEnd) return;
+    if (e.kind != MarkupElement::Hash || line.compare(i, kPictureOpen.size(), kPictureOpen) != 0) {
+      i = e.last;
       continue;
     }
-    const size_t bodyAt = pos + 5;
-    const size_t end = markup.find("#IMG)", bodyAt);
-    const size_t bodyEnd = end == std::string::npos ? markup.size() : end;
-    pos = end == std::string::npos ? markup.size() : end + 5;
-    walked = pos;
-    const size_t a = markup.find('\'', bodyAt);
-    if (a == std::string::npos || a >= bodyEnd) continue;
-    const size_t b = markup.find('\'', a + 1);
-    if (b == std::string::npos || b >= bodyEnd) continue;
-    visit(a + 1, b - a - 1);
+    const size_t bodyAt = i + kPictureOpen.size();
+    const size_t end = line.find(kPictureClose, bodyAt);
+    if (end == std::string_view::npos) continue;  // left open: an error marking, no picture
+    i = end + kPictureClose.size() - 1;
+    const size_t a = line.find('\'', bodyAt);
+    if (a == std::string_view::npos || a >= end) continue;
+    const size_t b = line.find('\'', a + 1);
+    if (b == std::string_view::npos || b >= end) continue;
+    visit(offset + a + 1, b - a - 1);
+  }
+}
+
+// The same for every source line (the markup is drawn line by line, "&LF"
+// ending each) that holds an "#IMG(".
+template <typename Visit>
+void ForEachPictureNamePlace(const std::string& markup, Visit&& visit) {
+  const std::string_view text = markup;
+  size_t lineStart = 0;
+  for (size_t hit = text.find(kPictureOpen); hit != std::string_view::npos;) {
+    size_t lineEnd = text.find(kLineEnd, lineStart);
+    while (lineEnd != std::string_view::npos && lineEnd < hit) {
+      lineStart = lineEnd + kLineEnd.size();
+      lineEnd = text.find(kLineEnd, lineStart);
+    }
+    if (lineEnd == std::string_view::npos) lineEnd = text.size();
+    ForEachPictureInLine(text.substr(lineStart, lineEnd - lineStart), lineStart, visit);
+    lineStart = std::min(lineEnd + kLineEnd.size(), text.size());
+    hit = text.find(kPictureOpen, lineStart);
   }
 }
 
@@ -84,14 +96,52 @@ bool RenameMarkupPictures(std::string& markup, const std::unordered_map<std::str
   return true;
 }
 
-std::string NumberedPictureName(const std::string& name, int k, size_t maxChars) {
-  const std::string number = "_" + std::to_string(k);
+namespace {
+
+// The numbered names whose number has the same count of characters share
+// their stem and extension: the k-th is stem + "_k" + extension.
+struct NumberedForm {
+  std::string stem, extension;
+};
+
+NumberedForm NumberedFormOf(const std::string& name, size_t numberChars, size_t maxChars) {
   const size_t dot = name.rfind('.');
   std::string extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
-  if (txt::Len(extension) + number.size() >= maxChars) extension.clear();
+  if (txt::Len(extension) + numberChars >= maxChars) extension.clear();
   const std::string stem = name.substr(0, name.size() - extension.size());
-  const size_t room = maxChars > txt::Len(extension) + number.size() ? maxChars - txt::Len(extension) - number.size() : 0;
-  return txt::Left(stem, room) + number + extension;
+  const size_t used = txt::Len(extension) + numberChars;
+  return {txt::Left(stem, maxChars > used ? maxChars - used : 0), extension};
+}
+
+}  // namespace
+
+std::string NumberedPictureName(const std::string& name, int k, size_t maxChars) {
+  const std::string number = "_" + std::to_string(k);
+  const NumberedForm form = NumberedFormOf(name, number.size(), maxChars);
+  return form.stem + number + form.extension;
+}
+
+bool FreshPictureNames::Take(const std::string& name) { return taken_.insert(txt::Upper(name)).second; }
+
+std::string FreshPictureNames::Next(const std::string& name) {
+  long long first = 2;
+  for (size_t digits = 1; digits <= 10; ++digits) {
+    long long last = 9;
+    for (size_t d = 1; d < digits; ++d) last = last * 10 + 9;
+    last = std::min<long long>(last, std::numeric_limits<int>::max());
+    const NumberedForm form = NumberedFormOf(name, digits + 1, maxChars_);
+    const std::string stem = txt::Upper(form.stem);
+    // The stem's length first, so that no two forms give one key.
+    long long& tried = triedUpTo_[std::to_string(digits) + ":" + std::to_string(stem.size()) + ":" + stem +
+                                  txt::Upper(form.extension)];
+    for (long long k = std::max(first - 1, tried) + 1; k <= last; ++k) {
+      tried = k;
+      std::string numbered = form.stem + "_" + std::to_string(k) + form.extension;
+      if (Take(numbered)) return numbered;
+    }
+    first = last + 1;
+  }
+  return {};
 }
 
 bool IsBarePictureName(const std::string& name) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // The names of the pictures that "#IMG(" constructs of the markup name, in
@@ -20,6 +21,28 @@ bool RenameMarkupPictures(std::string& markup, const std::unordered_map<std::str
 // The k-th other name for a picture (k from 2): "fig1.gif" gives "fig1_2.gif";
 // the stem is shortened where the result would pass maxChars characters.
 std::string NumberedPictureName(const std::string& name, int k, size_t maxChars);
+
+// Hands out other names for pictures whose own name is taken: the numbered
+// names of NumberedPictureName from k = 2 on that no name taken so far has,
+// without regard to case. Names cut to the same stem share their numbered
+// names, and each goes on from the number where the one before stopped, so
+// that many clashing long names cost a step each, not a walk over every
+// number handed out before.
+class FreshPictureNames {
+ public:
+  explicit FreshPictureNames(size_t maxChars) : maxChars_(maxChars) {}
+  // Notes a name as taken; false when it was taken already.
+  bool Take(const std::string& name);
+  // The first numbered name of `name` not taken, now taken; empty when every
+  // number is.
+  std::string Next(const std::string& name);
+
+ private:
+  size_t maxChars_;
+  std::unordered_set<std::string> taken_;  // upper case
+  // The last number tried, by the count of its digits, stem and extension.
+  std::unordered_map<std::string, long long> triedUpTo_;
+};
 
 // Finds a picture file by name without regard to case: first in the program's
 // img folder, then in qltemp. Empty when neither holds it.

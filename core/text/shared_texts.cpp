@@ -15,6 +15,8 @@ const std::vector<SharedTextKey>& SharedTextKeys() {
       {"InvalidFile", true},
       {"CantSaveImage", true},
       {"CantWriteImage", true},
+      {"PasteImageDamaged", true},
+      {"PasteImageNotWritten", true},
       {"ErrorWriteProtectFile", true},
       {"SelectOtherFileName", true},
       {"CantSaveFile", true},

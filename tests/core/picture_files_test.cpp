@@ -5,8 +5,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <unordered_set>
 
 #include "core/pictures/picture_files.h"
+#include "core/text/text_util.h"
 
 namespace fs = std::filesystem;
 
@@ -102,6 +104,40 @@ TEST(PictureFiles, NumberedNamesFitTheNameWidth) {
     const std::string numbered = NumberedPictureName(c.name, c.k, 32);
     EXPECT_EQ(numbered, c.numbered) << c.name;
     EXPECT_TRUE(IsBarePictureName(numbered)) << numbered;
+  }
+}
+
+// Fresh names are the first numbered names that no name taken has (without
+// regard to case), as walking the numbers from 2 for each name finds them:
+// also for many long names cut to one stem, whose stem is cut shorter again
+// once the number has two digits.
+TEST(PictureFiles, FreshNamesAreTheFirstFreeNumberedNames) {
+  std::vector<std::string> taken = {"fig1.gif", "FIG1_3.GIF"};
+  std::vector<std::string> asked;
+  const std::string shared = "abcdefghijklmnopqrstuvwxy";  // 25 characters
+  for (int k = 0; k < 30; ++k) {
+    // 32 characters: the first 26 the same, or only the first 25.
+    asked.push_back(shared + "z" + static_cast<char>('a' + k % 26) + static_cast<char>('A' + k / 26) + ".gif");
+    asked.push_back(shared + static_cast<char>('0' + k % 10) + "x" + static_cast<char>('A' + k / 10) + ".GIF");
+    asked.push_back(k % 2 ? "fig1.gif" : "Fig1.GIF");
+    asked.push_back("a.extensionlongerthanthenamewidth" + std::to_string(k % 3));
+  }
+  taken.push_back(asked[0]);
+  taken.push_back(NumberedPictureName(asked[0], 2, 32));
+
+  FreshPictureNames fresh(32);
+  std::unordered_set<std::string> walked;  // by the walk over the numbers
+  for (const std::string& name : taken) {
+    EXPECT_TRUE(fresh.Take(name)) << name;
+    walked.insert(txt::Upper(name));
+  }
+  EXPECT_FALSE(fresh.Take("Fig1.Gif"));
+  for (const std::string& name : asked) {
+    std::string expected;
+    int k = 1;
+    do expected = NumberedPictureName(name, ++k, 32);
+    while (!walked.insert(txt::Upper(expected)).second);
+    EXPECT_EQ(fresh.Next(name), expected) << name;
   }
 }
 

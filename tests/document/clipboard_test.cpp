@@ -1,7 +1,12 @@
 // Copy, cut and paste of problems through the clipboard text.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "core/pictures/picture_files.h"
+#include "core/text/shared_texts.h"
 #include "document/clipboard_commands.h"
+#include "document/clipboard_pictures.h"
 #include "document/clipboard_text.h"
 #include "document/undo.h"
 #include "tests/document/document_fixture.h"
@@ -119,6 +124,104 @@ TEST_F(ClipboardTest, SystemClipboardKeepsTheTextWithinTheProgram) {
   std::string back;
   ASSERT_TRUE(platform::GetClipboardText(back));
   EXPECT_EQ(back, text);
+}
+
+// The pictures of a problem travel beside its text in a format of the
+// program's own; anything but whole, well-formed data within the limits is
+// refused, never read past its end or into another folder.
+TEST_F(ClipboardTest, PicturesTravelWholeAndDamagedOnesAreRefused) {
+  const std::vector<EmbeddedPicture> pictures = {
+      {"fig1.gif", std::string("GIF89a\0\n\r\xFF", 10)}, {"empty.jpg", ""}, {"ñandú 2.png", "\n"}};
+  std::string data;
+  ASSERT_TRUE(EncodeClipboardPictures(pictures, data));
+  std::vector<EmbeddedPicture> back;
+  ASSERT_TRUE(DecodeClipboardPictures(data, back));
+  ASSERT_EQ(back.size(), pictures.size());
+  for (size_t i = 0; i < back.size(); ++i) {
+    EXPECT_EQ(back[i].Name, pictures[i].Name);
+    EXPECT_EQ(back[i].Bytes, pictures[i].Bytes);
+  }
+
+  const std::string head = "OMBRIX PICTURES 1\n";
+  std::string tooMany = head;
+  for (size_t k = 0; k <= kMaxClipboardPictures; ++k) tooMany += "p" + std::to_string(k) + ".gif\n0\n";
+  const struct {
+    const char* what;
+    std::string data;
+  } damaged[] = {
+      {"empty", ""},
+      {"another format", "GIF89a"},
+      {"cut short", data.substr(0, data.size() - 1)},
+      {"bytes left over", data + "x"},
+      {"a size past the end", head + "a.gif\n5\nabc"},
+      {"a size that is no number", head + "a.gif\n-1\nx"},
+      {"no size", head + "a.gif\n\nx"},
+      {"no line end after the name", head + "a.gif"},
+      {"a size of eleven digits", head + "a.gif\n10000000000\n"},
+      {"a way out of the folder", head + "../a.gif\n1\nx"},
+      {"a folder in the name", head + "sub/a.gif\n1\nx"},
+      {"a hidden name", head + ".a.gif\n1\nx"},
+      {"a name that is not UTF-8", head + "a\xFF.gif\n1\nx"},
+      {"an empty name", head + "\n1\nx"},
+      {"one name twice", head + "a.gif\n1\nxA.GIF\n1\ny"},
+      {"a name too long", head + std::string(kMaxClipboardPictureName + 1, 'a') + "\n1\nx"},
+      {"too many pictures", tooMany},
+  };
+  for (const auto& c : damaged) EXPECT_FALSE(DecodeClipboardPictures(c.data, back)) << c.what;
+  EXPECT_FALSE(EncodeClipboardPictures(std::vector<EmbeddedPicture>(kMaxClipboardPictures + 1, {"a.gif", ""}), data));
+}
+
+// Pictures that come damaged, or that cannot be written, are refused with a
+// message: nothing is pasted, nothing can be undone.
+TEST_F(ClipboardTest, APasteWhosePicturesCannotBeTakenChangesNothing) {
+  const std::string text = BuildClipboardText(MakeRecord("Z #IMG('z.gif'DXmm=10:DYmm=10:#IMG)", "z"));
+  std::string good;
+  ASSERT_TRUE(EncodeClipboardPictures({{"z.gif", "GIF89a z"}}, good));
+  const struct {
+    const char* what;
+    std::string data;
+    bool diskFull;
+    std::string message;
+  } cases[] = {
+      {"damaged", "OMBRIX PICTURES 1\n../z.gif\n8\nGIF89a z", false, SharedText("PasteImageDamaged")},
+      {"disk full", good, true, SharedText("PasteImageNotWritten") + "\r\nz.gif ("},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeCollection(2);
+    Messages().clear();
+    clipboard.SetTextAndData(text, std::string(kClipboardPicturesFormat), c.data);
+    {
+      std::optional<FileSizeLimit> full;
+      if (c.diskFull) full.emplace(4);
+      PasteCommand();
+    }
+    EXPECT_EQ(Order(), "AB");
+    EXPECT_FALSE(Doc().Undo.Available);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind(c.message, 0), 0u) << Messages()[0];
+    EXPECT_TRUE(FindPictureFile("z.gif").empty());
+  }
+  // Whole pictures paste.
+  clipboard.SetTextAndData(text, std::string(kClipboardPicturesFormat), good);
+  PasteCommand();
+  EXPECT_EQ(Order(), "Z #IMG('z.gif'DXmm=10:DYmm=10:#IMG)AB");
+  EXPECT_FALSE(FindPictureFile("z.gif").empty());
+}
+
+TEST_F(ClipboardTest, SystemClipboardCarriesTheProgramsDataBesideTheText) {
+  platform::ScopedClipboard system(nullptr);
+  const std::string text = BuildClipboardText(MakeRecord("3 × 4", "12"));
+  const std::string format(kClipboardPicturesFormat), data("OMBRIX\0\xFF\n", 9);
+  ASSERT_TRUE(platform::SetClipboardTextAndData(text, format, data));
+  std::string back;
+  ASSERT_TRUE(platform::GetClipboardText(back));
+  EXPECT_EQ(back, text);
+  ASSERT_TRUE(platform::GetClipboardData(format, back));
+  EXPECT_EQ(back, data);
+  // A text put there later replaces both.
+  ASSERT_TRUE(platform::SetClipboardText("other"));
+  EXPECT_FALSE(platform::GetClipboardData(format, back));
 }
 
 }  // namespace

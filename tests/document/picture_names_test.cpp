@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "core/generation/generate_problem.h"
+#include "core/pictures/picture_cache.h"
 #include "core/pictures/picture_files.h"
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
@@ -13,8 +15,10 @@
 #include "document/col_tags.h"
 #include "document/collection_file.h"
 #include "document/file_commands.h"
+#include "generators/registry.h"
 #include "platform/files.h"
 #include "platform/program_env.h"
+#include "platform/random.h"
 #include "tests/document/col_samples.h"
 #include "tests/document/document_fixture.h"
 #include "tests/test_support.h"
@@ -235,6 +239,130 @@ TEST_F(PictureNamesTest, APictureThatCannotBeWrittenIsReportedAndTheSaveRefused)
   EXPECT_EQ(Messages()[0].rfind(SharedText("CantSaveImage"), 0), 0u);
   EXPECT_TRUE(Doc().CollectionModified);
   EXPECT_EQ(Read(blue), blueBytes);
+}
+
+// Two running copies of the program: each has a temporary folder, and so a
+// qltemp, of its own. The test goes on as one copy or the other; what it
+// wrote as one copy stays in that copy's folder.
+class RunningCopiesTest : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    for (const char* copy : {"first", "second", "third"}) fs::create_directories(Folder() / copy);
+    BecomeCopy("first");
+  }
+  void TearDown() override {
+    platform::SetTempFolder({});
+    ForgetPictures();
+    DocumentTest::TearDown();
+  }
+  // Goes on as the copy of that name, with its qltemp and an empty picture cache.
+  void BecomeCopy(const char* copy) {
+    platform::SetTempFolder(Folder() / copy);
+    ForgetPictures();
+  }
+  // Copies problem p of the collection at `path`, opened as the first copy.
+  void CopyFrom(const std::string& path, int p) {
+    BecomeCopy("first");
+    ASSERT_TRUE(OpenCollection(path));
+    host.selection = {p};
+    CopyCommand();
+  }
+};
+
+// A problem copied in one running copy and pasted in another keeps its own
+// picture, whatever the other copy holds under the name; saved and opened
+// again in a third copy, every problem shows the bytes it came with.
+TEST_F(RunningCopiesTest, APastedProblemKeepsItsPictureInAnotherRunningCopy) {
+  const std::string red = WriteSample("red.col", CollectionOf({{"fig1.gif", kRed}}));
+  const struct Case {
+    const char* what;
+    std::vector<Embedded> target;  // the pictures of the collection pasted into
+    bool textAlone;                // another program left only the problem's text on the clipboard
+    bool renamed;                  // the pasted problem names another picture than fig1.gif
+    std::string shown;             // what the pasted problem shows
+    size_t written;                // files the paste adds to the second copy's qltemp
+  } cases[] = {
+      {"the other copy has other bytes under the name", {{"FIG1.GIF", kBlue}}, false, true, kRed, 1},
+      {"the other copy lacks the name", {{"other.gif", kGreen}}, false, false, kRed, 1},
+      {"the other copy has the same bytes under the name", {{"fig1.gif", kRed}}, false, false, kRed, 0},
+      {"the name is the other copy's next numbered name",
+       {{"fig1.gif", kBlue}, {"fig1_2.gif", kGreen}}, false, true, kRed, 1},
+      {"the text alone, as today", {{"fig1.gif", kBlue}}, true, false, kBlue, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CopyFrom(red, 1);
+    if (c.textAlone) clipboard.SetText(clipboard.text);
+    BecomeCopy("second");
+    platform::EmptyQlTemp();
+    const std::string target = WriteSample("target.col", CollectionOf(c.target));
+    ASSERT_TRUE(OpenCollection(target));
+    const size_t files = QlTempFiles();
+    host.selection = {1};
+    PasteCommand();
+    ASSERT_EQ(ProblemCount(), static_cast<int>(c.target.size()) + 1);
+    EXPECT_EQ(Problem(1).Statement.substr(0, 10), "Picture 1 ");
+    EXPECT_EQ(!txt::EqualsNoCase(PictureNameOf(Problem(1).Statement), "fig1.gif"), c.renamed)
+        << Problem(1).Statement;
+    EXPECT_EQ(ShownBytes(1), c.shown);
+    for (size_t i = 0; i < c.target.size(); ++i) EXPECT_EQ(ShownBytes(static_cast<int>(i + 2)), c.target[i].bytes);
+    EXPECT_EQ(QlTempFiles(), files + c.written);
+    EXPECT_TRUE(Messages().empty());
+
+    const std::string saved = (Folder() / "saved.col").string();
+    ASSERT_TRUE(SaveCollection(saved));
+    BecomeCopy("third");
+    platform::EmptyQlTemp();
+    ASSERT_TRUE(OpenCollection(saved));
+    EXPECT_EQ(ShownBytes(1), c.shown);
+    EXPECT_EQ(SavedBytes(saved, 1), c.shown);
+    for (size_t i = 0; i < c.target.size(); ++i) {
+      EXPECT_EQ(ShownBytes(static_cast<int>(i + 2)), c.target[i].bytes);
+      EXPECT_EQ(SavedBytes(saved, static_cast<int>(i + 2)), c.target[i].bytes);
+    }
+  }
+}
+
+// A generated problem whose solution draws a graph names a figure that only
+// the copy that generated it holds: pasted in another copy it shows the
+// figure, and that copy saves it.
+TEST_F(RunningCopiesTest, AGeneratedGraphGoesWithItsProblem) {
+  PrepareGenerators();
+  platform::SeedRandom(7);
+  ProblemRecord graph = MakeRecord("", "");
+  graph.ModuleName = "ANEU_MATE_INT";
+  ApplyProblemCode(graph, "0190010000010101");  // areas between two curves, with a graph
+  const GeneratedProblem made = GenerateProblem(graph);
+  ASSERT_FALSE(made.Error);
+  graph.Statement = made.Statement;
+  graph.Solution = made.Solution;
+  const std::vector<std::string> figures = MarkupPictureNames(graph.Solution);
+  ASSERT_EQ(figures.size(), 1u) << graph.Solution;
+  EXPECT_EQ(figures[0].rfind("temp", 0), 0u) << figures[0];
+  const std::string figure = Read(platform::QlTempFolder() / figures[0]);
+  ASSERT_FALSE(figure.empty());
+  MakeCollection(2);
+  Problem(2) = graph;
+  host.selection = {2};
+  CopyCommand();
+
+  BecomeCopy("second");
+  MakeCollection(3);
+  host.selection = {3};
+  PasteCommand();
+  ASSERT_EQ(ProblemCount(), 4);
+  EXPECT_EQ(Problem(3).Statement, graph.Statement);
+  const fs::path shown = FindPictureFile(PictureNameOf(Problem(3).Solution));
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(Read(shown), figure);
+  const std::string saved = (Folder() / "saved.col").string();
+  EXPECT_TRUE(SaveCollection(saved));
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+  ParsedCollection parsed;
+  ASSERT_TRUE(ReadCollectionFile(saved, parsed));
+  ASSERT_EQ(parsed.Pictures.size(), 1u);
+  EXPECT_EQ(parsed.Pictures[0].Bytes, figure);
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST(CheckSheet, BadBytesAreCountedSteppedAndDrawnAlike) {
     EXPECT_EQ(txt::Len(c.text), c.chars.size());
     EXPECT_EQ(txt::IsValidUtf8(c.text), c.chars.find(U'\uFFFD') == std::u32string::npos);
     size_t steps = 0;
-    for (size_t i = 0; i < c.text.size(); i += CharLength(c.text, i)) ++steps;
+    for (size_t i = 0; i < c.text.size(); i = ReadMarkupElement(c.text, i).last + 1) ++steps;
     EXPECT_EQ(steps, c.chars.size());
     EXPECT_DOUBLE_EQ(screen->TextWidth(c.text), screen->TextWidth(txt::FromU32(c.chars)));
   }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/pictures/picture_files.h"
 #include "platform/program_env.h"
 #include "platform/qt_canvas.h"
 #include "tests/test_support.h"
@@ -180,4 +181,43 @@ TEST(Pictures, OnePixelLinesSurviveShrinkingOnScreenAndPrintWhole) {
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(bytes.find("/Width 400"), std::string::npos);
   EXPECT_NE(bytes.find("/Height 300"), std::string::npos);
+}
+
+// A save keeps the pictures the page draws, and renaming a picture renames
+// those: the reader of picture names takes whatever stands before an "#IMG("
+// as the line layout does, element by element and line by line.
+TEST(Pictures, TheNamesReadForSavingAreThoseTheLineLayoutDraws) {
+  const std::string picture = "#IMG('F_2M_MMA.GIF'DXmm=20:DYmm=10:#IMG)";
+  const struct {
+    const char* before;
+    bool drawn;
+  } cases[] = {
+      {"", true},
+      // Doubled signs and codes of two characters.
+      {"##", true}, {"#", false}, {"###", false}, {"&&", true}, {"&", false}, {"&#", true}, {"&##", false},
+      {"&#&#", true}, {"&_", true}, {"&&_", false}, {"&&&", false}, {"&&&&", true}, {"& ", true}, {"&Q", true}, {"&=", true},
+      // One-character scripts.
+      {"^", false}, {"_", false}, {"^^", true}, {"__", true}, {"_^", true}, {"^&", true}, {"x_2 ", true},
+      {"_\xC3\xB1", true}, {"&\xC3\xB1", true},
+      // Longer codes.
+      {"&+B", true}, {"&-I", true}, {"&+", true}, {"&+I_", false}, {"&E", true}, {"&E-12", true}, {"&E+", true},
+      {"&E_", false}, {"&FS=12:", true}, {"&FN=Arial:", true}, {"&FC=Rojo:", true}, {"&LC=0:", true},
+      {"&SP=50:", true}, {"&FF=REC,20,5.5:", true}, {"&BC=Blanco:", true},
+      {"&alfa", true}, {"&ald", true}, {"&ald_", false}, {"&!=", true}, {"&comp", true}, {"&and", true},
+      // A code without its ":" takes the picture's text up to the ":" in it,
+      // or ends its line.
+      {"&FS=12 ", false}, {"&LC=", false}, {"&FS=12&LF", true},
+      // Lines.
+      {"&LF", true}, {"_&LF", true}, {"&&LF", true},
+  };
+  for (const auto& c : cases) {
+    const std::string markup = std::string("Text ") + c.before + picture + " end";
+    SCOPED_TRACE(markup);
+    RenderFixture f;
+    f.Render(markup);
+    EXPECT_EQ(f.canvas.Of(DrawOp::Picture).size(), c.drawn ? 1u : 0u);
+    EXPECT_EQ(MarkupPictureNames(markup), c.drawn ? std::vector<std::string>{"F_2M_MMA.GIF"} : std::vector<std::string>{});
+    std::string renamed = markup;
+    EXPECT_EQ(RenameMarkupPictures(renamed, {{"F_2M_MMA.GIF", "other.gif"}}), c.drawn);
+  }
 }

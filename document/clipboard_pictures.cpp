@@ -1,0 +1,85 @@
+#include "document/clipboard_pictures.h"
+
+#include <unordered_set>
+
+#include "core/pictures/picture_files.h"
+#include "core/text/text_util.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr std::string_view kMagic = "OMBRIX PICTURES 1\n";
+constexpr size_t kMaxSizeDigits = 10;
+
+// The text from `at` to the next "\n" (of at most `limit` bytes); `at` moves
+// past the "\n". False when there is none within the limit.
+bool ReadLine(std::string_view data, size_t& at, size_t limit, std::string_view& line) {
+  const size_t end = data.find('\n', at);
+  if (end == std::string_view::npos || end - at > limit) return false;
+  line = data.substr(at, end - at);
+  at = end + 1;
+  return true;
+}
+
+}  // namespace
+
+std::vector<EmbeddedPicture> PicturesOfProblem(const ProblemRecord& record) {
+  std::vector<EmbeddedPicture> pictures;
+  std::unordered_set<std::string> seen;
+  for (const std::string* markup : {&record.Statement, &record.Solution}) {
+    for (std::string& name : MarkupPictureNames(*markup)) {
+      if (!seen.insert(txt::Upper(name)).second) continue;
+      const std::filesystem::path file = FindPictureFile(name);
+      std::string bytes;
+      if (!file.empty() && platform::ReadWholeFile(file, bytes)) pictures.push_back({std::move(name), std::move(bytes)});
+    }
+  }
+  return pictures;
+}
+
+bool EncodeClipboardPictures(const std::vector<EmbeddedPicture>& pictures, std::string& data) {
+  data.clear();
+  if (pictures.size() > kMaxClipboardPictures) return false;
+  size_t total = 0;
+  for (const EmbeddedPicture& p : pictures) {
+    total += p.Bytes.size();
+    if (p.Name.size() > kMaxClipboardPictureName || total > kMaxClipboardPictureBytes) return false;
+  }
+  data.reserve(total + pictures.size() * 64);
+  data += kMagic;
+  for (const EmbeddedPicture& p : pictures) {
+    data += p.Name;
+    data += '\n';
+    data += std::to_string(p.Bytes.size());
+    data += '\n';
+    data += p.Bytes;
+  }
+  return true;
+}
+
+bool DecodeClipboardPictures(std::string_view data, std::vector<EmbeddedPicture>& pictures) {
+  pictures.clear();
+  if (data.substr(0, kMagic.size()) != kMagic) return false;
+  size_t at = kMagic.size(), total = 0;
+  std::unordered_set<std::string> seen;
+  std::vector<EmbeddedPicture> read;
+  while (at < data.size()) {
+    std::string_view name, size;
+    if (read.size() == kMaxClipboardPictures || !ReadLine(data, at, kMaxClipboardPictureName, name) ||
+        !ReadLine(data, at, kMaxSizeDigits, size) || size.empty())
+      return false;
+    const std::string bareName(name);
+    if (!txt::IsValidUtf8(name) || !IsBarePictureName(bareName) || !seen.insert(txt::Upper(name)).second) return false;
+    size_t bytes = 0;
+    for (char c : size) {
+      if (c < '0' || c > '9') return false;
+      bytes = bytes * 10 + static_cast<size_t>(c - '0');
+    }
+    total += bytes;
+    if (bytes > data.size() - at || total > kMaxClipboardPictureBytes) return false;
+    read.push_back({bareName, std::string(data.substr(at, bytes))});
+    at += bytes;
+  }
+  pictures = std::move(read);
+  return true;
+}

@@ -1,0 +1,61 @@
+#include "document/picture_placing.h"
+
+#include <unordered_set>
+
+#include "core/text/text_util.h"
+#include "document/col_tags.h"
+#include "platform/files.h"
+#include "platform/program_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameBytes(const fs::path& file, const std::string& bytes) {
+  std::error_code ec;
+  if (fs::file_size(file, ec) != bytes.size() || ec) return false;
+  std::string held;
+  return platform::ReadWholeFile(file, held) && held == bytes;
+}
+
+}  // namespace
+
+FreshPictureNames PictureNamesForCollections() { return FreshPictureNames(col::kPictureNameWidth); }
+
+PlacedPictures PlacePictures(const std::vector<EmbeddedPicture>& pictures, FreshPictureNames names) {
+  PlacedPictures placed;
+  if (pictures.empty()) return placed;
+  PictureFolderListing folders;
+  for (const EmbeddedPicture& p : pictures) names.Take(p.Name);
+  std::unordered_set<std::string> done;
+  fs::path qltemp;
+  for (const EmbeddedPicture& p : pictures) {
+    const std::string upper = txt::Upper(p.Name);
+    if (!done.insert(upper).second) continue;  // a second picture of one name: markup finds the first
+    std::string name = p.Name;
+    fs::path found = folders.Find(name);
+    while (!found.empty() && !SameBytes(found, p.Bytes)) {
+      name = names.Next(p.Name);
+      found = name.empty() ? fs::path() : folders.Find(name);
+    }
+    if (name.empty()) {  // every numbered name is taken
+      placed.Unwritten.push_back(p.Name);
+      continue;
+    }
+    if (name != p.Name) placed.Renames[upper] = name;
+    if (!found.empty()) continue;
+    if (qltemp.empty()) qltemp = platform::QlTempFolder();
+    std::string why;
+    if (platform::WriteNewFile(qltemp / name, p.Bytes, &why)) folders.NoteWritten(name);
+    else placed.Unwritten.push_back(name + " (" + why + ")");
+  }
+  return placed;
+}
+
+std::string PictureListMessage(const std::string& heading, const std::vector<std::string>& pictures) {
+  constexpr size_t kNamesShown = 10;
+  std::string text = heading;
+  for (size_t i = 0; i < pictures.size() && i < kNamesShown; ++i) text += "\r\n" + pictures[i];
+  if (pictures.size() > kNamesShown) text += "\r\n...";
+  return text;
+}
