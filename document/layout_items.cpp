@@ -6,6 +6,7 @@
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "core/text/window_texts.h"
+#include "document/title_lines.h"
 
 namespace {
 
@@ -25,10 +26,6 @@ std::string AnswerLine(const LayoutTexts& t, const std::string& solution) {
   return "&+I" + t.Answer + "&-I:& " + solution + "&LF";
 }
 
-// A problem text never opens a mark region of its own: pagination counts the
-// regions to know which item the page ran out in.
-std::string WithoutMarks(const std::string& text) { return txt::ReplaceAll(text, "#MARK=", "#MARK "); }
-
 // Every item ends its last line, so that the next item's mark starts a line.
 std::string EndedLine(std::string markup) {
   if (!txt::StartsWith(txt::Right(markup, 3), "&LF")) markup += "&LF";
@@ -36,6 +33,8 @@ std::string EndedLine(std::string markup) {
 }
 
 }  // namespace
+
+std::string WithoutMarks(const std::string& text) { return txt::ReplaceAll(text, "#MARK=", "#MARK "); }
 
 LayoutTexts CurrentLayoutTexts() { return {SharedText("Answer"), SharedText("Answers")}; }
 
@@ -94,7 +93,7 @@ std::vector<LayoutItem> BuildLayoutItems(const CollectionHeader& h, const std::v
 std::string TitleBlockMarkup(const CollectionHeader& h) {
   std::string s;
   if (!h.PRETIT.empty()) s += "&-B&FN=Arial:&FS=10:" + h.PRETIT + "&FN=Times New Roman:&LF&LF";
-  if (!h.TITULO.empty()) s += "#DOL(&+B&FN=Arial:&FS=12:" + h.TITULO + "&SP=98: #DOL)&FN=Times New Roman:&-B&LF";
+  if (!h.TITULO.empty()) s += UnderlinedTitle(h.TITULO);
   if (!h.POSTI1.empty()) s += "&LF&-B&FN=Arial:&FS=10:" + h.POSTI1 + "&FN=Times New Roman:&LF";
   if (!h.POSTI2.empty()) s += "&-B&FN=Arial:&FS=10:" + h.POSTI2 + "&FN=Times New Roman:&LF";
   if (!s.empty()) s += "&FS=12:&LF";

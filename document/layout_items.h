@@ -37,6 +37,10 @@ struct PageNumberCode {
 };
 PageNumberCode PageNumberPlacement(const CollectionHeader& h);
 
+// A problem's text (or a piece of the title) never opens a mark region of its
+// own: pagination counts the regions to know which item the page ran out in.
+std::string WithoutMarks(const std::string& text);
+
 // The three-digit mark of item n (1-based): n modulo 1000 with leading zeros.
 std::string MarkNumber(int n);
 

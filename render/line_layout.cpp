@@ -67,8 +67,10 @@ struct NestingGuard {
 // Lays out the line's elements that start from `begin` on, up to the first
 // that starts at or past `until`; returns where the walk stopped. In the
 // measure pass, with `fitted`, it stops where the line no longer fits and
-// gives the part that does. `endLine` is set by a code that ends the line.
-size_t WalkElements(LineWalk& w, size_t begin, size_t until, std::string* fitted, bool& endLine) {
+// gives the part that does, and `overflowAt` where the element that did not
+// fit starts. `endLine` is set by a code that ends the line.
+size_t WalkElements(LineWalk& w, size_t begin, size_t until, std::string* fitted, bool& endLine,
+                    size_t* overflowAt = nullptr) {
   RenderState& st = w.st;
   const std::string_view text = w.text;
   // Only the output line itself is tested against the margins; inner texts
@@ -100,6 +102,7 @@ size_t WalkElements(LineWalk& w, size_t begin, size_t until, std::string* fitted
         // line) after the character that did not fit.
         const size_t end = breakPos > begin ? breakPos : std::min(last + 1, text.size());
         fitted->assign(text.substr(begin, end - begin));
+        if (overflowAt) *overflowAt = i;
         return text.size();
       }
       if (first == ' ' || softBreak) breakPos = last + 1;
@@ -160,13 +163,13 @@ constexpr size_t kElementReach = 64;
 
 }  // namespace
 
-void LayoutMarkupLine(RenderState& st, std::string_view text, std::string* fitted, size_t begin) {
+void LayoutMarkupLine(RenderState& st, std::string_view text, std::string* fitted, size_t begin, size_t* overflowAt) {
   if (fitted) fitted->clear();
   NestingGuard guard(st);
   LineWalk w(st, text);
   StartWalk(w);
   bool endLine = false;
-  WalkElements(w, begin, text.size(), fitted, endLine);
+  WalkElements(w, begin, text.size(), fitted, endLine, overflowAt);
   if (!st.Measuring()) return;
   FinishWalk(w);
   // Only a construct's inner text is compared with what was measured; the

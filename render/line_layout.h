@@ -13,8 +13,12 @@ struct RenderState;
 // texts of constructs pass nullptr and are measured whole. The text is only
 // read; the constructs in it are laid out as views of it. The output line
 // starts at byte `begin` of `text` (the bytes before it were laid out on
-// earlier output lines); `fitted` then starts there too.
-void LayoutMarkupLine(RenderState& st, std::string_view text, std::string* fitted, size_t begin = 0);
+// earlier output lines); `fitted` then starts there too. When the text does
+// not fit whole, `overflowAt` (when given) receives the byte where the element
+// that did not fit starts: `fitted` ends before it at a space or soft break,
+// or takes it in when the line has no break before it.
+void LayoutMarkupLine(RenderState& st, std::string_view text, std::string* fitted, size_t begin = 0,
+                      size_t* overflowAt = nullptr);
 
 // An inner text laid out as if a space stood before it, after it or both (the
 // cells of a table are): the text itself is not copied.

@@ -448,12 +448,7 @@ void PageRender::KeepResume(const std::shared_ptr<const std::string>& line, size
 }
 
 void PageRender::Run() {
-  c_.SetFontName("Times New Roman");
-  c_.SetFontItalic(false);
-  c_.SetFontBold(false);
-  c_.SetForeColor(0);
-  c_.SetFontStrikethru(false);
-  c_.SetFontUnderline(false);
+  SetStartFont(c_);
   c_.SetFontSize(12 * target_.PageZoom * st_.ScreenFactor());
   calibrationWidth_ = c_.TextWidth(kCalibrationText);
   c_.SetFontSize(fontSize_);

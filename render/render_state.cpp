@@ -30,6 +30,15 @@ double RenderState::TwipsPerPixelX() const {
 
 void RenderState::SetPenTwips(double twips) { canvas.SetDrawWidth(twips / TwipsPerPixelX()); }
 
+void SetStartFont(platform::Canvas& c) {
+  c.SetFontName("Times New Roman");
+  c.SetFontItalic(false);
+  c.SetFontBold(false);
+  c.SetForeColor(0);
+  c.SetFontStrikethru(false);
+  c.SetFontUnderline(false);
+}
+
 platform::Colour& BoxColour() {
   static platform::Colour colour = 0;
   return colour;

@@ -95,5 +95,10 @@ struct RenderState {
 // a long text.
 std::string SourceKey(std::string_view text);
 
+// The font every render starts its text in: Times New Roman, upright, not
+// bold, black, neither struck through nor underlined (its size is the
+// render's).
+void SetStartFont(platform::Canvas& c);
+
 // BoxColour: the fill of "&FF" boxes; it carries over from one render to the next.
 platform::Colour& BoxColour();

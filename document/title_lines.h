@@ -1,0 +1,12 @@
+// The collection's title in the title block: bold Arial at 12 points over a
+// rule across the text width, on as many lines as the text width needs.
+#pragma once
+
+#include <string>
+
+// The title's markup, its last line ended. A title that fits on one line is
+// that line, the rule under it. A longer one, or one holding line ends, is
+// broken into lines within the text width of the page at 100 %, so that it
+// keeps its lines at every zoom and on paper, and the rule goes under the
+// last; what would not fit on a page is left out.
+std::string UnderlinedTitle(const std::string& title);

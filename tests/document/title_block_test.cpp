@@ -1,0 +1,237 @@
+// The collection's title at the head of every page: however long the
+// teacher made it, every word of it stands within the text width, on the same
+// lines at every zoom and on paper, over its rule, and the problems after it
+// are all there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/text/text_util.h"
+#include "document/collection_layout.h"
+#include "document/layout_items.h"
+#include "document/measuring_canvas.h"
+#include "document/page_drawing.h"
+#include "tests/document/page_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kRevision =
+    "Revision sheet for the end-of-term test in mathematics: fractions, decimals, percentages and ratios, with "
+    "worked examples and all answers at the end Z";
+
+// The first n characters of the revision sentence, repeated as often as needed.
+std::string TitleOf(size_t n) {
+  std::string s;
+  while (s.size() < n) s += kRevision + " ";
+  return s.substr(0, n);
+}
+
+// A page measured with the program's fonts that records what it prints and
+// the lines it draws.
+class RecordingPage : public MeasuringCanvas {
+ public:
+  struct Printed {
+    double x, y, width, height;
+    std::string text;
+    platform::FontState font;
+  };
+  struct Drawn {
+    double x1, y1, x2, y2;
+  };
+
+  explicit RecordingPage(double zoom)
+      : MeasuringCanvas(static_cast<int>(std::lround(kPageWidthPixels * zoom)),
+                        static_cast<int>(std::lround(kPageHeightPixels * zoom))) {}
+  void Print(std::string_view s) override {
+    printed.push_back({CurrentX(), CurrentY(), TextWidth(s), TextHeight(s), std::string(s), Font()});
+    MeasuringCanvas::Print(s);
+  }
+  void Line(double x1, double y1, double x2, double y2, platform::Colour) override {
+    lines.push_back({x1, y1, x2, y2});
+  }
+  using Canvas::Line;
+
+  std::vector<Printed> printed;
+  std::vector<Drawn> lines;
+};
+
+bool InTitle(const RecordingPage::Printed& p) { return p.font.Name == "Arial" && p.font.Bold; }
+
+// The title's lines as a page shows them, top to bottom (a dash stands a
+// little higher than the letters beside it); drawn dashes read as the
+// hyphens the teacher typed.
+std::vector<std::string> TitleLines(const RecordingPage& page) {
+  std::vector<std::string> lines;
+  double row = -1e9;
+  for (const RecordingPage::Printed& p : page.printed) {
+    if (!InTitle(p)) continue;
+    if (p.y > row + p.height / 2) {
+      lines.emplace_back();
+      row = p.y;
+    }
+    lines.back() += p.text;
+  }
+  for (std::string& line : lines) line = txt::ReplaceAll(line, "\xE2\x80\x93", "-");
+  return lines;
+}
+
+// The characters of a text in order, without its blanks and line ends.
+std::string Characters(const std::string& text) { return txt::ReplaceAll(txt::ReplaceAll(text, "&LF", ""), " ", ""); }
+
+std::string Joined(const std::vector<std::string>& lines, const std::string& between = "|") {
+  std::string s;
+  for (const std::string& line : lines) s += line + between;
+  return s;
+}
+
+// What the page prints outside the title, in order.
+std::string OtherText(const RecordingPage& page) {
+  std::string s;
+  for (const RecordingPage::Printed& p : page.printed)
+    if (!InTitle(p)) s += p.text;
+  return s;
+}
+
+// The text of a PDF page with each run of blanks made one blank.
+std::string PdfWords(const fs::path& pdf, int page) {
+  std::string text = txt::ReplaceAll(PdfPageText(pdf, page), "\n", " ");
+  std::string out;
+  for (char c : text)
+    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+  return txt::ReplaceAll(out, "\xE2\x80\x93", "-");
+}
+
+class TitleBlockTest : public PageTest {};
+
+// Titles the title box accepts and longer ones a file may hold, a word longer
+// than the line and a title holding a line end.
+TEST_F(TitleBlockTest, EveryWordOfTheTitleStandsWithinTheTextWidthOverItsRule) {
+  const struct {
+    const char* name;
+    std::string title;
+  } cases[] = {
+      {"60 characters", TitleOf(60)},
+      {"95 characters", TitleOf(95)},
+      {"150 characters", TitleOf(150)},
+      {"400 characters", TitleOf(400)},
+      {"one word wider than the line", "Revision " + std::string(150, 'W') + " end"},
+      {"a line end", "Revision sheet, term 2&LFFractions, decimals and percentages"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GenerateCollection(4, 1, 11);
+    Doc().Header.TITULO = c.title;
+    LayOutCollection(1);
+    ASSERT_GE(Doc().PageCount, 1);
+    std::vector<long> onPageOne;
+    for (size_t k = 0; k < Doc().LayoutItems.size(); ++k)
+      if (Doc().LayoutItems[k].Page == 1) onPageOne.push_back(static_cast<long>(k) + 1);
+    ASSERT_FALSE(onPageOne.empty());
+
+    std::vector<std::string> atFirstZoom;
+    for (const double zoom : {1.0, 0.75, 1.5}) {
+      SCOPED_TRACE(zoom);
+      RecordingPage page(zoom);
+      PageFrame frame;
+      DrawPage(RenderTarget::Screen(page, zoom), 1, frame);
+      const std::vector<std::string> lines = TitleLines(page);
+      EXPECT_EQ(Characters(Joined(lines, "")), Characters(c.title));
+      if (atFirstZoom.empty()) atFirstZoom = lines;
+      EXPECT_EQ(Joined(lines), Joined(atFirstZoom)) << "the title breaks alike at every zoom";
+
+      const double left = frame.Margins.MarginLeft, right = frame.PageWidth - frame.Margins.MarginRight;
+      double titleLeft = 1e9, titleRight = 0, titleBottom = 0;
+      for (const RecordingPage::Printed& p : page.printed) {
+        if (!InTitle(p)) continue;
+        titleLeft = std::min(titleLeft, p.x);
+        titleRight = std::max(titleRight, p.x + p.width);
+        titleBottom = std::max(titleBottom, p.y + p.height);
+      }
+      EXPECT_GE(titleLeft, left - 0.5);
+      EXPECT_LE(titleRight, right + 0.5);
+      EXPECT_EQ(OtherText(page).find("ERROR"), std::string::npos);
+      // The rule runs across the text width under the title's last line,
+      // above everything after the title.
+      const auto rule = std::find_if(page.lines.begin(), page.lines.end(), [&](const RecordingPage::Drawn& l) {
+        return l.y1 == l.y2 && l.x2 - l.x1 > 0.9 * (right - left) && l.y1 >= titleBottom;
+      });
+      ASSERT_NE(rule, page.lines.end());
+      for (const RecordingPage::Printed& p : page.printed)
+        if (!InTitle(p) && p.y > titleBottom) {
+          EXPECT_GT(p.y, rule->y1) << p.text;
+        }
+      // Nothing after the title is lost: the name line under it and every
+      // problem the layout put on the page.
+      std::vector<long> drawn;
+      for (const MarkEntry& m : frame.MarkTable) drawn.push_back(m.MarkId);
+      EXPECT_EQ(drawn, onPageOne);
+      EXPECT_FALSE(frame.Overflowed);
+      EXPECT_NE(OtherText(page).find("Name:"), std::string::npos);
+    }
+
+    // Paper: the same lines, within the text width (16 mm from each edge of
+    // the sheet, read back at 50 dpi).
+    const fs::path pdf = testing_support::FreshFolder("title") / "title.pdf";
+    PrintEveryPageToPdf(pdf);
+    const std::string paper = PdfWords(pdf, 1);
+    for (const std::string& line : atFirstZoom)
+      EXPECT_NE(paper.find(std::string(txt::Trim(line))), std::string::npos) << line << " in " << paper;
+    const std::vector<InkBand> ink = PdfInkBands(pdf, 1);
+    ASSERT_FALSE(ink.empty());
+    const double textRight = (kPageWidthPixels * platform::ScreenTwipsPerPixelX() - kSixteenMm) / 1440 * 50;
+    for (const InkBand& band : ink) EXPECT_LE(band.right, textRight + 1) << BandsText(ink);
+  }
+  // A title that fits on its line is written as it always was.
+  GenerateCollection(1, 1, 11);
+  Doc().Header.TITULO = TitleOf(60);
+  EXPECT_EQ(TitleBlockMarkup(Doc().Header),
+            "#DOL(&+B&FN=Arial:&FS=12:" + TitleOf(60) +
+                "&SP=98: #DOL)&FN=Times New Roman:&-B&LF&LF&-B&FN=Arial:&FS=10:Name:&FN=Times New Roman:&LF&FS=12:&LF");
+}
+
+// A title taller than a page, and megabytes of one (line ends, constructs
+// left open, no blank) that a damaged file may hold: the title keeps to the
+// text width and to its share of the page, every problem is laid out and
+// shown on the pages it was given, and its lines are only as many as a page
+// can show.
+TEST_F(TitleBlockTest, ATitleTallerThanAPageLeavesEveryProblemOnItsPage) {
+  std::string junk;
+  for (int k = 0; junk.size() < 3'000'000; ++k) junk += k % 1000 == 0 ? "&LF" : "#COC(xyz#SQR(";
+  const struct {
+    const char* name;
+    std::string title;
+  } cases[] = {{"taller than a page", TitleOf(12000)}, {"megabytes", junk}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GenerateCollection(12, 1, 11);
+    Doc().Header.TITULO = c.title;
+    testing_support::FinishesWithin(120, [] { LayOutCollection(1); });
+    EXPECT_LT(TitleBlockMarkup(Doc().Header).size(), 100'000u);
+    for (const LayoutItem& item : Doc().LayoutItems) EXPECT_GT(item.Page, 0);
+    for (int p = 1; p <= Doc().PageCount; ++p) {
+      SCOPED_TRACE(p);
+      RecordingPage page(1.0);
+      PageFrame frame;
+      DrawPage(RenderTarget::Screen(page, 1.0), p, frame);
+      std::vector<long> onPage, drawn;
+      for (size_t k = 0; k < Doc().LayoutItems.size(); ++k)
+        if (Doc().LayoutItems[k].OnPage(p)) onPage.push_back(static_cast<long>(k) + 1);
+      for (const MarkEntry& m : frame.MarkTable) drawn.push_back(m.MarkId);
+      EXPECT_EQ(drawn, onPage);
+      double titleRight = 0;
+      for (const RecordingPage::Printed& printed : page.printed)
+        if (InTitle(printed)) titleRight = std::max(titleRight, printed.x + printed.width);
+      EXPECT_LE(titleRight, frame.PageWidth - frame.Margins.MarginRight + 0.5);
+      // The title keeps to the upper half of the page.
+      const PageMargins& m = frame.Margins;
+      const double half = m.MarginTop + (frame.PageHeight - m.MarginBottom - m.MarginTop) / 2;
+      ASSERT_FALSE(frame.MarkTable.empty());
+      EXPECT_LE(frame.MarkTable.front().MarkTop, half + 400);
+    }
+  }
+}
+
+}  // namespace
