@@ -58,6 +58,16 @@ int OpenTemporaryIn(const fs::path& folder, fs::path& temporary) {
   return -1;
 }
 
+// Makes the rename itself lasting, as the file's bytes are: after a power loss
+// the folder names the new file, not the old one. A folder that cannot be
+// synced leaves the rename to the system's own time; the save is done.
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 SaveFileResult SaveFileAtomically(const fs::path& path, const std::string& bytes) {
@@ -65,6 +75,10 @@ SaveFileResult SaveFileAtomically(const fs::path& path, const std::string& bytes
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return Failure(SaveFileResult::AccessDenied, EISDIR, "The path names a folder");
+  // A pipe or a device at the name is never replaced by a file (nor opened:
+  // a pipe would wait for its other end).
+  if (exists && !S_ISREG(old.st_mode))
+    return Failure(SaveFileResult::Failed, EINVAL, "The path names a pipe or a device, not a file");
   if (exists && ::access(target.c_str(), W_OK) != 0)
     return Failure(SaveFileResult::AccessDenied, EACCES, "The file is write-protected");
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -77,7 +91,13 @@ SaveFileResult SaveFileAtomically(const fs::path& path, const std::string& bytes
   fs::path temporary;
   const int fd = OpenTemporaryIn(folder, temporary);
   if (fd < 0) return SystemFailure(errno);
-  // A file written anew keeps the permissions the old one had.
+  // A file written anew keeps the group of the old one where the user may give
+  // it (a group the user belongs to; elsewhere it takes the user's own, as any
+  // new file does: the save goes on), then its permissions, which a change of
+  // group may have cut.
+  if (exists) {
+    [[maybe_unused]] const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  }
   const bool written = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   const int writeError = errno;
   if (::close(fd) != 0 || !written) {
@@ -90,6 +110,7 @@ SaveFileResult SaveFileAtomically(const fs::path& path, const std::string& bytes
     ::unlink(temporary.c_str());
     return SystemFailure(error);
   }
+  SyncFolder(folder);
   return {};
 }
 

@@ -16,7 +16,9 @@ struct SaveFileResult {
 };
 
 // A write-protected file or folder gives AccessDenied; every other failure
-// Failed. On failure the old file, if any, is left as it was.
+// Failed (a pipe or a device at the path among them: it is never replaced).
+// On failure the old file, if any, is left as it was. The new file keeps the
+// old one's permissions, and its group where the user may give it.
 SaveFileResult SaveFileAtomically(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace platform

@@ -1,8 +1,12 @@
 // The window texts the document reads, and the platform wrappers it saves and
 // asks through.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -101,6 +105,31 @@ TEST(SaveFile, AWriteThatFailsHalfwayIsReportedAndLeavesNothingBehind) {
     ASSERT_TRUE(platform::ReadWholeFile(old, held));
     EXPECT_EQ(held, "old");
   }
+}
+
+// A file whose group is not the user's own keeps it when saved anew, where the
+// user may give that group (root: any group; otherwise one the user belongs to).
+TEST(SaveFile, AFileKeepsItsGroup) {
+  const gid_t own = getegid();
+  gid_t other = own;
+  if (geteuid() == 0) {
+    other = own + 4242;
+  } else {
+    std::vector<gid_t> groups(static_cast<size_t>(std::max(getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<size_t>(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    for (const gid_t g : groups)
+      if (g != own) other = g;
+  }
+  if (other == own) GTEST_SKIP() << "the user belongs to no group besides the primary one";
+  const fs::path file = testing_support::FreshFolder("save_file_group") / "c.col";
+  testing_support::WriteFile(file, "old");
+  ASSERT_EQ(chown(file.c_str(), static_cast<uid_t>(-1), other), 0) << std::strerror(errno);
+  ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+  ASSERT_TRUE(platform::SaveFileAtomically(file, "new").ok());
+  struct stat saved {};
+  ASSERT_EQ(stat(file.c_str(), &saved), 0);
+  EXPECT_EQ(saved.st_gid, other);
+  EXPECT_EQ(saved.st_mode & 07777, 0640u);
 }
 
 TEST(FileDialogs, FilterAndProposedName) {
