@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -34,7 +35,36 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes) {
   return true;
 }
 
+namespace {
+
+// While it lives, a write past the file-size limit (ulimit -f) fails with EFBIG
+// instead of the signal ending the process, and with it the unsaved work; the
+// process's own disposition comes back afterwards.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    installed_ = ::sigaction(SIGXFSZ, &ignore, &previous_) == 0;
+  }
+  ~FileSizeSignalIgnored() {
+    const int error = errno;  // the write's reason, for the caller
+    if (installed_) ::sigaction(SIGXFSZ, &previous_, nullptr);
+    errno = error;
+  }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+  bool installed_ = false;
+};
+
+}  // namespace
+
 bool WriteAll(int fd, std::string_view bytes) {
+  const FileSizeSignalIgnored noSignal;
   for (size_t done = 0; done < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;

@@ -12,7 +12,8 @@ bool FolderExists(const std::filesystem::path& path);
 // Reads the whole file as bytes; false when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
 // Writes all the bytes to an open file descriptor, going on after an
-// interruption; false, with errno telling why, when the file takes no more.
+// interruption; false, with errno telling why, when the file takes no more
+// (past the file-size limit too: EFBIG, the process is not ended).
 bool WriteAll(int fd, std::string_view bytes);
 // Writes the bytes to a file that does not exist yet (an existing one is never
 // touched). False, with the system's reason in `why`, when the file cannot be

@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace platform {
@@ -79,14 +84,47 @@ void InitProgramFolderFromExecutable(const char* argv0) {
   if (argv0) SetProgramFolder(fs::absolute(fs::path(argv0), ec).parent_path());
 }
 
+namespace {
+
+constexpr char kSystemTempFolder[] = "/tmp";
+
+// True, said on stderr, when TMPDIR names something that cannot hold the
+// program's temporary folder: nothing, a file, a folder the user may not write
+// to. Qt would then make its folders at "/" (as root) or nowhere.
+bool TmpdirUnusable() {
+  const char* given = std::getenv("TMPDIR");
+  if (!given || !*given) return false;
+  struct stat status {};
+  if (::stat(given, &status) == 0 && S_ISDIR(status.st_mode) && ::access(given, W_OK | X_OK) == 0) return false;
+  std::fprintf(stderr, "%s: TMPDIR (%s) is not a folder the program can write to; using %s\n", AppTitle().c_str(),
+               given, kSystemTempFolder);
+  return true;
+}
+
+// The folder the private temporary folder is made in: TMPDIR's when it can
+// serve, else /tmp. Never "/": Qt's temporary path is "" when TMPDIR names
+// nothing.
+QString TemporaryBase() {
+  const QString named = TmpdirUnusable() ? QString() : QDir::tempPath();
+  return named.isEmpty() ? QString::fromLatin1(kSystemTempFolder) : named;
+}
+
+}  // namespace
+
+void SettleTmpdir() {
+  if (TmpdirUnusable()) setenv("TMPDIR", kSystemTempFolder, 1);
+}
+
 fs::path TempFolder() {
   if (!TempFolderSlot().empty()) return TempFolderSlot();
   auto& dir = TempDirSlot();
+  static QString base;
   if (!dir) {
-    dir.reset(new QTemporaryDir(QDir::tempPath() + "/ombrix-XXXXXX"));
+    base = TemporaryBase();
+    dir.reset(new QTemporaryDir(base + "/ombrix-XXXXXX"));
     dir->setAutoRemove(true);
   }
-  if (!dir->isValid()) return fs::temp_directory_path();
+  if (!dir->isValid()) return fs::path(QFile::encodeName(base).toStdString());
   return fs::path(QFile::encodeName(dir->path()).toStdString());
 }
 

@@ -17,8 +17,15 @@ void SetProgramFolder(const std::filesystem::path& folder);
 // executable's own path.
 void InitProgramFolderFromExecutable(const char* argv0);
 
+// A TMPDIR that names no folder the program can write to is replaced by the
+// system's /tmp for the whole process (Qt's own folders and the programs
+// started from here included), with a word on stderr. Call it first in main(),
+// before any thread starts.
+void SettleTmpdir();
+
 // A private temporary folder of this running instance, created on first use and
-// removed by CleanupTempFolder (called when the program ends).
+// removed by CleanupTempFolder (called when the program ends). It is made in
+// the folder TMPDIR names, or in /tmp when that cannot serve (said on stderr).
 std::filesystem::path TempFolder();
 // Tests stand for another running copy of the program by pointing the
 // temporary folder at a folder of their own; an empty path goes back to the

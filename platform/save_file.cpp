@@ -4,9 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <random>
+#include <string_view>
 
 #include "platform/files.h"
 
@@ -45,17 +51,82 @@ fs::path FollowLinks(fs::path path) {
   return path;
 }
 
-// A new file in the folder, under a short name of its own: one made from the
-// target's name could pass the longest name the file system takes.
-int OpenTemporaryIn(const fs::path& folder, fs::path& temporary) {
+// A save's temporary file is named for the file it replaces and the process
+// writing it: ".saving-<name key>-<pid>-<random>.tmp". The name key is a hash
+// of the file's name, as a name made from the name itself could pass the
+// longest name the file system takes.
+constexpr std::string_view kTemporaryPrefix = ".saving-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+// A temporary file that its process left behind (killed midway) is removed by
+// a later save of the same file once it has not been written for this long:
+// a save still running elsewhere (another computer on a shared folder, whose
+// process this one cannot see) keeps writing to its own.
+constexpr time_t kStaleAfterSeconds = 10 * 60;
+
+std::string NameKey(const fs::path& target) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  const std::string name = target.filename().native();
+  for (const unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+  char key[17];
+  std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(hash));
+  return key;
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process that wrote a temporary file of this program's naming for the
+// file of the given key; 0 when the name is anything else.
+pid_t OwnerOfTemporary(std::string_view name, const std::string& key) {
+  const std::string head = std::string(kTemporaryPrefix) + key + "-";
+  if (name.size() <= head.size() + kTemporarySuffix.size() || name.substr(0, head.size()) != head ||
+      name.substr(name.size() - kTemporarySuffix.size()) != kTemporarySuffix)
+    return 0;
+  const std::string_view middle = name.substr(head.size(), name.size() - head.size() - kTemporarySuffix.size());
+  const size_t dash = middle.find('-');
+  if (dash == std::string_view::npos || dash > 9 || !AllDigits(middle.substr(0, dash)) ||
+      !AllDigits(middle.substr(dash + 1)))
+    return 0;
+  return static_cast<pid_t>(std::stol(std::string(middle.substr(0, dash))));
+}
+
+// Removes the temporary files that saves of this file left behind: their
+// process has ended and they have not been written for a while.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& key) {
+  const time_t now = ::time(nullptr);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::directory_entry& entry = *it;
+    const pid_t owner = OwnerOfTemporary(entry.path().filename().native(), key);
+    struct stat status {};
+    if (owner <= 0 || ::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        now - status.st_mtime < kStaleAfterSeconds)
+      continue;
+    if (::kill(owner, 0) != 0 && errno == ESRCH) ::unlink(entry.path().c_str());
+  }
+}
+
+int OpenTemporaryIn(const fs::path& folder, const std::string& key, fs::path& temporary) {
   std::random_device seed;
   std::mt19937 random(seed());
+  const std::string head = std::string(kTemporaryPrefix) + key + "-" + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = folder / (".saving-" + std::to_string(random() % 1000000000u) + ".tmp");
+    temporary = folder / (head + std::to_string(random() % 1000000000u) + std::string(kTemporarySuffix));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// Makes the rename itself lasting, as the file's bytes are: after a power loss
+// the folder names the new file, not the old one. A folder that cannot be
+// synced leaves the rename to the system's own time; the save is done.
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -65,6 +136,10 @@ SaveFileResult SaveFileAtomically(const fs::path& path, const std::string& bytes
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return Failure(SaveFileResult::AccessDenied, EISDIR, "The path names a folder");
+  // A pipe or a device at the name is never replaced by a file (nor opened:
+  // a pipe would wait for its other end).
+  if (exists && !S_ISREG(old.st_mode))
+    return Failure(SaveFileResult::Failed, EINVAL, "The path names a pipe or a device, not a file");
   if (exists && ::access(target.c_str(), W_OK) != 0)
     return Failure(SaveFileResult::AccessDenied, EACCES, "The file is write-protected");
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -74,10 +149,18 @@ SaveFileResult SaveFileAtomically(const fs::path& path, const std::string& bytes
   if (::access(folder.c_str(), W_OK) != 0)
     return Failure(SaveFileResult::AccessDenied, EACCES, "The folder is write-protected");
 
+  const std::string key = NameKey(target);
+  RemoveStaleTemporaries(folder, key);
   fs::path temporary;
-  const int fd = OpenTemporaryIn(folder, temporary);
+  const int fd = OpenTemporaryIn(folder, key, temporary);
   if (fd < 0) return SystemFailure(errno);
-  // A file written anew keeps the permissions the old one had.
+  // A file written anew keeps the group of the old one where the user may give
+  // it (a group the user belongs to; elsewhere it takes the user's own, as any
+  // new file does: the save goes on), then its permissions, which a change of
+  // group may have cut.
+  if (exists) {
+    [[maybe_unused]] const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  }
   const bool written = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   const int writeError = errno;
   if (::close(fd) != 0 || !written) {
@@ -90,6 +173,7 @@ SaveFileResult SaveFileAtomically(const fs::path& path, const std::string& bytes
     ::unlink(temporary.c_str());
     return SystemFailure(error);
   }
+  SyncFolder(folder);
   return {};
 }
 

@@ -16,7 +16,11 @@ struct SaveFileResult {
 };
 
 // A write-protected file or folder gives AccessDenied; every other failure
-// Failed. On failure the old file, if any, is left as it was.
+// Failed (a pipe or a device at the path among them: it is never replaced).
+// On failure the old file, if any, is left as it was. The new file keeps the
+// old one's permissions, and its group where the user may give it. Temporary
+// files that earlier saves of the file left behind (killed midway) go, once
+// their process has ended and they have lain unwritten for some minutes.
 SaveFileResult SaveFileAtomically(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace platform

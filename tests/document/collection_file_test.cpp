@@ -1,6 +1,12 @@
 // Saving and opening collection files: atomic saves, scratch reads, pictures,
 // caption and recent files.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/text/shared_texts.h"
 #include "document/col_format.h"
@@ -118,6 +124,60 @@ TEST_F(CollectionFileTest, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
   EXPECT_TRUE(SaveCollection(path));
   EXPECT_EQ(Read(path).substr(0, 20), "#CABECERA(#PROPARAM(");
   EXPECT_FALSE(platform::FileExists(path + "x"));
+}
+
+// Under a file-size limit (ulimit -f) a write past it ends the process by a
+// signal unless the process ignores it. The save and the pictures an open
+// writes out fail as on a full disk instead: the program lives on to say so,
+// and the old file stays whole with no temporary file beside it. Each runs in
+// a child process with the signal as a program starts with it.
+TEST_F(CollectionFileTest, WritingPastTheFileSizeLimitIsReportedNotFatal) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The child process runs this test again from its start: it takes the
+  // parent's folder from the environment.
+  const char* given = std::getenv("OMBRIX_TEST_FILE_SIZE_LIMIT");
+  const fs::path folder = given ? fs::path(given) : Folder();
+  setenv("OMBRIX_TEST_FILE_SIZE_LIMIT", folder.c_str(), 1);
+  const std::string old = (folder / "old.col").string();
+  const std::string sample = (folder / "sample.col").string();
+  testing_support::WriteFile(old, "old bytes");
+  testing_support::WriteFile(sample, Sample().Build());
+  // The child's stderr is a file the test reads: it is written once the limit
+  // has been lifted again.
+  rlimit unlimited{};
+  getrlimit(RLIMIT_FSIZE, &unlimited);
+  const auto limitFileSize = [unlimited] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit = unlimited;
+    limit.rlim_cur = 4;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  };
+  const auto sayAndExit = [unlimited](bool asExpected) {
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    for (const std::string& m : testing_support::Messages().messages) std::fprintf(stderr, "%s\n", m.c_str());
+    std::exit(asExpected ? 0 : 1);
+  };
+  EXPECT_EXIT(
+      {
+        MakeCollection(2);
+        Doc().CollectionModified = true;
+        limitFileSize();
+        const bool saved = static_cast<bool>(SaveCollection(old));
+        sayAndExit(!saved && Doc().CollectionModified);
+      },
+      testing::ExitedWithCode(0), "Error = 27\r\nFile too large");
+  EXPECT_EXIT(
+      {
+        limitFileSize();
+        sayAndExit(OpenCollection(sample));
+      },
+      testing::ExitedWithCode(0), "zeta.jpg \\(File too large\\)");
+  unsetenv("OMBRIX_TEST_FILE_SIZE_LIMIT");
+  EXPECT_EQ(Read(old), "old bytes");
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"old.col", "sample.col"}));
 }
 
 TEST_F(CollectionFileTest, ThousandthProblemBlockTagsWrapAroundButReadBack) {

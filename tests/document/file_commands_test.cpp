@@ -124,6 +124,34 @@ TEST_F(FileCommandsTest, AWriteProtectedFileIsNamedAndSaveAsIsOffered) {
   }
 }
 
+// A pipe or a device at the file's name (or where its link leads) is not
+// replaced by a file: the save is refused with a message naming the path, and
+// the collection stays modified. The pipe is never opened, which would wait.
+TEST_F(FileCommandsTest, APipeAtTheFilesNameIsNotReplaced) {
+  const fs::path pipe = Folder() / "pipe.col";
+  ASSERT_TRUE(testing_support::MakeFifo(pipe));
+  fs::create_symlink(pipe.filename(), Folder() / "link.col");
+  for (const fs::path& path : {pipe, Folder() / "link.col"}) {
+    SCOPED_TRACE(path.filename().string());
+    MakeCollection(2);
+    Doc().CollectionPath = path.string();
+    Doc().CollectionModified = true;
+    Messages().clear();
+    testing_support::FinishesWithin(20, [] { SaveCommand(); });
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind(SharedText("CantSaveFile") + "\r\n" + path.string() + "\r\n", 0), 0u)
+        << Messages()[0];
+    EXPECT_NE(Messages()[0].find("pipe"), std::string::npos) << Messages()[0];
+    EXPECT_TRUE(Doc().CollectionModified);
+    EXPECT_TRUE(dialogs.requests.empty()) << "no other name is asked for";
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_symlink(Folder() / "link.col"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(Folder())) ++entries;
+    EXPECT_EQ(entries, 2);
+  }
+}
+
 // New makes the collection from the wizard's answer: its header, and as many
 // problems as the ticked types add up to, whatever count the answer's header
 // still carries. A cancelled wizard, or one with nothing ticked, changes nothing.

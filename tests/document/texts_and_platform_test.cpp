@@ -1,8 +1,21 @@
 // The window texts the document reads, and the platform wrappers it saves and
 // asks through.
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -101,6 +114,158 @@ TEST(SaveFile, AWriteThatFailsHalfwayIsReportedAndLeavesNothingBehind) {
     ASSERT_TRUE(platform::ReadWholeFile(old, held));
     EXPECT_EQ(held, "old");
   }
+}
+
+// The names in a folder that start as a save's temporary files do.
+std::vector<std::string> SavingFiles(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().filename().string().rfind(".saving-", 0) == 0) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void SetAge(const fs::path& file, std::chrono::minutes age) {
+  fs::last_write_time(file, fs::file_time_type::clock::now() - age);
+}
+
+void StopTheProcess(int) {
+  raise(SIGSTOP);
+  _exit(3);
+}
+
+// A process that saves a file and stops at its first write, its temporary file
+// made and not yet written. It is killed at the latest when this goes.
+class StoppedSave {
+ public:
+  explicit StoppedSave(const fs::path& file);
+  ~StoppedSave() { Kill(); }
+  StoppedSave(const StoppedSave&) = delete;
+  StoppedSave& operator=(const StoppedSave&) = delete;
+  // Waits for the process to stop: false when it did not (its exit status,
+  // 2 when the system cannot stop it there, is in status()).
+  bool Stopped() {
+    if (pid_ <= 0 || waitpid(pid_, &status_, WUNTRACED) != pid_) return false;
+    if (WIFSTOPPED(status_)) return true;
+    pid_ = -1;  // ended
+    return false;
+  }
+  int status() const { return status_; }
+  pid_t pid() const { return pid_; }
+  // True when the process ended by the kill.
+  bool Kill() {
+    if (pid_ <= 0) return false;
+    kill(pid_, SIGKILL);
+    const bool killed = waitpid(pid_, &status_, 0) == pid_ && WIFSIGNALED(status_);
+    pid_ = -1;
+    return killed;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int status_ = 0;
+};
+
+// The child traps its own write calls with a system call filter; the trap's
+// handler stops it, so it stops exactly at the save's first write.
+StoppedSave::StoppedSave(const fs::path& file) {
+  pid_ = fork();
+  if (pid_ != 0) return;
+  struct sigaction stop {};
+  stop.sa_handler = StopTheProcess;
+  sigaction(SIGSYS, &stop, nullptr);
+  sock_filter trapWrite[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(trapWrite)), trapWrite};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+    _exit(2);
+  platform::SaveFileAtomically(file, "never written");
+  _exit(0);
+}
+
+// A save stopped midway (a second running copy, here stopped at its first
+// write) keeps its temporary file while its process lives; once that process
+// has been killed, a later save of the same file removes the file it left, when
+// that has not been written for some minutes (a save on another computer
+// sharing the folder may still be writing it). Files of other names, and the
+// temporaries of another file, stay.
+TEST(SaveFile, ATemporaryFileLeftByAKilledSaveGoesAtALaterSaveOfTheFile) {
+  const fs::path folder = testing_support::FreshFolder("save_file_leftover");
+  const fs::path file = folder / "c.col";
+  testing_support::WriteFile(file, "old");
+  const std::vector<std::string> others = {".saving-123.tmp", ".saving-c.col.tmp", "notes.tmp"};
+  for (const std::string& name : others) {
+    testing_support::WriteFile(folder / name, "not the save's");
+    SetAge(folder / name, std::chrono::hours(1));
+  }
+  const std::vector<std::string> before = SavingFiles(folder);
+  StoppedSave writer(file);
+  ASSERT_GT(writer.pid(), 0);
+  if (!writer.Stopped()) {
+    if (WIFEXITED(writer.status()) && WEXITSTATUS(writer.status()) == 2)
+      GTEST_SKIP() << "no system call filter here to stop a save midway";
+    FAIL() << "the save did not stop at its first write: " << writer.status();
+  }
+  std::vector<std::string> left;
+  for (const std::string& name : SavingFiles(folder))
+    if (!std::binary_search(before.begin(), before.end(), name)) left.push_back(name);
+  ASSERT_EQ(left.size(), 1u);
+  const fs::path leftover = folder / left[0];
+  SetAge(leftover, std::chrono::hours(1));
+
+  ASSERT_TRUE(platform::SaveFileAtomically(file, "saved beside a running save").ok());
+  EXPECT_TRUE(fs::exists(leftover)) << "the running save's file was taken";
+
+  ASSERT_TRUE(writer.Kill());
+  const struct {
+    const char* name;
+    fs::path saved;
+    std::chrono::minutes age;
+    bool removed;
+  } cases[] = {
+      {"just written", file, std::chrono::minutes(0), false},
+      {"another file saved", folder / "other.col", std::chrono::hours(1), false},
+      {"the file saved again", file, std::chrono::hours(1), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetAge(leftover, c.age);
+    ASSERT_TRUE(platform::SaveFileAtomically(c.saved, c.name).ok());
+    EXPECT_EQ(fs::exists(leftover), !c.removed);
+  }
+  for (const std::string& name : others) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(file, bytes));
+  EXPECT_EQ(bytes, "the file saved again");
+}
+
+// A file whose group is not the user's own keeps it when saved anew, where the
+// user may give that group (root: any group; otherwise one the user belongs to).
+TEST(SaveFile, AFileKeepsItsGroup) {
+  const gid_t own = getegid();
+  gid_t other = own;
+  if (geteuid() == 0) {
+    other = own + 4242;
+  } else {
+    std::vector<gid_t> groups(static_cast<size_t>(std::max(getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<size_t>(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    for (const gid_t g : groups)
+      if (g != own) other = g;
+  }
+  if (other == own) GTEST_SKIP() << "the user belongs to no group besides the primary one";
+  const fs::path file = testing_support::FreshFolder("save_file_group") / "c.col";
+  testing_support::WriteFile(file, "old");
+  ASSERT_EQ(chown(file.c_str(), static_cast<uid_t>(-1), other), 0) << std::strerror(errno);
+  ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+  ASSERT_TRUE(platform::SaveFileAtomically(file, "new").ok());
+  struct stat saved {};
+  ASSERT_EQ(stat(file.c_str(), &saved), 0);
+  EXPECT_EQ(saved.st_gid, other);
+  EXPECT_EQ(saved.st_mode & 07777, 0640u);
 }
 
 TEST(FileDialogs, FilterAndProposedName) {

@@ -19,6 +19,7 @@
 #include "ui/main/install_hooks.h"
 
 int RunProgram(int argc, char** argv, const std::function<void(FormMain&)>& shown) {
+  platform::SettleTmpdir();
   QApplication app(argc, argv);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   platform::InitProgramFolderFromExecutable(argv[0]);
