@@ -1,7 +1,6 @@
 #include "document/class_collections.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -41,23 +40,6 @@ const std::u32string& AllowedCharacters() {
 // Eight digits beginning with 10: a name for a student without a usable one,
 // or the mark that keeps two students' files apart.
 std::string RandomDigits() { return std::to_string(static_cast<long long>((platform::Rnd() + 10) * 1000000)); }
-
-// A text for a message: control characters, which would show as nothing (or
-// end the text), written as their code, such as <U+0000>.
-std::string Visible(const std::string& text) {
-  std::string shown;
-  for (char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code >= 0x20 && code != 0x7F) {
-      shown += c;
-      continue;
-    }
-    char mark[12];
-    std::snprintf(mark, sizeof mark, "<U+%04X>", code);
-    shown += mark;
-  }
-  return shown;
-}
 
 void Warn(const std::string& text) {
   platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
@@ -170,8 +152,8 @@ void WriteStudentCollections(const fs::path& target, const ClassCollectionsChoic
     }
     if (!EncodeColText(line, encoded, &refused)) {
       // Named here, with the student and the file, rather than by the save.
-      Warn(SharedText("StudentNameNotInFile") + "\r\n" + Visible(student) + "\r\n" + file.string() + "\r\n\"" +
-           Visible(refused) + "\"");
+      Warn(SharedText("StudentNameNotInFile") + "\r\n" + VisibleText(student) + "\r\n" + ShownPath(file.string()) +
+           "\r\n\"" + VisibleText(refused) + "\"");
       ++notWritten;
       continue;
     }

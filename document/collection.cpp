@@ -1,6 +1,7 @@
 #include "document/collection.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/text/cp1252.h"
 #include "core/text/text_util.h"
@@ -38,25 +39,43 @@ void RemoveRecordAt(int p) {
   --Doc().Header.ProblemCount;
 }
 
-namespace {
-
-size_t LastSeparator(const std::string& path) { return path.find_last_of("\\/"); }
-
-}  // namespace
-
 std::string FileNameOf(const std::string& path) {
-  const size_t p = LastSeparator(path);
+  const size_t p = path.rfind('/');
   return p == std::string::npos ? path : path.substr(p + 1);
 }
 
 std::string FolderOf(const std::string& path) {
-  const size_t p = LastSeparator(path);
+  const size_t p = path.rfind('/');
   return p == std::string::npos ? std::string() : path.substr(0, p);
 }
 
-std::string ShownFileName(const std::string& path) {
-  const std::string name = FileNameOf(path);
-  return txt::IsValidUtf8(name) ? name : txt::Cp1252ToUtf8(name);
+std::string VisibleText(const std::string& text) {
+  std::string shown;
+  for (char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 0x20 && code != 0x7F) {
+      shown += c;
+      continue;
+    }
+    char mark[12];
+    std::snprintf(mark, sizeof mark, "<U+%04X>", code);
+    shown += mark;
+  }
+  return shown;
 }
+
+std::string ShownPath(const std::string& path) {
+  std::string shown;
+  for (size_t start = 0;;) {
+    const size_t slash = path.find('/', start);
+    const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    shown += VisibleText(txt::IsValidUtf8(name) ? name : txt::Cp1252ToUtf8(name));
+    if (slash == std::string::npos) return shown;
+    shown += '/';
+    start = slash + 1;
+  }
+}
+
+std::string ShownFileName(const std::string& path) { return ShownPath(FileNameOf(path)); }
 
 std::string CaptionForFile(const std::string& path) { return Doc().WindowTitle + "  -  " + ShownFileName(path); }

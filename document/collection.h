@@ -97,12 +97,19 @@ void OpenGapAt(int p);
 // Record p goes; the records after it move one place earlier.
 void RemoveRecordAt(int p);
 
-// The part of a path after its last "\" or "/".
+// The part of a path after its last "/" (a "\" is an ordinary character of
+// a name here).
 std::string FileNameOf(const std::string& path);
 // The part before it ("" when there is none).
 std::string FolderOf(const std::string& path);
-// The file name of a path as it is shown (caption, recent-file menu): a name
-// whose bytes are not UTF-8 (an older system's encoding) is read as Windows-1252.
+// A text for a message: control characters, which would show as nothing (or
+// end the text), written as their code, such as <U+0000>.
+std::string VisibleText(const std::string& text);
+// A path as the program shows it (caption, recent-file menu, messages): each
+// name whose bytes are not UTF-8 (an older system's encoding) is read as
+// Windows-1252, and control characters are written as their code.
+std::string ShownPath(const std::string& path);
+// The file name of a path as it is shown.
 std::string ShownFileName(const std::string& path);
 // The window caption for a collection read from or written to `path`.
 std::string CaptionForFile(const std::string& path);

@@ -32,7 +32,7 @@ void ReportWriteRefusal(const ColWriteResult& r, const std::string& path) {
     case ColWriteResult::PictureMissing: Critical(SharedText("CantSaveImage") + "\r\n" + r.Detail); break;
     case ColWriteResult::CharNotInFile: Critical(SharedText("CharNotInFile") + "\r\n\"" + r.Detail + "\""); break;
     case ColWriteResult::TagInText: Critical(SharedText("FileTagInText")); break;
-    default: Critical(SharedText("CantSaveFile") + "\r\n" + path + "\r\nError = 0\r\n" + r.Detail); break;
+    default: Critical(SharedText("CantSaveFile") + "\r\n" + ShownPath(path) + "\r\nError = 0\r\n" + r.Detail); break;
   }
 }
 
@@ -100,8 +100,8 @@ SaveOutcome SaveCollection(const std::string& path) {
     return {SaveOutcome::Saved};
   }
   if (saved.kind == platform::SaveFileResult::AccessDenied) return {SaveOutcome::AccessDenied};
-  Critical(SharedText("CantSaveFile") + "\r\n" + path + "\r\nError = " + std::to_string(saved.code) + "\r\n" +
-           saved.description);
+  Critical(SharedText("CantSaveFile") + "\r\n" + ShownPath(path) + "\r\nError = " + std::to_string(saved.code) +
+           "\r\n" + saved.description);
   return {SaveOutcome::Refused};
 }
 

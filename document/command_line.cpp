@@ -2,12 +2,16 @@
 
 #include <filesystem>
 
+#include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "document/collection.h"
 #include "document/collection_file.h"
 #include "document/document_host.h"
 #include "document/file_commands.h"
 #include "platform/files.h"
+#include "platform/messages.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -44,6 +48,17 @@ std::string CommandLineText(const std::vector<std::string>& arguments) {
   return line;
 }
 
+std::vector<std::string> ArgumentsFromStartFolder(const std::vector<std::string>& arguments) {
+  std::vector<std::string> paths;
+  std::error_code ec;
+  const fs::path start = fs::current_path(ec);
+  for (const std::string& a : arguments) {
+    const fs::path p(a);
+    paths.push_back(ec || a.empty() || p.is_absolute() ? a : (start / p).lexically_normal().string());
+  }
+  return paths;
+}
+
 void OpenDRAGDROPFiles_Command() {
   std::vector<std::string>& queue = Doc().QueuedFiles;
   if (queue.empty()) return;
@@ -56,7 +71,13 @@ void OpenDRAGDROPFiles_Command() {
   std::string first = files[0];
   if (first.find('~') != std::string::npos) first = HallaNombreLargo(first);
   OpenCollection(first);
-  for (size_t i = 1; i < files.size(); ++i) Host().OpenInNewInstance(files[i]);
+  for (size_t i = 1; i < files.size(); ++i) {
+    // A path holding a NUL cannot be handed on whole: refused here, as its reader would.
+    if (platform::HoldsNul(files[i]))
+      platform::ShowMessage(SharedText("InvalidFile"), platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+    else
+      Host().OpenInNewInstance(files[i]);
+  }
 }
 
 bool AcceptsDrag(const std::vector<std::string>& files) { return !files.empty() && IsCollectionName(files[0]); }

@@ -14,6 +14,11 @@ void ProcesaCommand(const std::string& commandLine);
 // (argv[1..]): a single argument stands alone, several are each quoted.
 std::string CommandLineText(const std::vector<std::string>& arguments);
 
+// The program's arguments with each relative path made absolute from the
+// folder the program was started in, lexically (links are not resolved), so
+// that the recent files find the file again from anywhere.
+std::vector<std::string> ArgumentsFromStartFolder(const std::vector<std::string>& arguments);
+
 // Opens the queued files and empties the queue.
 void OpenDRAGDROPFiles_Command();
 

@@ -46,7 +46,7 @@ bool AskToSaveChanges() {
   DocumentState& d = Doc();
   if (!d.CollectionModified) return true;
   const platform::MsgResult answer =
-      platform::ShowMessage(SharedText("msg_Ask2Save") + "\r\n" + d.CollectionPath,
+      platform::ShowMessage(SharedText("msg_Ask2Save") + "\r\n" + ShownPath(d.CollectionPath),
                             platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question);
   if (answer == platform::MsgResult::Cancel) return false;
   if (answer == platform::MsgResult::Yes) {
@@ -58,9 +58,20 @@ bool AskToSaveChanges() {
 
 void OfferSaveAs(const std::string& refusedPath) {
   platform::ShowMessage(
-      SharedText("ErrorWriteProtectFile") + "\r\n" + refusedPath + "\r\n\r\n" + SharedText("SelectOtherFileName"),
+      SharedText("ErrorWriteProtectFile") + "\r\n" + ShownPath(refusedPath) + "\r\n\r\n" +
+          SharedText("SelectOtherFileName"),
       platform::MsgButtons::Ok, platform::MsgIcon::Critical);
   SaveAsCommand();
+}
+
+std::string AskSavePath(const std::string& filter, const std::string& title, const std::string& folder,
+                        const std::string& name) {
+  const std::string shown = ShownPath(name);
+  const std::string answer = platform::ShowSaveDialog(filter, title, folder, shown);
+  if (shown == name || answer.empty()) return answer;
+  if (fs::path(answer).lexically_normal() == (fs::path(folder) / shown).lexically_normal())
+    return (fs::path(folder) / name).string();
+  return answer;
 }
 
 std::string CollectionFileFilter() {
@@ -101,12 +112,12 @@ void OpenRecentCommand(int index) {
   DocumentState& d = Doc();
   if (index < 1 || index > static_cast<int>(d.RecentFiles.size()) || d.AppBusy || !AskToSaveChanges()) return;
   const std::string path = d.RecentFiles[static_cast<size_t>(index - 1)];
-  if (platform::FileExists(platform::StoredPath(path))) {
+  if (platform::FileExists(path)) {
     OpenCollection(path);
     return;
   }
   Host().SetBusyPointer(false);
-  platform::ShowMessage(SharedText("FileNotFound") + "\r\n" + path, platform::MsgButtons::Ok,
+  platform::ShowMessage(SharedText("FileNotFound") + "\r\n" + ShownPath(path), platform::MsgButtons::Ok,
                         platform::MsgIcon::Warning);
 }
 
@@ -123,7 +134,7 @@ void SaveCommand() {
 
 std::string ProposedSaveName() {
   const DocumentState& d = Doc();
-  if (!d.CollectionPath.empty()) return d.RecentFiles[0];
+  if (!d.CollectionPath.empty()) return FileNameOf(d.CollectionPath);
   if (d.Header.TITULO.empty()) return "";
   const std::string title = txt::ReplaceAll(d.Header.TITULO, ":", "");
   if (!FolderHoldsFile(d.LastFolder, title, ".col", false)) return title;
@@ -137,8 +148,9 @@ std::string ProposedSaveName() {
 void SaveAsCommand() {
   DocumentState& d = Doc();
   if (!ReadyToSave()) return;
-  std::string path =
-      platform::ShowSaveDialog(CollectionFileFilter(), SharedText("File_Save"), d.LastFolder, ProposedSaveName());
+  // A collection with a file is proposed under its own name in its own folder.
+  const std::string folder = d.CollectionPath.empty() ? d.LastFolder : FolderOf(d.CollectionPath);
+  std::string path = AskSavePath(CollectionFileFilter(), SharedText("File_Save"), folder, ProposedSaveName());
   if (path.empty()) return;
   if (txt::Upper(txt::Right(path, 4)) != ".COL") path += ".col";
   d.LastFolder = FolderOf(path);

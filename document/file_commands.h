@@ -21,7 +21,14 @@ void SaveAsCommand();
 // naming the write-protected file, then Save As.
 void OfferSaveAs(const std::string& refusedPath);
 
+// The save dialog in `folder`, proposing the file name `name` as the program
+// shows names. Its answer; when that is the proposal unchanged, the path under
+// the name's own bytes, which a name that is not UTF-8 loses in the dialog.
+std::string AskSavePath(const std::string& filter, const std::string& title, const std::string& folder,
+                        const std::string& name);
+
 // "Collections  (*.col)|*.col|All files  (*.*)|*.*" from the window texts.
 std::string CollectionFileFilter();
-// The name Save As proposes for a collection without a file.
+// The name Save As proposes: the collection's own file name, or for a
+// collection without a file a free name made from its title.
 std::string ProposedSaveName();

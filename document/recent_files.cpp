@@ -3,6 +3,7 @@
 #include "core/text/text_util.h"
 #include "document/collection.h"
 #include "document/document_host.h"
+#include "platform/files.h"
 #include "platform/settings_store.h"
 
 void PutRecentFileFirst(const std::string& path) {
@@ -24,13 +25,26 @@ void PutRecentFileFirst(const std::string& path) {
   Host().RecentFilesChanged();
 }
 
+namespace {
+
+// A path as the settings hold it, in the platform's own form: older settings
+// may separate folders with "\".
+std::string StoredSettingPath(const std::string& section, const std::string& key) {
+  return platform::StoredPath(platform::GetSetting(section, key)).string();
+}
+
+}  // namespace
+
 void LoadFileSettings() {
   DocumentState& d = Doc();
   for (size_t n = 1; n <= d.RecentFiles.size(); ++n) {
     d.RecentCaptions[n - 1] = platform::GetSetting("Reciente", "Titulo" + std::to_string(n));
-    d.RecentFiles[n - 1] = platform::GetSetting("Reciente", "Archivo" + std::to_string(n));
+    d.RecentFiles[n - 1] = StoredSettingPath("Reciente", "Archivo" + std::to_string(n));
   }
-  d.LastFolder = platform::GetSetting("LastPath", "Path");
+  // A folder holding a NUL would be taken cut at it: no folder instead. (A
+  // recent file holding one stays in the list, and is refused when chosen.)
+  d.LastFolder = StoredSettingPath("LastPath", "Path");
+  if (platform::HoldsNul(d.LastFolder)) d.LastFolder.clear();
   Host().RecentFilesChanged();
 }
 

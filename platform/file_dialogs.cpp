@@ -45,12 +45,10 @@ FileDialogBackend& Active() {
   return Current() ? *Current() : system;
 }
 
-std::string BareName(std::string name) {
-  for (char sep : {'\\', '/'}) {
-    const size_t p = name.rfind(sep);
-    if (p != std::string::npos) name.erase(0, p + 1);
-  }
-  return name;
+// A "\" is an ordinary character of a file name here.
+std::string BareName(const std::string& name) {
+  const size_t p = name.rfind('/');
+  return p == std::string::npos ? name : name.substr(p + 1);
 }
 
 }  // namespace

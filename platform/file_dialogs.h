@@ -23,7 +23,7 @@ class FileDialogBackend {
 // The open dialog (the file must exist).
 std::string ShowOpenDialog(const std::string& filter, const std::string& title, const std::string& initialFolder);
 // The save dialog (asks before replacing a file); the proposed name loses any
-// folder part, up to its last "\" and then up to its last "/". A name chosen
+// folder part, up to its last "/". A name chosen
 // without an extension gets the one of the filter's first pattern ("*.pdf").
 std::string ShowSaveDialog(const std::string& filter, const std::string& title, const std::string& initialFolder,
                            const std::string& proposedName);

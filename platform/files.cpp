@@ -13,14 +13,16 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+bool HoldsNul(const fs::path& path) { return path.native().find('\0') != fs::path::string_type::npos; }
+
 bool FileExists(const fs::path& path) {
   std::error_code ec;
-  return !path.empty() && fs::is_regular_file(path, ec);
+  return !path.empty() && !HoldsNul(path) && fs::is_regular_file(path, ec);
 }
 
 bool FolderExists(const fs::path& path) {
   std::error_code ec;
-  return !path.empty() && fs::is_directory(path, ec);
+  return !path.empty() && !HoldsNul(path) && fs::is_directory(path, ec);
 }
 
 bool ReadWholeFile(const fs::path& path, std::string& bytes) {
@@ -110,6 +112,7 @@ bool CreateFolder(const fs::path& path) {
 }
 
 fs::path StoredPath(const std::string& stored) {
+  if (stored.find('/') != std::string::npos) return fs::path(stored);
   std::string p = stored;
   for (char& c : p)
     if (c == '\\') c = '/';

@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// A path holding a NUL byte names no file: the system would take it cut at the
+// NUL (another file), so the tests below answer false for it and it is not read.
+bool HoldsNul(const std::filesystem::path& path);
 bool FileExists(const std::filesystem::path& path);
 bool FolderExists(const std::filesystem::path& path);
 // Reads the whole file as bytes; false when it cannot be read.
@@ -21,7 +24,9 @@ bool WriteAll(int fd, std::string_view bytes);
 bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes, std::string* why = nullptr);
 bool DeleteFile(const std::filesystem::path& path);
 bool CreateFolder(const std::filesystem::path& path);
-// A stored relative path may use "\" as its separator.
+// A path stored in the settings or a data file. One that holds a "/" is the
+// platform's own path, where "\" is an ordinary character of a name; one
+// without it uses "\" as its separator (older settings, the data files).
 std::filesystem::path StoredPath(const std::string& stored);
 
 }  // namespace platform

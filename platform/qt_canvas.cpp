@@ -1,5 +1,9 @@
 #include "platform/qt_canvas.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/utf8.h"
@@ -539,6 +544,18 @@ class QtSheetCanvas : public PainterCanvas<SheetCanvas> {
   QtPrintJob& job_;
 };
 
+// Opens `file` for writing, made anew or emptied, under the path's own bytes:
+// a name given to Qt as text loses bytes that are not UTF-8 (a Latin-1 name),
+// and the file would be written under another name.
+bool OpenForWriting(QFile& file, const std::filesystem::path& path) {
+  if (path.empty() || HoldsNul(path)) return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  if (file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return true;
+  ::close(fd);
+  return false;
+}
+
 class QtPrintJob : public PrintJob {
  public:
   QtPrintJob(const std::string& device, const PrintSetup& setup) : setup_(setup), device_(device), sheet_(*this) {
@@ -550,7 +567,8 @@ class QtPrintJob : public PrintJob {
     if (device == kPdfPrinterName) {
       // A PDF file needs no printer: the writer alone spares asking the
       // printing system and setting up a system printer.
-      pdf_ = std::make_unique<QPdfWriter>(QString::fromStdString(PdfPrinterFile().string()));
+      pdfPath_ = PdfPrinterFile();
+      pdf_ = std::make_unique<QPdfWriter>(&pdfFile_);
       pdf_->setResolution(kPdfResolution);
       pdf_->setTitle(title);
       pdf_->setPageLayout(layout);
@@ -580,6 +598,10 @@ class QtPrintJob : public PrintJob {
     if (!ended_) {
       ended_ = true;
       if (sheets_ > 0) ok_ = sheet_.End() && ok_;
+      if (pdfFile_.isOpen()) {
+        ok_ = pdfFile_.flush() && ok_;
+        pdfFile_.close();
+      }
     }
     return ok_;
   }
@@ -590,6 +612,8 @@ class QtPrintJob : public PrintJob {
   bool Ready() {
     if (ended_ || !ok_) return false;
     if (sheets_ == 0) {
+      // The PDF file is made when the first sheet is drawn.
+      if (pdf_ && !OpenForWriting(pdfFile_, pdfPath_)) return ok_ = false;
       sheet_.BeginOn(*pages_, resolution_ / 1440.0);
       if (!sheet_.Painter().isActive()) return ok_ = false;
       sheet_.Painter().translate(setup_.FrameLeft, setup_.FrameTop);
@@ -610,7 +634,9 @@ class QtPrintJob : public PrintJob {
   static constexpr int kPdfResolution = 600;
   PrintSetup setup_;
   std::string device_;
-  // One of the two: the PDF file's writer, or the system printer.
+  // One of the two: the PDF file's writer (with its file), or the system printer.
+  std::filesystem::path pdfPath_;
+  QFile pdfFile_;
   std::unique_ptr<QPdfWriter> pdf_;
   std::unique_ptr<QPrinter> printer_;
   QPagedPaintDevice* pages_ = nullptr;

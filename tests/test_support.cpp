@@ -46,6 +46,15 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   out << bytes;
 }
 
+ScopedCurrentFolder::ScopedCurrentFolder(const fs::path& folder) : previous_(fs::current_path()) {
+  fs::current_path(folder);
+}
+
+ScopedCurrentFolder::~ScopedCurrentFolder() {
+  std::error_code ec;
+  fs::current_path(previous_, ec);
+}
+
 void FinishesWithin(double seconds, const std::function<void()>& work) {
   std::mutex m;
   std::condition_variable ended;

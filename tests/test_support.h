@@ -43,6 +43,19 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 // test program then reports it on stderr and ends at once.
 void FinishesWithin(double seconds, const std::function<void()>& work);
 
+// The process's current folder is `folder` while it lives (a program started
+// there); the one before comes back after.
+class ScopedCurrentFolder {
+ public:
+  explicit ScopedCurrentFolder(const std::filesystem::path& folder);
+  ~ScopedCurrentFolder();
+  ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
+  ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
 // Makes a FIFO (named pipe) at `path`; false when the system cannot.
 bool MakeFifo(const std::filesystem::path& path);
 

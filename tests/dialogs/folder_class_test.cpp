@@ -101,6 +101,10 @@ TEST_F(FolderPickerTest, WithoutAStoredFolderThePlaceOfANewFolderStartsAtTheProp
   platform::SaveSetting("Colfolder", "path", stored.string());
   FormBuscaCarpeta picker(nullptr, {FolderPick::NewFolderPlace, "", proposed.string()});
   EXPECT_EQ(picker.CurrentFolder(), stored.string());
+  // A stored value holding a NUL is no folder, not the one before the NUL.
+  platform::SaveSetting("Colfolder", "path", stored.string() + std::string("\0/x", 3));
+  FormBuscaCarpeta refused(nullptr, {FolderPick::NewFolderPlace, "", proposed.string()});
+  EXPECT_EQ(refused.CurrentFolder(), proposed.string());
 }
 
 // The stored folder is the tree's current folder: selected and in view, deep

@@ -214,4 +214,24 @@ TEST_F(PrintJobTest, APdfNameWithoutExtensionGetsOne) {
   EXPECT_FALSE(std::filesystem::exists(folder / "handout"));
 }
 
+// A collection whose file name is in another encoding (Latin-1 bytes): the
+// PDF file is proposed beside it under its name read as the caption reads it,
+// and accepting that proposal writes the PDF under the name's own bytes.
+TEST_F(PrintJobTest, APdfProposedFromANameInAnotherEncodingKeepsItsBytes) {
+  MakeCollection(2);
+  Doc().CollectionPath = (folder / "r\xE9sum\xE9.col").string();
+  platform::SetPdfPrinterFile({});
+  dialogs.requests.clear();
+  dialogs.answers.push_back((folder / "résumé.pdf").string());
+  Answer<FrmImprimir>([](FrmImprimir& d) { d.PrintCommand(); });
+  Window().Menus().mnu_File_Print->trigger();
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.requests[0].folder, folder.string());
+  EXPECT_EQ(dialogs.requests[0].proposedName, "résumé.pdf");
+  const std::filesystem::path pdf = folder / "r\xE9sum\xE9.pdf";
+  EXPECT_EQ(platform::PdfPrinterFile(), pdf);
+  EXPECT_GE(PdfPages(pdf), 1);
+  EXPECT_FALSE(std::filesystem::exists(folder / "résumé.pdf"));
+}
+
 }  // namespace

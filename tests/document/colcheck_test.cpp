@@ -56,4 +56,23 @@ TEST(Colcheck, RefusedFileGivesTheProgramsMessage) {
   EXPECT_NE(out.find("not a collection file"), std::string::npos);
 }
 
+// Names in another encoding (Latin-1 bytes, as old archives give them): the
+// collection is read from the name given and the PDF written under the name
+// given, with no second file named with replacement characters.
+TEST(Colcheck, PdfReadsAndWritesUnderTheBytesOfTheNamesGiven) {
+  const fs::path folder = testing_support::FreshFolder("colcheck_latin1");
+  const fs::path in = folder / "r\xE9sum\xE9.col";
+  const fs::path pdf = folder / "r\xE9sum\xE9.pdf";
+  testing_support::WriteFile(in, col_samples::Sample().Build());
+  int status = 0;
+  const std::string out = RunColcheck("pdf '" + in.string() + "' '" + pdf.string() + "'", status);
+  EXPECT_EQ(status, 0) << out;
+  std::string written;
+  ASSERT_TRUE(platform::ReadWholeFile(pdf, written));
+  EXPECT_EQ(written.rfind("%PDF", 0), 0u);
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++files;
+  EXPECT_EQ(files, 2);
+}
+
 }  // namespace

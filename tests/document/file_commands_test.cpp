@@ -2,6 +2,9 @@
 // and dropped files.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include "core/text/shared_texts.h"
 #include "document/collection_file.h"
 #include "document/command_line.h"
@@ -329,6 +332,160 @@ TEST_F(FileCommandsTest, ANameInAnotherEncodingIsSavedUnderTheBytesItWasOpenedFr
     EXPECT_EQ(Doc().RecentCaptions[0], c.shown);
     EXPECT_EQ(Doc().LastFolder, folder.string());
   }
+}
+
+// Save As of a file whose name is in another encoding: the dialog starts in
+// the file's own folder, not where the dialogs were last used, with the name
+// read as the caption reads it. Accepting that proposal writes the file under
+// the bytes it was opened from; a name typed anew is written as typed.
+TEST_F(FileCommandsTest, SaveAsProposesANameInAnotherEncodingInItsFolderAndKeepsItsBytes) {
+  const fs::path folder = Folder() / "own";
+  const fs::path file = folder / "r\xE9sum\xE9.col";
+  testing_support::WriteFile(file, col_samples::Sample().Build());
+  ASSERT_TRUE(OpenCollection(file.string()));
+  Doc().LastFolder = (Folder() / "elsewhere").string();
+  const struct {
+    const char* title;
+    std::string answer;  // as the dialog gives it: text
+    fs::path written;
+  } cases[] = {
+      {"Accepted", (folder / "résumé.col").string(), file},
+      {"Typed", (folder / "copy").string(), folder / "copy.col"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    Doc().Header.TITULO = c.title;
+    Doc().CollectionModified = true;
+    dialogs.requests.clear();
+    dialogs.answers = {c.answer};
+    SaveAsCommand();
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].folder, folder.string());
+    EXPECT_EQ(dialogs.requests[0].proposedName, "résumé.col");
+    EXPECT_EQ(Doc().CollectionPath, c.written.string());
+    EXPECT_FALSE(Doc().CollectionModified);
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(c.written, bytes));
+    EXPECT_NE(bytes.find(std::string("#TITULO(") + c.title + "#TITULO)"), std::string::npos);
+    // Back to the first file for the next case.
+    ASSERT_TRUE(OpenCollection(file.string()));
+  }
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"copy.col", "r\xE9sum\xE9.col"}));
+}
+
+// The messages that name a file name it as the caption does: a name in
+// another encoding read as Windows-1252, not with replacement characters.
+TEST_F(FileCommandsTest, MessagesNameAFileInAnotherEncodingAsTheCaptionDoes) {
+  const std::string latin1 = (Folder() / "r\xE9sum\xE9.col").string();
+  const std::string shown = (Folder() / "résumé.col").string();
+  const std::string missing = (Folder() / "none" / "r\xE9sum\xE9.col").string();
+  const struct {
+    const char* what;
+    std::function<void()> run;
+    std::string message;
+  } cases[] = {
+      {"the save question",
+       [&] {
+         Doc().CollectionPath = latin1;
+         Doc().CollectionModified = true;
+         testing_support::Messages().SetAnswer(platform::MsgResult::Cancel);
+         EXPECT_FALSE(AskToSaveChanges());
+       },
+       SharedText("msg_Ask2Save") + "\r\n" + shown},
+      {"a recent file that is gone",
+       [&] {
+         Doc().RecentFiles[0] = missing;
+         OpenRecentCommand(1);
+       },
+       SharedText("FileNotFound") + "\r\n" + (Folder() / "none" / "résumé.col").string()},
+      {"a write-protected file", [&] { OfferSaveAs(latin1); },
+       SharedText("ErrorWriteProtectFile") + "\r\n" + shown + "\r\n\r\n" + SharedText("SelectOtherFileName")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeCollection(1);
+    Doc().CollectionModified = false;
+    Messages().clear();
+    c.run();
+    testing_support::Messages().SetAnswer(platform::MsgResult::Ok);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages()[0], c.message);
+  }
+}
+
+// A "\" is an ordinary character of a file name here: the caption, the recent
+// files, the folder of the dialogs and the Save As proposal keep the name
+// whole. An entry of older settings that separates its folders with "\" still
+// opens.
+TEST_F(FileCommandsTest, ABackslashIsPartOfTheFileName) {
+  const fs::path file = Folder() / "back\\slash.col";
+  testing_support::WriteFile(file, col_samples::Sample().Build());
+  dialogs.answers = {file.string()};
+  OpenCommand();
+  EXPECT_EQ(host.caption, Doc().WindowTitle + "  -  back\\slash.col");
+  EXPECT_EQ(Doc().RecentCaptions[0], "back\\slash.col");
+  EXPECT_EQ(Doc().LastFolder, Folder().string());
+  SaveAsCommand();  // cancelled
+  EXPECT_EQ(dialogs.requests.back().proposedName, "back\\slash.col");
+
+  SaveFileSettings();
+  Doc() = DocumentState{};
+  LoadFileSettings();
+  EXPECT_EQ(Doc().RecentFiles[0], file.string());
+  OpenRecentCommand(1);
+  EXPECT_EQ(Doc().CollectionPath, file.string());
+
+  testing_support::WriteFile(Folder() / "older" / "old.col", col_samples::Sample().Build());
+  platform::SaveSetting("Reciente", "Archivo2", "older\\old.col");
+  testing_support::ScopedCurrentFolder here(Folder());
+  LoadFileSettings();
+  Messages().clear();
+  OpenRecentCommand(2);
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+  EXPECT_EQ(Doc().CollectionPath, "older/old.col");
+}
+
+// A path holding a NUL (a settings value, a dropped file's URL) is refused
+// with the usual message, never taken cut at the NUL: real.txt, which holds a
+// collection here, is neither opened nor written.
+TEST_F(FileCommandsTest, APathHoldingANulIsRefusedNotCutAtIt) {
+  const fs::path real = Folder() / "real.txt";
+  const std::string bytes = col_samples::Sample().Build();
+  testing_support::WriteFile(real, bytes);
+  const std::string withNul = real.string() + std::string("\0.col", 5);
+  platform::SaveSetting("Reciente", "Archivo1", withNul);
+  platform::SaveSetting("LastPath", "Path", Folder().string() + std::string("\0/x", 3));
+  platform::SetSettingsFile(platform::SettingsFile());  // written, then read again from the file
+  LoadFileSettings();
+  EXPECT_EQ(Doc().RecentFiles[0], withNul);
+  EXPECT_EQ(Doc().LastFolder, "");
+
+  const std::string x = WriteSample("x.col", bytes);
+  const struct {
+    const char* what;
+    std::function<void()> run;
+    std::string message;
+    std::string opened;
+  } cases[] = {
+      {"a recent file", [] { OpenRecentCommand(1); },
+       SharedText("FileNotFound") + "\r\n" + real.string() + "<U+0000>.col", ""},
+      {"a dropped file", [&] { DropFiles({withNul}); }, SharedText("InvalidFile"), ""},
+      {"a second dropped file", [&] { DropFiles({x, withNul}); }, SharedText("InvalidFile"), x},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Doc().CollectionPath.clear();
+    Messages().clear();
+    c.run();
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(Doc().CollectionPath, c.opened);
+  }
+  EXPECT_TRUE(host.newInstances.empty());
+  std::string held;
+  ASSERT_TRUE(platform::ReadWholeFile(real, held));
+  EXPECT_EQ(held, bytes);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "core/text/text_util.h"
+#include "platform/files.h"
 #include "platform/settings_store.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/skin_frame.h"
@@ -179,8 +180,9 @@ void FormBuscaCarpeta::Form_Load() {
 
   // Opens where the last accepted folder was; without one, where the caller
   // proposes the new folder's place, else in the program's current folder.
-  const std::string stored = platform::GetSetting("Colfolder", "path", "");
-  std::string start = stored;
+  // A stored folder holding a NUL would be taken cut at it: as good as none.
+  std::string start = platform::GetSetting("Colfolder", "path", "");
+  if (platform::HoldsNul(start)) start.clear();
   if (start.empty() && !ForCollections()) start = request_.ProposedPlace;
   if (start.empty()) start = QDir::currentPath().toStdString();
   const std::vector<std::string> drives = Drives();

@@ -11,7 +11,7 @@
 
 #include "core/text/text_util.h"
 #include "document/collection.h"
-#include "platform/file_dialogs.h"
+#include "document/file_commands.h"
 #include "platform/printer.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/skin_frame.h"
@@ -324,8 +324,7 @@ bool FrmImprimir::AskPdfFile() {
   if (folder.empty() && !collection.empty()) folder = std::filesystem::path(collection).parent_path().string();
   if (proposed.empty())
     proposed = collection.empty() ? "Ombrix.pdf" : std::filesystem::path(collection).stem().string() + ".pdf";
-  const std::string file = platform::ShowSaveDialog(Text("PdfFiles") + "  (*.pdf)|*.pdf", Text("SavePdfAs"), folder,
-                                                    proposed);
+  const std::string file = AskSavePath(Text("PdfFiles") + "  (*.pdf)|*.pdf", Text("SavePdfAs"), folder, proposed);
   if (file.empty()) return false;
   platform::SetPdfPrinterFile(file);
   return true;

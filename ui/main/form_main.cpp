@@ -7,13 +7,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
-#include <QProcess>
 #include <QTimer>
 #include <QUrl>
 
 #include "document/command_line.h"
 #include "document/collection.h"
 #include "platform/clipboard.h"
+#include "platform/program_start.h"
 #include "ui/common/mouse_wheel.h"
 #include "ui/common/widget_colours.h"
 #include "ui/main/context_panel.h"
@@ -38,6 +38,20 @@ QTimer* Timer(QObject* parent, int ms, bool singleShot) {
   t->setInterval(ms);
   t->setSingleShot(singleShot);
   return t;
+}
+
+// The local files of a drag, each path as the bytes of its name: a file URL
+// carries them percent-encoded, and reading it as text (as QUrl::toLocalFile
+// does) would turn a name that is not UTF-8 into replacement characters.
+std::vector<std::string> DraggedFiles(const QMimeData& data) {
+  std::vector<std::string> files;
+  for (const QUrl& url : data.urls()) {
+    if (!url.isLocalFile()) continue;
+    std::string path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+    if (!url.host().isEmpty()) path = "//" + url.host(QUrl::FullyEncoded).toStdString() + path;
+    files.push_back(std::move(path));
+  }
+  return files;
 }
 
 }  // namespace
@@ -210,20 +224,13 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
 // Files dragged onto the window: collection files only, and never while a
 // long operation runs (the drop would start a read in its middle).
 void FormMain::dragEnterEvent(QDragEnterEvent* event) {
-  std::vector<std::string> files;
-  for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
-  if (!Doc().AppBusy && AcceptsDrag(files)) event->acceptProposedAction();
+  if (!Doc().AppBusy && AcceptsDrag(DraggedFiles(*event->mimeData()))) event->acceptProposedAction();
 }
 
 void FormMain::dropEvent(QDropEvent* event) {
-  std::vector<std::string> files;
-  for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+  const std::vector<std::string> files = DraggedFiles(*event->mimeData());
   event->acceptProposedAction();
   DropFiles(files);
 }
 
-void FormMain::OpenInNewInstance(const std::string& path) {
-  QProcess::startDetached(QApplication::applicationFilePath(), {QString::fromStdString(path)});
-}
+void FormMain::OpenInNewInstance(const std::string& path) { platform::StartDetached(platform::ThisProgram(), {path}); }

@@ -86,7 +86,7 @@ void FormMain::Form_Load() {
   LoadFileSettings();
 
   Doc().QueuedFiles.clear();
-  if (!arguments_.empty()) ProcesaCommand(CommandLineText(arguments_));
+  if (!arguments_.empty()) ProcesaCommand(CommandLineText(ArgumentsFromStartFolder(arguments_)));
 
   setEnabled(true);
   FijarTextoLabelsPicTool();
@@ -199,7 +199,7 @@ void FormMain::Timer6_Timer() {
     Doc().CollectionPath = path;
     if (!platform::FileExists(platform::StoredPath(path))) {
       // An example that is missing says so, rather than leaving an empty window unexplained.
-      platform::ShowMessage(GetL_win("FileNotFound") + "\r\n" + path, platform::MsgButtons::Ok,
+      platform::ShowMessage(GetL_win("FileNotFound") + "\r\n" + ShownPath(path), platform::MsgButtons::Ok,
                             platform::MsgIcon::Warning);
       return;
     }
