@@ -123,17 +123,18 @@ bool PrintFolderAsChosen(const CollectionFolder& folder) {
   return true;
 }
 
-void PrintCommand() {
+bool PrintCommand() {
   DocumentState& d = Doc();
   Host().SuppressStartWindow();
-  if (d.AppBusy || d.LayoutItemCount == 0 || ProblemCount() == 0) return;
+  if (d.AppBusy || d.LayoutItemCount == 0 || ProblemCount() == 0) return false;
   const int page = d.CurrentPage;
   const std::optional<PrintChoices> choices = Host().ShowPrintDialog(CollectionFolder{});
   Host().SetPrintTooltip(PrintTooltip());
-  if (!choices) return;
+  if (!choices) return false;
   CommandScope printing(CommandScope::Busy | CommandScope::Commands);
-  PrintCollection(*choices);
+  const bool printed = PrintCollection(*choices);
   ShowPageAgain(page);
+  return printed;
 }
 
 void PrintFolderCommand() {

@@ -32,8 +32,9 @@ bool ImprimirCarpeta(const PrintChoices& choices);
 // the dialog was cancelled.
 bool PrintFolderAsChosen(const CollectionFolder& folder);
 
-// File > Print.
-void PrintCommand();
+// File > Print. True when the chosen pages went to the printer whole (a
+// failure has shown its message).
+bool PrintCommand();
 // File > print the collections of a folder.
 void PrintFolderCommand();
 

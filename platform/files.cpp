@@ -65,6 +65,8 @@ class FileSizeSignalIgnored {
 
 }  // namespace
 
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
 bool WriteAll(int fd, std::string_view bytes) {
   const FileSizeSignalIgnored noSignal;
   for (size_t done = 0; done < bytes.size();) {

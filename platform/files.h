@@ -18,6 +18,10 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
 // interruption; false, with errno telling why, when the file takes no more
 // (past the file-size limit too: EFBIG, the process is not ended).
 bool WriteAll(int fd, std::string_view bytes);
+// For the whole process: a write past the file-size limit fails with EFBIG
+// (a PDF being printed, the settings) instead of ending the program and the
+// teacher's unsaved work with it. Call it first in main().
+void IgnoreFileSizeSignal();
 // Writes the bytes to a file that does not exist yet (an existing one is never
 // touched). False, with the system's reason in `why`, when the file cannot be
 // made or written whole (no permission, disk full): nothing is left behind.

@@ -1,6 +1,8 @@
 // The colcheck tool: dump a file, write it back from the dump.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -73,6 +75,31 @@ TEST(Colcheck, PdfReadsAndWritesUnderTheBytesOfTheNamesGiven) {
   int files = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++files;
   EXPECT_EQ(files, 2);
+}
+
+// A PDF that cannot be written whole (past the file-size limit) is a failure
+// with the program's message, not a crash by the limit's signal and not a
+// success.
+TEST(Colcheck, APdfPastTheFileSizeLimitIsAFailureNotAKill) {
+  const fs::path folder = testing_support::FreshFolder("colcheck_limit");
+  const fs::path in = folder / "in.col";
+  testing_support::WriteFile(in, col_samples::Sample().Build());
+  int status = 0;
+  const std::string out =
+      RunColcheck("pdf '" + in.string() + "' '" + (folder / "out.pdf").string() + "'", status);
+  ASSERT_EQ(status, 0) << out;
+  // The same print with the file size limited to 4 KB, the signal as the
+  // shell leaves it (default: the process would be ended).
+  const fs::path log = folder / "limited.txt";
+  const std::string cmd = "sh -c 'trap - XFSZ; ulimit -f 8; exec \"$0\" pdf \"$1\" \"$2\"' '" +
+                          (testing_support::BuiltProgramFolder() / "colcheck").string() + "' '" + in.string() +
+                          "' '" + (folder / "limited.pdf").string() + "' > '" + log.string() + "' 2>&1";
+  const int limited = std::system(cmd.c_str());
+  std::string said;
+  platform::ReadWholeFile(log, said);
+  ASSERT_TRUE(WIFEXITED(limited)) << said;
+  EXPECT_EQ(WEXITSTATUS(limited), 1) << said;
+  EXPECT_NE(said.find("could not be printed"), std::string::npos) << said;
 }
 
 }  // namespace

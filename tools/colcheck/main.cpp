@@ -147,8 +147,8 @@ int Pdf(const std::string& path, const std::string& outPath) {
   fs::remove(outPath, ec);
   platform::SetCurrentPrinter(platform::kPdfPrinterName);
   platform::SetPdfPrinterFile(fs::absolute(outPath, ec));
-  PrintCommand();
-  if (!platform::FileExists(outPath) || fs::file_size(outPath, ec) == 0)
+  const bool printed = PrintCommand();
+  if (!printed || !platform::FileExists(outPath) || fs::file_size(outPath, ec) == 0)
     return Refuse(SharedText("PrintJobFailed") + "\n" + outPath);
   return 0;
 }
@@ -156,6 +156,8 @@ int Pdf(const std::string& path, const std::string& outPath) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::SettleTmpdir();
+  platform::IgnoreFileSizeSignal();
   const std::string command = argc > 1 ? argv[1] : "";
   // Printing needs the fonts of a graphical application; the others do not.
   std::unique_ptr<QCoreApplication> app;
