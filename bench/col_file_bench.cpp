@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench/sizes.h"
 #include "document/collection.h"
 #include "document/collection_file.h"
 #include "platform/messages.h"
@@ -25,7 +26,8 @@ void FillCollection() {
     std::ofstream out(qltemp / ("figure" + std::to_string(k) + ".jpg"), std::ios::binary);
     out << std::string(30000, static_cast<char>('a' + k));
   }
-  for (int i = 1; i <= kMaxProblems; ++i) {
+  const int n = Sized(kMaxProblems, 20);
+  for (int i = 1; i <= n; ++i) {
     ProblemRecord& r = Problem(i);
     r.ModuleName = "ANEU_MATE_NRP";
     r.TypeNumber = 1 + i % 142;
@@ -37,7 +39,7 @@ void FillCollection() {
     r.Statement = statement;
     r.Solution = std::string(400, 'x') + "&LF";
   }
-  d.Header.ProblemCount = kMaxProblems;
+  d.Header.ProblemCount = n;
 }
 
 void BM_SaveThenOpen500Problems20Pictures(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/recreate_records.h"
+#include "bench/sizes.h"
 #include "generators/registry.h"
 #include "platform/random.h"
 
@@ -19,12 +20,13 @@ struct ModuleTypes {
 // 500 records spread evenly over the modules' types.
 std::vector<ProblemRecord> FiveHundred(const std::vector<ModuleTypes>& modules) {
   std::vector<ProblemRecord> records;
-  const int each = 500 / static_cast<int>(modules.size()) + 1;
+  const int count = Sized(500, 10);
+  const int each = count / static_cast<int>(modules.size()) + 1;
   for (const auto& m : modules) {
     auto more = ListRecords(m.Module, m.Types, each, 1);
     records.insert(records.end(), more.begin(), more.end());
   }
-  records.resize(500);
+  records.resize(static_cast<size_t>(count));
   return records;
 }
 

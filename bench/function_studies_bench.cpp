@@ -8,6 +8,7 @@
 
 #include "bench/bench_application.h"
 #include "bench/recreate_records.h"
+#include "bench/sizes.h"
 #include "core/generation/problem_record.h"
 #include "platform/random.h"
 
@@ -30,7 +31,7 @@ void Recreate(benchmark::State& state, size_t count) {
   RecreateEveryIteration(state, records);
 }
 
-void BM_FiveHundredStudyExercises(benchmark::State& state) { Recreate(state, 500); }
+void BM_FiveHundredStudyExercises(benchmark::State& state) { Recreate(state, static_cast<size_t>(Sized(500, 5))); }
 BENCHMARK(BM_FiveHundredStudyExercises)
     ->ArgName("type")
     ->Arg(29)->Arg(30)->Arg(31)->Arg(44)->Arg(53)->Arg(56)->Arg(68)

@@ -9,6 +9,7 @@
 
 #include "core/generation/problem_record.h"
 #include "bench/recreate_records.h"
+#include "bench/sizes.h"
 #include "generators/registry.h"
 #include "platform/random.h"
 
@@ -17,7 +18,7 @@ namespace {
 void BM_FiveHundredFunctionsLists(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2025);
-  std::vector<ProblemRecord> records(500);
+  std::vector<ProblemRecord> records(static_cast<size_t>(Sized(500, 5)));
   for (size_t i = 0; i < records.size(); ++i) {
     records[i].ModuleName = "ANEU_MATE_LFD";
     records[i].TypeNumber = static_cast<int>(state.range(0));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/recreate_records.h"
+#include "bench/sizes.h"
 #include "core/generation/problem_record.h"
 #include "generators/registry.h"
 #include "platform/random.h"
@@ -15,7 +16,7 @@ namespace {
 void BM_FiveHundredPlaneGeometryProblems(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2024);
-  auto records = ListRecords("ANEU_MATE_GA2", {1, 2, 3, 4, 5}, 500, 1);
+  auto records = ListRecords("ANEU_MATE_GA2", {1, 2, 3, 4, 5}, Sized(500, 10), 1);
   RecreateEveryIteration(state, records);
 }
 BENCHMARK(BM_FiveHundredPlaneGeometryProblems)->Unit(benchmark::kMillisecond);
@@ -23,7 +24,7 @@ BENCHMARK(BM_FiveHundredPlaneGeometryProblems)->Unit(benchmark::kMillisecond);
 void BM_FiveHundredSpaceGeometryProblems(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2024);
-  auto records = ListRecords("ANEU_MATE_GA3", {1, 2, 3, 4, 5, 6, 7, 8}, 500, 1);
+  auto records = ListRecords("ANEU_MATE_GA3", {1, 2, 3, 4, 5, 6, 7, 8}, Sized(500, 10), 1);
   RecreateEveryIteration(state, records);
 }
 BENCHMARK(BM_FiveHundredSpaceGeometryProblems)->Unit(benchmark::kMillisecond);
@@ -31,7 +32,7 @@ BENCHMARK(BM_FiveHundredSpaceGeometryProblems)->Unit(benchmark::kMillisecond);
 void BM_FiveHundredPlaneFigureProblems(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2024);
-  auto records = ListRecords("ANEU_MATE_GDE", {1, 3, 4, 7}, 500, 1);
+  auto records = ListRecords("ANEU_MATE_GDE", {1, 3, 4, 7}, Sized(500, 10), 1);
   RecreateEveryIteration(state, records);
 }
 BENCHMARK(BM_FiveHundredPlaneFigureProblems)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/recreate_records.h"
+#include "bench/sizes.h"
 #include "generators/registry.h"
 #include "platform/random.h"
 
@@ -14,7 +15,7 @@ namespace {
 void BM_FiveHundredIntegralLists(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2024);
-  std::vector<ProblemRecord> records = ListRecords("ANEU_MATE_INT", {static_cast<int>(state.range(0))}, 500, 12);
+  std::vector<ProblemRecord> records = ListRecords("ANEU_MATE_INT", {static_cast<int>(state.range(0))}, Sized(500, 5), 12);
   RecreateEveryIteration(state, records);
 }
 BENCHMARK(BM_FiveHundredIntegralLists)
@@ -27,7 +28,7 @@ BENCHMARK(BM_FiveHundredIntegralLists)
 void BM_FiftyAreaAndVolumeProblems(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2024);
-  std::vector<ProblemRecord> records = ListRecords("ANEU_MATE_INT", {static_cast<int>(state.range(0))}, 50, 1);
+  std::vector<ProblemRecord> records = ListRecords("ANEU_MATE_INT", {static_cast<int>(state.range(0))}, Sized(50, 2), 1);
   RecreateEveryIteration(state, records);
 }
 BENCHMARK(BM_FiftyAreaAndVolumeProblems)

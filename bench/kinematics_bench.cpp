@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/recreate_records.h"
+#include "bench/sizes.h"
 #include "core/generation/problem_record.h"
 #include "generators/registry.h"
 #include "platform/random.h"
@@ -18,7 +19,7 @@ void BM_FiveHundredKinematicsProblems(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2024);
   std::vector<ProblemRecord> records;
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < Sized(500, 10); ++i) {
     ProblemRecord r;
     r.ModuleName = "ANEU_FISI_CIN";
     r.TypeNumber = kKinematicsTypes[i % std::size(kKinematicsTypes)];

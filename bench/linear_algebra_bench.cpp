@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/recreate_records.h"
+#include "bench/sizes.h"
 #include "core/generation/problem_record.h"
 #include "generators/registry.h"
 #include "platform/random.h"
@@ -33,10 +34,10 @@ void Generate(benchmark::State& state, std::vector<ProblemRecord> records) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(records.size()));
 }
 
-void BM_EigenvaluesOrder3(benchmark::State& state) { Generate(state, Records({10}, 100)); }
-void BM_EigenvectorsOrder3(benchmark::State& state) { Generate(state, Records({12}, 100)); }
+void BM_EigenvaluesOrder3(benchmark::State& state) { Generate(state, Records({10}, Sized(100, 3))); }
+void BM_EigenvectorsOrder3(benchmark::State& state) { Generate(state, Records({12}, Sized(100, 3))); }
 void BM_FiveHundredMixedLinearAlgebra(benchmark::State& state) {
-  Generate(state, Records({1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, 500));
+  Generate(state, Records({1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, Sized(500, 22)));
 }
 
 BENCHMARK(BM_EigenvaluesOrder3)->Unit(benchmark::kMillisecond);

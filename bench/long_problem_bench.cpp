@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/bench_application.h"
+#include "bench/sizes.h"
 #include "document/collection.h"
 #include "document/collection_layout.h"
 #include "document/collection_printing.h"
@@ -27,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSpreadProblems = 250;
+const int kSpreadProblems = Sized(250, 10);
 
 // A collection of problems with these statements, solutions after each.
 void MakeCollection(const std::vector<std::string>& statements) {
@@ -95,10 +96,16 @@ void BM_PrintWordsOnOneLine(benchmark::State& state) {
   PrintEachIteration(state, {"First&LF", line + "&LF", "Third&LF"});
 }
 
+// N, 2N and 4N; a hundredth of that in a smoke run.
+template <int N>
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int k : {1, 2, 4}) b->Arg(k * Sized(N, N / 100));
+}
+
 }  // namespace
 
-BENCHMARK(BM_PrintLongProblem)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_PrintLinesSpread)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_PrintLongWord)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_PrintWordsSpread)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_PrintWordsOnOneLine)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_PrintLongProblem)->Apply(Sizes<5000>)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_PrintLinesSpread)->Apply(Sizes<5000>)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_PrintLongWord)->Apply(Sizes<50000>)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_PrintWordsSpread)->Apply(Sizes<50000>)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_PrintWordsOnOneLine)->Apply(Sizes<20000>)->Unit(benchmark::kMillisecond)->Complexity();

@@ -9,6 +9,7 @@
 
 #include "bench/bench_application.h"
 #include "bench/recreate_records.h"
+#include "bench/sizes.h"
 #include "core/generation/catalogue.h"
 #include "core/generation/problem_record.h"
 #include "core/text/text_util.h"
@@ -39,16 +40,19 @@ inline std::vector<CatalogueType> CatalogueTypes() {
   return types;
 }
 
-// n problems (at most kMaxProblems), each of a type drawn from the whole
-// catalogue, so that any run of problems mixes every module alike; lists ask
-// for up to six items, as the wizard does. Solutions after each problem. The
-// problems are generated once a run: a smaller collection is the start of a
-// larger one.
+// The most problems a mixed collection has: kMaxProblems, 20 in a smoke run.
+inline int MostMixedProblems() { return Sized(kMaxProblems, 20); }
+
+// n problems (at most MostMixedProblems()), each of a type drawn from the
+// whole catalogue, so that any run of problems mixes every module alike; lists
+// ask for up to six items, as the wizard does. Solutions after each problem.
+// The problems are generated once a run: a smaller collection is the start of
+// a larger one.
 inline void MakeMixedCollection(int n) {
   static const std::vector<ProblemRecord> problems = [] {
     const std::vector<CatalogueType> types = CatalogueTypes();
     platform::SeedRandom(60);
-    std::vector<ProblemRecord> records(kMaxProblems);
+    std::vector<ProblemRecord> records(static_cast<size_t>(MostMixedProblems()));
     for (ProblemRecord& r : records) {
       const CatalogueType& t = types[static_cast<size_t>(platform::Rnd() * static_cast<double>(types.size()))];
       r.ModuleName = t.module;
@@ -61,7 +65,7 @@ inline void MakeMixedCollection(int n) {
     return records;
   }();
   CollectionHeader& h = StartCollection("Mixed revision", 1);
-  n = std::clamp(n, 0, kMaxProblems);
+  n = std::clamp(n, 0, MostMixedProblems());
   std::copy(problems.begin(), problems.begin() + n, Doc().CollectionProblems.begin());
   h.ProblemCount = n;
 }

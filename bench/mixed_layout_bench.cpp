@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bench/mixed_collection.h"
+#include "bench/sizes.h"
 #include "core/pictures/picture_cache.h"
 #include "document/collection_layout.h"
 #include "document/document_host.h"
@@ -73,9 +74,10 @@ class ShowingHost : public DocumentHost {
 void BM_EditOneProblemOfMixed200(benchmark::State& state) {
   ShowingHost host;
   ScopedDocumentHost installed(&host);
-  MakeMixedCollection(200);
+  const int n = Sized(200, 10);
+  MakeMixedCollection(n);
   LayOutCollection(1);
-  host.selected = 101;
+  host.selected = n / 2 + 1;
   for (auto _ : state) {
     RegenerateProblemCommand();
     UndoCommand();
@@ -86,8 +88,13 @@ void BM_EditOneProblemOfMixed200(benchmark::State& state) {
   state.counters["pages"] = Doc().PageCount;
 }
 
+// 50, 200 and 500 problems (5, 10 and 20 in a smoke run).
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (const auto& [full, smoke] : {std::pair{50, 5}, std::pair{200, 10}, std::pair{500, 20}}) b->Arg(Sized(full, smoke));
+}
+
 }  // namespace
 
-BENCHMARK(BM_LayOutMixedCollection)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_FirstLayOutMixedCollection)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LayOutMixedCollection)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_FirstLayOutMixedCollection)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_EditOneProblemOfMixed200)->Unit(benchmark::kMillisecond);

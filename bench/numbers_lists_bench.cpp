@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/recreate_records.h"
+#include "bench/sizes.h"
 #include "core/generation/problem_record.h"
 #include "generators/registry.h"
 #include "platform/random.h"
@@ -17,7 +18,7 @@ const std::vector<int> kListTypes = {1,   2,   8,   9,   15,  21,  60,  86,  111
 void BM_FiveHundredNumbersLists(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2024);
-  std::vector<ProblemRecord> records = ListRecords("ANEU_MATE_NRP", kListTypes, 500, 12);
+  std::vector<ProblemRecord> records = ListRecords("ANEU_MATE_NRP", kListTypes, Sized(500, 23), 12);
   RecreateEveryIteration(state, records);
 }
 BENCHMARK(BM_FiveHundredNumbersLists)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/sizes.h"
 #include "document/collection.h"
 #include "document/collection_file.h"
 #include "platform/program_env.h"
@@ -104,12 +105,12 @@ void BM_OpenCollectionWithPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenCollectionWithPictures)
     ->ArgNames({"pictures", "bytes", "reopen", "clash", "long"})
-    ->Args({1000, 20, 0, 0, 0})
-    ->Args({10000, 20, 0, 0, 0})
-    ->Args({100000, 0, 0, 0, 0})
-    ->Args({10000, 20, 1, 0, 0})
-    ->Args({10000, 20, 0, 1, 0})
-    ->Args({10000, 20, 0, 1, 1})
+    ->Args({Sized(1000, 10), 20, 0, 0, 0})
+    ->Args({Sized(10000, 100), 20, 0, 0, 0})
+    ->Args({Sized(100000, 1000), 0, 0, 0, 0})
+    ->Args({Sized(10000, 100), 20, 1, 0, 0})
+    ->Args({Sized(10000, 100), 20, 0, 1, 0})
+    ->Args({Sized(10000, 100), 20, 0, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

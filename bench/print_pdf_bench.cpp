@@ -18,6 +18,7 @@
 #include "bench/mixed_collection.h"
 #include "bench/numbers_collection.h"
 #include "bench/recreate_records.h"
+#include "bench/sizes.h"
 #include "core/generation/notation.h"
 #include "document/collection.h"
 #include "document/collection_file.h"
@@ -107,11 +108,11 @@ void BM_ColcheckPdfWholeProcess(benchmark::State& state) {
 
 BENCHMARK(BM_PrintCollectionToPdf)
     ->Arg(1)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
+    ->Arg(Sized(50, 2))
+    ->Arg(Sized(100, 3))
+    ->Arg(Sized(200, 4))
+    ->Arg(Sized(400, 5))
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
-BENCHMARK(BM_PrintMixedCollectionToPdf)->Arg(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ColcheckPdfWholeProcess)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintMixedCollectionToPdf)->Arg(Sized(200, 10))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColcheckPdfWholeProcess)->Arg(Sized(200, 10))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/sizes.h"
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kJunkKeys = 400000;
+const int kJunkKeys = Sized(400000, 1000);
 
 // Section and key of the values read at start.
 std::vector<std::pair<std::string, std::string>> StartKeys() {

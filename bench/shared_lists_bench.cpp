@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/recreate_records.h"
+#include "bench/sizes.h"
 #include "core/generation/problem_record.h"
 #include "generators/registry.h"
 #include "platform/random.h"
@@ -25,7 +26,7 @@ void BM_FiveHundredSharedLists(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2024);
   std::vector<ProblemRecord> records;
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < Sized(500, 20); ++i) {
     ProblemRecord r;
     r.ModuleName = kListTypes[i % std::size(kListTypes)].first;
     r.TypeNumber = kListTypes[i % std::size(kListTypes)].second;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/recreate_records.h"
+#include "bench/sizes.h"
 #include "core/generation/problem_record.h"
 #include "generators/registry.h"
 #include "platform/random.h"
@@ -27,7 +28,7 @@ std::vector<ProblemRecord> Records(const std::string& module, const std::vector<
 void BM_FiveHundredStatisticsListsAndTables(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2024);
-  auto records = Records("ANEU_MATE_PES", {1, 2, 25, 26, 27, 28, 29, 30, 31}, 500);
+  auto records = Records("ANEU_MATE_PES", {1, 2, 25, 26, 27, 28, 29, 30, 31}, Sized(500, 9));
   RecreateEveryIteration(state, records);
 }
 BENCHMARK(BM_FiveHundredStatisticsListsAndTables)->Unit(benchmark::kMillisecond);
@@ -35,7 +36,7 @@ BENCHMARK(BM_FiveHundredStatisticsListsAndTables)->Unit(benchmark::kMillisecond)
 void BM_FiftyScatterDiagrams(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2024);
-  auto records = Records("ANEU_MATE_PES", {3}, 50);
+  auto records = Records("ANEU_MATE_PES", {3}, Sized(50, 2));
   RecreateEveryIteration(state, records);
 }
 BENCHMARK(BM_FiftyScatterDiagrams)->Unit(benchmark::kMillisecond);
@@ -43,7 +44,7 @@ BENCHMARK(BM_FiftyScatterDiagrams)->Unit(benchmark::kMillisecond);
 void BM_FiveHundredTrigonometryProblems(benchmark::State& state) {
   PrepareGenerators();
   platform::SeedRandom(2024);
-  auto records = Records("ANEU_MATE_TRI", {1, 2, 3, 4, 9, 10}, 500);
+  auto records = Records("ANEU_MATE_TRI", {1, 2, 3, 4, 9, 10}, Sized(500, 6));
   RecreateEveryIteration(state, records);
 }
 BENCHMARK(BM_FiveHundredTrigonometryProblems)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,9 @@
 // (user and system), which waiting for a core on a busy machine leaves out.
 // - 200 lists of the numbers module, solutions at the end;
 // - 200 problems mixed over the whole catalogue, with figures and pictures.
-// Skipped, without failing the run, where pdflatex is not installed.
+// Skipped, without failing the run, where pdflatex is not installed or cannot
+// set the collection (it writes no PDF or lacks a font; its first error is the
+// reason).
 //
 // Instruction counts of the two processes: run these benchmarks under
 // callgrind, following the children, and read the total of each child's file:
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QString>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -30,6 +33,7 @@
 #include "bench/mixed_collection.h"
 #include "bench/markup_to_latex.h"
 #include "bench/numbers_collection.h"
+#include "bench/sizes.h"
 #include "bench/skipped.h"
 #include "document/collection_file.h"
 #include "document/document_host.h"
@@ -72,11 +76,17 @@ int LatexPages(const fs::path& log) {
   return open == std::string::npos ? 0 : std::atoi(text.c_str() + open + 2);
 }
 
-// The errors pdflatex wrote to its log ("! " starts each).
-int LatexErrors(const fs::path& log) {
+// The errors pdflatex wrote to its log: the lines that start with "!", the
+// first line of each.
+std::vector<std::string> LatexErrors(const fs::path& log) {
   const std::string text = FileText(log);
-  int errors = text.rfind("! ", 0) == 0 ? 1 : 0;
-  for (size_t at = text.find("\n! "); at != std::string::npos; at = text.find("\n! ", at + 1)) ++errors;
+  std::vector<std::string> errors;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    if (text[at] == '!') errors.push_back(text.substr(at, end - at - (end > at && text[end - 1] == '\r')));
+    at = end + 1;
+  }
   return errors;
 }
 
@@ -102,16 +112,36 @@ void TypesettingRun(benchmark::State& state, void (*make)(int)) {
   const std::vector<std::string> latexArguments = {"-interaction=batchmode", "-output-directory=" + folder.string(),
                                                    (folder / "collection.tex").string()};
   const std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
+  // A font that TeX lacks is not made on the spot: making it fails after
+  // minutes where the fonts are not installed, and would be timed where they
+  // are made.
+  const std::vector<std::string> latexEnv = {"MKTEXTFM=0", "MKTEXPK=0", "MKTEXMF=0"};
   double latexSeconds = 0, printSeconds = 0, latexCpu = 0, printCpu = 0;
   for (auto _ : state) {
+    if (!written) {
+      state.SkipWithError("the collection could not be written");
+      break;
+    }
     const ChildRun print = RunChild(BesideThisProgram("colcheck"),
                                     {"pdf", (folder / "collection.col").string(), (folder / "ours.pdf").string()}, env);
+    if (!print.ok) {
+      state.SkipWithError("colcheck pdf failed");
+      break;
+    }
     fs::remove(folder / "collection.pdf", ec);
-    const ChildRun latex = RunChild(pdflatex, latexArguments, {});
-    // pdflatex ends with 1 after an error it set past; the page it wrote counts.
-    if (!written || !print.ok || latex.end == std::chrono::steady_clock::time_point{} ||
-        !fs::exists(folder / "collection.pdf")) {
-      state.SkipWithError(written ? "colcheck pdf or pdflatex failed" : "the collection could not be written");
+    const ChildRun latex = RunChild(pdflatex, latexArguments, latexEnv);
+    // pdflatex ends with 1 after an error it set past; the page it wrote
+    // counts. One that wrote none, or could not load a font (its pages then
+    // lack their text), cannot set the collection on this machine (a TeX
+    // installation without the fonts, say): the comparison is skipped, with
+    // pdflatex's first error as the reason.
+    const std::vector<std::string> errors = LatexErrors(folder / "collection.log");
+    const bool fontMissing = std::any_of(errors.begin(), errors.end(),
+                                         [](const std::string& e) { return e.rfind("! Font ", 0) == 0; });
+    if (latex.end == std::chrono::steady_clock::time_point{} || !fs::exists(folder / "collection.pdf") ||
+        fontMissing) {
+      SkipBenchmark(state, errors.empty() ? "pdflatex wrote no PDF"
+                                          : "pdflatex cannot set the collection here: " + errors.front());
       break;
     }
     state.SetIterationTime(print.Seconds());
@@ -129,7 +159,7 @@ void TypesettingRun(benchmark::State& state, void (*make)(int)) {
     state.counters["pages"] = PdfPages(folder / "ours.pdf");
     state.counters["pdflatex_pages"] = LatexPages(folder / "collection.log");
     state.counters["pictures"] = static_cast<double>(pictures.files.size()) - pictures.failed;
-    state.counters["tex_errors"] = LatexErrors(folder / "collection.log");
+    state.counters["tex_errors"] = static_cast<double>(LatexErrors(folder / "collection.log").size());
   }
   fs::remove_all(folder, ec);
 }
@@ -139,5 +169,5 @@ void BM_TypesettingRunMixedProblems(benchmark::State& state) { TypesettingRun(st
 
 }  // namespace
 
-BENCHMARK(BM_TypesettingRunNumbersLists)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TypesettingRunMixedProblems)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypesettingRunNumbersLists)->Arg(Sized(200, 5))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypesettingRunMixedProblems)->Arg(Sized(200, 10))->UseManualTime()->Unit(benchmark::kMillisecond);

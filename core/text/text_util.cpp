@@ -134,7 +134,12 @@ std::string TrimRight(std::string_view s) {
   return std::string(s.substr(0, b));
 }
 
-std::string Trim(std::string_view s) { return TrimRight(TrimLeft(s)); }
+// Copies the text once, however long it is.
+std::string Trim(std::string_view s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(s.substr(first, s.find_last_not_of(' ') + 1 - first));
+}
 
 std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to) {
   if (from.empty()) return std::string(s);

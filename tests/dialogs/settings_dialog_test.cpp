@@ -25,6 +25,7 @@
 #include "document/undo.h"
 #include "platform/program_env.h"
 #include "platform/settings_store.h"
+#include "tests/allocation_peak.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "ui/common/colour_strip.h"
 #include "ui/common/header_controls.h"
@@ -995,6 +996,51 @@ TEST_F(SettingsDialogTest, TypingStopsAtTheBoxLengthAndEditsKeepTheRestOfALongTe
   Click(d.OkButton()->CaptionLabel());
   ASSERT_TRUE(d.Answer().has_value());
   EXPECT_EQ(d.Answer()->POSTI1, std::string(500, 'y'));
+}
+
+// A title of megabytes (a crafted file): the box shows its start, OK gives it
+// back whole, and the dialog holds a small multiple of its length at most. A
+// box that held all of it would lay it out at some 60 bytes a character.
+// Once the start shown is edited, the title is what the box shows.
+TEST_F(SettingsDialogTest, AHugeTitleIsShownByItsStartAndKeptWholeInLittleMemory) {
+  MakeCollection(3);
+  window.reset();  // no page drawn with the title meanwhile
+  const std::string huge = Words(4 << 20);
+  size_t peaks[2] = {};
+  for (const bool isHuge : {false, true}) {
+    SCOPED_TRACE(isHuge);
+    const std::string title = isHuge ? huge : Words(100);
+    Doc().Header.TITULO = title;
+    allocation_peak::Restart();
+    const size_t before = allocation_peak::Current();
+    FrmSetup& d = Open(false);
+    EXPECT_TRUE(d.Header().TITULO == title) << "loaded whole";
+    Click(d.OkButton()->CaptionLabel());
+    peaks[isHuge] = allocation_peak::Peak() - before;
+    ASSERT_TRUE(d.Answer().has_value());
+    EXPECT_TRUE(d.Answer()->TITULO == title) << "given back whole";
+    const QString shown = d.TxTITULO()->text();
+    if (isHuge) {
+      EXPECT_EQ(shown.size(), 32768);
+      EXPECT_TRUE(shown.startsWith(QString::fromStdString(huge.substr(0, 1000))));
+      EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    } else {
+      EXPECT_EQ(shown.toStdString(), title);
+    }
+    dialog.reset();
+  }
+  EXPECT_LT(peaks[1] - peaks[0], 16 * huge.size());
+
+  FrmSetup& d = Open(false);
+  QLineEdit* box = d.TxTITULO();
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Home);
+  QTest::keyClick(box, Qt::Key_Delete);
+  EXPECT_TRUE(d.Header().TITULO == box->text().toStdString());
+  EXPECT_EQ(d.Header().TITULO.size(), 32766 + std::string("…").size());
+  Click(d.OkButton()->CaptionLabel());
+  ASSERT_TRUE(d.Answer().has_value());
+  EXPECT_TRUE(d.Answer()->TITULO == d.Header().TITULO);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // its length.
 #include <gtest/gtest.h>
 
-#include "tests/render/allocation_peak.h"
+#include "tests/allocation_peak.h"
 #include "tests/render/render_fixture.h"
 
 namespace {

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QVariant>
 #include <algorithm>
+#include <string_view>
 
 #include "ui/common/wizard_pictures.h"
 #include "ui/common/skin_widgets.h"
@@ -14,6 +16,29 @@ namespace {
 // The length a box takes typing to, kept beside the box's own maximum length,
 // which SetBoxText raises for longer texts.
 constexpr char kTypingLimit[] = "typingLimit";
+// The whole text (UTF-8) of a box that shows only its start.
+constexpr char kWholeText[] = "wholeText";
+// The most characters of a text a box shows: what a line box holds by default.
+constexpr qsizetype kShownLength = 32767;
+
+struct ShownText {
+  QString text;
+  bool whole = true;
+};
+
+// What a box shows of a UTF-8 text: all of it, or its start and an ellipsis
+// (a character in two halves stays whole or goes). Only the start is
+// converted: no character takes more than four bytes.
+ShownText ShownPart(std::string_view utf8) {
+  const size_t enough = 4 * static_cast<size_t>(kShownLength + 1);
+  QString start = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(std::min(utf8.size(), enough)));
+  if (utf8.size() <= enough && start.size() <= kShownLength) return {start, true};
+  qsizetype cut = std::min(start.size(), kShownLength);
+  if (cut > 0 && start.at(cut - 1).isHighSurrogate()) --cut;
+  start.truncate(cut);
+  start += QChar(0x2026);
+  return {start, false};
+}
 
 void SetColour(QWidget* w, QPalette::ColorRole role, QColor c) {
   QPalette p = w->palette();
@@ -53,14 +78,24 @@ QLineEdit* MakeBox(QWidget* parent, QRect r, double points, bool bold, QColor co
   return b;
 }
 
-void SetBoxText(QLineEdit* box, const QString& text) {
+void SetBoxText(QLineEdit* box, const std::string& text) {
   if (!box->property(kTypingLimit).isValid()) box->setProperty(kTypingLimit, box->maxLength());
-  const int room = std::max(box->property(kTypingLimit).toInt(), static_cast<int>(text.size()));
+  const ShownText shown = ShownPart(text);
+  // Set before the text goes in: the box's change handlers read BoxText.
+  box->setProperty(kWholeText, shown.whole ? QVariant() : QVariant(QByteArray::fromStdString(text)));
+  const int room = std::max(box->property(kTypingLimit).toInt(), static_cast<int>(shown.text.size()));
   // A box cuts both the text it is given and the text it holds to its maximum
   // length: raise it before the text goes in, lower it only after.
   if (room > box->maxLength()) box->setMaxLength(room);
-  box->setText(text);
+  box->setText(shown.text);
   box->setMaxLength(room);
+}
+
+std::string BoxText(const QLineEdit* box) {
+  const QByteArray whole = box->property(kWholeText).toByteArray();
+  if (!whole.isEmpty() && box->text() == ShownPart(std::string_view(whole.constData(), whole.size())).text)
+    return whole.toStdString();
+  return box->text().toStdString();
 }
 
 QCheckBox* MakeCheck(QWidget* parent, QRect r, double points, std::optional<QColor> background) {

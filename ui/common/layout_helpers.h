@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QRect>
 #include <optional>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -17,11 +18,18 @@ class ShapeWidget;
 QLabel* MakeLabel(QWidget* parent, QRect r, double points, bool bold = false, QColor colour = Qt::black);
 // A text box without a border; `maxLength` limits what is typed into it.
 QLineEdit* MakeBox(QWidget* parent, QRect r, double points, bool bold, QColor colour, int maxLength);
-// Puts a text the program holds into a box whole. The box's length limits
-// typing only: a longer text (a header written by the program, a stored
-// setting) is shown and kept whole, and can be edited or shortened but not
+// Puts a text the program holds (UTF-8) into a box whole. The box's length
+// limits typing only: a longer text (a header written by the program, a
+// stored setting) is kept whole, and can be edited or shortened but not
 // lengthened; once it is within the box's length, that length applies again.
-void SetBoxText(QLineEdit* box, const QString& text);
+// A text longer than a line box holds by default (32,767 characters) shows
+// its start and "…": a box lays out all it holds at once, at some 60 bytes a
+// character. The box keeps the whole text beside it for BoxText as long as
+// it shows that start unchanged; once edited, its text is what it shows.
+void SetBoxText(QLineEdit* box, const std::string& text);
+// The text of a box, UTF-8: the whole text SetBoxText put in, or what the box
+// shows once edited.
+std::string BoxText(const QLineEdit* box);
 QCheckBox* MakeCheck(QWidget* parent, QRect r, double points, std::optional<QColor> background = std::nullopt);
 QRadioButton* MakeOption(QWidget* parent, QRect r, double points);
 // A panel: filled rectangle with a border.

@@ -18,6 +18,7 @@
 #include "platform/program_env.h"
 #include "ui/common/colour_strip.h"
 #include "ui/common/header_controls.h"
+#include "ui/common/layout_helpers.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/skin_widgets.h"
 
@@ -168,13 +169,13 @@ QLabel* FrmSetup::Label1(int i) const {
 void FrmSetup::ConnectHandlers() {
   connect(list1_, &QListWidget::currentRowChanged, this, [this] { List1Click(); });
   connect(txtPretit_, &QLineEdit::textChanged, this,
-          [this] { header_.PRETIT = txt::Trim(txtPretit_->text().toStdString()); });
+          [this] { header_.PRETIT = txt::Trim(BoxText(txtPretit_)); });
   connect(txTitulo_, &QLineEdit::textChanged, this,
-          [this] { header_.TITULO = txt::Trim(txTitulo_->text().toStdString()); });
+          [this] { header_.TITULO = txt::Trim(BoxText(txTitulo_)); });
   connect(txtPosti1_, &QLineEdit::textChanged, this,
-          [this] { header_.POSTI1 = txt::Trim(txtPosti1_->text().toStdString()); });
+          [this] { header_.POSTI1 = txt::Trim(BoxText(txtPosti1_)); });
   connect(txtPosti2_, &QLineEdit::textChanged, this,
-          [this] { header_.POSTI2 = txt::Trim(txtPosti2_->text().toStdString()); });
+          [this] { header_.POSTI2 = txt::Trim(BoxText(txtPosti2_)); });
   connect(option11_, &QRadioButton::toggled, this, [this](bool on) {
     if (on) header_.ORDENA = true;
   });
@@ -186,8 +187,8 @@ void FrmSetup::ConnectHandlers() {
     connect(solutions[static_cast<size_t>(s)], &QRadioButton::toggled, this, [this, s](bool on) {
       if (on) SolutionClick(s);
     });
-  connect(txProPre_, &QLineEdit::textChanged, this, [this] { header_.PROPRE = txProPre_->text().toStdString(); });
-  connect(txProSuf_, &QLineEdit::textChanged, this, [this] { header_.PROSUF = txProSuf_->text().toStdString(); });
+  connect(txProPre_, &QLineEdit::textChanged, this, [this] { header_.PROPRE = BoxText(txProPre_); });
+  connect(txProSuf_, &QLineEdit::textChanged, this, [this] { header_.PROSUF = BoxText(txProSuf_); });
   connect(txNumProbIni_, &QLineEdit::textChanged, this,
           [this] { NumberBoxChange(txNumProbIni_, header_.PROINI, true); });
   connect(txIniPag_, &QLineEdit::textChanged, this, [this] { NumberBoxChange(txIniPag_, header_.PAGINI, false); });

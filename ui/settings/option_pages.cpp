@@ -227,9 +227,9 @@ void FrmSetup::LoadOptionPages() {
     dollar_->setChecked(true);
   } else {
     otherCurrency_->setChecked(true);
-    SetBoxText(txtMonSimb_, Q(n.CurrencySymbol));
-    SetBoxText(txtMonSing_, Q(n.CurrencyNameSingular));
-    SetBoxText(txtMonPlur_, Q(n.CurrencyNamePlural));
+    SetBoxText(txtMonSimb_, n.CurrencySymbol);
+    SetBoxText(txtMonSing_, n.CurrencyNameSingular);
+    SetBoxText(txtMonPlur_, n.CurrencyNamePlural);
   }
   check2_->setChecked(platform::GetSetting("Wizard", "Showavan", "N") != "N");
   check3_->setChecked(platform::GetSetting("Wizard", "Showini", "S") != "N");
@@ -246,7 +246,7 @@ void FrmSetup::LoadOptionPages() {
 bool FrmSetup::CurrencyIsComplete() const {
   if (!otherCurrency_->isChecked()) return true;
   for (const QLineEdit* box : {txtMonSimb_, txtMonSing_, txtMonPlur_})
-    if (txt::Trim(box->text().toStdString()).empty()) return false;
+    if (txt::Trim(BoxText(box)).empty()) return false;
   return true;
 }
 
@@ -288,9 +288,9 @@ void FrmSetup::StoreOptionPages() {
     n.CurrencyNameSingular = GetL_win("Dollar");
     n.CurrencyNamePlural = GetL_win("Dollars");
   } else if (otherCurrency_->isChecked()) {
-    n.CurrencySymbol = txt::Trim(txtMonSimb_->text().toStdString());
-    n.CurrencyNameSingular = txt::Trim(txtMonSing_->text().toStdString());
-    n.CurrencyNamePlural = txt::Trim(txtMonPlur_->text().toStdString());
+    n.CurrencySymbol = txt::Trim(BoxText(txtMonSimb_));
+    n.CurrencyNameSingular = txt::Trim(BoxText(txtMonSing_));
+    n.CurrencyNamePlural = txt::Trim(BoxText(txtMonPlur_));
   }
   SaveSetting("CURRENCY", "SYMBOL", n.CurrencySymbol);
   SaveSetting("CURRENCY", "NOMSIN", n.CurrencyNameSingular);

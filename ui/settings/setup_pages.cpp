@@ -13,7 +13,6 @@
 #include "ui/common/box_number.h"
 #include "ui/common/header_controls.h"
 #include "ui/common/layout_helpers.h"
-#include "ui/common/qt_text.h"
 #include "ui/common/skin_widgets.h"
 #include "ui/settings/frm_setup.h"
 
@@ -64,9 +63,9 @@ void FrmSetup::LoadTitlesSortingSolutions() {
   // still puts its text into the header. A text longer than the box is kept
   // whole: the box's length limits typing, not what the header holds.
   const auto fill = [](QLineEdit* box, const std::string& text) {
-    const bool same = box->text() == Q(text);
-    SetBoxText(box, Q(text));
-    if (same) emit box->textChanged(box->text());
+    const QString before = box->text();
+    SetBoxText(box, text);
+    if (box->text() == before) emit box->textChanged(box->text());
   };
   if (appMode_) {
     fill(txtPretit_, Stored("Pretit", ""));
@@ -109,8 +108,8 @@ void FrmSetup::LoadNumbering() {
     h.COLRESPRO = colour == 0 ? 16777215 : static_cast<int>(colour);
   }
   const std::string prefix = h.PROPRE, suffix = h.PROSUF;
-  SetBoxText(txProPre_, Q(prefix));
-  SetBoxText(txProSuf_, Q(suffix));
+  SetBoxText(txProPre_, prefix);
+  SetBoxText(txProSuf_, suffix);
   h.PROPRE = prefix;
   h.PROSUF = suffix;
   txNumProbIni_->setText(QString::number(h.PROINI));
@@ -137,16 +136,17 @@ void FrmSetup::StoreTitlesSortingSolutions() {
   CollectionHeader& h = header_;
   const auto title = [this](QLineEdit* box, QCheckBox* tick, std::string& field, const char* tickKey,
                             const char* textKey) {
-    field = txt::Trim(box->text().toStdString());
+    const std::string text = BoxText(box);
+    field = txt::Trim(text);
     if (tick->isChecked()) {
       Store(tickKey, "S");
-      Store(textKey, box->text().toStdString());
+      Store(textKey, text);
     } else if (appMode_) {
       Store(tickKey, "N");
     }
   };
   title(txtPretit_, chkPretit_, h.PRETIT, "Chkpretit", "Pretit");
-  h.TITULO = txt::Trim(txTitulo_->text().toStdString());
+  h.TITULO = txt::Trim(BoxText(txTitulo_));
   title(txtPosti1_, chkPosti1_, h.POSTI1, "Chkposti1", "Posti1");
   title(txtPosti2_, chkPosti2_, h.POSTI2, "Chkposti2", "Posti2");
   if (appMode_) {

@@ -74,8 +74,8 @@ FrmWizard::FrmWizard(std::vector<ArbolItem>& tree, QWidget* parent)
   }
 
   // Numbering step.
-  connect(txProPre_, &QLineEdit::textChanged, this, [this](const QString& t) { header_.PROPRE = t.toStdString(); });
-  connect(txProSuf_, &QLineEdit::textChanged, this, [this](const QString& t) { header_.PROSUF = t.toStdString(); });
+  connect(txProPre_, &QLineEdit::textChanged, this, [this] { header_.PROPRE = BoxText(txProPre_); });
+  connect(txProSuf_, &QLineEdit::textChanged, this, [this] { header_.PROSUF = BoxText(txProSuf_); });
   connect(txNumProbIni_, &QLineEdit::textChanged, this,
           [this] { ::NumberBoxChange(txNumProbIni_, header_.PROINI, true); });
   connect(txIniPag_, &QLineEdit::textChanged, this, [this] { ::NumberBoxChange(txIniPag_, header_.PAGINI, false); });
@@ -179,17 +179,17 @@ void FrmWizard::LoadDefaults() {
   (d.Ordena ? option11_ : option12_)->setChecked(true);
   header_.ORDENA = d.Ordena;
   chkPretit_->setChecked(d.Chkpretit);
-  ::SetBoxText(txtPretit_, QString::fromStdString(d.Pretit));
+  ::SetBoxText(txtPretit_, d.Pretit);
   chkPosti1_->setChecked(d.Chkposti1);
-  ::SetBoxText(txtPosti1_, QString::fromStdString(d.Posti1));
+  ::SetBoxText(txtPosti1_, d.Posti1);
   chkPosti2_->setChecked(d.Chkposti2);
-  ::SetBoxText(txtPosti2_, QString::fromStdString(d.Posti2));
+  ::SetBoxText(txtPosti2_, d.Posti2);
 
   SolutionOption(h.POSSOL)->setChecked(true);
   SolutionClick(h.POSSOL);
   const std::string prefix = h.PROPRE, suffix = h.PROSUF;
-  ::SetBoxText(txProPre_, QString::fromStdString(prefix));
-  ::SetBoxText(txProSuf_, QString::fromStdString(suffix));
+  ::SetBoxText(txProPre_, prefix);
+  ::SetBoxText(txProSuf_, suffix);
 
   picture2_->SetPalette(SwatchColours());
 

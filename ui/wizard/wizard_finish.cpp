@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "core/text/education_system.h"
+#include "ui/common/layout_helpers.h"
 #include "ui/wizard/default_title.h"
 #include "ui/wizard/frm_wizard.h"
 #include "ui/wizard/wizard_defaults.h"
@@ -11,9 +12,9 @@
 void FrmWizard::Finish() {
   dialogAccepted_ = -1;
   GuardarAjustes();
-  SaveTitleDefaults({chkPretit_->isChecked(), txtPretit_->text().toStdString()},
-                    {chkPosti1_->isChecked(), txtPosti1_->text().toStdString()},
-                    {chkPosti2_->isChecked(), txtPosti2_->text().toStdString()});
+  SaveTitleDefaults({chkPretit_->isChecked(), BoxText(txtPretit_)},
+                    {chkPosti1_->isChecked(), BoxText(txtPosti1_)},
+                    {chkPosti2_->isChecked(), BoxText(txtPosti2_)});
   accept();
 }
 
