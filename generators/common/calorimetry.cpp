@@ -8,11 +8,12 @@
 #include "core/services/random_values.h"
 #include "core/services/wording.h"
 #include "core/text/generator_texts.h"
-#include "generators/common/earlier/printed_given.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/redraw.h"
+#include "generators/kit/unit_prefix.h"
 
 namespace common {
 
@@ -91,8 +92,8 @@ Heating DrawHeating() {
 }
 
 // The heat in J, or in kJ from 1000 J, to four figures: its text and the value it shows.
-earlier::PrintedGiven Heat(double q) {
-  return q >= 1000 ? earlier::InUnit(q, 3, 4, "& kJ") : earlier::InUnit(q, 0, 4, "& J");
+kit::Printed Heat(double q) {
+  return kit::Printed(kit::UnitPrefixChooser("& J").Range(kit::AtLeast(1000), 3, "& kJ").Choose(q), 4);
 }
 
 std::string HeatText(double q) { return Heat(q).Text; }

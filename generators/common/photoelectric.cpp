@@ -4,13 +4,13 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/checked_math.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 
 namespace common {
 
@@ -78,13 +78,13 @@ Photo AsPrinted(const Photo& drawn) {
   double w0 = drawn.W0 * kCharge, kinetic = ek;                  // J
   switch (drawn.SubKind) {
     case 1: w0 = hc / (drawn.Lambda0 * 1e-9); break;
-    case 2: w0 = SignificantValue(w0, 3); break;
+    case 2: w0 = kit::Printed(w0, 3).Value; break;
     case 3:
       w0 = hc / (drawn.Lambda0 * 1e-9);
       kinetic = hc / (drawn.Lambda * 1e-9) - w0;
       break;
     case 4: {
-      const double v = SignificantValue(drawn.V, 3);
+      const double v = kit::Printed(drawn.V, 3).Value;
       kinetic = kElectronMass * v * v / 2;
       break;
     }

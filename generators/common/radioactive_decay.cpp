@@ -5,13 +5,13 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/checked_math.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 
 namespace common {
 
@@ -91,7 +91,7 @@ const Isotope& Row() { return kIsotopes[Ctx().ProbVariant % 27]; }
 // figure. `decayedPrinted`: the statement gives the mass that decays (the
 // mass left is the initial mass less it) rather than the mass left.
 Decay AsPrinted(const Decay& drawn, bool decayedPrinted) {
-  const auto printed = [](double x) { return SignificantValue(x, 4); };
+  const auto printed = [](double x) { return kit::Printed(x, 4).Value; };
   const double ln2 = std::log(2.0), m0 = printed(drawn.M0);
   const double left = decayedPrinted ? m0 - printed(drawn.MD) : printed(drawn.MR);
   Decay d = drawn;

@@ -8,7 +8,9 @@ namespace kit {
 
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
-}
+
+double PowerOfTen(int power) { return std::pow(10.0, std::abs(power)); }
+}  // namespace
 
 RangeEnd ClosedAt(double v) { return {v, true}; }
 RangeEnd OpenAt(double v) { return {v, false}; }
@@ -25,6 +27,12 @@ ValueRange Below(double v) { return {OpenAt(-kInf), OpenAt(v)}; }
 ValueRange AtLeast(double v) { return {ClosedAt(v), OpenAt(kInf)}; }
 ValueRange Over(double v) { return {OpenAt(v), OpenAt(kInf)}; }
 
+double ScaledValue::InBaseUnit(double v) const { return Power < 0 ? v / PowerOfTen(Power) : v * PowerOfTen(Power); }
+
+ScaledValue InUnit(double x, int power, std::string unit) {
+  return {power < 0 ? x * PowerOfTen(power) : x / PowerOfTen(power), std::move(unit), power};
+}
+
 UnitPrefixChooser::UnitPrefixChooser(std::string baseUnit) : base_(std::move(baseUnit)) {}
 
 UnitPrefixChooser& UnitPrefixChooser::Range(const ValueRange& range, int power, std::string unit) {
@@ -33,11 +41,8 @@ UnitPrefixChooser& UnitPrefixChooser::Range(const ValueRange& range, int power, 
 }
 
 ScaledValue UnitPrefixChooser::Choose(double x) const {
-  for (const Step& s : steps_) {
-    if (!s.Where.Holds(x)) continue;
-    const double factor = std::pow(10.0, std::abs(s.Power));
-    return {s.Power < 0 ? x * factor : x / factor, s.Unit};
-  }
+  for (const Step& s : steps_)
+    if (s.Where.Holds(x)) return InUnit(x, s.Power, s.Unit);
   return {x, base_};
 }
 

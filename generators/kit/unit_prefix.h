@@ -4,7 +4,9 @@
 //
 //   // a current below 1 A in mA
 //   const auto current = kit::UnitPrefixChooser("& A").Range(kit::Below(1), -3, "& mA").Choose(i);
-//   text = SignificantMarkup(current.Value, 3) + current.Unit;
+//   text = kit::Figures(current.Value, 3) + current.Unit;
+//
+// A unit that the problem type fixes is kit::InUnit(x, power, unit).
 #pragma once
 
 #include <string>
@@ -36,18 +38,25 @@ ValueRange Below(double v);
 ValueRange AtLeast(double v);
 ValueRange Over(double v);
 
-// A value in its chosen unit.
+// A value in its chosen unit, the unit being 10^Power times the base unit.
 struct ScaledValue {
   double Value;
   std::string Unit;
+  int Power = 0;
+  // v, a number in this unit, in the base unit.
+  double InBaseUnit(double v) const;
 };
+
+// x (in the base unit) in the unit 10^power times the base unit, named `unit`:
+// a negative power multiplies x by 10^-power (mA: power -3, x times 1000), a
+// positive one divides it by 10^power (kJ: x / 1000).
+ScaledValue InUnit(double x, int power, std::string unit);
 
 class UnitPrefixChooser {
  public:
   explicit UnitPrefixChooser(std::string baseUnit);
-  // Values in the range are written in the unit 10^power times the base unit:
-  // a negative power multiplies the value by 10^-power (mA: power -3, the value
-  // times 1000), a positive one divides it by 10^power (kJ: the value / 1000).
+  // Values in the range are written in the unit 10^power times the base unit,
+  // scaled as InUnit does.
   UnitPrefixChooser& Range(const ValueRange& range, int power, std::string unit);
   // The first range that holds x (the value as given, sign included), else the base unit.
   ScaledValue Choose(double x) const;

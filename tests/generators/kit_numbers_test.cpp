@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/generation/generator_failure.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
+#include "generators/kit/unit_prefix.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -97,6 +100,61 @@ TEST_F(KitNumbersTest, AValueThatIsNotFiniteIsAFailureInEveryWriter) {
     EXPECT_THROW(kit::Figures(x, 3), GeneratorFailure);
     EXPECT_THROW(kit::Decimals(x, 2), GeneratorFailure);  // not "0"
     EXPECT_THROW(kit::BinaryDecimals(x, 2), GeneratorFailure);
+    EXPECT_THROW(kit::Printed(x, 3), GeneratorFailure);
+  }
+}
+
+// The number a reader takes from a printed text ("1&.2&E-3" is 0.0012).
+double ReadBack(std::string text) {
+  for (const auto& [code, plain] : {std::pair{"&.", "."}, std::pair{"&E", "e"}})
+    for (size_t at = text.find(code); at != std::string::npos; at = text.find(code)) text.replace(at, 2, plain);
+  return std::stod(text);
+}
+
+TEST_F(KitNumbersTest, APrintedGivenIsWorkedFromTheNumberItsTextShows) {
+  const struct {
+    double x;
+    int n;
+    const char* text;
+  } cases[] = {
+      {0.13256, 3, "0&.133"},
+      {6.6124999999999945, 4, "6&.613"},  // a half the arithmetic left a hair low goes up in both
+      {-0.125, 2, "-0&.13"},
+      {999999, 3, "1&.00&E6"},            // carries into the next power of ten
+      {0.001234, 2, "1&.2&E-3"},
+      {99999.6, 5, "100000"},
+      {0, 4, "0"},
+  };
+  for (const auto& c : cases) {
+    const kit::Printed given(c.x, c.n);
+    EXPECT_EQ(given.Text, c.text) << c.x << " to " << c.n;
+    EXPECT_EQ(given.Text, kit::Figures(c.x, c.n));
+    EXPECT_DOUBLE_EQ(given.Value, ReadBack(c.text)) << c.x << " to " << c.n;
+  }
+}
+
+TEST_F(KitNumbersTest, APrintedGivenInItsUnitIsWorkedBackInTheBaseUnit) {
+  const kit::UnitPrefixChooser heat = kit::UnitPrefixChooser("& J").Range(kit::AtLeast(1000), 3, "& kJ");
+  const kit::UnitPrefixChooser charge =
+      kit::UnitPrefixChooser("& C").Range(kit::Below(1e-6), -9, "& nC").Range(kit::Below(0.001), -6, "& µC");
+  const struct {
+    kit::ScaledValue scaled;
+    int n;
+    const char* text;
+    double value;  // in the base unit
+  } cases[] = {
+      {kit::InUnit(0.0123456, -3, "& mA"), 3, "12&.3& mA", 0.0123},
+      {kit::InUnit(0.5, -2, "& cm"), 4, "50& cm", 0.5},
+      {heat.Choose(12345.6), 4, "12&.35& kJ", 12350},
+      {heat.Choose(999.96), 4, "1000& J", 1000},  // the chooser goes by the value, not by its rounding
+      {charge.Choose(4.5678e-7), 3, "457& nC", 4.57e-7},
+      {charge.Choose(2.0e-4), 4, "200& µC", 2e-4},
+      {kit::InUnit(2.5e7, 6, "& MJ"), 2, "25& MJ", 2.5e7},
+  };
+  for (const auto& c : cases) {
+    const kit::Printed given(c.scaled, c.n);
+    EXPECT_EQ(given.Text, c.text);
+    EXPECT_DOUBLE_EQ(given.Value, c.value) << c.text;
   }
 }
 

@@ -251,4 +251,34 @@ TEST(MarkupRatchet, GeneratorsWriteNumbersAndQuestionLabelsWithTheKit) {
   EXPECT_GT(files, 100);
 }
 
+// A given that a statement prints rounded is taken with kit::Printed, which
+// holds its text and the value that text shows, so that the answers are worked
+// from what the reader sees; only the kit's printed.cpp rounds with the core
+// service SignificantValue underneath it.
+TEST(MarkupRatchet, GeneratorsTakeRoundedGivensWithTheKit) {
+  const KitWord word{std::regex(R"((^|[^A-Za-z0-9_])SignificantValue\()"),
+                     "a given printed to n figures is taken with kit::Printed (generators/kit/printed.h), which gives "
+                     "its text and its value together, not with SignificantValue"};
+  const struct {
+    const char* source;
+    int found;
+  } cases[] = {
+      {"const double shown = SignificantValue(x, 4) * 60;", 1},
+      {"v = ::SignificantValue(a, 3) / SignificantValue(b, 3);", 2},
+      {"const kit::Printed t(x, 4);  // not SignificantValue(x, 4)", 0},
+      {"w = MySignificantValue(x) + SignificantValueOf(y);", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HandWrittenCount(c.source, word), c.found) << c.source;
+
+  const fs::path root = fs::path(OMBRIX_SOURCE_DIR) / "generators";
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string file = entry.path().lexically_relative(root).generic_string();
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp") || file == "kit/printed.cpp") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(HandWrittenCount(text, word), 0) << "generators/" << file << ": " << word.advice;
+  }
+}
+
 }  // namespace

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/din/din_routines.h"
 
@@ -31,20 +31,20 @@ double MercuryDensity() { return 13500 + Draw(40, 120, 10); }
 // answers worked from them (buoyant force, floats or sinks, the body's density).
 void BodyInLiquid(const std::string& key, double cubicCentimetres, double body, double liquid) {
   const double v = cubicCentimetres;
-  const double weight = SignificantValue(body * kG * v * 0.000001, 4);
-  const double perCubicCentimetre = SignificantValue(liquid * kG * 0.000001, 4);  // of the liquid
-  const double buoyancy = v * perCubicCentimetre;
+  const Printed weight(body * kG * v * 0.000001, 4);
+  const Printed perCubicCentimetre(liquid * kG * 0.000001, 4);  // of the liquid
+  const double buoyancy = v * perCubicCentimetre.Value;
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
                           .SetNumberWithArticle("UAAN_VCM3", v, true, "-cm^3")
                           .SetNumber("VCM3", v, "& cm^3")
-                          .Set("PES2", Figures(weight, 4) + "& N")
-                          .Set("PES", Figures(perCubicCentimetre, 4) + "& N")
+                          .Set("PES2", weight.Text + "& N")
+                          .Set("PES", perCubicCentimetre.Text + "& N")
                           .Apply(GetTextFIS(key));
   ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
                          .Next(Figures(buoyancy, 4) + " N")
-                         .Next(GetTextFIS(weight > buoyancy ? "Arquim_SeHunde" : "Arquim_Flota"))
-                         .Next(Figures(weight / (kG * v * 0.000001), 4) + " kg/m^3")
+                         .Next(GetTextFIS(weight.Value > buoyancy ? "Arquim_SeHunde" : "Arquim_Flota"))
+                         .Next(Figures(weight.Value / (kG * v * 0.000001), 4) + " kg/m^3")
                          .Close();
 }
 
@@ -98,15 +98,15 @@ void ArchimedesPrinciple() {
       const double weight = grams / 1000 * kG, buoyancy = v * 1000 * kG;
       // The two weights are printed to four figures: the ring's volume and
       // density are worked from them.
-      const double inAir = SignificantValue(weight, 4), inWater = SignificantValue(weight - buoyancy, 4);
-      const double volume = (inAir - inWater) / (1000 * kG);  // m³
+      const Printed inAir(weight, 4), inWater(weight - buoyancy, 4);
+      const double volume = (inAir.Value - inWater.Value) / (1000 * kG);  // m³
       ctx.ProbStatement = PlaceholderFiller()
-                              .Set("PES", Figures(inAir, 4) + "& N")
-                              .Set("PENAGUA", Figures(inWater, 4) + "& N")
+                              .Set("PES", inAir.Text + "& N")
+                              .Set("PENAGUA", inWater.Text + "& N")
                               .Apply(GetTextFIS("Arquim_Anillo_PairPagua"));
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
                              .Next(Figures(volume * 1000000, 4) + " cm^3")
-                             .Next(Figures(inAir / kG / volume, 4) + " kg/m^3")
+                             .Next(Figures(inAir.Value / kG / volume, 4) + " kg/m^3")
                              .Close();
       break;
     }

@@ -7,13 +7,13 @@
 #include "core/generation/problem_context.h"
 #include "core/services/angles.h"
 #include "core/services/checked_math.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/din/din_routines.h"
@@ -138,8 +138,9 @@ void CircularDynamics() {
         ctx.ProbSolution = PendulumSolution(m, p, length);
       } else {
         // The turns a minute are printed to four figures: the answers are worked from them.
-        fill.Set("W", Figures(omega * 30 / pi, 4) + "& rpm");
-        ctx.ProbSolution = PendulumSolution(m, 60 / SignificantValue(omega * 30 / pi, 4), length);
+        const Printed rpm(omega * 30 / pi, 4);
+        fill.Set("W", rpm.Text + "& rpm");
+        ctx.ProbSolution = PendulumSolution(m, 60 / rpm.Value, length);
       }
       fill.SetNumber("L", length, "& m");
       break;

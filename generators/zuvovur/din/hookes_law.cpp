@@ -4,14 +4,15 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
+#include "generators/kit/unit_prefix.h"
 #include "generators/zuvovur/din/din_routines.h"
 
 namespace din {
@@ -23,13 +24,9 @@ namespace {
 
 double Draw(double minimum, double maximum, double step = 1) { return RandomInRange(minimum, maximum, step, true); }
 
-// An elongation in m, written in cm below 1 m.
-std::string Elongation(double dx, double figures) {
-  return dx < 1 ? Figures(dx * 100, figures) + "& cm" : Figures(dx, figures) + "& m";
-}
-// The elongation in m that Elongation(dx, figures) writes.
-double WrittenElongation(double dx, double figures) {
-  return dx < 1 ? SignificantValue(dx * 100, figures) / 100 : SignificantValue(dx, figures);
+// An elongation in m, printed in cm below 1 m.
+Printed Elongation(double dx, int figures) {
+  return Printed(UnitPrefixChooser("& m").Range(Below(1), -2, "& cm").Choose(dx), figures);
 }
 
 const char* const kKeys[] = {"Hooke_Peso1_dx1_K_F2_dx2_F12_dx12", "Hooke_Masa1_dx1_K_M2_dx2_M12_dx12",
@@ -77,7 +74,9 @@ void HookesLaw() {
   // The first elongation is printed to four figures: the spring constant is
   // worked from it, and the elongations of sub-kinds 0 and 1 from that.
   const double w1 = masses ? m1 * kG : f1, w2 = masses ? m2 * kG : f2;
-  const double stretchedK = w1 / WrittenElongation(dx1, 4);
+  const Printed elongation1 = Elongation(dx1, 4);
+  const double stretchedK = w1 / elongation1.Value;
+  const Printed printedX1(x1, 4), printedX2(x2, 4);
   const std::string stretchedAnswer = Figures(stretchedK, 3) + " N/m";
   AnswerLine solution(LabelForm::Space, "    ");
   switch (subKind) {
@@ -91,26 +90,25 @@ void HookesLaw() {
     case 3: {
       // The two lengths are printed to four figures: the spring constant and
       // the natural length are worked from them, k = F2 / (x2 - x1).
-      const double printedX1 = SignificantValue(x1, 4);
-      const double stiffness = w2 / (SignificantValue(x2, 4) - printedX1);
-      solution.Next(Figures(stiffness, 3) + " N/m").Next(Figures(printedX1 - w1 / stiffness, 3) + " m");
+      const double stiffness = w2 / (printedX2.Value - printedX1.Value);
+      solution.Next(Figures(stiffness, 3) + " N/m").Next(Figures(printedX1.Value - w1 / stiffness, 3) + " m");
       break;
     }
     case 4: solution.Next(stretchedAnswer).Next(Number(f2) + " N"); break;
     case 5: solution.Next(stretchedAnswer).Next(Number(m2) + " kg"); break;
-    default: solution.Next(Number(f1) + " N").Next(Elongation(dx2, 3)); break;
+    default: solution.Next(Number(f1) + " N").Next(Elongation(dx2, 3).Text); break;
   }
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = PlaceholderFiller()
                           .SetNumber("K", k, "& N/m")
-                          .Set("X1", Figures(x1, 4) + "& m")
-                          .Set("X2", Figures(x2, 4) + "& m")
+                          .Set("X1", printedX1.Text + "& m")
+                          .Set("X2", printedX2.Text + "& m")
                           .Set("M1", Figures(m1, 3) + "& kg")
                           .Set("M2", Figures(m2, 3) + "& kg")
                           .Set("F1", Figures(f1, 3) + "& N")
                           .Set("F2", Figures(f2, 3) + "& N")
-                          .Set("DX1", Elongation(dx1, 4))
-                          .Set("DX2", Elongation(dx2, 4))
+                          .Set("DX1", elongation1.Text)
+                          .Set("DX2", Elongation(dx2, 4).Text)
                           .Apply(GetTextFIS(kKeys[subKind]));
   ctx.ProbSolution = solution.Close();
 }

@@ -6,7 +6,6 @@
 
 #include "core/generation/generator_failure.h"
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "core/text/text_util.h"
@@ -14,6 +13,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/din/din_routines.h"
 
@@ -89,7 +89,7 @@ void HydrostaticPressure() {
       trench = t.Name;
       h = t.Depth + 10 - Draw(1, 20);
       // A depth of five figures is printed to four: the pressure is worked from it.
-      p = density * kG * SignificantValue(h, 4) + kAtmosphere;
+      p = density * kG * Printed(h, 4).Value + kAtmosphere;
       break;
     }
   }

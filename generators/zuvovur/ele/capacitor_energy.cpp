@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "core/text/generator_texts.h"
 #include "core/text/text_util.h"
@@ -13,6 +12,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/kit/unit_prefix.h"
 #include "generators/zuvovur/ele/ele_routines.h"
@@ -26,35 +26,31 @@ namespace {
 const char* const kKeys[] = {"EnerCond_C_V>U_Q", "EnerCond_C_U>V_Q", "EnerCond_C_V>Q_U2", "EnerCond_Q_U>V_C",
                              "EnerCond_V_Q>C_U", "EnerCond_C_Q>V",   "EnerCond_V_U>C_Q"};
 
-std::string Written(const ScaledValue& s) { return Figures(s.Value, 4) + s.Unit; }
-
-ScaledValue ChargeInUnit(double q) {
-  return UnitPrefixChooser("& C")
-      .Range(Below(1e-6), -9, "& nC")
-      .Range(From(1e-6, 0.001), -6, "& µC")
-      .Range(From(0.001, 1), -3, "& mC")
-      .Choose(q);
+// A charge and an energy to four figures, each in the unit its size chooses.
+Printed PrintedCharge(double q) {
+  return Printed(UnitPrefixChooser("& C")
+                     .Range(Below(1e-6), -9, "& nC")
+                     .Range(From(1e-6, 0.001), -6, "& µC")
+                     .Range(From(0.001, 1), -3, "& mC")
+                     .Choose(q),
+                 4);
 }
 
-ScaledValue EnergyInUnit(double u) {
-  return UnitPrefixChooser("& J")
-      .Range(From(1e-6, 0.001), -6, "& µJ")
-      .Range(From(0.001, 1), -3, "& mJ")
-      .Range(From(1000, 1e6), 3, "& kJ")
-      .Range(From(1e6, 1e9), 6, "& MJ")
-      .Choose(u);
-}
-
-// The value that Written(s) prints, back in the unit of x (s is x in its chosen unit).
-double PrintedValue(double x, const ScaledValue& s) {
-  return s.Value == 0 ? 0 : SignificantValue(s.Value, 4) * (x / s.Value);
+Printed PrintedEnergy(double u) {
+  return Printed(UnitPrefixChooser("& J")
+                     .Range(From(1e-6, 0.001), -6, "& µJ")
+                     .Range(From(0.001, 1), -3, "& mJ")
+                     .Range(From(1000, 1e6), 3, "& kJ")
+                     .Range(From(1e6, 1e9), 6, "& MJ")
+                     .Choose(u),
+                 4);
 }
 
 }  // namespace
 
-std::string CapacitorChargeText(double q) { return Written(ChargeInUnit(q)); }
+std::string CapacitorChargeText(double q) { return PrintedCharge(q).Text; }
 
-std::string EnergyText(double u) { return Written(EnergyInUnit(u)); }
+std::string EnergyText(double u) { return PrintedEnergy(u).Text; }
 
 void CapacitorEnergy() {
   const double v = Draw(10, 900, 5);
@@ -70,14 +66,14 @@ void CapacitorEnergy() {
   const std::string cs = Number(k) + unit;
   const double cap = k / perFarad;
   const double q = v * cap, u = q * q / 2 / cap;
-  const std::string qs = CapacitorChargeText(q);
-  const std::string us = EnergyText(u);
+  const Printed charge = PrintedCharge(q), energy = PrintedEnergy(u);
+  const std::string &qs = charge.Text, &us = energy.Text;
   const int subKind = VariantSubKind(7);
   // The voltage and the capacitance are printed as drawn, the charge and the
   // energy to four figures: the two quantities a sub-kind asks for are worked
   // from its two givens as printed. A worked capacitance keeps the drawn unit
   // and the drawn number's three figures.
-  const double printedQ = PrintedValue(q, ChargeInUnit(q)), printedU = PrintedValue(u, EnergyInUnit(u));
+  const double printedQ = charge.Value, printedU = energy.Value;
   const auto capacitanceText = [&](double farads) { return Figures(farads * perFarad, 3) + unit; };
   std::string first, second;
   switch (subKind) {

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
 
@@ -90,7 +90,7 @@ void CoulombLaw() {
       d = Draw(4, 35) / 10;
       f = q1 * kCoulomb * q1 / d / d * u * u;
       // The force is printed to three figures: the distance is worked from it.
-      answer = Figures(q1 * u * std::sqrt(kCoulomb / SignificantValue(f, 3)), 4) + " m";
+      answer = Figures(q1 * u * std::sqrt(kCoulomb / Printed(f, 3).Value), 4) + " m";
       break;
     case 3:
       key = "Ele_bas_Qd>E";

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/data_entry.h"
@@ -13,6 +12,7 @@
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/kit/unit_prefix.h"
 #include "generators/zuvovur/ele/ele_routines.h"
@@ -37,7 +37,7 @@ void CurrentAndResistance() {
   // "material#resistivity in Ω·m", the resistivity varied by up to 5 %.
   const NamedValue material = SplitNamedValue("Lista_resistiv", GetTextFIS("Lista_resistiv"), '#');
   const double rho = material.Value * Draw(95, 105) / 100;
-  const double printedRho = SignificantValue(rho, 3);  // "%RHO%"
+  const Printed printedRho(rho, 3);  // "%RHO%"
   double r = 0, v = 0, i = 0, ri = 0, vt = 0, q = 0, t = 0, l = 0, area = 0, radius = 0, cap = 0;
   std::string key, answer, currentText, chargeText;
   const int subKind = VariantSubKind(15);
@@ -49,14 +49,14 @@ void CurrentAndResistance() {
       i = v / r;
       key = subKind == 0 ? "Elec_R_I>V" : "Elec_V_R>I";
       // Sub-kind 0 prints the current to three figures: the voltage is worked from it.
-      answer = subKind == 0 ? Figures(SignificantValue(i, 3) * r, 3) + " V" : Figures(i, 3) + " A";
+      answer = subKind == 0 ? Figures(Printed(i, 3).Value * r, 3) + " V" : Figures(i, 3) + " A";
       break;
     case 2:
       key = "Elec_V_I>R";
       v = Draw(100, 250, 10);
       r = Draw(40, 300, 5);
       i = v / r;
-      answer = Figures(v / SignificantValue(i, 3), 3) + " &Omega";  // from the printed current
+      answer = Figures(v / Printed(i, 3).Value, 3) + " &Omega";  // from the printed current
       break;
     case 3:
     case 11:
@@ -74,7 +74,7 @@ void CurrentAndResistance() {
         // The current is printed to four figures: the terminal voltage is worked from it.
         currentText = CurrentText(i, 4);
         answer = QuestionLabel('a', LabelForm::Space) + Number(ri) + " &Omega,     " +
-                 QuestionLabel('b', LabelForm::Space) + Figures(r * SignificantValue(i, 4), 4) + " V";
+                 QuestionLabel('b', LabelForm::Space) + Figures(r * Printed(i, 4).Value, 4) + " V";
       }
       break;
     case 4:
@@ -118,13 +118,13 @@ void CurrentAndResistance() {
       area = Draw(2, 25) / 10;
       if (subKind == 8) {
         key = "Elec_L_RHO_A>R";
-        r = printedRho * l / (area / 1e6);
+        r = printedRho.Value * l / (area / 1e6);
         answer = Figures(r, 3) + " &Omega";
       } else {
         // The resistance is printed to three figures: the resistivity is worked from it.
         key = "Elec_L_A_R>RHO";
         r = rho * l / (area / 1e6);
-        answer = Figures(SignificantValue(r, 3) * (area / 1e6) / l, 3) + " &Omega·m";
+        answer = Figures(Printed(r, 3).Value * (area / 1e6) / l, 3) + " &Omega·m";
       }
       break;
     case 10:
@@ -132,7 +132,7 @@ void CurrentAndResistance() {
       l = Draw(2, 50);
       radius = Draw(5, 150, 5) / 100;
       area = Ctx().Pi * radius * radius;
-      r = printedRho * l / (area / 1e6);
+      r = printedRho.Value * l / (area / 1e6);
       answer = Figures(r, 3) + " &Omega";
       break;
     default:
@@ -169,7 +169,7 @@ void CurrentAndResistance() {
                           .SetNumberWithArticle("AAN_C", cap, false, "& µF")
                           .SetNumberWithArticle("AAN_V", v, false, "& V")
                           .SetNumberWithArticle("AAN_R", r, false, "& &Omega")
-                          .Set("RHO", Figures(rho, 3) + "& &Omega·m")
+                          .Set("RHO", printedRho.Text + "& &Omega·m")
                           .SetWordWithArticle("AAN_MAT", material.Name, false)
                           .Set("MAT", material.Name)
                           .Apply(GetTextFIS(key));

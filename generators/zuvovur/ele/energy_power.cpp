@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
@@ -13,6 +12,7 @@
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
@@ -82,7 +82,7 @@ void EnergyPowerResistors() {
       key = "EnerRes_V_P_>I_R";
       drawCurrent();
       // The voltage is printed to three figures: the resistance V² / P is worked from it.
-      const double printedV = SignificantValue(v, 3);
+      const double printedV = Printed(v, 3).Value;
       answer = currentText + " ,      " + Figures(printedV * printedV / p, 3) + " &Omega";
       break;
     }
@@ -150,10 +150,10 @@ void EnergyPowerResistors() {
       r = 1 / (1 / r2 + 1 / r1);
       v = Draw(30, 125);
       p = v * v / r;
-      const double i1 = v / r1;
-      currentText = Figures(i1, 3) + "& A";
+      const Printed i1(v / r1, 3);
+      currentText = i1.Text + "& A";
       // The supply's voltage as the printed current through the first resistor gives it.
-      const double printedV = SignificantValue(i1, 3) * r1;
+      const double printedV = i1.Value * r1;
       answer = QuestionLabel('a', LabelForm::Space) + Figures(printedV / r2, 3) + " A,     " +
                QuestionLabel('b', LabelForm::Space) + Figures(printedV * printedV / r, 3) + " W";
       break;

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/kit/unit_prefix.h"
@@ -89,7 +89,7 @@ void ChargedParticleInField() {
     case 4:
       drawFieldAndSpeed();
       f = v * q * b;
-      answer = Figures(SignificantValue(f, 3) / (q * b), 3) + " m/s";  // from the printed force
+      answer = Figures(Printed(f, 3).Value / (q * b), 3) + " m/s";  // from the printed force
       break;
     default: {
       drawFieldAndSpeed();
@@ -98,7 +98,7 @@ void ChargedParticleInField() {
       r = v * m / q / b;
       // Sub-kinds 6 and 7 print the radius to three figures: the field and the
       // energy are worked from it (sub-kind 7 does not print the speed).
-      const double printedR = SignificantValue(r, 3);
+      const double printedR = Printed(r, 3).Value;
       const double speed = q * b * printedR / m;
       ek = 0.5 * m * speed * speed;
       answer = subKind == 6   ? Figures(m * v / (q * printedR), 3) + " T"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/data_entry.h"
@@ -15,6 +14,7 @@
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
@@ -62,13 +62,13 @@ void PotentialDifference() {
       dv = DrawPotentialDifference();
       w = dv * q * unit.Factor;
       // The work is printed to three figures: the potential difference is worked from it.
-      answer = Figures(SignificantValue(w, 3) / (q * unit.Factor), 3) + " V";
+      answer = Figures(Printed(w, 3).Value / (q * unit.Factor), 3) + " V";
       break;
     case 2:
       key = "Ele_vw_QdEc>dV";
       dv = DrawPotentialDifference();
       w = dv * kElementaryCharge;
-      answer = Figures(SignificantValue(w, 3) / kElementaryCharge, 3) + " V";  // from the printed energy
+      answer = Figures(Printed(w, 3).Value / kElementaryCharge, 3) + " V";  // from the printed energy
       break;
     case 3:
       key = "Ele_vw_QMaD>dV";

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/ele/ele_routines.h"
@@ -49,7 +49,7 @@ void StraightWireMagnetism() {
         f *= std::sin(pi * angle / 180);
       }
       // Sub-kind 0 prints the force to three figures: the field is worked from it.
-      x = subKind == 0 ? SignificantValue(f, 3) / (l * i1) : f;
+      x = subKind == 0 ? Printed(f, 3).Value / (l * i1) : f;
       unit = subKind == 0 ? " T&LF" : " N&LF";
       break;
     case 2:

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/services/wording.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/gra/astronomy_data.h"
 #include "generators/zuvovur/gra/gra_routines.h"
@@ -73,12 +73,14 @@ void FieldAndWeight() {
       d = Draw(2, 90, 1);
       solution = Number(m2) + " kg.&LF";
       break;
-    case 5:
+    case 5: {
       key = "Gra_Pla_R_g0>M";
-      own.Set("G0", Figures(G * M / (R * R), 4) + "& N/kg");
       // The field is printed to four figures: the mass is worked from it.
-      solution = Figures(SignificantValue(G * M / (R * R), 4) * R * R / G, 4) + "& kg.&LF";
+      const Printed field(G * M / (R * R), 4);
+      own.Set("G0", field.Text + "& N/kg");
+      solution = Figures(field.Value * R * R / G, 4) + "& kg.&LF";
       break;
+    }
     case 6:
       key = "Gra_M_HOM_M_MUJ_F>D";
       solution = Number(d) + " m.&LF";
@@ -91,14 +93,15 @@ void FieldAndWeight() {
       key = "Gra_M_HOM_M_MUJ_D>F";
       solution = Figures(G * m1 * m2 / (d * d), 4) + " N.&LF";
       break;
-    default:
+    default: {
       key = "Gra_Pla_M_M2_P2>R";
       m1 = Draw(2, 99, 1);
-      own.Set("P1", Figures(G * M * m1 / (R * R), 4) + "& N");
       // The weight is printed to four figures: the radius is worked from it.
-      solution = Figures(std::sqrt(G * M * m1 / SignificantValue(G * M * m1 / (R * R), 4)) / 1000, 4) +
-                 "& km.&LF";
+      const Printed weight(G * M * m1 / (R * R), 4);
+      own.Set("P1", weight.Text + "& N");
+      solution = Figures(std::sqrt(G * M * m1 / weight.Value) / 1000, 4) + "& km.&LF";
       break;
+    }
   }
   ctx.ProbSolution = "&SP=10:" + solution;
   ctx.ProbStatement = PlaceholderFiller()

@@ -7,13 +7,13 @@
 
 #include "core/generation/generator_failure.h"
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/gra/astronomy_data.h"
@@ -70,7 +70,7 @@ void OrbitalMotion() {
     case 2: {
       key = "Gra_MP_T_GH>R_V";
       // The period is printed in minutes to four figures: the orbit is worked from it.
-      const double period = SignificantValue(T / 60, 4) * 60;
+      const double period = Printed(T / 60, 4).Value * 60;
       const double radius = std::cbrt(G * M * period * period / (4 * pi * pi));
       line.Next(Figures(radius / 1000, 4) + " km")
           .Next(Figures(2 * pi * radius / period, 4) + " m/s");
@@ -80,7 +80,7 @@ void OrbitalMotion() {
       key = "Gra_R_T_G>MP_V";
       // The radius and the period are printed to four figures: the mass and
       // the speed are worked from them.
-      const double radius = SignificantValue(r / 1000, 4) * 1000, period = SignificantValue(T, 4);
+      const double radius = Printed(r / 1000, 4).Value * 1000, period = Printed(T, 4).Value;
       line.Next(Figures(4 * pi * pi * radius * radius * radius / (G * period * period), 4) + " kg")
           .Next(Figures(2 * pi * radius / period, 4) + " m/s");
       break;
@@ -125,8 +125,8 @@ void KeplerThirdLaw() {
   // The givens as printed: periods in days to five figures, radii to four.
   // The satellites' data carry more figures than that, so their answers are
   // worked from these.
-  const auto days = [](double seconds) { return SignificantValue(seconds / 86400, 5) * 86400; };
-  const auto shown = [](double metres) { return SignificantValue(metres, 4); };
+  const auto days = [](double seconds) { return Printed(seconds / 86400, 5).Value * 86400; };
+  const auto shown = [](double metres) { return Printed(metres, 4).Value; };
   const auto planets = [&] {
     const PlanetPair pair = PickPlanetPair();
     name1 = pair.First.Name, T1 = pair.First.Period, R1 = pair.First.OrbitRadius;

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/gra/gra_routines.h"
 
@@ -78,7 +78,7 @@ void SatelliteEnergy() {
     case 1: {
       // The period is printed in minutes to four figures: the orbit, the
       // speed and the energies are worked from it.
-      const double period = SignificantValue(T / 60, 4) * 60;
+      const double period = Printed(T / 60, 4).Value * 60;
       r = std::cbrt(period * period * G * kEarthMass / 4 / pi / pi);
       v = std::sqrt(G * kEarthMass / r);
       energies(kEarthMass);
@@ -117,7 +117,7 @@ void SatelliteEnergy() {
       T = 2 * pi * r / v;
       // The period is printed in minutes to four figures: the planet's mass,
       // the speed and the energies are worked from it.
-      const double period = SignificantValue(T / 60, 4) * 60;
+      const double period = Printed(T / 60, 4).Value * 60;
       const double planet = 4 * pi * pi * r * r * r / (G * period * period);
       v = 2 * pi * r / period;
       energies(planet);

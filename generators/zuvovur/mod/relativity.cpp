@@ -3,7 +3,6 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/checked_math.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
@@ -11,6 +10,7 @@
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/mod/mod_routines.h"
 
@@ -61,7 +61,7 @@ void Relativity() {
     case RelativityKind::SpeedFromLength:
       statement = GetTextFIS("Relat_L0_L>V");
       // The moving length is printed to three figures: the speed is worked from it.
-      line.Unlabelled(speedAnswer(LorentzRoot(SignificantValue(l, 3) / l0)));
+      line.Unlabelled(speedAnswer(LorentzRoot(Printed(l, 3).Value / l0)));
       break;
     case RelativityKind::MovingMass:
       statement = GetTextFIS("Relat_nave_m07") + " " + SpeedText("Relat_Veloc_m/s>Masa", "Relat_Veloc_k*c>Masa");
@@ -74,7 +74,7 @@ void Relativity() {
     case RelativityKind::SpeedFromMass:
       statement = GetTextFIS("Relat_Nave_M06_M6>V");
       // The moving mass is printed to three figures: the speed is worked from it.
-      line.Unlabelled(speedAnswer(LorentzRoot(m0 / SignificantValue(m * 1e6, 3) * 1e6)));
+      line.Unlabelled(speedAnswer(LorentzRoot(m0 / Printed(m * 1e6, 3).Value * 1e6)));
       break;
   }
   statement += GetTextFIS("Dato_veloc_luz3E8") + ".&LF";

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/opt/opt_routines.h"
 
@@ -53,7 +53,7 @@ void PhotonsAndWaves() {
       question = "PLOEM_rad_E>F";
       data = "Dato_Planck";
       // The energy is printed to four figures: the frequency is worked from it.
-      answer = Figures(SignificantValue(energy, 4) / kPlanck / 1e6, 4) + " MHz.&LF";
+      answer = Figures(Printed(energy, 4).Value / kPlanck / 1e6, 4) + " MHz.&LF";
       break;
     case PhotonKind::AmFrequency:
       f = Draw(540, 1600, 10) * 1000;
@@ -101,7 +101,7 @@ void PhotonsAndWaves() {
       if (DrawAbove(0.5)) wavelengthText = Figures(wavelength * 1e9, 3) + "& nm";
       question = "PLOEM_luz_L>F";
       // The wavelength is printed to three figures: the frequency is worked from it.
-      answer = Figures(kLight / SignificantValue(wavelength, 3), 3) + "& Hz.&LF";
+      answer = Figures(kLight / Printed(wavelength, 3).Value, 3) + "& Hz.&LF";
       break;
   }
 

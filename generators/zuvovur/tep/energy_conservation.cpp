@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/kit/unit_prefix.h"
 #include "generators/zuvovur/tep/tep_routines.h"
@@ -85,7 +85,7 @@ void EnergyConservation() {
       } else {
         // The lower speed is printed to four figures: the speed at the top is
         // worked from it, v² = vE² - 2gh.
-        const double printedVE = SignificantValue(vE, 4);
+        const double printedVE = Printed(vE, 4).Value;
         own.Set("VE", Figures(vE, 4) + "& m/s");
         answer = Figures(std::sqrt(printedVE * printedVE - 2 * g * h), 3) + " m/s";
       }

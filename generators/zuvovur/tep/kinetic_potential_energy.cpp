@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/tep/tep_routines.h"
 
@@ -51,7 +51,7 @@ void KineticPotentialEnergy() {
       v = Draw(5, 80, 1);
       ec = 0.5 * m * v * v;
       // The energy is printed to four figures: the mass is worked from it.
-      answer = Figures(2 * SignificantValue(ec, 4) / (v * v), 4) + " kg";
+      answer = Figures(2 * Printed(ec, 4).Value / (v * v), 4) + " kg";
       break;
     case EnergyKind::PotentialFromMassHeight:
       m = Draw(5, 290, 5);

@@ -5,7 +5,6 @@
 
 #include "core/generation/problem_context.h"
 #include "core/services/checked_math.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
@@ -13,6 +12,7 @@
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/vos/vos_routines.h"
@@ -26,8 +26,6 @@ namespace {
 constexpr double g = 9.8;  // m/s²
 
 double Draw(double from, double to, double step) { return RandomInRange(from, to, step, true); }
-// A value as SM prints it: an answer worked from a printed given starts from it.
-double Printed(double x) { return SignificantValue(x, 4); }
 
 // The values every harmonic-motion problem starts from.
 struct Oscillation {
@@ -152,19 +150,19 @@ void HarmonicKinematics() {
       phase = Draw(10, 50, 1) / 10;
       o.WriteLaw("& +& " + Figures(phase, 4));
       o.TakePoint();
-      const Oscillation r = o.AsWorked(o.A, Printed(o.w));
+      const Oscillation r = o.AsWorked(o.A, Printed(o.w, 4).Value);
       line.Next(Figures(r.f, 4) + " Hz,")
           .Also(Figures(r.T, 4) + " s,")
           .Next(Figures(r.w * r.A, 4) + " m/s,")
           .Also(Figures(r.w * r.w * r.A, 4) + " m/s^2,")
-          .Next(Figures(r.SpeedAt(Printed(o.x)), 4) + " m/s");
+          .Next(Figures(r.SpeedAt(Printed(o.x, 4).Value), 4) + " m/s");
       break;
     }
     case KinematicsKind::LawFromMaxSpeed: {
       key = "A_Vmax_X0>Xt_f_amax";
       o.ChoosePhase();
       o.WriteLaw(o.phase);
-      const Oscillation r = o.AsWorked(o.A, Printed(vmax) / o.A);
+      const Oscillation r = o.AsWorked(o.A, Printed(vmax, 4).Value / o.A);
       line.Next(Figures(r.f, 4) + " Hz,").Next(r.law + ",").Next(Figures(r.w * r.w * r.A, 4) + " m/s^2");
       break;
     }
@@ -174,25 +172,29 @@ void HarmonicKinematics() {
       o.WriteLaw(o.phase);
       o.TakePoint();
       // ω = amax / vmax and A = vmax² / amax.
-      const double speed = Printed(vmax), acceleration = Printed(amax);
+      const double speed = Printed(vmax, 4).Value, acceleration = Printed(amax, 4).Value;
       const Oscillation r = o.AsWorked(speed * speed / acceleration, acceleration / speed);
       line = Line("   ");
       line.Next(Figures(r.f, 4) + " Hz,")
           .Also(Figures(r.w, 4) + " rad/s,")
           .Next(Figures(r.A, 4) + " m,")
           .Next(r.law + ",")
-          .Next(Figures(r.SpeedAt(Printed(o.x)), 4) + " m/s");
+          .Next(Figures(r.SpeedAt(Printed(o.x, 4).Value), 4) + " m/s");
       break;
     }
     case KinematicsKind::ReadVelocityLaw: {
       key = "Vt>A_f_Xt_amax";
       phase = Draw(10, 50, 1) / 10;
       o.WriteLaw("& +& " + Figures(phase, 4));
-      velocityLaw = markup::Italic("v(t)") + "& =& " + Figures(vmax, 3) + "& cos(" + o.wText + markup::Italic("t") +
-                    "& +& " + Figures(phase, 4) + ")";
-      const double speed = SignificantValue(vmax, 3), angular = Printed(o.w);
-      const Oscillation r = o.AsWorked(speed / angular, angular);
-      line.Next(Figures(r.f, 4) + " Hz,").Also(Figures(r.A, 4) + " m,").Next(r.law + ",").Next(Figures(angular * speed, 4) + " m/s^2");
+      const Printed speed(vmax, 3);
+      velocityLaw = markup::Italic("v(t)") + "& =& " + speed.Text + "& cos(" + o.wText + markup::Italic("t") + "& +& " +
+                    Figures(phase, 4) + ")";
+      const double angular = Printed(o.w, 4).Value;
+      const Oscillation r = o.AsWorked(speed.Value / angular, angular);
+      line.Next(Figures(r.f, 4) + " Hz,")
+          .Also(Figures(r.A, 4) + " m,")
+          .Next(r.law + ",")
+          .Next(Figures(angular * speed.Value, 4) + " m/s^2");
       break;
     }
   }
@@ -241,39 +243,43 @@ void HarmonicDynamics() {
       break;
     case DynamicsKind::Mass: {
       // m = k / ω² with ω = 2πf.
-      const Oscillation r = o.AsWorked(o.A, twoPi * Printed(o.f));
-      line.Next(Figures(Printed(o.k) / (r.w * r.w) * 1000, 4) + " g,").Next(r.law + ",").Next(Figures(o.A * Printed(o.k), 4) + " N");
+      const Oscillation r = o.AsWorked(o.A, twoPi * Printed(o.f, 4).Value);
+      line.Next(Figures(Printed(o.k, 4).Value / (r.w * r.w) * 1000, 4) + " g,")
+          .Next(r.law + ",")
+          .Next(Figures(o.A * Printed(o.k, 4).Value, 4) + " N");
       break;
     }
     case DynamicsKind::Frequency: {
-      const Oscillation r = o.AsWorked(o.A, std::sqrt(Printed(o.k) * 1000 / o.m));
+      const Oscillation r = o.AsWorked(o.A, std::sqrt(Printed(o.k, 4).Value * 1000 / o.m));
       line.Next(Figures(r.f, 4) + " Hz,").Next(r.law + ",").Next(Figures(r.w * r.A, 4) + " m/s");
       break;
     }
     case DynamicsKind::PeriodFromMaxSpeed: {
-      const Oscillation r = o.AsWorked(o.A, Printed(vmax) / o.A);
+      const Oscillation r = o.AsWorked(o.A, Printed(vmax, 4).Value / o.A);
       line.Next(Figures(r.T, 4) + " s,").Next(Figures(r.k, 4) + " N/m,").Next(r.law);
       break;
     }
     case DynamicsKind::AmplitudeFromMaxSpeed: {
-      const double angular = twoPi * Printed(o.f);
-      const Oscillation r = o.AsWorked(Printed(vmax) / angular, angular);
+      const double angular = twoPi * Printed(o.f, 4).Value;
+      const Oscillation r = o.AsWorked(Printed(vmax, 4).Value / angular, angular);
       line.Next(Figures(r.A, 4) + " m,").Next(Figures(r.k, 4) + " N/m,").Next(r.law + ",").Next(Figures(r.A * r.k, 4) + " N");
       break;
     }
     case DynamicsKind::ReadLaw: {
-      const Oscillation r = o.AsWorked(o.A, Printed(o.w));
+      const Oscillation r = o.AsWorked(o.A, Printed(o.w, 4).Value);
       line.Next(Figures(r.k, 4) + " N/m,").Next(Figures(r.w * r.A, 4) + " m/s,").Next(Figures(r.A * r.k, 4) + " N");
       break;
     }
     case DynamicsKind::PendulumFromLaw: {
       o.TakePoint();
-      const Oscillation r = o.AsWorked(o.A, Printed(o.w));
-      line.Next(Figures(r.f, 4) + " Hz,").Next(Figures(g / (r.w * r.w), 4) + " m,").Next(Figures(r.SpeedAt(Printed(o.x)), 4) + " m/s");
+      const Oscillation r = o.AsWorked(o.A, Printed(o.w, 4).Value);
+      line.Next(Figures(r.f, 4) + " Hz,")
+          .Next(Figures(g / (r.w * r.w), 4) + " m,")
+          .Next(Figures(r.SpeedAt(Printed(o.x, 4).Value), 4) + " m/s");
       break;
     }
     case DynamicsKind::PendulumFromLength: {
-      const Oscillation r = o.AsWorked(o.A, std::sqrt(g / Printed(length)));
+      const Oscillation r = o.AsWorked(o.A, std::sqrt(g / Printed(length, 4).Value));
       line.Next(Figures(r.T, 4) + " s,").Next(r.law + ",").Next(Figures(r.w * r.A, 4) + " m/s");
       break;
     }
@@ -307,7 +313,7 @@ void HarmonicEnergy() {
   const double vmax = o.w * o.A;
   if (kind == EnergyKind::FromExtension || kind == EnergyKind::FromFrequency || kind == EnergyKind::FromMaxSpeed)
     o.x = Draw(20, 80, 1) / 100 * o.A;
-  const double x = Printed(o.x);  // the point as printed
+  const double x = Printed(o.x, 4).Value;  // the point as printed
   static const char* const kKeys[] = {"EneMAS_m_k_A>F_Xt_Em", "EneMAS_m_dx_A_x>Ec_Ep_Em_Vmax",
                                       "EneMAS_m_F_A_x>K_Xt_Ec_EP_Em", "EneMAS_m_Xt>K_F_Vmax_Em",
                                       "EneMAX_m_Vmax_A_x>K_xt_Ec"};
@@ -315,24 +321,26 @@ void HarmonicEnergy() {
   AnswerLine line = Line();
   switch (kind) {
     case EnergyKind::FromConstant: {
-      const Oscillation r = o.AsWorked(o.A, std::sqrt(Printed(o.k) * 1000 / o.m));
-      line.Next(Figures(r.f, 4) + " Hz,").Next(r.law + ",").Next(Figures(0.5 * Printed(o.k) * o.A * o.A, 4) + " J");
+      const Oscillation r = o.AsWorked(o.A, std::sqrt(Printed(o.k, 4).Value * 1000 / o.m));
+      line.Next(Figures(r.f, 4) + " Hz,")
+          .Next(r.law + ",")
+          .Next(Figures(0.5 * Printed(o.k, 4).Value * o.A * o.A, 4) + " J");
       break;
     }
     case EnergyKind::FromExtension: {
       // k = mg / Δx from the printed extension (in cm).
-      const double stiffness = (o.m * g / 1000) / (Printed(100 * extension) / 100);
+      const double stiffness = (o.m * g / 1000) / (Printed(100 * extension, 4).Value / 100);
       const Oscillation r = o.AsWorked(o.A, std::sqrt(stiffness * 1000 / o.m));
       line.Next(Figures(stiffness, 4) + " N/m,").Next(Energies(stiffness, o.A, x) + ",   ").Next(Figures(r.w * r.A, 4) + " m/s");
       break;
     }
     case EnergyKind::FromFrequency: {
-      const Oscillation r = o.AsWorked(o.A, twoPi * Printed(o.f));
+      const Oscillation r = o.AsWorked(o.A, twoPi * Printed(o.f, 4).Value);
       line.Next(Figures(r.k, 4) + " N/m,").Next(r.law + ",").Next(Energies(r.k, o.A, x));
       break;
     }
     case EnergyKind::ReadLaw: {
-      const Oscillation r = o.AsWorked(o.A, Printed(o.w));
+      const Oscillation r = o.AsWorked(o.A, Printed(o.w, 4).Value);
       line.Next(Figures(r.k, 4) + " N/m,")
           .Next(Figures(r.f, 4) + " Hz,")
           .Next(Figures(r.w * r.A, 4) + " m/s,")
@@ -340,7 +348,7 @@ void HarmonicEnergy() {
       break;
     }
     case EnergyKind::FromMaxSpeed: {
-      const Oscillation r = o.AsWorked(o.A, Printed(vmax) / o.A);
+      const Oscillation r = o.AsWorked(o.A, Printed(vmax, 4).Value / o.A);
       line.Next(Figures(r.k, 4) + " N/m,").Next(r.law + ",").Next(Figures(0.5 * r.k * (o.A * o.A - x * x), 4) + " J");
       break;
     }

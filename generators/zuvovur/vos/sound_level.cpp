@@ -7,7 +7,6 @@
 #include "core/generation/generator_failure.h"
 #include "core/generation/problem_context.h"
 #include "core/services/checked_math.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
@@ -15,6 +14,7 @@
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/vos/vos_routines.h"
 
@@ -32,9 +32,6 @@ double Intensity(double level) { return std::pow(10.0, level / 10) * kThreshold;
 double Level(double intensity) { return 10 * Log10(intensity / kThreshold); }
 // A point source radiating evenly: P / (4πd²).
 double PointIntensity(double power, double d) { return power / (((Ctx().Pi * 4) * d) * d); }
-// An intensity or a level as the statement prints it (SM): an answer worked
-// from a printed given starts from this value.
-double Printed(double x) { return SignificantValue(x, 3); }
 
 enum class Sources { None, Insects, Instruments };
 
@@ -90,7 +87,9 @@ void SoundLevel() {
       la = s == 6 ? Draw(25, 65, 1) : Draw(30, 75, 1);
       lt = 10 * Log10(n) + la;
       if (s != 0) ia = Intensity(la);  // one person's intensity, shown in sub-kind 6
-      answer = s == 12 ? Figures(n * ia, 3) + " W/m^2" : s == 6 ? Figures(Level(n * Printed(ia)), 3) + " dB" : Figures(lt, 3) + " dB";
+      answer = s == 12  ? Figures(n * ia, 3) + " W/m^2"
+               : s == 6 ? Figures(Level(n * Printed(ia, 3).Value), 3) + " dB"
+                        : Figures(lt, 3) + " dB";
       break;
     case 1:
     case 7:
@@ -98,13 +97,14 @@ void SoundLevel() {
       la = Draw(30, 75, 1);
       ia = Intensity(la);
       power = area * ia;
-      answer = Figures(s == 1 ? area * Printed(ia) : power, 3) + " W";  // sub-kind 1 prints the intensity
+      answer = Figures(s == 1 ? area * Printed(ia, 3).Value : power, 3) + " W";  // sub-kind 1 prints the intensity
       break;
     case 2:
       drawChanges();
       ia = i3 / std::pow(10.0, la / 10);
-      answer = QuestionLabel('a', LabelForm::Space) + Figures(Printed(i3) / std::pow(10.0, la / 10), 3) + " W/m^2      " +
-               QuestionLabel('b', LabelForm::Space) + Figures(std::pow(10.0, lb / 10) * Printed(i4), 3) + " W/m^2";
+      answer = QuestionLabel('a', LabelForm::Space) + Figures(Printed(i3, 3).Value / std::pow(10.0, la / 10), 3) +
+               " W/m^2      " + QuestionLabel('b', LabelForm::Space) +
+               Figures(std::pow(10.0, lb / 10) * Printed(i4, 3).Value, 3) + " W/m^2";
       break;
     case 13:
       drawChanges();
@@ -132,7 +132,7 @@ void SoundLevel() {
       // 100 dB up): the power is worked from it.
       answer = s == 8    ? Figures(la, 3) + " dB"
                : s == 14 ? Figures(ia, 3) + " W/m^2"
-               : s == 11 ? Figures(Intensity(Printed(la)) * (4 * Ctx().Pi * d * d), 3) + " W"
+               : s == 11 ? Figures(Intensity(Printed(la, 3).Value) * (4 * Ctx().Pi * d * d), 3) + " W"
                          : Number(power) + " W";
       break;
   }

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/generation/problem_context.h"
-#include "core/services/number_markup.h"
 #include "core/services/random_values.h"
 #include "core/text/generator_texts.h"
 #include "generators/kit/answer_line.h"
@@ -17,6 +16,7 @@
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/redraw.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/zuvovur/vos/vos_routines.h"
@@ -62,8 +62,9 @@ void WaveEquation() {
     writtenWavelength = wavelength;
     bool accepted = true;
     if (waveNumber.empty()) {
-      waveNumber = Figures(2 * Ctx().Pi / wavelength, 5) + "& " + kX;
-      writtenWavelength = 2 * Ctx().Pi / SignificantValue(2 * Ctx().Pi / wavelength, 5);
+      const Printed k(2 * Ctx().Pi / wavelength, 5);
+      waveNumber = k.Text + "& " + kX;
+      writtenWavelength = 2 * Ctx().Pi / k.Value;
       accepted = !DrawAbove(0.1);
     }
     const int start = DrawWhole(10, 100, 10) / 10, apart = DrawWhole(10, 100, 10) / 10;
@@ -87,7 +88,7 @@ void WaveEquation() {
   // The answers are worked from the givens as printed: a speed of five
   // figures is printed to four, and a wave number that is not a multiple of π
   // to five.
-  const double printedSpeed = SignificantValue(v, 4);
+  const double printedSpeed = Printed(v, 4).Value;
   const bool speedRounded = std::abs(printedSpeed - v) > 1e-9 * v;
   AnswerLine line(LabelForm::Space, "  ");
   switch (kind) {

@@ -8,16 +8,17 @@
 
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
-#include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/cin/cin_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::cin {
 
 using kit::AnswerLine;
+using kit::Printed;
 
 namespace {
 
@@ -29,11 +30,11 @@ double EdgeSpeed(double f, double r) { return Ctx().Pi * f / 30 * r / 100; }
 
 // A speed at the edge as the statement prints it: in m/s to hundredths, or on
 // a coin in km/h to hundredths; Value is the printed speed in m/s.
-PrintedGiven InMetresPerSecond(double f, double r) {
+Printed InMetresPerSecond(double f, double r) {
   const double v = Rounded(EdgeSpeed(f, r), -3);
   return {kit::Number(v) + "& m/s", v};
 }
-PrintedGiven InKilometresPerHour(double f, double r) {
+Printed InKilometresPerHour(double f, double r) {
   const double kmh = Rounded(EdgeSpeed(f, r) * 3.6, -3);
   return {kit::Number(kmh) + "& km/h", kmh / 3.6};
 }
@@ -69,7 +70,7 @@ void UniformCircularMotion() {
   });
   std::string size = kit::Number(r) + "& cm in radius";
   if (CoinAbove(0.5)) size = kit::Number(2 * r) + "& cm in diameter";
-  PrintedGiven speed = InMetresPerSecond(f, r);
+  Printed speed = InMetresPerSecond(f, r);
   if (CoinAbove(0.7)) speed = InKilometresPerHour(f, r);
   const std::string word = kCircularWords[VariantMod(3)];
   const std::string noun = word.substr(2);
@@ -167,7 +168,7 @@ void AngularAcceleration() {
     t = Draw(3, 65, 1);
     r = Draw(20, 600, 5);
   }
-  PrintedGiven speed1 = InMetresPerSecond(f1, r), speed2 = InMetresPerSecond(f2, r);
+  Printed speed1 = InMetresPerSecond(f1, r), speed2 = InMetresPerSecond(f2, r);
   if (CoinAbove(0.7)) {
     speed1 = InKilometresPerHour(f1, r);
     speed2 = InKilometresPerHour(f2, r);

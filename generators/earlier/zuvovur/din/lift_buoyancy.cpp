@@ -1,13 +1,13 @@
 // Type 6, the same pressure on both pistons of a hydraulic lift or press;
 // type 7, upthrust on submerged and floating bodies.
 #include "core/services/checked_math.h"
-#include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
 
 namespace earlier::din {
 
@@ -38,20 +38,21 @@ struct BlockInLiquid {
   std::string Statement, Solution;
   BlockInLiquid(double vc, const std::string& block, double wb, const std::string& liquid,
                 const std::string& container, double per) {
-    Statement = ArticleForNumber(vc, true) + kit::Number(vc) + "-cm^3 block of " + block + " weighs " +
-                kit::Figures(wb, 4) + "& N. The " + block + " is submerged in " + container + " of " + liquid +
-                ". One cm^3 of " + liquid + " weighs " + kit::Figures(per, 4) + "& N." +
+    const kit::Printed weight(wb, 4), perCubicCentimetre(per, 4);
+    Statement = ArticleForNumber(vc, true) + kit::Number(vc) + "-cm^3 block of " + block + " weighs " + weight.Text +
+                "& N. The " + block + " is submerged in " + container + " of " + liquid + ". One cm^3 of " + liquid +
+                " weighs " + perCubicCentimetre.Text + "& N." +
                 kit::LetteredQuestions(" ", "& ")
                     .Ask("What is the weight of the " + liquid + " displaced by the " +
                          (block == "metal" ? "block of metal" : block) + "?")
                     .Ask("Will the block sink or float in the " + liquid + "?")
                     .Ask("Find the density of the block.")
                     .Close();
-    const double weight = SignificantValue(wb, 4), displaced = vc * SignificantValue(per, 4);
+    const double displaced = vc * perCubicCentimetre.Value;
     Solution = AnswerLine(LabelForm::Space, ",    ")
                    .Next(kit::Figures(displaced, 4) + " N")
-                   .Next(weight > displaced ? "Sink" : "Float")
-                   .Next(kit::Figures(weight / (vc * 1e-6 * 9.8), 4) + " kg/m^3")
+                   .Next(weight.Value > displaced ? "Sink" : "Float")
+                   .Next(kit::Figures(weight.Value / (vc * 1e-6 * 9.8), 4) + " kg/m^3")
                    .Close();
   }
 };
@@ -152,18 +153,19 @@ void Buoyancy() {
     }
     case 4: {
       const double rho = Draw(30, 100, 1) * 100, m = Draw(10, 50, 1) / 1000, v = m / rho;
-      const double air = m * 9.8, water = air - v * 1000 * 9.8;
-      ctx.ProbStatement = "A ring weighs " + kit::Figures(air, 4) + "& N in air and " + kit::Figures(water, 4) +
+      const double air = m * 9.8;
+      const kit::Printed inAir(air, 4), inWater(air - v * 1000 * 9.8, 4);
+      ctx.ProbStatement = "A ring weighs " + inAir.Text + "& N in air and " + inWater.Text +
                           "& N when submerged in water." +
                           kit::LetteredQuestions(" ", "& ")
                               .Ask("What is the volume of the ring?")
                               .Ask("What is the density of the ring?")
                               .Close();
       // From the two weights as printed: the water pushed aside weighs their difference.
-      const double inAir = SignificantValue(air, 4), volume = (inAir - SignificantValue(water, 4)) / (1000 * 9.8);
+      const double volume = (inAir.Value - inWater.Value) / (1000 * 9.8);
       ctx.ProbSolution = AnswerLine(LabelForm::Space, ",    ")
                              .Next(kit::Figures(volume * 1000000, 4) + " cm^3")
-                             .Next(kit::Figures(inAir / 9.8 / volume, 4) + " kg/m^3")
+                             .Next(kit::Figures(inAir.Value / 9.8 / volume, 4) + " kg/m^3")
                              .Close();
       break;
     }

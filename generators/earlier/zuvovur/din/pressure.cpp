@@ -4,11 +4,12 @@
 // deepest ocean trenches.
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
-#include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/din/din_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
+#include "generators/kit/unit_prefix.h"
 
 namespace earlier::din {
 
@@ -206,8 +207,7 @@ void HydrostaticPressure() {
       const Trench& t = kTrenches[VariantMod(9)];
       const double h = t.Depth + 10 - Draw(1, 20, 1);
       // The depth to four figures, in m or km: the pressure is worked from it as printed.
-      PrintedGiven depth = InUnit(h, 0, 4, "& m");
-      if (CoinAbove(0.6)) depth = InUnit(h, 3, 4, "& km");
+      const kit::Printed depth(CoinAbove(0.6) ? kit::InUnit(h, 3, "& km") : kit::InUnit(h, 0, "& m"), 4);
       const double p = sea * 9.8 * depth.Value + kAtmosphere;
       ctx.ProbStatement = "The " + std::string(t.Name) + " Trench reaches a depth of " + depth.Text +
                           ". Determine the absolute pressure at this depth in atmospheres and Pascals. Atmospheric "

@@ -11,21 +11,25 @@
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
+#include "generators/kit/unit_prefix.h"
 
 namespace earlier::ele {
 
 using kit::AnswerLine;
+using kit::InUnit;
 using kit::LabelForm;
 using kit::LineOpening;
+using kit::Printed;
 
 namespace {
 
-PrintedGiven Energy(double e) {
-  if (e >= 1e-6 && e < 0.001) return InUnit(e, -6, 4, "& µJ");
-  if (e >= 0.001 && e < 1) return InUnit(e, -3, 4, "& mJ");
-  if (e >= 1000 && e < 1e6) return InUnit(e, 3, 4, "& kJ");
-  if (e >= 1e6 && e < 1e9) return InUnit(e, 6, 4, "& MJ");
-  return InUnit(e, 0, 4, "& J");
+Printed Energy(double e) {
+  if (e >= 1e-6 && e < 0.001) return Printed(InUnit(e, -6, "& µJ"), 4);
+  if (e >= 0.001 && e < 1) return Printed(InUnit(e, -3, "& mJ"), 4);
+  if (e >= 1000 && e < 1e6) return Printed(InUnit(e, 3, "& kJ"), 4);
+  if (e >= 1e6 && e < 1e9) return Printed(InUnit(e, 6, "& MJ"), 4);
+  return Printed(InUnit(e, 0, "& J"), 4);
 }
 
 std::string VoltageText(double u) { return kit::Figures(u, 4) + "& V"; }
@@ -50,7 +54,7 @@ void Capacitors() {
   }
   const std::string tc = kit::Number(cn) + unit;
   const double q = u * c, e = q * q / 2 / c;
-  const PrintedGiven printedQ = Charge(q), printedE = Energy(e);
+  const Printed printedQ = Charge(q), printedE = Energy(e);
   const std::string &tq = printedQ.Text, &te = printedE.Text;
   const double pq = printedQ.Value, pe = printedE.Value;
   // A worked capacitance keeps the drawn unit and the drawn number's three figures.

@@ -4,13 +4,13 @@
 // potential difference, and the force at an angle to the field.
 #include <cmath>
 
-#include "core/services/number_markup.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
 
 namespace earlier::ele {
 
@@ -55,7 +55,7 @@ void ChargeInMagneticField() {
   const double U = m * 0.5 * v * v / q;
   // The radius and the voltage as printed (three figures), for the sub-kinds
   // that give them: their answers are worked from these.
-  const double printedR = SignificantValue(R, 3), printedU = SignificantValue(U, 3);
+  const kit::Printed radius(R, 3), voltage(U, 3);
   const std::string data =
       markup::Italic("Data") + ":  Mass = " + kit::Figures(m, 3) + "& kg,  Charge = " + kit::Figures(q, 3) + "& C.&LF";
   ProblemContext& ctx = Ctx();
@@ -76,7 +76,7 @@ void ChargeInMagneticField() {
       break;
     case 2:
       ctx.ProbStatement = "<2>" + p.Name + " has a velocity of " + kit::Figures(v, 2) +
-                          "& m/s. It moves in a circular path of " + kit::Figures(R, 3) +
+                          "& m/s. It moves in a circular path of " + radius.Text +
                           "& m radius perpendicular to a magnetic field. Determine:" +
                           kit::LetteredQuestions(" ", "& ")
                               .Ask("The strength of the magnetic field.")
@@ -84,8 +84,8 @@ void ChargeInMagneticField() {
                               .Close() +
                           data;
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
-                             .Next(kit::Figures(m * v / (q * printedR), 2) + " T")
-                             .Next(kit::Figures(2 * pi * printedR / v, 3) + " s")
+                             .Next(kit::Figures(m * v / (q * radius.Value), 2) + " T")
+                             .Next(kit::Figures(2 * pi * radius.Value / v, 3) + " s")
                              .Close();
       break;
     case 3: {
@@ -94,35 +94,35 @@ void ChargeInMagneticField() {
       v = v / 100;
       F = v * q * B;
       a = F / m;
-      const double printedA = SignificantValue(a, 3);
+      const kit::Printed acceleration(a, 3);
       ctx.ProbStatement =
           "<3> A particle of " + kit::Figures(m, 3) + "& kg of mass has a velocity of " + kit::Number(v) +
           "& m/s. The particle enters a uniform magnetic field perpendicular to the particle's velocity. The magnetic "
           "field is " +
-          kit::Number(B) + "& T and the centripetal acceleration of the particle is " + kit::Figures(a, 3) +
+          kit::Number(B) + "& T and the centripetal acceleration of the particle is " + acceleration.Text +
           "& m/s^2. Find:" +
           kit::LetteredQuestions(" ", "& ").Ask("The particle's charge.").Ask("Radius of the path.").Close();
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
-                             .Next(kit::Figures(m * printedA / (v * B) * 1000000, 2) + " µC")
-                             .Next(kit::Figures(v * v / printedA, 3) + " m")
+                             .Next(kit::Figures(m * acceleration.Value / (v * B) * 1000000, 2) + " µC")
+                             .Next(kit::Figures(v * v / acceleration.Value, 3) + " m")
                              .Close();
       break;
     }
     case 4: {
-      const double speed = q * B * printedR / m;
+      const double speed = q * B * radius.Value / m;
       ctx.ProbStatement =
-          "<4>" + p.Name + " moves in a circular path with a radius of " + kit::Figures(R, 3) +
+          "<4>" + p.Name + " moves in a circular path with a radius of " + radius.Text +
           "& m. Its velocity is perpendicular to a magnetic field of " + kit::Number(B) + "& T. Calculate:" +
           kit::LetteredQuestions(" ", "& ").Ask("Velocity.").Ask("Centripetal acceleration.").Close() + data;
       ctx.ProbSolution = AnswerLine(LabelForm::FixedSpace, ",    ")
                              .Next(kit::Figures(speed, 2) + " m/s")
-                             .Next(kit::Figures(speed * speed / printedR, 3) + " m/s^2")
+                             .Next(kit::Figures(speed * speed / radius.Value, 3) + " m/s^2")
                              .Close();
       break;
     }
     case 5: {
-      const double speed = std::sqrt(2 * q * printedU / m);
-      ctx.ProbStatement = "<5>" + p.Name + " is accelerated through a potential difference of " + kit::Figures(U, 3) +
+      const double speed = std::sqrt(2 * q * voltage.Value / m);
+      ctx.ProbStatement = "<5>" + p.Name + " is accelerated through a potential difference of " + voltage.Text +
                           "& V. It then enters a region where there is a magnetic field of " + kit::Number(B) +
                           "& T perpendicular to its velocity. Find:" +
                           kit::LetteredQuestions(" ", "& ")

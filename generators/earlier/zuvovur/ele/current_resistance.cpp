@@ -1,20 +1,22 @@
 // Type 4: Ohm's law for a lamp or a resistor, a battery with internal
 // resistance, charge, current and time, the resistance and resistivity of
 // wires, and the charge, voltage and capacitance of a capacitor.
-#include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
-#include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
+#include "generators/kit/unit_prefix.h"
 
 namespace earlier::ele {
 
 using kit::AnswerLine;
+using kit::InUnit;
 using kit::LabelForm;
 using kit::LineOpening;
+using kit::Printed;
 
 namespace {
 
@@ -31,17 +33,15 @@ const Material kMaterials[] = {{"nichrome", "a", 1.2e-6},  {"copper", "a", 1.69e
 const Material& DrawMaterial() { return kMaterials[static_cast<int>(Draw(1, 11, 1)) - 1]; }
 
 // A current in mA below 1 A.
-PrintedGiven Current(double i, int figures) {
-  return i < 1 ? InUnit(i, -3, figures, "& mA") : InUnit(i, 0, figures, "& A");
-}
+Printed Current(double i, int figures) { return Printed(i < 1 ? InUnit(i, -3, "& mA") : InUnit(i, 0, "& A"), figures); }
 
 }  // namespace
 
-PrintedGiven Charge(double q) {
-  if (q < 1e-6) return InUnit(q, -9, 4, "& nC");
-  if (q < 0.001) return InUnit(q, -6, 4, "& µC");
-  if (q < 1) return InUnit(q, -3, 4, "& mC");
-  return InUnit(q, 0, 4, "& C");
+Printed Charge(double q) {
+  if (q < 1e-6) return Printed(InUnit(q, -9, "& nC"), 4);
+  if (q < 0.001) return Printed(InUnit(q, -6, "& µC"), 4);
+  if (q < 1) return Printed(InUnit(q, -3, "& mC"), 4);
+  return Printed(InUnit(q, 0, "& C"), 4);
 }
 
 void CurrentResistanceCapacitance() {
@@ -49,9 +49,10 @@ void CurrentResistanceCapacitance() {
   switch (VariantMod(15) + 1) {
     case 1: {
       const double r = Draw(40, 300, 5), v = Draw(100, 250, 10);
+      const Printed i(v / r, 3);
       ctx.ProbStatement = "A certain light bulb has a resistance of " + kit::Number(r) + "& &Omega. If a current of " +
-                          kit::Figures(v / r, 3) + "& A is going through it, calculate the voltage applied.&LF";
-      ctx.ProbSolution = kAnswers.Single(kit::Figures(SignificantValue(v / r, 3) * r, 3) + " V");
+                          i.Text + "& A is going through it, calculate the voltage applied.&LF";
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(i.Value * r, 3) + " V");
       break;
     }
     case 2: {
@@ -63,15 +64,16 @@ void CurrentResistanceCapacitance() {
     }
     case 3: {
       const double v = Draw(100, 250, 10), r = Draw(40, 300, 5);
+      const Printed i(v / r, 3);
       ctx.ProbStatement = "A voltage of " + kit::Number(v) +
-                          "& volts is applied to a resistor and the current going through is found to be " +
-                          kit::Figures(v / r, 3) + "& A. Find the resistance of the resistor.&LF";
-      ctx.ProbSolution = kAnswers.Single(kit::Figures(v / SignificantValue(v / r, 3), 3) + " &Omega");
+                          "& volts is applied to a resistor and the current going through is found to be " + i.Text +
+                          "& A. Find the resistance of the resistor.&LF";
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(v / i.Value, 3) + " &Omega");
       break;
     }
     case 4: {
       const double e = Draw(2, 25, 1), r = Draw(4, 60, 1) / 10, load = Draw(40, 200, 1);
-      const PrintedGiven i = Current(e / (load + r), 3);
+      const Printed i = Current(e / (load + r), 3);
       ctx.ProbStatement = "A battery with an emf (electromotive force) of " + kit::Number(e) +
                           "& V has internal resistance of " + kit::Number(r) +
                           " &Omega. Find the voltage at the terminals of the battery when " + i.Text +
@@ -115,38 +117,39 @@ void CurrentResistanceCapacitance() {
     case 9: {
       const double length = Draw(2, 50, 1), area = Draw(2, 25, 1) / 10;
       const Material& m = DrawMaterial();
-      const double rho = m.Resistivity * Draw(95, 105, 1) / 100;
-      const double r = length * SignificantValue(rho, 3) / (area / 1e6);
+      const Printed rho(m.Resistivity * Draw(95, 105, 1) / 100, 3);
+      const double r = length * rho.Value / (area / 1e6);
       ctx.ProbStatement = "Find the electric resistance of " + std::string(m.Article) + " " + m.Name + " rod " +
                           kit::Number(length) + "& m long, if its cross-sectional area is " + kit::Number(area) +
-                          "& mm^2 and its resistivity is " + kit::Figures(rho, 3) + "& &Omega·m.&LF";
+                          "& mm^2 and its resistivity is " + rho.Text + "& &Omega·m.&LF";
       ctx.ProbSolution = kAnswers.Single(kit::Figures(r, 3) + " &Omega");
       break;
     }
     case 10: {
       const double length = Draw(2, 50, 1), area = Draw(2, 25, 1) / 10;
       const Material& m = DrawMaterial();
-      const double rho = m.Resistivity * Draw(90, 110, 1) / 100, r = length * rho / (area / 1e6);
+      const double rho = m.Resistivity * Draw(90, 110, 1) / 100;
+      const Printed r(length * rho / (area / 1e6), 3);
       ctx.ProbStatement = "Calculate the resistivity of a wire " + kit::Number(length) +
                           "& m long, if its cross-sectional area is " + kit::Number(area) +
-                          "& mm^2 and its electric resistance is " + kit::Figures(r, 3) + "& &Omega.&LF";
-      ctx.ProbSolution = kAnswers.Single(kit::Figures(SignificantValue(r, 3) * (area / 1e6) / length, 3) + " &Omega·m");
+                          "& mm^2 and its electric resistance is " + r.Text + "& &Omega.&LF";
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(r.Value * (area / 1e6) / length, 3) + " &Omega·m");
       break;
     }
     case 11: {
       const double length = Draw(2, 50, 1), radius = Draw(5, 150, 5) / 100, area = radius * radius * ctx.Pi;
       const Material& m = DrawMaterial();
-      const double rho = m.Resistivity * Draw(95, 105, 1) / 100;
-      const double r = length * SignificantValue(rho, 3) / (area / 1e6);
+      const Printed rho(m.Resistivity * Draw(95, 105, 1) / 100, 3);
+      const double r = length * rho.Value / (area / 1e6);
       ctx.ProbStatement = "Calculate the electric resistance of " + std::string(m.Article) + " " + m.Name + " wire " +
                           kit::Number(2 * radius) + "& mm in diameter and " + kit::Number(length) +
-                          "& m long if its resistivity is " + kit::Figures(rho, 3) + "& &Omega·m.&LF";
+                          "& m long if its resistivity is " + rho.Text + "& &Omega·m.&LF";
       ctx.ProbSolution = kAnswers.Single(kit::Figures(r, 3) + " &Omega");
       break;
     }
     case 12: {
       const double e = Draw(2, 25, 1), r = Draw(4, 60, 1) / 10, load = Draw(20, 90, 1);
-      const PrintedGiven i = Current(e / (load + r), 4);
+      const Printed i = Current(e / (load + r), 4);
       ctx.ProbStatement = "A battery with an emf (electromotive force) of " + kit::Number(e) + "& V delivers " +
                           i.Text + " to " + ArticleForNumber(load, false) + kit::Number(load) + "& &Omega load." +
                           kit::LetteredQuestions()

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "generators/common/earlier/printed_given.h"
 #include "generators/kit/answer_line.h"
+#include "generators/kit/printed.h"
 
 namespace earlier::ele {
 
@@ -29,6 +29,6 @@ inline constexpr const char* kPermeability = "&+IData&-I:  Permeability of vacuu
 inline const kit::AnswerStyle kAnswers{kit::LabelForm::Space, ",    ", kit::LineOpening::Spaced};
 
 // A charge in coulombs with 4 figures in nC, µC, mC or C by its size.
-PrintedGiven Charge(double coulombs);
+kit::Printed Charge(double coulombs);
 
 }  // namespace earlier::ele

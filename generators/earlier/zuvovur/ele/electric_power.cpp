@@ -3,13 +3,13 @@
 // resistors in series and in parallel.
 #include <cmath>
 
-#include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::ele {
@@ -72,14 +72,13 @@ void ElectricPower() {
     case 4: {
       const double p = Draw(2, 99, 1);
       const DrawnCurrent i;
-      const double v = p / i.Amperes;
-      ctx.ProbStatement = "The operating potential difference of a light bulb is " + kit::Figures(v, 3) +
+      const kit::Printed v(p / i.Amperes, 3);
+      ctx.ProbStatement = "The operating potential difference of a light bulb is " + v.Text +
                           "& V and its power rating is " + kit::Number(p) +
                           "& W. Calculate the current in the bulb and its resistance.&LF";
       // P / V from the printed voltage gives the drawn current back to its two
       // figures; the resistance V^2 / P is worked from the printed voltage.
-      const double printedV = SignificantValue(v, 3);
-      ctx.ProbSolution = kAnswers.Single(i.Text + " ,      " + kit::Figures(printedV * printedV / p, 3) + " &Omega");
+      ctx.ProbSolution = kAnswers.Single(i.Text + " ,      " + kit::Figures(v.Value * v.Value / p, 3) + " &Omega");
       break;
     }
     case 5: {
@@ -163,10 +162,11 @@ void ElectricPower() {
       const double r1 = Draw(8, 30, 1), r2 = r1 + Draw(4, 15, 1), q = 1 / (1 / r2 + 1 / r1);
       const double v = Draw(30, 125, 1);
       // The voltage across the pair from the printed current through R1.
-      const double printedV = SignificantValue(v / r1, 3) * r1, p = printedV * printedV / q;
+      const kit::Printed i1(v / r1, 3);
+      const double printedV = i1.Value * r1, p = printedV * printedV / q;
       ctx.ProbStatement = "Two resistors, " + kit::Number(r1) + "& &Omega and " + kit::Number(r2) +
                           "& &Omega, are connected in parallel. If the current through the " + kit::Number(r1) +
-                          "& &Omega resistor is " + kit::Figures(v / r1, 3) + "& A, find:" +
+                          "& &Omega resistor is " + i1.Text + "& A, find:" +
                           kit::LetteredQuestions("&LF     ", " ")
                               .Ask("The current in the other resistor.")
                               .Ask("The total power consumed by the two resistors.")

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "core/services/checked_math.h"
-#include "core/services/number_markup.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
 
 namespace earlier::ele {
 
@@ -179,7 +179,7 @@ void Electrostatics() {
       // The mass is worked out from the drawn voltage, so it is not the named
       // particle's: the statement names no particle. The answers are worked
       // from the mass as the data line prints it.
-      const double v = speed(), m = q * 2 * voltage() / v / v, printedM = SignificantValue(m, 4);
+      const double v = speed(), m = q * 2 * voltage() / v / v, printedM = kit::Printed(m, 4).Value;
       const double V = printedM * v * v / 2 / q;
       ctx.ProbStatement = "<4.4> A particle is accelerated through a potential difference and reaches a velocity of " +
                           kit::Figures(v, 4) +

@@ -5,13 +5,13 @@
 // a wire along the x axis.
 #include <cmath>
 
-#include "core/services/number_markup.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
 
 namespace earlier::ele {
 
@@ -62,14 +62,15 @@ void MagneticFieldOfCurrents() {
                           kPermeability;
       ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(mu0 * i1 * i2 / 2 / pi / d, 3) + " N/m").Close();
       break;
-    case 4:
+    case 4: {
+      const kit::Printed field(B, 3);
       ctx.ProbStatement = "<4> Calculate the distance from a very long conducting wire, carrying a current of " +
-                          kit::Number(i1) + "& A, at which the magnetic field it produces is " + kit::Figures(B, 3) +
+                          kit::Number(i1) + "& A, at which the magnetic field it produces is " + field.Text +
                           "& T.&LF" + kPermeabilityMu;
       // Whole centimetres from the printed field: d = µ0 I / (2π B).
-      ctx.ProbSolution =
-          AnswerLine().Unlabelled(kit::Decimals(i1 * 2e-7 / SignificantValue(B, 3) * 100, 0) + " cm").Close();
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Decimals(i1 * 2e-7 / field.Value * 100, 0) + " cm").Close();
       break;
+    }
     case 5:
       ctx.ProbStatement =
           "<5> Determine the current that must flow through a long conducting wire for the magnetic "

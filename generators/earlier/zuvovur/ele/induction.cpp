@@ -5,24 +5,27 @@
 // current.
 #include <cmath>
 
-#include "core/services/number_markup.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
+#include "generators/kit/unit_prefix.h"
 
 namespace earlier::ele {
 
 namespace markup = kit::markup;
 
 using kit::AnswerLine;
+using kit::InUnit;
+using kit::Printed;
 
 namespace {
 
 // An inductance in mH between 1 mH and 1 H (both ends excluded), otherwise in H.
-PrintedGiven Inductance(double l, const std::string& millihenries) {
-  return l > 0.001 && l < 1 ? InUnit(l, -3, 3, millihenries) : InUnit(l, 0, 3, " H");
+Printed Inductance(double l, const std::string& millihenries) {
+  return Printed(l > 0.001 && l < 1 ? InUnit(l, -3, millihenries) : InUnit(l, 0, " H"), 3);
 }
 
 }  // namespace
@@ -66,18 +69,20 @@ void Induction() {
       break;
     }
     case 4: {
-      const double i = Draw(25, 3500, 5) / 100, l = Draw(2, 980, 2) / 1000;
+      const double drawnI = Draw(25, 3500, 5) / 100, l = Draw(2, 980, 2) / 1000;
+      const Printed i(drawnI, 3);
       ctx.ProbStatement = "<4> A coil has " + kit::Number(n) + " turns and its self-inductance is " +
                           kit::Number(l * 1000) + "& mH. Calculate the magnetic flux through it when a current of " +
-                          kit::Figures(i, 3) + "& A flows in it.&LF";
-      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(l * SignificantValue(i, 3) / n, 3) + " Wb").Close();
+                          i.Text + "& A flows in it.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(l * i.Value / n, 3) + " Wb").Close();
       break;
     }
     case 5: {
-      const double i = Draw(25, 3500, 5) / 100, e = Draw(2, 98, 1) / 10, printedI = SignificantValue(i, 3);
-      const double flux = (e + e) / n / printedI, l = flux * n / printedI;
+      const double drawnI = Draw(25, 3500, 5) / 100, e = Draw(2, 98, 1) / 10;
+      const Printed i(drawnI, 3);
+      const double flux = (e + e) / n / i.Value, l = flux * n / i.Value;
       ctx.ProbStatement = "<5> A coil of " + kit::Number(n) + " turns stores an energy of " + kit::Number(e) +
-                          "& J when a current of " + kit::Figures(i, 3) +
+                          "& J when a current of " + i.Text +
                           "& A flows in it. Determine the magnetic flux through it and its self-inductance.&LF";
       ctx.ProbSolution =
           AnswerLine().Unlabelled(kit::Figures(flux, 3) + " Wb,    " + Inductance(l, " mH").Text).Close();
@@ -127,7 +132,7 @@ void Induction() {
     }
     case 10: {
       const double mur = Draw(200, 800, 5), length = Draw(30, 150, 1) / 100;
-      const PrintedGiven l = Inductance(solenoid(mur, length), "& mH");
+      const Printed l = Inductance(solenoid(mur, length), "& mH");
       ctx.ProbStatement = "<10> Calculate the number of turns of a solenoid that we must wind on an iron core " +
                           kit::Number(length * 100) + "& cm long and " + kit::Number(area) +
                           "& cm^2 in cross-section for its self-inductance to be " + l.Text +

@@ -4,14 +4,14 @@
 // satellite's mass and its kinetic, potential and mechanical energy.
 #include <cmath>
 
-#include "core/services/number_markup.h"
 #include "generators/common/earlier/physics_values.h"
-#include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/gra/gra_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
+#include "generators/kit/unit_prefix.h"
 
 namespace earlier::gra {
 
@@ -59,10 +59,11 @@ struct Orbit {
   }
 };
 
-// A period of t seconds as the statements print it: in minutes to four figures.
-PrintedGiven InMinutes(double t) {
-  const double minutes = t / 60;
-  return {kit::Figures(minutes, 4) + "& minutes", SignificantValue(minutes, 4) * 60};
+// A period of t seconds as the statements print it: in minutes to four figures
+// (its value back in seconds).
+kit::Printed InMinutes(double t) {
+  const kit::Printed minutes(t / 60, 4);
+  return {minutes.Text + "& minutes", minutes.Value * 60};
 }
 
 // A drawn planet: its mass, then its radius, then the orbit radius beyond it.
@@ -81,11 +82,11 @@ DrawnPlanet DrawPlanet() {
 // and its period in minutes, each to four figures; the planet's mass is worked
 // from the two as printed (Kepler's third law).
 struct PlanetOrbit {
-  PrintedGiven Radius, Period;
+  kit::Printed Radius, Period;
   double Mass;
 };
 PlanetOrbit PrintedOrbit(const DrawnPlanet& p, double pi) {
-  const PrintedGiven radius = InUnit(p.r, 3, 4, "& km"), period = InMinutes(Orbit(p.M, p.r, pi).T);
+  const kit::Printed radius(kit::InUnit(p.r, 3, "& km"), 4), period = InMinutes(Orbit(p.M, p.r, pi).T);
   const double r = radius.Value, t = period.Value;
   return {radius, period, 4 * pi * pi * r * r * r / (G * t * t)};
 }
@@ -114,7 +115,7 @@ void OrbitalMotion() {
       break;
     case 2: {
       // The orbit of the period as printed.
-      const PrintedGiven period = InMinutes(earth.T);
+      const kit::Printed period = InMinutes(earth.T);
       const Orbit o(kEarthMass, EarthOrbitRadius(period.Value, pi), pi);
       ctx.ProbStatement = "<2> We have a satellite that goes once around the Earth every " + period.Text +
                           ". Determine:" +
@@ -244,7 +245,7 @@ void SatelliteOrbit() {
     }
     case 1: {
       // The orbit of the period as printed.
-      const PrintedGiven period = InMinutes(Orbit(kEarthMass, kEarthRadius + h, pi).T);
+      const kit::Printed period = InMinutes(Orbit(kEarthMass, kEarthRadius + h, pi).T);
       const Orbit o(kEarthMass, EarthOrbitRadius(period.Value, pi), pi);
       ctx.ProbStatement = "<2> We have a satellite of " + kit::Number(m) +
                           " kg of mass that goes around the Earth once every " + period.Text + ". Determine:" +

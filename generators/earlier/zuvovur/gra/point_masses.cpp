@@ -4,13 +4,13 @@
 // corners of a square or placed on a plane: fields, potentials, force, work.
 #include <cmath>
 
-#include "core/services/number_markup.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/gra/gra_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
 
 namespace earlier::gra {
 
@@ -79,14 +79,14 @@ void NewtonGravitation() {
             markup::Italic("Earth-Moon distance") + " = 384_ 000 km.&LF";
         ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(x, 4) + " km").Close();
       } else {
-        const double m = Draw(103, 1987, 1) * 1E21;
-        const double p = Draw(50, 1987, 1) * 5 * 1E22 + m;
-        const double d = Draw(90, 900, 1);
+        const double drawn = Draw(103, 1987, 1) * 1E21;
         // The masses as printed, to four figures.
-        const double q = std::sqrt(SignificantValue(m, 4) / SignificantValue(p, 4));
+        const kit::Printed m(drawn, 4), p(Draw(50, 1987, 1) * 5 * 1E22 + drawn, 4);
+        const double d = Draw(90, 900, 1);
+        const double q = std::sqrt(m.Value / p.Value);
         const double x = std::floor(q * d / (q + 1) + 0.5);
-        ctx.ProbStatement = "<2.2> We have a planet of " + kit::Figures(p, 4) + "& kg of mass with a satellite of " +
-                            kit::Figures(m, 4) + "& kg that moves in an orbit of " + kit::Number(d) +
+        ctx.ProbStatement = "<2.2> We have a planet of " + p.Text + "& kg of mass with a satellite of " + m.Text +
+                            "& kg that moves in an orbit of " + kit::Number(d) +
                             "& 000& km radius. Determine the distance from the satellite of a point between the planet "
                             "and the satellite at which the gravitational field is zero.&LF&LF"
                             "&SP=60:#IMG('F_pla1-sat1.gif'DXmm=48:DYmm=-15.36:#IMG)&LF&LF";

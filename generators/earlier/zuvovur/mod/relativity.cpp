@@ -4,17 +4,18 @@
 #include <cmath>
 
 #include "generators/common/earlier/physics_values.h"
-#include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/mod/mod_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
 
 namespace earlier::mod {
 
 namespace markup = kit::markup;
 
 using kit::AnswerLine;
+using kit::Printed;
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr double kLight = 3E8;
 // The speed a reader works from a printed rest value and the printed value it
 // shrinks or grows to, as a fraction of c and in m/s, each rounded from the
 // worked speed: β = √(1 − (smaller / larger)²).
-std::string SpeedFrom(const PrintedGiven& smaller, const PrintedGiven& larger) {
+std::string SpeedFrom(const Printed& smaller, const Printed& larger) {
   const double ratio = smaller.Value / larger.Value, beta = std::sqrt(1 - ratio * ratio);
   return AnswerLine()
       .Unlabelled(kit::Figures(beta, 3) + "_ " + markup::Italic("c") + " = " + kit::Figures(beta * kLight, 3) + "& m/s")
@@ -55,11 +56,11 @@ void SpecialRelativity() {
       ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(t, 3) + " s,    " + kit::Figures(d, 3) + " m").Close();
       break;
     case 1: {
-      const PrintedGiven proper = InUnit(L0, 0, 3, "& m"), shrunk = InUnit(L, 0, 3, "& m");
+      const Printed proper(L0, 3), shrunk(L, 3);
       ctx.ProbStatement = "A stick has a proper length of " + proper.Text +
-                          " (when it is measured by an observer at rest). At what speed does the stick move if "
+                          "& m (when it is measured by an observer at rest). At what speed does the stick move if "
                           "its length measured to shrink to " +
-                          shrunk.Text + "?&LF";
+                          shrunk.Text + "& m?&LF";
       ctx.ProbSolution = SpeedFrom(shrunk, proper);
       break;
     }
@@ -76,11 +77,11 @@ void SpecialRelativity() {
       ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(L, 3) + " m").Close();
       break;
     default: {
-      const PrintedGiven rest = InUnit(X * 1E6, 0, 3, "& kg"), moving = InUnit(m * 1E6, 0, 3, "& kg");
+      const Printed rest(X * 1E6, 3), moving(m * 1E6, 3);
       ctx.ProbStatement = "A starship at rest has a mass of " + rest.Text +
-                          ". At what speed does the starship move if its mass (measured by an observer at rest) "
+                          "& kg. At what speed does the starship move if its mass (measured by an observer at rest) "
                           "is " +
-                          moving.Text + "?&LF";
+                          moving.Text + "& kg?&LF";
       ctx.ProbSolution = SpeedFrom(rest, moving);
       break;
     }

@@ -3,15 +3,15 @@
 // two ships, and the rock dropped into a well.
 #include <cmath>
 
-#include "core/services/number_markup.h"
 #include "generators/common/earlier/physics_values.h"
-#include "generators/common/earlier/printed_given.h"
 #include "generators/common/well_echo.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/redraw.h"
+#include "generators/kit/unit_prefix.h"
 
 namespace earlier::vos {
 
@@ -23,7 +23,7 @@ void SoundAndEchoes() {
     double f = Draw(150, 900, 1);
     if (CoinAbove(0.5)) f = Draw(900, 5000, 10);
     const double lambda = v / f;
-    const PrintedGiven printedLambda = lambda <= 1 ? InUnit(lambda, -2, 4, "& cm") : InUnit(lambda, 0, 4, "& m");
+    const kit::Printed printedLambda(lambda <= 1 ? kit::InUnit(lambda, -2, "& cm") : kit::InUnit(lambda, 0, "& m"), 4);
     const std::string& lambdaText = printedLambda.Text;
     const std::string speedText = CoinAbove(0.6) ? kit::Figures(v * 3.6, 4) + "& km/h" : kit::Figures(v, 4) + "& m/s";
     double t = Draw(2, 12, 1), d = v * t;
@@ -90,11 +90,12 @@ void SoundAndEchoes() {
       break;
     }
     case 6: {
-      const double v = Draw(1490, 1600, 1), d = Draw(21, 2000, 1), t = (d + d) / v;
+      const double v = Draw(1490, 1600, 1), d = Draw(21, 2000, 1);
+      const kit::Printed t((d + d) / v, 4);
       ctx.ProbStatement = "<6> A ship's sonar sends a sound pulse toward the sea floor and receives the echo after " +
-                          kit::Figures(t, 4) + "& s. If the speed of the sound in sea water is " + kit::Figures(v, 4) +
+                          t.Text + "& s. If the speed of the sound in sea water is " + kit::Figures(v, 4) +
                           "& m/s, find the distance from the floor to the surface.&LF";
-      ctx.ProbSolution = kAnswers.Single(kit::Figures(v * SignificantValue(t, 4) / 2, 4) + " m");
+      ctx.ProbSolution = kAnswers.Single(kit::Figures(v * t.Value / 2, 4) + " m");
       break;
     }
     case 7: {
@@ -108,19 +109,19 @@ void SoundAndEchoes() {
         t2 = 2 * std::sqrt(h * h + x2 * x2) / v;
         return h / x1 >= 0.2 && h / x2 >= 0.2;
       });
+      const kit::Printed echo1(t1, 4), echo2(t2, 4);
       ctx.ProbStatement =
           "<7> A shoal of fish is submerged at some depth in the sea between two ships " + kit::Figures(x1 + x2, 4) +
           "& m apart. The sonar of the first ship sends a sound pulse toward the shoal and receives the echo after " +
-          kit::Figures(t1, 4) + "& s. The sonar of the second ship does the same and receives its echo " +
-          kit::Figures(t2, 4) + "& s after sending it. The speed of sound in sea water being " + kit::Figures(v, 4) +
-          "& m/s, calculate:" +
+          echo1.Text + "& s. The sonar of the second ship does the same and receives its echo " + echo2.Text +
+          "& s after sending it. The speed of sound in sea water being " + kit::Figures(v, 4) + "& m/s, calculate:" +
           kit::LetteredQuestions()
               .Ask("The depth of the shoal.")
               .Ask("The distance the first ship must sail to be right above the shoal.")
               .Close();
       // From the printed echo times: the paths r1, r2 to the shoal and the
       // ships' distance X give x1 = (X^2 + r1^2 - r2^2) / 2X and h^2 = r1^2 - x1^2.
-      const double r1 = v * SignificantValue(t1, 4) / 2, r2 = v * SignificantValue(t2, 4) / 2, apart = x1 + x2;
+      const double r1 = v * echo1.Value / 2, r2 = v * echo2.Value / 2, apart = x1 + x2;
       const double under = (apart * apart + r1 * r1 - r2 * r2) / (2 * apart);
       ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(std::sqrt(r1 * r1 - under * under), 4) + " m")

@@ -3,21 +3,21 @@
 // their amplitude, period, equation and starting position the same way.
 #include <cmath>
 
-#include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
-#include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::vos {
 
 namespace markup = kit::markup;
 using kit::LabelForm;
+using kit::Printed;
 using kit::QuestionLabel;
 
 namespace {
@@ -36,9 +36,6 @@ double DrawPeriod() {
   if (CoinAbove(0.5)) t = Draw(50, 900, 10) / 1000;
   return t;
 }
-
-// A value as the statement prints it with 4 figures.
-double Printed(double x) { return SignificantValue(x, 4); }
 
 // The motion's numbers and texts.
 struct Oscillation {
@@ -66,10 +63,12 @@ struct Oscillation {
   // The same with the printed amplitude, ω from the printed law, from the
   // maximum speed (ω = vmax / A), the frequency (ω = 2π f) or a spring's
   // constant k in N/m with the mass in grams (ω = √(k / m)).
-  Oscillation FromLaw() const { return Worked(A, Printed(w)); }
-  Oscillation FromMaxSpeed() const { return Worked(A, Printed(VMax()) / A); }
-  Oscillation FromFrequency() const { return Worked(A, (Pi + Pi) * Printed(f)); }
-  Oscillation FromSpring(double k, double grams) const { return Worked(A, std::sqrt(Printed(k) * 1000 / grams)); }
+  Oscillation FromLaw() const { return Worked(A, Printed(w, 4).Value); }
+  Oscillation FromMaxSpeed() const { return Worked(A, Printed(VMax(), 4).Value / A); }
+  Oscillation FromFrequency() const { return Worked(A, (Pi + Pi) * Printed(f, 4).Value); }
+  Oscillation FromSpring(double k, double grams) const {
+    return Worked(A, std::sqrt(Printed(k, 4).Value * 1000 / grams));
+  }
   // The force constant in N/m that gives the motion to a mass in grams: k = ω^2 m.
   double SpringConstant(double grams) const { return w * w * grams / 1000; }
   void SetOmega(double omega) {
@@ -89,7 +88,7 @@ struct Oscillation {
     }
   }
   // The amplitude as the law prints it.
-  PrintedGiven Amplitude() const { return InUnit(A, 0, 4, ""); }
+  Printed Amplitude() const { return Printed(A, 4); }
   // The position at t = 0 that the phase gives on that printed amplitude, so
   // that a reader who works the phase from the start and the amplitude gets it.
   std::string X0() const { return Sine == 0 ? "0" : kit::Figures(Amplitude().Value * Sine, 4); }
@@ -160,7 +159,7 @@ void SimpleHarmonicMotion() {
                              .Also(kit::Figures(p.T, 4) + " s")
                              .Next(kit::Figures(p.VMax(), 4) + " m/s")
                              .Also(kit::Figures(p.AMax(), 4) + " m/s^2")
-                             .Next(kit::Figures(p.SpeedAt(Printed(o.x1)), 4) + " m/s")
+                             .Next(kit::Figures(p.SpeedAt(Printed(o.x1, 4).Value), 4) + " m/s")
                              .Close();
       break;
     }
@@ -187,27 +186,30 @@ void SimpleHarmonicMotion() {
       o.DrawPosition();
       // ω = amax / vmax and A = vmax / ω from the two printed maxima; the start
       // is on that amplitude.
-      const double omega = Printed(o.AMax()) / Printed(o.VMax());
-      const Oscillation p = o.Worked(Printed(o.VMax()) / omega, omega);
-      ctx.ProbStatement = "A particle vibrates in simple harmonic motion with a maximum velocity of " +
-                          kit::Figures(o.VMax(), 4) + "& m/s and a maximum acceleration of " +
-                          kit::Figures(o.AMax(), 4) + "& m/s^2. At " + markup::Italic("t") + "& =& 0 its position is " +
-                          p.X0() + "& m, find out:" +
+      const Printed vmax(o.VMax(), 4), amax(o.AMax(), 4);
+      const double omega = amax.Value / vmax.Value;
+      const Oscillation p = o.Worked(vmax.Value / omega, omega);
+      ctx.ProbStatement = "A particle vibrates in simple harmonic motion with a maximum velocity of " + vmax.Text +
+                          "& m/s and a maximum acceleration of " + amax.Text + "& m/s^2. At " + markup::Italic("t") +
+                          "& =& 0 its position is " + p.X0() + "& m, find out:" +
                           kit::LetteredQuestions()
                               .Ask("Frequency and angular frequency.")
                               .Ask("Amplitude of the motion.")
                               .Ask("Position of the particle as a function of time.")
                               .Ask("The velocity of the particle when its position is " + kit::Figures(o.x1, 4) + " m.")
                               .Close();
-      ctx.ProbSolution = "&SP=10: " + QuestionLabel('a', LabelForm::Space) + kit::Figures(p.f, 4) + " Hz,    " + kit::Figures(p.w, 4) +
-                         " rad/s,    " + QuestionLabel('b', LabelForm::Space) + kit::Figures(p.A, 4) + " m&LF&SP=10: " + QuestionLabel('c', LabelForm::Space) +
-                         p.Equation() + ",    " + QuestionLabel('d', LabelForm::Space) + kit::Figures(p.SpeedAt(Printed(o.x1)), 4) + " m/s.&LF";
+      ctx.ProbSolution = "&SP=10: " + QuestionLabel('a', LabelForm::Space) + kit::Figures(p.f, 4) + " Hz,    " +
+                         kit::Figures(p.w, 4) + " rad/s,    " + QuestionLabel('b', LabelForm::Space) +
+                         kit::Figures(p.A, 4) + " m&LF&SP=10: " + QuestionLabel('c', LabelForm::Space) + p.Equation() +
+                         ",    " + QuestionLabel('d', LabelForm::Space) +
+                         kit::Figures(p.SpeedAt(Printed(o.x1, 4).Value), 4) + " m/s.&LF";
       break;
     }
     default: {
       const double phi = DrawPhase();
-      const std::string velocity = markup::Italic("v(t)") + "& =& " + kit::Figures(o.VMax(), 3) + "& cos(" + o.W +
-                                   markup::Italic("t") + "& +& " + kit::Figures(phi, 4) + ")";
+      const Printed vmax(o.VMax(), 3);
+      const std::string velocity = markup::Italic("v(t)") + "& =& " + vmax.Text + "& cos(" + o.W + markup::Italic("t") +
+                                   "& +& " + kit::Figures(phi, 4) + ")";
       ctx.ProbStatement = "The velocity of a block is given by the expression " + velocity + " where " +
                           markup::Italic("v") + " is in meters/seconds and " + markup::Italic("t") +
                           " is in seconds. Determine:" +
@@ -217,8 +219,8 @@ void SimpleHarmonicMotion() {
                               .Ask("The maximum acceleration of the block.")
                               .Close();
       // ω from the printed law, A = vmax / ω with its three-figure maximum.
-      const double omega = Printed(o.w);
-      const Oscillation p = o.Worked(SignificantValue(o.VMax(), 3) / omega, omega);
+      const double omega = Printed(o.w, 4).Value;
+      const Oscillation p = o.Worked(vmax.Value / omega, omega);
       ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Also(kit::Figures(p.A, 4) + " m")
@@ -273,9 +275,9 @@ void SpringAndPendulum() {
       // m = k / ω^2 with ω = 2π f, both printed.
       const Oscillation p = o.FromFrequency();
       ctx.ProbSolution = kAnswers.Start()
-                             .Next(kit::Figures(Printed(ks) / (p.w * p.w) * 1000, 4) + " g")
+                             .Next(kit::Figures(Printed(ks, 4).Value / (p.w * p.w) * 1000, 4) + " g")
                              .Next(p.Equation())
-                             .Next(kit::Figures(o.A * Printed(ks), 4) + " N")
+                             .Next(kit::Figures(o.A * Printed(ks, 4).Value, 4) + " N")
                              .Close();
       break;
     }
@@ -318,8 +320,8 @@ void SpringAndPendulum() {
     }
     case 5: {
       // ω = 2π f, A = vmax / ω; the start is on that amplitude.
-      const double omega = (pi + pi) * Printed(o.f);
-      const Oscillation p = o.Worked(Printed(o.VMax()) / omega, omega);
+      const double omega = (pi + pi) * Printed(o.f, 4).Value;
+      const Oscillation p = o.Worked(Printed(o.VMax(), 4).Value / omega, omega);
       ctx.ProbStatement = "A particle of " + kit::Figures(m, 4) +
                           "& g is attached to a spring and vibrates in simple harmonic motion with a frequency of " +
                           kit::Figures(o.f, 4) + "& Hz. Its maximum velocity is " + kit::Figures(o.VMax(), 4) +
@@ -373,12 +375,13 @@ void SpringAndPendulum() {
       ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(kit::Figures(g / (p.w * p.w), 4) + " m")
-                             .Next(kit::Figures(p.SpeedAt(Printed(o.x1)), 4) + " m/s")
+                             .Next(kit::Figures(p.SpeedAt(Printed(o.x1, 4).Value), 4) + " m/s")
                              .Close();
       break;
     }
     default: {
-      ctx.ProbStatement = "A simple pendulum has a length of " + kit::Figures(L, 4) +
+      const Printed pendulum(L, 4);
+      ctx.ProbStatement = "A simple pendulum has a length of " + pendulum.Text +
                           "& m. The pendulum moves in simple harmonic motion with an amplitude of " +
                           kit::Figures(o.A, 4) + "& m. At " + markup::Italic("t") + "& =& 0 its position is " + o.X0() +
                           "& m and " + markup::Italic("g") + "& =& 9&.8& m/s^2, find:" +
@@ -387,7 +390,7 @@ void SpringAndPendulum() {
                               .Ask("Position of the " + markup::Italic("bob") + " as a function of time.")
                               .Ask("Maximum velocity of the " + markup::Italic("bob") + ".")
                               .Close();
-      const Oscillation p = o.Worked(o.A, std::sqrt(g / Printed(L)));  // ω = √(g / ℓ)
+      const Oscillation p = o.Worked(o.A, std::sqrt(g / pendulum.Value));  // ω = √(g / ℓ)
       ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(p.T, 4) + " s")
                              .Next(p.Equation())
@@ -408,7 +411,7 @@ void SpringOscillatorEnergy() {
   const std::string X = o.Equation();
   if (k == 2 || k == 3 || k == 5) o.x1 = Draw(20, 80, 1) / 100 * o.A;
   // The energies at the printed position for a spring constant worked from the printed numbers.
-  const double x1 = Printed(o.x1), A = o.A;
+  const double x1 = Printed(o.x1, 4).Value, A = o.A;
   const auto kinetic = [&](double spring) { return (A * A - x1 * x1) * (spring * 0.5); };
   const auto mechanical = [&](double spring) { return spring * 0.5 * A * A; };
   const auto energies = [&](double spring) {
@@ -430,13 +433,14 @@ void SpringOscillatorEnergy() {
       ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures(p.f, 4) + " Hz")
                              .Next(p.Equation())
-                             .Next(kit::Figures(mechanical(Printed(ks)), 4) + " J")
+                             .Next(kit::Figures(mechanical(Printed(ks, 4).Value), 4) + " J")
                              .Close();
       break;
     }
     case 2: {
-      ctx.ProbStatement = "A hanging spring stretches by " + kit::Figures(m * g / 1000 / ks * 100, 4) +
-                          "& cm when a block of mass " + kit::Figures(m, 4) +
+      const Printed stretch(m * g / 1000 / ks * 100, 4);  // cm
+      ctx.ProbStatement = "A hanging spring stretches by " + stretch.Text + "& cm when a block of mass " +
+                          kit::Figures(m, 4) +
                           "& g is hung on it at rest. In this situation, we define its position as " +
                           markup::Italic("x") + "& =& 0. The block is pulled down an additional " +
                           kit::Figures(o.A * 100, 4) + "& cm and released from rest to oscillate. Find:" +
@@ -447,7 +451,7 @@ void SpringOscillatorEnergy() {
                               .Ask("Maximum velocity of the block.")
                               .Close();
       // k = m g / stretch from the printed stretch in cm; vmax = A √(k / m).
-      const double spring = m * g / 1000 / (Printed(m * g / 1000 / ks * 100) / 100);
+      const double spring = m * g / 1000 / (stretch.Value / 100);
       ctx.ProbSolution = "&SP=10: " + QuestionLabel('a', LabelForm::Space) + kit::Figures(spring, 4) + " N/m,    " + QuestionLabel('b', LabelForm::Space) +
                          energies(spring) + ",       " + QuestionLabel('c', LabelForm::Space) + kit::Figures(A * std::sqrt(spring * 1000 / m), 4) +
                          " m/s.&LF";

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "core/services/number_markup.h"
 #include "core/services/number_text.h"
 #include "generators/common/earlier/physics_values.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
 #include "generators/kit/redraw.h"
 
 namespace earlier::vos {
@@ -71,11 +71,11 @@ void SpeedOfSound(int k) {
     }
     case 2: {
       const Medium& s = Row(kSolids, 6);
-      const double v = std::sqrt(s.Modulus / s.Density), t = Draw(20, 2000, 5) / 100;
+      const double t = Draw(20, 2000, 5) / 100;
       const std::string rho = DensityText(s.Density);
       // The answers from the speed as printed: E = rho v^2, lambda = v / f, d = v t.
-      const double printedV = SignificantValue(v, 4);
-      ctx.ProbStatement = "The speed of sound through solid " + std::string(s.Name) + " is " + kit::Figures(v, 4) +
+      const kit::Printed v(std::sqrt(s.Modulus / s.Density), 4);
+      ctx.ProbStatement = "The speed of sound through solid " + std::string(s.Name) + " is " + v.Text +
                           "& m/s. The density of this material is " + rho + ". Determine:" +
                           kit::LetteredQuestions()
                               .Ask("Its Young's modulus.")
@@ -84,8 +84,8 @@ void SpeedOfSound(int k) {
                               .Ask("The distance the sound will cover along a rod of " + std::string(s.Name) +
                                    " in a time of " + kit::Figures(t, 4) + " s.")
                               .Close();
-      ctx.ProbSolution = ThreeAnswers(kit::Figures(s.Density * printedV * printedV, 4) + " N/m^2",
-                                      kit::Figures(printedV / f, 4) + " m", kit::Figures(printedV * t, 4) + " m");
+      ctx.ProbSolution = ThreeAnswers(kit::Figures(s.Density * v.Value * v.Value, 4) + " N/m^2",
+                                      kit::Figures(v.Value / f, 4) + " m", kit::Figures(v.Value * t, 4) + " m");
       break;
     }
     case 3: {
@@ -156,13 +156,14 @@ void WavesOnStrings() {
                         "Determine the speed of propagation of a transverse wave pulse along the string.&LF";
     ctx.ProbSolution = kAnswers.Single(kit::Figures(u, 4) + " m/s");
   } else {
+    const kit::Printed speed(u, 4);
     ctx.ProbStatement = "<6> We have a string " + lText + " long with a mass of " + mText +
                         ". The string is tensioned by a counterweight that hangs from one end. "
                         "Find the tension in the string and the mass of the counterweight for a transverse wave "
                         "pulse to travel along the string at " +
-                        kit::Figures(u, 4) + "& m/s.&LF";
+                        speed.Text + "& m/s.&LF";
     // The tension from the printed speed, F = u^2 m / L, and the counterweight F / g.
-    const double printedU = SignificantValue(u, 4), tension = printedU * printedU * (m / 1000) / L;
+    const double tension = speed.Value * speed.Value * (m / 1000) / L;
     ctx.ProbSolution = kAnswers.Single(kit::Figures(tension, 4) + " N,   " + kit::Figures(tension / 9.8, 4) + "& kg");
   }
 }

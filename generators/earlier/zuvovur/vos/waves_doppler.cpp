@@ -3,15 +3,15 @@
 // for. Type 8, the Doppler effect for sound.
 #include <cmath>
 
-#include "core/services/number_markup.h"
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
-#include "generators/common/earlier/printed_given.h"
 #include "generators/earlier/zuvovur/vos/vos_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
 #include "generators/kit/markup.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
+#include "generators/kit/unit_prefix.h"
 
 namespace earlier::vos {
 
@@ -20,23 +20,25 @@ namespace markup = kit::markup;
 using kit::AnswerLine;
 using kit::LabelForm;
 using kit::LineOpening;
+using kit::Printed;
+using kit::UnitPrefixChooser;
 
 namespace {
 
-// Metres, or cm below 1 m, or mm below 1 cm.
-PrintedGiven Length(double x) {
-  if (x < 0.01) return InUnit(x, -3, 4, "& mm");
-  if (x < 1) return InUnit(x, -2, 4, "& cm");
-  return InUnit(x, 0, 4, "& m");
+// Each to four figures. Metres, or cm below 1 m, or mm below 1 cm.
+Printed Length(double x) {
+  return Printed(
+      UnitPrefixChooser("& m").Range(kit::Below(0.01), -3, "& mm").Range(kit::Below(1), -2, "& cm").Choose(x), 4);
 }
 // Seconds, or ms below 0.1 s, or µs below 1 ms.
-PrintedGiven Time(double t) {
-  if (t < 0.001) return InUnit(t, -6, 4, "& µs");
-  if (t < 0.1) return InUnit(t, -3, 4, "& ms");
-  return InUnit(t, 0, 4, "& s");
+Printed Time(double t) {
+  return Printed(
+      UnitPrefixChooser("& s").Range(kit::Below(0.001), -6, "& µs").Range(kit::Below(0.1), -3, "& ms").Choose(t), 4);
 }
-PrintedGiven Frequency(double f) { return f > 5000 ? InUnit(f, 3, 4, "& kHz") : InUnit(f, 0, 4, "& Hz"); }
-PrintedGiven Speed(double v) { return v > 5000 ? InUnit(v, 3, 4, "& km/s") : InUnit(v, 0, 4, "& m/s"); }
+Printed Frequency(double f) {
+  return Printed(UnitPrefixChooser("& Hz").Range(kit::Over(5000), 3, "& kHz").Choose(f), 4);
+}
+Printed Speed(double v) { return Printed(UnitPrefixChooser("& m/s").Range(kit::Over(5000), 3, "& km/s").Choose(v), 4); }
 
 // y(x,t) = a sin(ω t ∓ k x), ω left out where it prints 1.
 std::string WaveEquation(double a, double w, double k, bool negative) {
@@ -65,15 +67,15 @@ void TravellingWaves() {
   const double d = Draw(20, 80, 1) / 100 * lambda;
   double tau = Draw(20, 80, 1) / 100 * t;
   const double dx = ((pi + pi) / lambda) * d, dt = ((pi + pi) / t) * tau;
-  const PrintedGiven printedV = Speed(v), printedD = Length(d);
-  PrintedGiven printedTau = Time(tau);
+  const Printed printedV = Speed(v), printedD = Length(d);
+  Printed printedTau = Time(tau);
   const std::string AT = Length(a).Text, FT = Frequency(f).Text, TT = Time(t).Text, &VT = printedV.Text,
                     VMT = Speed(vmax).Text, &DT = printedD.Text;
   std::string tauT = printedTau.Text;
   // What a reader takes from the printed equation (its ω and k), the printed
   // phase differences and the printed distance and time.
-  const double printedW = SignificantValue(w, 4), printedK = SignificantValue(kw, 4);
-  const double printedDx = SignificantValue(dx, 4), printedDt = SignificantValue(dt, 4);
+  const double printedW = Printed(w, 4).Value, printedK = Printed(kw, 4).Value;
+  const Printed phaseInSpace(dx, 4), phaseInTime(dt, 4);
   const std::string along = " direction of the X axis";
   const char* const kEquation = "Equation of the wave as a function of position and time.&LF";
   switch (k) {
@@ -154,8 +156,8 @@ void TravellingWaves() {
     case 6: {
       ctx.ProbStatement = "<6> We have a one-dimensional wave that travels in the " + direction + along +
                           " with an amplitude of " + AT + ". The phase difference between two points a distance of " +
-                          DT + " apart is " + kit::Figures(dx, 4) + "& rad, while for two instants a time of " + tauT +
-                          " apart the phase difference is " + kit::Figures(dt, 4) + "& rad. Find:" +
+                          DT + " apart is " + phaseInSpace.Text + "& rad, while for two instants a time of " + tauT +
+                          " apart the phase difference is " + phaseInTime.Text + "& rad. Find:" +
                           kit::LetteredQuestions()
                               .Ask("Wavelength.")
                               .Ask("Frequency.")
@@ -163,7 +165,7 @@ void TravellingWaves() {
                               .Ask(kEquation)
                               .Close("");
       // k = Δφ / d and ω = Δφ / τ from the printed phase differences.
-      const double k6 = printedDx / printedD.Value, w6 = printedDt / printedTau.Value;
+      const double k6 = phaseInSpace.Value / printedD.Value, w6 = phaseInTime.Value / printedTau.Value;
       ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures((pi + pi) / k6, 4) + " m")
                              .Next(Frequency(w6 / (pi + pi)).Text)
@@ -176,7 +178,7 @@ void TravellingWaves() {
       ctx.ProbStatement = "<7> The propagation velocity of a one-dimensional wave moving in the " + direction + along +
                           " is " + VT + ". Its amplitude is " + AT +
                           " and the phase difference between two points a distance of " + DT + " apart is " +
-                          kit::Figures(dx, 4) + "& rad. Calculate:" +
+                          phaseInSpace.Text + "& rad. Calculate:" +
                           kit::LetteredQuestions()
                               .Ask("Wavelength.")
                               .Ask("Frequency.")
@@ -184,7 +186,7 @@ void TravellingWaves() {
                               .Ask(kEquation)
                               .Close("");
       // k = Δφ / d from the printed phase difference, ω = k v from the printed speed.
-      const double k7 = printedDx / printedD.Value, w7 = k7 * printedV.Value;
+      const double k7 = phaseInSpace.Value / printedD.Value, w7 = k7 * printedV.Value;
       ctx.ProbSolution = kAnswers.Start()
                              .Next(kit::Figures((pi + pi) / k7, 4) + " m")
                              .Next(Frequency(w7 / (pi + pi)).Text)
