@@ -17,4 +17,8 @@ std::string QuestionLabel(const std::string& name, LabelForm form) {
   return markup::Bold(name + ")");
 }
 
+std::string QuestionLabelWithAnswer(const std::string& name, const std::string& answer) {
+  return markup::Bold(name + ")  " + answer);
+}
+
 }  // namespace kit

@@ -25,4 +25,10 @@ std::string QuestionLabel(char letter, LabelForm form = LabelForm::Bare);
 // sub-question ("a_1", a letter with its subscript).
 std::string QuestionLabel(const std::string& name, LabelForm form = LabelForm::Bare);
 
+// A label and its short answer in one bold, two blanks apart: a matching
+// answer, the formula of question a) drawn in picture 3.
+//
+//   kit::QuestionLabelWithAnswer("a", "[3]")   // "&+Ba)  [3]&-B"
+std::string QuestionLabelWithAnswer(const std::string& name, const std::string& answer);
+
 }  // namespace kit

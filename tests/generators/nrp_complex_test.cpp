@@ -2,7 +2,11 @@
 // answer with std::complex from the numbers the statement shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/text/text_util.h"
 #include "generators/registry.h"
@@ -51,6 +55,50 @@ TEST_F(ComplexListsTest, EveryAnswerHasTheValueOfItsExpression) {
         const Complex expected = ComplexValueOf(given[k].Text);
         for (const std::string& form : Split(answers[k].Text, "  =  ")) ExpectNear(ComplexValueOf(form), expected, where);
       }
+    }
+  }
+}
+
+// No list asks for the same thing twice, read from what it prints: a
+// conversion list never names one number twice (its argument in degrees and
+// in radians alike), an operation list never asks the same operation with the
+// same result twice (z1 + z2 and z2 + z1 alike).
+TEST_F(ComplexListsTest, NoListAsksTheSameTwice) {
+  const auto expectDistinct = [](const gen_test::Problem& p, const std::vector<std::pair<char, Complex>>& items,
+                                 const std::string& what) {
+    for (size_t j = 0; j < items.size(); ++j)
+      for (size_t k = 0; k < j; ++k)
+        EXPECT_FALSE(items[j].first == items[k].first && std::abs(items[j].second - items[k].second) < 1e-3)
+            << what << ": items " << k + 1 << " and " << j + 1 << " alike in " << p.Statement << p.Solution;
+  };
+  // Conversions: every size; the number is the statement's value (the parts are whole).
+  for (int type : {35, 116}) {
+    for (int items = 1; items <= 26; ++items) {
+      for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        const auto p = Generate(type, static_cast<int>(seed), items, seed * 101 + static_cast<std::uint64_t>(items));
+        std::vector<std::pair<char, Complex>> numbers;
+        for (const auto& given : Entries(p.Statement)) numbers.push_back({'=', ComplexValueOf(given.Text)});
+        ASSERT_EQ(numbers.size(), static_cast<size_t>(std::max(items, 2)));
+        expectDistinct(p, numbers, "type " + std::to_string(type));
+      }
+    }
+  }
+  // Operations: the operation the statement shows and the value of its answer.
+  // Two draws with one result are rare, hence many lists.
+  for (int type : {33, 34}) {
+    for (std::uint64_t seed = 1; seed <= 1800; ++seed) {
+      const auto p = Generate(type, static_cast<int>(seed), 26, seed * 13 + static_cast<std::uint64_t>(type));
+      const auto given = Entries(p.Statement);
+      const auto answers = Entries(p.Solution);
+      ASSERT_EQ(given.size(), answers.size());
+      std::vector<std::pair<char, Complex>> results;
+      for (size_t k = 0; k < given.size(); ++k) {
+        const std::string& g = given[k].Text;
+        const char op = type == 33 ? (g.find("  +  ") != std::string::npos ? '+' : '-')
+                                   : (g.rfind("#COC(", 0) == 0 ? '/' : '*');
+        results.push_back({op, ComplexValueOf(answers[k].Text)});
+      }
+      expectDistinct(p, results, "type " + std::to_string(type) + " seed " + std::to_string(seed));
     }
   }
 }

@@ -11,6 +11,7 @@
 // only the kit calls the core service NumberMarkup underneath them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,6 +20,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -173,17 +175,160 @@ TEST(MarkupRatchet, NoGeneratorFolderWritesMoreRawMarkupThanRemains) {
   if (differs) std::cout << "The table as the tree stands:\n" << wholeTable;
 }
 
+// The texts a piece of code puts together, as far as reading it without a
+// compiler can tell, so that a label is found however it is spelt: string
+// literals joined where "+" (or nothing) joins them, markup::Bold(x) as the
+// bold it writes around x, std::string("...") as its text, and any other
+// operand (a variable, a call, a character, a number) as one stand-in for a
+// text the code does not spell out. A call's arguments are read as texts of
+// their own; whatever ends an expression ("," ";" "=" "?" "{" ...) breaks the
+// text.
+constexpr char kPutIn = '\x01', kBreak = '\x02';
+
+class JoinedTexts {
+ public:
+  explicit JoinedTexts(const std::string& code) {
+    Tokenize(code);
+    text_ = Read(0, tokens_.size());
+    for (const std::string& inner : arguments_) text_ += kBreak + inner;
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  enum class Kind { Literal, Operand, Punctuation };
+  struct Token {
+    Kind kind;
+    std::string text;
+  };
+
+  static bool NameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+  void Tokenize(const std::string& code) {
+    for (size_t i = 0; i < code.size();) {
+      const char c = code[i];
+      if (std::isspace(static_cast<unsigned char>(c))) {
+        ++i;
+      } else if (c == '"' || c == '\'') {
+        size_t end = i + 1;
+        while (end < code.size() && code[end] != c) end += code[end] == '\\' ? 2 : 1;
+        tokens_.push_back({c == '"' ? Kind::Literal : Kind::Operand, code.substr(i + 1, end - i - 1)});
+        i = end + 1;
+      } else if (NameChar(c)) {
+        // A qualified name is one operand: kit::markup::Bold.
+        size_t end = i;
+        while (end < code.size() && (NameChar(code[end]) || (code.compare(end, 2, "::") == 0 && end + 2 < code.size() &&
+                                                              NameChar(code[end + 2]))))
+          end += NameChar(code[end]) ? 1 : 2;
+        tokens_.push_back({Kind::Operand, code.substr(i, end - i)});
+        i = end;
+      } else if (code.compare(i, 2, "::") == 0 || code.compare(i, 2, "++") == 0 || code.compare(i, 2, "--") == 0) {
+        i += 2;  // a global name's "::", a step: the operand stays what it was
+      } else if (code.compare(i, 2, "->") == 0) {
+        tokens_.push_back({Kind::Punctuation, "."});
+        i += 2;
+      } else {
+        tokens_.push_back({Kind::Punctuation, std::string(1, c)});
+        ++i;
+      }
+    }
+  }
+
+  bool Is(size_t i, size_t to, char c) const {
+    return i < to && tokens_[i].kind == Kind::Punctuation && tokens_[i].text[0] == c;
+  }
+
+  // The bracket that closes the one at open, or to when none does.
+  size_t Closing(size_t open, size_t to) const {
+    const char o = tokens_[open].text[0], c = o == '(' ? ')' : o == '[' ? ']' : '}';
+    int depth = 0;
+    for (size_t i = open; i < to; ++i) {
+      if (Is(i, to, o)) ++depth;
+      if (Is(i, to, c) && --depth == 0) return i;
+    }
+    return to;
+  }
+
+  // The ">" closing template arguments opened at open (std::vector<std::string>),
+  // or open when what follows is a comparison.
+  size_t TemplateClosing(size_t open, size_t to) const {
+    int depth = 0;
+    for (size_t i = open; i < to; ++i) {
+      if (tokens_[i].kind == Kind::Operand) continue;
+      if (tokens_[i].kind == Kind::Literal || std::string("<>,*&").find(tokens_[i].text[0]) == std::string::npos)
+        return open;
+      if (Is(i, to, '<')) ++depth;
+      if (Is(i, to, '>') && --depth == 0) return i;
+    }
+    return open;
+  }
+
+  std::string Read(size_t from, size_t to) {
+    std::string text;
+    const auto putIn = [&text] {
+      if (text.empty() || text.back() != kPutIn) text += kPutIn;
+    };
+    for (size_t i = from; i < to; ++i) {
+      const Token& t = tokens_[i];
+      if (t.kind == Kind::Literal) {
+        text += t.text;
+      } else if (t.kind == Kind::Operand) {
+        size_t next = i + 1;
+        if (Is(next, to, '<')) {
+          const size_t close = TemplateClosing(next, to);
+          if (close != next) next = close + 1;
+        }
+        if (Is(next, to, '(') || Is(next, to, '{')) {
+          const size_t close = Closing(next, to);
+          const std::string inside = Read(next + 1, close);
+          const std::string name = t.text.substr(t.text.rfind(':') == std::string::npos ? 0 : t.text.rfind(':') + 1);
+          if (name == "Bold") {
+            text += "&+B" + inside + "&-B";
+          } else if (name == "string" && inside.find(kBreak) == std::string::npos) {
+            text += inside;
+          } else {
+            putIn();
+            arguments_.push_back(inside);
+          }
+          i = close;
+        } else {
+          putIn();
+          i = next - 1;
+        }
+      } else if (t.text[0] == '(') {  // a group or a cast
+        const size_t close = Closing(i, to);
+        text += Read(i + 1, close);
+        i = close;
+      } else if (t.text[0] == '[') {  // an index, a lambda's capture
+        const size_t close = Closing(i, to);
+        arguments_.push_back(Read(i + 1, close));
+        i = close;
+      } else if (t.text[0] != '+' && t.text[0] != '.') {  // "+" joins, "." reaches into the same operand
+        text += kBreak;
+      }
+    }
+    return text;
+  }
+
+  std::vector<Token> tokens_;
+  std::vector<std::string> arguments_;
+  std::string text_;
+};
+
 // What generators/ writes with a word of the kit instead of by hand: a number
 // as it stands with kit::Number, not the core service NumberMarkup under it
 // (only the kit's numbers.cpp calls that), and a question's label, in the
 // statement that asks it and in the solution that answers it, with
 // kit::QuestionLabel (or kit::LetteredQuestions and kit::AnswerLine, which
-// write it), never spelt out: not "&+Ba)&-B" or "&+Ba_1) &-B" in a literal,
-// not markup::Bold("a)"), markup::Bold(letter + ")") or "&+B" + letter + ")&-B"
-// (only the kit's question_label.cpp writes the bold around it).
+// write it), never spelt out in any form: not "&+Ba)&-B" or "&+Ba_1) &-B" in a
+// literal, not markup::Bold("a) "), markup::Bold(letter + ")  [3]") or
+// "&+B" + letter + ")&-B" (only the kit's question_label.cpp writes the bold
+// around it).
 struct KitWord {
   std::regex handWritten;
   const char* advice;
+  // Matched on the texts the code puts together (JoinedTexts) rather than on
+  // the code as it stands.
+  bool onJoinedTexts = false;
 };
 const KitWord& NumberWord() {
   static const KitWord word{std::regex(R"((^|[^A-Za-z0-9_])NumberMarkup\()"),
@@ -193,21 +338,69 @@ const KitWord& NumberWord() {
 const KitWord& QuestionWord() {
   static const KitWord word{
       std::regex(
-          // a literal label, "&+Ba)" or "&+Ba_1) "
-          R"re(&\+B[a-z](_[0-9a-z]+)? ?\))re"
-          // markup::Bold("a)") or markup::Bold("a_1)")
-          R"re(|Bold\("[a-z](_[0-9a-z]+)?\)"\))re"
-          // markup::Bold(letter + ")")
-          R"re(|Bold\(([^()"]|\([^()]*\))*\+\s*"\) ?"\))re"
-          // the close of a label whose letter was put in: "&+B" + letter + ")&-B"
-          R"re(|"\) ?&-B)re"),
+          // in bold, a letter (or a text put in) with its subscript, if any, and ")"
+          R"re(&\+B *([a-z]|\x01)(_([0-9a-z]+|\x01))? *\))re"
+          // the close of a label opened in another expression: label += ")&-B"
+          R"re(|(^|\x02)\x01? *\) *(& )?&-B)re"),
       "a question's label, asked or answered, is written with kit::QuestionLabel "
-      "(generators/kit/question_label.h), kit::LetteredQuestions or kit::AnswerLine, not by hand"};
+      "(generators/kit/question_label.h), kit::LetteredQuestions or kit::AnswerLine, not by hand",
+      true};
   return word;
 }
 
 int HandWrittenCount(const std::string& source, const KitWord& word) {
-  return Matches(WithoutComments(source), word.handWritten);
+  const std::string code = WithoutComments(source);
+  return Matches(word.onJoinedTexts ? JoinedTexts(code).Text() : code, word.handWritten);
+}
+
+// Every way a generator could spell a label by hand is caught once, and texts
+// that only look like one (other bold texts, brackets, the kit's own word) are
+// not.
+TEST(MarkupRatchet, EverySpellingOfAQuestionLabelIsCaught) {
+  const char* const labels[] = {
+      R"c(markup::Bold("a)"))c",
+      R"c(markup::Bold("a) "))c",
+      R"c(kit::markup::Bold("b)  "))c",
+      R"c(markup::Bold("a_1)"))c",
+      R"c(markup::Bold("a_1) "))c",
+      R"c(markup::Bold(letter + ")"))c",
+      R"c(markup::Bold(letter + ") "))c",
+      R"c(markup::Bold(kit::ItemLetter(i) + ")  [" + std::to_string(j) + "]"))c",
+      R"c(markup::Bold(std::string(1, 'a' + i) + ")"))c",
+      R"c(markup::Bold(ItemLetter(Next(i, n)) + ")"))c",
+      R"c(markup::Bold(static_cast<char>('a' + i) + std::string(")")))c",
+      R"c(markup::Bold(letter + "_" + std::to_string(k) + ")"))c",
+      R"c(markup::Bold("a_" + n + ") "))c",
+      R"c("&+Ba)&-B")c",
+      R"c("&+Ba) &-B")c",
+      R"c("&+Ba)& &-B")c",
+      R"c("&SP=10:&+Ba_1) &-B")c",
+      R"c("&+B" "a)" "&-B")c",
+      R"c("&+B" + letter + ")&-B")c",
+      R"c("&+B" + letter + ") &-B")c",
+      R"c("&+B" + letter + ")" + gap + "&-B")c",
+      R"c("&SP=10: " + std::string("&+B") + kit::ItemLetter(k + 1) + ")&-B  ")c",
+      R"c(std::string label = "&+B" + letter; label += ")&-B";)c",
+      R"c(return letter + ")&-B";)c",
+  };
+  for (const char* label : labels) EXPECT_EQ(HandWrittenCount(label, QuestionWord()), 1) << label;
+
+  const char* const others[] = {
+      R"c(markup::Bold("v_B") + markup::Bold("w") + " =")c",
+      R"c(markup::Bold(" &· ") + markup::Bold("&:"))c",
+      R"c(markup::Rows("L", {"", markup::Bold(" [" + std::to_string(i) + "]") + " "}))c",
+      R"c(markup::Italic("f(" + x + ")") + markup::Italic(letter + ")"))c",
+      R"c("&+Ba&-B" + "(x)&-I")c",
+      R"c(markup::Bold("f") + "(" + x + ")")c",
+      R"c(markup::Bold("(" + x + ", " + y + ")"))c",
+      R"c(if (a < b) s = "&+B(" + x + ")&-B";)c",
+      R"c(markup::LowVectorArrow(markup::Bold(markup::Italic("r"))) + "(" + markup::Italic("t") + ")& =& ")c",
+      R"c(QuestionLabel('a', LabelForm::Space) + QuestionLabel(ItemLetter(i) + "_1", LabelForm::BlankInside))c",
+      R"c("(" + letter + ")" + " (see a)")c",
+      R"c(text += k > 0 ? ")" : "";)c",
+      R"c(std::vector<std::string> rows = {"&+BP&-B(" + event + ")"};)c",
+  };
+  for (const char* other : others) EXPECT_EQ(HandWrittenCount(other, QuestionWord()), 0) << other;
 }
 
 TEST(MarkupRatchet, GeneratorsWriteNumbersAndQuestionLabelsWithTheKit) {

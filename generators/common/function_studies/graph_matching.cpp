@@ -233,7 +233,8 @@ void GraphMatching(MatchKind kind) {
   for (int i = 1; i <= n; ++i) {
     int j = 1;
     while (letter[static_cast<size_t>(j)] != i) ++j;
-    solution += std::string(kAnswerStops[i % 6]) + markup::Bold(kit::ItemLetter(i) + ")  [" + std::to_string(j) + "]");
+    solution += std::string(kAnswerStops[i % 6]) +
+                kit::QuestionLabelWithAnswer(kit::ItemLetter(i), "[" + std::to_string(j) + "]");
     if (i % 6 == 0 || i == n) solution += "&LF";
   }
   Ctx().ProbStatement = statement;

@@ -68,6 +68,12 @@ std::string ResultText(double re, double reD, double im, double imD) {
   return text;
 }
 
+// Two operations are the same item when they are the same operation with the
+// same reduced result, whatever numbers they start from (z1 + z2 and z2 + z1).
+std::string ResultKey(int op, double re, double reD, double im, double imD) {
+  return ItemKey({static_cast<double>(op), re, reD, im, imD});
+}
+
 const ColumnSet kOperationGivens = Columns({5, 43}).Tall();
 const ColumnSet kOperationAnswers = Columns({10, 32, 54, 76});
 
@@ -86,6 +92,7 @@ void ComplexForms(ComplexGiven given) {
     const AngleUnit unit = DrawAbove(0.4) ? AngleUnit::Degrees : AngleUnit::Radians;
     ListItem item;
     item.Given = WriteComplex(re, im);
+    item.Key = item.Given;  // the number, whichever unit the polar form's argument is written in
     item.Answer = WritePolar(re, im, unit);
     if (!binomial) std::swap(item.Given, item.Answer);
     return item;
@@ -114,6 +121,7 @@ void ComplexSumsDifferences() {
       return b == 1 && d == 1 ? "(" + text + ")" : markup::Brackets(text);
     };
     ListItem item;
+    item.Key = ResultKey(op, re, reD, im, imD);
     item.Given = number(A, B, C, D) + (op == 1 ? "  +  " : "  -  ") + number(E, F, G, H);
     item.Answer = ResultText(re, reD, im, imD);
     return item;
@@ -145,6 +153,7 @@ void ComplexProductsQuotients() {
       if (std::fabs(v) >= 150) return std::nullopt;
     const auto number = [](double x, double y) { return OperandText(Number(x), y, 1); };
     ListItem item;
+    item.Key = ResultKey(op, re, reD, im, imD);
     item.Given = op == 1 ? "(" + number(a, b) + ") " + markup::Bold(" &· ") + " (" + number(c, d) + ")"
                          : markup::Fraction(number(a, b), number(c, d));
     item.Answer = ResultText(re, reD, im, imD);

@@ -69,7 +69,7 @@ std::string Statement(const char* first, const char* third, const std::string& l
 }
 
 // The solution line: "&SP=10: &+Ba)&-B ..." with five blanks after each comma.
-AnswerLine Answers() { return AnswerLine(LabelForm::Space, ",     ", LineOpening::Spaced); }
+const AnswerStyle kAnswers{LabelForm::Space, ",     ", LineOpening::Spaced};
 
 std::string PictureArgument(const std::string& prefix, int network) {
   const NetworkPicture& p = kPictures[network - 1];
@@ -97,11 +97,7 @@ void ResistorNetwork() {
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = Statement("Para_Circuito_fig_Resist_son", "Hallar_Req_I2_V2", "LRES",
                                 ValueList(c, "R", "& &Omega"), PictureArgument("F_res_", network), v);
-  ctx.ProbSolution = Answers()
-                         .Next(Figures(req, 4) + " &Omega")
-                         .Next(Figures(i2, 4) + " A")
-                         .Next(Figures(v2, 4) + " V")
-                         .Close();
+  ctx.ProbSolution = kAnswers.Line({Figures(req, 4) + " &Omega", Figures(i2, 4) + " A", Figures(v2, 4) + " V"});
 }
 
 void CapacitorNetwork() {
@@ -124,11 +120,7 @@ void CapacitorNetwork() {
   ProblemContext& ctx = Ctx();
   ctx.ProbStatement = Statement("Para_Circuito_fig_Capac_son", "Hallar_CAPACeq_Q2_V2", "LCON",
                                 ValueList(c, "C", "& µF"), PictureArgument("F_CON_", network), v);
-  ctx.ProbSolution = Answers()
-                         .Next(Figures(ceq, 4) + " µF")
-                         .Next(Figures(q2, 4) + " µC")
-                         .Next(Figures(v2, 4) + " V")
-                         .Close();
+  ctx.ProbSolution = kAnswers.Line({Figures(ceq, 4) + " µF", Figures(q2, 4) + " µC", Figures(v2, 4) + " V"});
 }
 
 }  // namespace ele

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "generators/kit/answer_line.h"
+#include "generators/common/earlier/comma_answers.h"
 #include "generators/kit/printed.h"
 
 namespace earlier::ele {
@@ -23,10 +23,6 @@ void Capacitors();             // type 15
 
 // The data line of the permeability of vacuum that the field problems end with.
 inline constexpr const char* kPermeability = "&+IData&-I:  Permeability of vacuum µ_0 = 4&pi&E-7 T·m/A&LF";
-
-// The module's solution lines: lettered answers with a comma and four blanks
-// between them, or a single answer without a label.
-inline const kit::AnswerStyle kAnswers{kit::LabelForm::Space, ",    ", kit::LineOpening::Spaced};
 
 // A charge in coulombs with 4 figures in nC, µC, mC or C by its size.
 kit::Printed Charge(double coulombs);

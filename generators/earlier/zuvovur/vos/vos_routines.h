@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "generators/kit/answer_line.h"
+#include "generators/common/earlier/comma_answers.h"
 
 namespace earlier::vos {
 
@@ -25,9 +25,5 @@ void DopplerEffect();           // type 8
 // The speed of sound in a rod (k = 1), a solid (2), a gas (3) or a liquid (4);
 // any other k draws the frequency and writes nothing. Shared by types 5 and 7.
 void SpeedOfSound(int k);
-
-// The module's solution lines: lettered answers with a comma and four blanks
-// between them, or a single answer without a label.
-inline const kit::AnswerStyle kAnswers{kit::LabelForm::Space, ",    ", kit::LineOpening::Spaced};
 
 }  // namespace earlier::vos
