@@ -182,9 +182,9 @@ size_t HandleAmpersand(LineWalk& w, size_t i, bool& endLine, bool& softBreak) {
       w.TakeFontMetrics();
       w.AlignToStartBaseline();
     } else if (code == "&FC") {
-      if (st.Drawing() || st.replaying) c.SetForeColor(ParseColour(arg));
+      if (st.Drawing() || st.layingOutUnshown) c.SetForeColor(ParseColour(arg));
     } else if (code == "&BC") {
-      if (st.Drawing() || st.replaying) BoxColour() = ParseColour(arg);
+      if (st.Drawing() || st.layingOutUnshown) BoxColour() = ParseColour(arg);
     } else if (code == "&LC") {
       st.lineColour = ParseColour(arg);
     } else if (code == "&FF") {
