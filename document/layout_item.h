@@ -9,8 +9,8 @@
 struct RegionResume;
 
 struct LayoutItem {
-  // Begins with a "#MARK=" line (three digits of the item's number) and ends
-  // with "&LF".
+  // Begins with the mark line of the item's number (MarkLine) and ends with
+  // "&LF".
   std::string Markup;
   int Page = 0;  // the page it starts on; 0 while unplaced
   // i: problem i's own item; -i: an item holding only problem i's solution.

@@ -46,7 +46,8 @@ bool Overflows(const std::vector<LayoutItem>& items, const PageStart& start, siz
   MarkupPieces markup;
   const RegionPart part = start.Part();
   for (size_t k = start.item; k < to; ++k) AddRegion(markup, items[k].Markup, k == start.item ? part : RegionPart{});
-  if (ownLines) markup.push_back("#MARK=000");
+  const std::string endMark = MarkLine(0);
+  if (ownLines) markup.push_back(endMark);
   double size = 12;
   const std::string closing = PageClosing(h);
   return RenderMarkup(PageText(h, title, markup), size, page, frame, env, nullptr, ownLines ? nullptr : &closing,

@@ -26,7 +26,7 @@ RecordingCanvas ScreenPage() {
 std::vector<LayoutItem> Items(int n, const std::string& body, int firstSolution = 0) {
   std::vector<LayoutItem> items;
   for (int k = 1; k <= n; ++k)
-    items.push_back({"#MARK=" + MarkNumber(k) + body, 0, firstSolution && k >= firstSolution ? -k : k});
+    items.push_back({MarkLine(k) + body, 0, firstSolution && k >= firstSolution ? -k : k});
   return items;
 }
 
@@ -37,7 +37,7 @@ int ItemsPerPage(const std::string& body, const CollectionHeader& h) {
   RecordingCanvas page = ScreenPage();
   std::string text;
   for (int k = 1; k <= 400; ++k) {
-    text += "#MARK=" + MarkNumber(k) + body;
+    text += MarkLine(k) + body;
     double size = 12;
     PageFrame frame;
     const std::string title = TitleBlockMarkup(h);
@@ -104,7 +104,7 @@ TEST(Pagination, AnItemLongerThanAPageGoesOnOverTheNextPages) {
   for (int k = 1; k < pagesOfTall; ++k) continued.push_back(k * held);
 
   std::vector<LayoutItem> items = Items(5, "short&LF");
-  items[2].Markup = "#MARK=003" + tall;
+  items[2].Markup = MarkLine(3) + tall;
   RecordingCanvas page = ScreenPage();
   const int tail = 120 - (pagesOfTall - 1) * held;
   const int after = tail + 2 + 1 <= held ? 1 + pagesOfTall : 2 + pagesOfTall;  // items 4 and 5 after the tail
@@ -147,7 +147,7 @@ TEST(Pagination, AHangingPictureNearThePageEndMovesItsItemToTheNextPage) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.fillers);
       std::vector<LayoutItem> items = Items(c.fillers + 2, "line&LF");
-      items[static_cast<size_t>(c.fillers)].Markup = "#MARK=" + MarkNumber(c.fillers + 1) + "Figure: " + figure + "&LF";
+      items[static_cast<size_t>(c.fillers)].Markup = MarkLine(c.fillers + 1) + "Figure: " + figure + "&LF";
       RecordingCanvas page = ScreenPage();
       PaginateItems(items, CollectionHeader{}, page, Env());
       for (int k = 0; k < c.fillers; ++k) EXPECT_EQ(items[static_cast<size_t>(k)].Page, 1) << k;
