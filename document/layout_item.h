@@ -9,21 +9,18 @@
 struct RegionResume;
 
 struct LayoutItem {
-  // Begins with a "#MARK=" line (three digits of the item's number) and ends
-  // with "&LF".
+  // Begins with the mark line of the item's number (MarkLine) and ends with
+  // "&LF".
   std::string Markup;
   int Page = 0;  // the page it starts on; 0 while unplaced
   // i: problem i's own item; -i: an item holding only problem i's solution.
   int ProblemIndex = 0;
   // An item longer than a page goes on over the pages after Page: element j
-  // is the number of its output lines shown on pages Page to Page + j, so page
-  // Page + j + 1 goes on from that line. Empty for an item that ends on Page.
-  std::vector<int> ContinuedAt{};
-  // Element j beside ContinuedAt's: where page Page + j + 1 takes the item
-  // up (the render's state after those lines), so that it goes straight on
-  // from there.
+  // is where page Page + j + 1 takes it up (the render's state after the
+  // lines the pages before showed), so that it goes straight on from there.
+  // Empty for an item that ends on Page.
   std::vector<std::shared_ptr<const RegionResume>> ResumeAt{};
 
-  int LastPage() const { return Page + static_cast<int>(ContinuedAt.size()); }
+  int LastPage() const { return Page + static_cast<int>(ResumeAt.size()); }
   bool OnPage(int page) const { return Page > 0 && page >= Page && page <= LastPage(); }
 };

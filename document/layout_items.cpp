@@ -46,7 +46,7 @@ PageNumberCode PageNumberPlacement(const CollectionHeader& h) {
   return {true, (code & 8) != 0, std::clamp(code % 8, 1, 5)};
 }
 
-std::string MarkNumber(int n) { return txt::ZeroPad(((n % 1000) + 1000) % 1000, 3); }
+std::string MarkLine(int n) { return "#MARK=" + txt::ZeroPad(((n % 1000) + 1000) % 1000, 3); }
 
 std::vector<LayoutItem> BuildLayoutItems(const CollectionHeader& h, const std::vector<ProblemRecord>& problems,
                                          const LayoutTexts& texts) {
@@ -61,7 +61,7 @@ std::vector<LayoutItem> BuildLayoutItems(const CollectionHeader& h, const std::v
   long long number = static_cast<long long>(h.PROINI) - 1;
   auto add = [&items](std::string body, int problem) {
     const int n = static_cast<int>(items.size()) + 1;
-    items.push_back({"#MARK=" + MarkNumber(n) + body, 0, problem});
+    items.push_back({MarkLine(n) + body, 0, problem});
   };
 
   for (int i = 1; i <= count; ++i) {

@@ -41,8 +41,9 @@ PageNumberCode PageNumberPlacement(const CollectionHeader& h);
 // own: pagination counts the regions to know which item the page ran out in.
 std::string WithoutMarks(const std::string& text);
 
-// The three-digit mark of item n (1-based): n modulo 1000 with leading zeros.
-std::string MarkNumber(int n);
+// The mark line that starts item n (1-based): "#MARK=" and n modulo 1000 in
+// three digits with leading zeros. The renderer opens a problem's region at it.
+std::string MarkLine(int n);
 
 // One item per problem (and per solution, by the placement), in collection
 // order, all unplaced. `problems` holds at least h.ProblemCount records.

@@ -13,21 +13,35 @@
 
 namespace {
 
-// Items [from, to) of the range on `page`; the first of them already has its
-// page when it goes on from an earlier one (it shows from line `firstLine` on).
-void Place(std::vector<LayoutItem>& items, size_t from, size_t to, int page, int firstLine) {
-  for (size_t k = from + (firstLine > 0 ? 1 : 0); k < to; ++k) items[k].Page = page;
-}
-
-// Where a page starts: with item `item` from its output line `line`, taken
-// up where `resume` says (null when line is 0).
+// Where a page starts: with item `item`, taken up where `resume` says when
+// the item goes on from an earlier page (null when the page starts with it).
 struct PageStart {
   size_t item = 0;
-  int line = 0;
   std::shared_ptr<const RegionResume> resume;
 
+  bool GoesOn() const { return resume != nullptr; }
   RegionPart Part() const { return {resume}; }
 };
+
+// Items [start.item, to) on `page`; the first of them already has its page
+// when it goes on from an earlier one.
+void Place(std::vector<LayoutItem>& items, const PageStart& start, size_t to, int page) {
+  for (size_t k = start.item + (start.GoesOn() ? 1 : 0); k < to; ++k) items[k].Page = page;
+}
+
+// Where in its item a page takes it up: {0, 0} where the page starts with
+// the item, else the end of the source line it goes on in and the byte of
+// that line it goes on from. For items of the same text the same place means
+// the same state, as the lines before it are the same.
+struct TakeUpPlace {
+  size_t source = 0;
+  size_t at = 0;
+  bool operator==(const TakeUpPlace&) const = default;
+};
+
+TakeUpPlace PlaceOf(const PageStart& start) {
+  return start.resume ? TakeUpPlace{start.resume->NextSource, start.resume->At} : TakeUpPlace{};
+}
 
 // What follows the items on a page: the page number's line at the foot.
 std::string PageClosing(const CollectionHeader& h) {
@@ -46,7 +60,8 @@ bool Overflows(const std::vector<LayoutItem>& items, const PageStart& start, siz
   MarkupPieces markup;
   const RegionPart part = start.Part();
   for (size_t k = start.item; k < to; ++k) AddRegion(markup, items[k].Markup, k == start.item ? part : RegionPart{});
-  if (ownLines) markup.push_back("#MARK=000");
+  const std::string endMark = MarkLine(0);
+  if (ownLines) markup.push_back(endMark);
   double size = 12;
   const std::string closing = PageClosing(h);
   return RenderMarkup(PageText(h, title, markup), size, page, frame, env, nullptr, ownLines ? nullptr : &closing,
@@ -77,13 +92,11 @@ bool OwnLinesFit(const std::vector<LayoutItem>& items, const PageStart& start, c
 
 // What one page does with the items from its first: it holds `placed` of
 // them (ending with the last of the range when allFit), or, when its first
-// item goes on to the next page, that page goes on from output line
-// continuedLine, taken up where `resume` says. Found by rendering items
-// [start, start + read) of the range; whether more items followed them may
-// also have counted.
+// item goes on to the next page (placed 0), that page takes it up where
+// `resume` says. Found by rendering items [start, start + read) of the range;
+// whether more items followed them may also have counted.
 struct PageOutcome {
   size_t placed = 0;
-  int continuedLine = 0;
   std::shared_ptr<const RegionResume> resume;
   bool allFit = false;
   size_t read = 1;
@@ -112,17 +125,14 @@ PageOutcome LayOutPage(const std::vector<LayoutItem>& items, const PageStart& st
     // The render read the items up to the one it ran out in.
     const size_t met = static_cast<size_t>(frame.MarkCount());
     out.read = std::max(out.read, met);
-    if (met == 1) {
-      // (A page that ran out inside its first item showed at least one line
-      // of it, and the render kept where the next page takes it up.)
-      std::shared_ptr<const RegionResume> resume = frame.FirstRegionResume;
-      const int shown = std::max(1, frame.FirstRegionLinesBeforeClosing);
+    // (A page that runs out inside its first item shows at least one line
+    // of it, and the render keeps where the next page takes it up.)
+    if (met == 1 && frame.FirstRegionResume) {
       if (pageStart + 1 < trialEnd || !OwnLinesFit(items, start, h, title, target, env)) {
         // The page's first item does not end on it: it goes on over the next
         // page from its first line that this page cannot hold with the page's
         // end after it. The page shows at least one line of it.
-        out.continuedLine = start.line + shown;
-        out.resume = std::move(resume);
+        out.resume = frame.FirstRegionResume;
         return out;
       }
     }
@@ -153,8 +163,8 @@ std::string EmptyPageText(const CollectionHeader& h) {
   return JoinPieces(PageText(h, title, {}));
 }
 
-size_t PageKey(size_t firstItemHash, int firstLine) {
-  return firstItemHash ^ (static_cast<size_t>(firstLine) * 0x9E3779B97F4A7C15ull);
+size_t PageKey(size_t firstItemHash, const TakeUpPlace& place) {
+  return firstItemHash ^ (place.source * 0x9E3779B97F4A7C15ull) ^ (place.at * 0xC2B2AE3D27D4EB4Full);
 }
 
 }  // namespace
@@ -162,7 +172,7 @@ size_t PageKey(size_t firstItemHash, int firstLine) {
 struct PageMemo::State {
   struct Page {
     size_t start = 0;  // index of its first item in bodies
-    int firstLine = 0;
+    TakeUpPlace takeUp;  // where in that item it starts
     bool more = false;  // items followed those it read
     PageOutcome outcome;
   };
@@ -181,15 +191,15 @@ struct PageMemo::State {
            pictures == PictureChanges();
   }
 
-  // The outcome of the page starting with item `start` of `items` from line
-  // firstLine, when a page of the memo is sure to come out the same. `hashes`
+  // The outcome of the page starting with item `start` of `items` at
+  // `takeUp`, when a page of the memo is sure to come out the same. `hashes`
   // are those of the items' bodies.
   const PageOutcome* Find(const std::vector<LayoutItem>& items, const std::vector<size_t>& hashes, size_t start,
-                          size_t last, int firstLine) const {
-    const auto [from, to] = pagesByStart.equal_range(PageKey(hashes[start], firstLine));
+                          size_t last, const TakeUpPlace& takeUp) const {
+    const auto [from, to] = pagesByStart.equal_range(PageKey(hashes[start], takeUp));
     for (auto it = from; it != to; ++it) {
       const Page& p = pages[it->second];
-      if (p.firstLine != firstLine || p.more != (start + p.outcome.read < last) || start + p.outcome.read > last ||
+      if (p.takeUp != takeUp || p.more != (start + p.outcome.read < last) || start + p.outcome.read > last ||
           p.start + p.outcome.read > bodies.size())
         continue;
       bool same = true;
@@ -225,28 +235,26 @@ int PaginateRange(std::vector<LayoutItem>& items, const std::vector<size_t>& has
                   const std::function<void(int)>& progress, const PageMemo::State* old, PageMemo::State* now,
                   int& reused) {
   const std::string title = TitleBlockMarkup(h);
-  // start.line: the output lines of the first item shown on earlier pages.
-  PageStart start{first, 0, nullptr};
+  PageStart start{first, nullptr};
   PageFrame frame;
   while (start.item < last) {
     platform::LetEventsRun();
-    const PageOutcome* known = old ? old->Find(items, hashes, start.item, last, start.line) : nullptr;
+    const TakeUpPlace takeUp = PlaceOf(start);
+    const PageOutcome* known = old ? old->Find(items, hashes, start.item, last, takeUp) : nullptr;
     const PageOutcome outcome = known ? *known : LayOutPage(items, start, last, h, title, target, env, frame);
     if (known) ++reused;
     if (now) {
-      now->pages.push_back({start.item, start.line, start.item + outcome.read < last, outcome});
-      now->pagesByStart.emplace(PageKey(hashes[start.item], start.line), now->pages.size() - 1);
+      now->pages.push_back({start.item, takeUp, start.item + outcome.read < last, outcome});
+      now->pagesByStart.emplace(PageKey(hashes[start.item], takeUp), now->pages.size() - 1);
     }
     if (outcome.placed == 0) {
       LayoutItem& item = items[start.item];
-      if (start.line == 0) item.Page = page;
-      start.line = outcome.continuedLine;
+      if (!start.GoesOn()) item.Page = page;
       start.resume = outcome.resume;
-      item.ContinuedAt.push_back(start.line);
       item.ResumeAt.push_back(start.resume);
     } else {
-      Place(items, start.item, start.item + outcome.placed, page, start.line);
-      start = {start.item + outcome.placed, 0, nullptr};
+      Place(items, start, start.item + outcome.placed, page);
+      start = {start.item + outcome.placed, nullptr};
       if (outcome.allFit) return page;
     }
     if (progress) progress(page);
@@ -274,7 +282,6 @@ int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, pla
   hashes.reserve(items.size());
   for (LayoutItem& item : items) {
     item.Page = 0;
-    item.ContinuedAt.clear();
     item.ResumeAt.clear();
     hashes.push_back(BodyHash(item));
   }

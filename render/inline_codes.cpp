@@ -138,9 +138,9 @@ void ArgumentCode(LineWalk& w, std::string_view code, std::string_view arg) {
     w.TakeFontMetrics();
     w.AlignToStartBaseline();
   } else if (code == "&FC") {
-    if (st.Drawing() || st.replaying) c.SetForeColor(ParseColour(arg));
+    if (st.Drawing() || st.layingOutUnshown) c.SetForeColor(ParseColour(arg));
   } else if (code == "&BC") {
-    if (st.Drawing() || st.replaying) BoxColour() = ParseColour(arg);
+    if (st.Drawing() || st.layingOutUnshown) BoxColour() = ParseColour(arg);
   } else if (code == "&LC") {
     st.lineColour = ParseColour(arg);
   } else if (code == "&FF") {

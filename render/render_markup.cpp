@@ -214,10 +214,10 @@ bool RoomForClosing(RenderState& st, const std::vector<std::string>& closing, do
 // rest of `line` from `pos`.
 void LayOutUnshown(RenderState& st, const std::string& line, size_t pos, const std::string& fitted,
                    const platform::FontState& font, platform::Colour colour) {
-  st.replaying = true;
+  st.layingOutUnshown = true;
   if (fitted.empty()) MeasureFrom(st, line, pos, font, colour);
   else MeasureFrom(st, fitted, 0, font, colour);
-  st.replaying = false;
+  st.layingOutUnshown = false;
 }
 
 // The width of a tooth of the cut mark (2 mm); it rises half as high.

@@ -51,9 +51,10 @@ struct RenderState {
   // How far the pictures hanging from the output line reach below its top
   // (measure pass); the line itself gives them no height.
   double hangBelow = 0;
-  // Laying out again a line shown on an earlier page: the colour codes take
-  // effect while measuring, as they would while drawing.
-  bool replaying = false;
+  // Laying out a line that is not shown (the part of a title block left out),
+  // only for the fonts and colours it leaves: the colour codes take effect
+  // while measuring, as they would while drawing.
+  bool layingOutUnshown = false;
 
   // Starts a pass over an output line: its box is box 1 and no construct is
   // open; a measure pass has found no hanging picture yet.

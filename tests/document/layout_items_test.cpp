@@ -97,9 +97,9 @@ TEST(LayoutItems, NumbersStartAtTheFirstNumberAndMarksKeepThreeDigits) {
   for (int k = 0; k < 3; ++k)
     EXPECT_NE(items[k].Markup.find(":&FF=REC,20,5.5:" + std::to_string(5 + k) + " &BC=Blanco:"), std::string::npos);
   EXPECT_EQ(items[0].Markup.rfind("#MARK=001&+B&BC= 255; 0; 0:", 0), 0u);
-  EXPECT_EQ(MarkNumber(999), "999");
-  EXPECT_EQ(MarkNumber(1000), "000");
-  EXPECT_EQ(MarkNumber(1001), "001");
+  EXPECT_EQ(MarkLine(999), "#MARK=999");
+  EXPECT_EQ(MarkLine(1000), "#MARK=000");
+  EXPECT_EQ(MarkLine(1001), "#MARK=001");
 }
 
 TEST(LayoutItems, ProblemTextsNeverOpenAMarkRegionAndEveryItemEndsItsLine) {

@@ -30,6 +30,7 @@
 #include "platform/printer.h"
 #include "platform/program_env.h"
 #include "platform/qt_canvas.h"
+#include "render/render_markup.h"
 #include "tests/document/page_fixture.h"
 
 namespace {
@@ -40,15 +41,19 @@ const fs::path kData = fs::path(OMBRIX_SOURCE_DIR) / "tests" / "document" / "dat
 
 std::string Whole(double twips) { return std::to_string(std::lround(twips)); }
 
-// Where every item of the layout goes: its page, and the lines after which
-// it goes on to the next pages ("12+31,64": starts on page 12 and shows 31
-// lines there, lines 31 to 63 on page 13, the rest on page 14).
+// Where every item of the layout goes: its page, and where the next pages
+// take it up ("12+2113:41,4310:0": starts on page 12; page 13 goes on in the
+// source line that ends at byte 2113 of its markup, from byte 41 of that line
+// as laid out, and page 14 in the line that ends at byte 4310, from its start).
 std::string ItemPages(const std::vector<LayoutItem>& items = Doc().LayoutItems) {
   std::string s;
   for (const LayoutItem& item : items) {
     s += std::to_string(item.Page);
-    for (size_t j = 0; j < item.ContinuedAt.size(); ++j)
-      s += (j == 0 ? "+" : ",") + std::to_string(item.ContinuedAt[j]);
+    for (size_t j = 0; j < item.ResumeAt.size(); ++j) {
+      s += j == 0 ? "+" : ",";
+      s += item.ResumeAt[j] ? std::to_string(item.ResumeAt[j]->NextSource) + ":" + std::to_string(item.ResumeAt[j]->At)
+                            : "?";
+    }
     s += " ";
   }
   return s;

@@ -26,7 +26,7 @@ RecordingCanvas ScreenPage() {
 std::vector<LayoutItem> Items(int n, const std::string& body, int firstSolution = 0) {
   std::vector<LayoutItem> items;
   for (int k = 1; k <= n; ++k)
-    items.push_back({"#MARK=" + MarkNumber(k) + body, 0, firstSolution && k >= firstSolution ? -k : k});
+    items.push_back({MarkLine(k) + body, 0, firstSolution && k >= firstSolution ? -k : k});
   return items;
 }
 
@@ -37,7 +37,7 @@ int ItemsPerPage(const std::string& body, const CollectionHeader& h) {
   RecordingCanvas page = ScreenPage();
   std::string text;
   for (int k = 1; k <= 400; ++k) {
-    text += "#MARK=" + MarkNumber(k) + body;
+    text += MarkLine(k) + body;
     double size = 12;
     PageFrame frame;
     const std::string title = TitleBlockMarkup(h);
@@ -50,6 +50,21 @@ int ItemsPerPage(const std::string& body, const CollectionHeader& h) {
 void ExpectPages(const std::vector<LayoutItem>& items, const std::vector<int>& pages) {
   ASSERT_EQ(items.size(), pages.size());
   for (size_t k = 0; k < items.size(); ++k) EXPECT_EQ(items[k].Page, pages[k]) << "item " << k + 1;
+}
+
+// Where the pages after an item's first take it up: the byte of its markup
+// just past the source line each goes on in, and the byte of that line
+// (without its mark) the page starts from.
+std::vector<std::pair<size_t, size_t>> TakeUps(const LayoutItem& item) {
+  std::vector<std::pair<size_t, size_t>> out;
+  for (const auto& resume : item.ResumeAt) {
+    if (!resume) {
+      ADD_FAILURE() << "a page goes on without where it takes up";
+      continue;
+    }
+    out.emplace_back(resume->NextSource, resume->At);
+  }
+  return out;
 }
 
 struct PaginationCase {
@@ -100,27 +115,30 @@ TEST(Pagination, AnItemLongerThanAPageGoesOnOverTheNextPages) {
   ASSERT_GT(held, 20);
   ASSERT_LT(held, 60);
   const int pagesOfTall = (120 + held - 1) / held;
-  std::vector<int> continued;
-  for (int k = 1; k < pagesOfTall; ++k) continued.push_back(k * held);
+  // Page k + 1 takes the item up at the end of its line k·held, the whole
+  // line shown: just past that line's "&LF" in the markup.
+  const size_t lineBytes = line.size(), shownBytes = line.size() - 3;
+  std::vector<std::pair<size_t, size_t>> continued;
+  for (int k = 1; k < pagesOfTall; ++k)
+    continued.emplace_back(MarkLine(3).size() + static_cast<size_t>(k * held) * lineBytes, shownBytes);
 
   std::vector<LayoutItem> items = Items(5, "short&LF");
-  items[2].Markup = "#MARK=003" + tall;
+  items[2].Markup = MarkLine(3) + tall;
   RecordingCanvas page = ScreenPage();
   const int tail = 120 - (pagesOfTall - 1) * held;
   const int after = tail + 2 + 1 <= held ? 1 + pagesOfTall : 2 + pagesOfTall;  // items 4 and 5 after the tail
   EXPECT_EQ(PaginateItems(items, CollectionHeader{}, page, Env()), after);
   ExpectPages(items, {1, 1, 2, after, after});
-  EXPECT_EQ(items[2].ContinuedAt, continued);
-  EXPECT_EQ(items[2].ResumeAt.size(), continued.size());  // each page goes on from where the one before stopped
+  EXPECT_EQ(TakeUps(items[2]), continued);  // each page goes on from where the one before stopped
   EXPECT_EQ(items[2].LastPage(), 1 + pagesOfTall);
-  for (size_t k : {0u, 1u, 3u, 4u}) EXPECT_TRUE(items[k].ContinuedAt.empty()) << k;
+  for (size_t k : {0u, 1u, 3u, 4u}) EXPECT_TRUE(items[k].ResumeAt.empty()) << k;
 
   // Longer than a page right at the start: each starts a page after the
   // previous one's end.
   items = Items(3, tall);
   EXPECT_EQ(PaginateItems(items, CollectionHeader{}, page, Env()), 3 * pagesOfTall);
   ExpectPages(items, {1, 1 + pagesOfTall, 1 + 2 * pagesOfTall});
-  for (const LayoutItem& item : items) EXPECT_EQ(item.ContinuedAt, continued);
+  for (const LayoutItem& item : items) EXPECT_EQ(TakeUps(item), continued);
 
   // A title taller than a page keeps to half the page: the items share the
   // other half, none left out.
@@ -147,7 +165,7 @@ TEST(Pagination, AHangingPictureNearThePageEndMovesItsItemToTheNextPage) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.fillers);
       std::vector<LayoutItem> items = Items(c.fillers + 2, "line&LF");
-      items[static_cast<size_t>(c.fillers)].Markup = "#MARK=" + MarkNumber(c.fillers + 1) + "Figure: " + figure + "&LF";
+      items[static_cast<size_t>(c.fillers)].Markup = MarkLine(c.fillers + 1) + "Figure: " + figure + "&LF";
       RecordingCanvas page = ScreenPage();
       PaginateItems(items, CollectionHeader{}, page, Env());
       for (int k = 0; k < c.fillers; ++k) EXPECT_EQ(items[static_cast<size_t>(k)].Page, 1) << k;

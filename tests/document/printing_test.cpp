@@ -407,8 +407,7 @@ TEST_F(PrintingTest, PagesOfALongProblemReadOnlyTheirOwnLines) {
     return *std::find_if(items.begin(), items.end(), [problem](const LayoutItem& i) { return i.ProblemIndex == problem; });
   };
   const LayoutItem longItem = itemOf(2), wordItem = itemOf(3);
-  ASSERT_GE(longItem.ContinuedAt.size(), 3u);
-  ASSERT_EQ(longItem.ResumeAt.size(), longItem.ContinuedAt.size());
+  ASSERT_GE(longItem.ResumeAt.size(), 3u);
   ASSERT_GE(wordItem.ResumeAt.size(), 3u);
   for (size_t j = 1; j < wordItem.ResumeAt.size(); ++j)
     EXPECT_EQ(wordItem.ResumeAt[j]->Line.get(), wordItem.ResumeAt[0]->Line.get());
@@ -431,9 +430,18 @@ TEST_F(PrintingTest, PagesOfALongProblemReadOnlyTheirOwnLines) {
       const std::string markup = PageText(p, &part);
       if (p > longItem.Page && p <= longItem.LastPage()) {
         EXPECT_TRUE(part.Resume) << p;
-        const int before = longItem.ContinuedAt[static_cast<size_t>(p - longItem.Page - 1)];
-        for (int k = 1; k <= before; ++k)
-          EXPECT_EQ(markup.find("Long line " + std::to_string(k) + "."), std::string::npos) << p << " " << k;
+        // The lines the pages before showed: those of the problem's text
+        // before the source line where this page takes it up.
+        const RegionResume& takeUp = *longItem.ResumeAt[static_cast<size_t>(p - longItem.Page - 1)];
+        const std::string before = longItem.Markup.substr(0, takeUp.NextSource);
+        int shownBefore = 0;
+        for (int k = 1; k <= 300; ++k) {
+          const std::string words = "Long line " + std::to_string(k) + ".";
+          if (before.find(words) == std::string::npos) continue;
+          ++shownBefore;
+          EXPECT_EQ(markup.find(words), std::string::npos) << p << " " << k;
+        }
+        EXPECT_GT(shownBefore, 0) << p;
       }
       Texts screen(zoom);
       PageFrame frame;

@@ -15,6 +15,7 @@
 #include "document/collection.h"
 #include "document/document_host.h"
 #include "document/edit_commands.h"
+#include "document/layout_items.h"
 #include "platform/canvas.h"
 #include "platform/qt_canvas.h"
 #include "platform/random.h"
@@ -298,8 +299,9 @@ void EditPanel::PreviewShowProbONPrevie(bool solution) {
   ClearPreview();
   if (comboTipo_->currentIndex() < 0) return;
   const std::string box = NumberBox(Doc().Header, Current(comboPos_));
-  const std::string text = solution ? "#MARK=001&+B" + SharedText("Answer") + "&-B:&LF" + box + previewCandidate_.Solution
-                                    : "#MARK=001" + box + previewCandidate_.Statement;
+  const std::string body = solution ? "&+B" + SharedText("Answer") + "&-B:&LF" + box + previewCandidate_.Solution
+                                    : box + previewCandidate_.Statement;
+  const std::string text = MarkLine(1) + body;
   const double zoom = PreviewZoom();
   double size = zoom * 12;
   RenderMarkup(text, size, RenderTarget::Screen(picture4_->Picture(), zoom), previewFrame_);
