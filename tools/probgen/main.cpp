@@ -93,6 +93,8 @@ int Generate(const std::string& module, const std::string& code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::SettleTmpdir();
+  platform::IgnoreFileSizeSignal();
   // Figures are drawn on an off-screen canvas: no display is needed.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QGuiApplication app(argc, argv);
