@@ -155,7 +155,11 @@ TEST_F(CollectionFileTest, WritingPastTheFileSizeLimitIsReportedNotFatal) {
   const auto sayAndExit = [unlimited](bool asExpected) {
     setrlimit(RLIMIT_FSIZE, &unlimited);
     for (const std::string& m : testing_support::Messages().messages) std::fprintf(stderr, "%s\n", m.c_str());
-    std::exit(asExpected ? 0 : 1);
+    // Ended at once, as the other children of these tests end: the
+    // application object on the stack of main() is not destroyed, and a leak
+    // check at exit would count the font library's caches it holds.
+    std::fflush(stderr);
+    std::_Exit(asExpected ? 0 : 1);
   };
   EXPECT_EXIT(
       {
