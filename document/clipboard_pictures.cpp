@@ -66,15 +66,12 @@ bool DecodeClipboardPictures(std::string_view data, std::vector<EmbeddedPicture>
   while (at < data.size()) {
     std::string_view name, size;
     if (read.size() == kMaxClipboardPictures || !ReadLine(data, at, kMaxClipboardPictureName, name) ||
-        !ReadLine(data, at, kMaxSizeDigits, size) || size.empty())
+        !ReadLine(data, at, kMaxSizeDigits, size))
       return false;
     const std::string bareName(name);
     if (!txt::IsValidUtf8(name) || !IsBarePictureName(bareName) || !seen.insert(txt::Upper(name)).second) return false;
-    size_t bytes = 0;
-    for (char c : size) {
-      if (c < '0' || c > '9') return false;
-      bytes = bytes * 10 + static_cast<size_t>(c - '0');
-    }
+    if (!txt::AllDigits(size)) return false;
+    const size_t bytes = std::stoull(std::string(size));
     total += bytes;
     if (bytes > data.size() - at || total > kMaxClipboardPictureBytes) return false;
     read.push_back({bareName, std::string(data.substr(at, bytes))});

@@ -12,9 +12,6 @@ namespace {
 // the whole rest of a long text (a construct left open there, a code without
 // its ":", would make each walk search to its end).
 constexpr size_t kFirstWindow = 4096;
-// An element that starts this close to the end of a window may reach past it
-// (a character, a symbol code): its measure counts only in a larger window.
-constexpr size_t kElementReach = 64;
 
 // Measures `text` as an output line from the canvas's font now; `fitted` and
 // `overflowAt` as LayoutMarkupLine gives them.
@@ -37,6 +34,8 @@ size_t LineEnd(RenderState& st, std::string_view line, size_t pos, const platfor
       if (toTheEnd) return line.size();
       continue;  // the window fits whole: the line may go on after it
     }
+    // An element that starts this close to the window's end may reach past
+    // it: its measure counts only in a larger window.
     if (!toTheEnd && overflowAt + kElementReach > text.size()) continue;
     // No break before the element that did not fit: the line ends before it,
     // unless it is the line's first.

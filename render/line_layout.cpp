@@ -155,12 +155,6 @@ void WalkOther(LineWalk& w, std::string_view text, bool& endLine) {
   WalkElements(w, 0, text.size(), nullptr, endLine);
 }
 
-// No element that starts this many bytes before the end of a text reaches
-// past it: characters, scripts and symbol codes are short, a construct ends
-// in the text (or skips the few bytes of the error marking), and a code
-// whose ":" is missing ends the line whatever follows.
-constexpr size_t kElementReach = 64;
-
 }  // namespace
 
 void LayoutMarkupLine(RenderState& st, std::string_view text, std::string* fitted, size_t begin, size_t* overflowAt) {

@@ -2,10 +2,17 @@
 // fits between the margins) in the measure pass, draws it in the draw pass.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 struct RenderState;
+
+// No element that starts this many bytes before the end of a text reaches
+// past it: characters, scripts and symbol codes are short, a construct ends
+// in the text (or skips the few bytes of the error marking), and a code
+// whose ":" is missing ends the line whatever follows.
+inline constexpr size_t kElementReach = 64;
 
 // The line's box is st.boxCounter on entry. `fitted` is given only for the
 // output line itself: in the measure pass it receives the leading part of the

@@ -206,6 +206,13 @@ double Val(std::string_view s) {
   return std::isfinite(v) ? v : 0.0;
 }
 
+bool AllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 std::string ZeroPad(long long value, int width) {
   // The magnitude in unsigned arithmetic: the most negative value has no positive twin.
   const unsigned long long magnitude = static_cast<unsigned long long>(value);

@@ -353,6 +353,25 @@ int HandWrittenCount(const std::string& source, const KitWord& word) {
   return Matches(word.onJoinedTexts ? JoinedTexts(code).Text() : code, word.handWritten);
 }
 
+// Expects no file of generators/ (.h and .cpp) but `kitFile`, the kit's own
+// writer of it, to spell the word by hand; the number of files read.
+int ExpectNotInGenerators(const KitWord& word, const std::string& kitFile) {
+  const fs::path root = fs::path(OMBRIX_SOURCE_DIR) / "generators";
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    const std::string file = entry.path().lexically_relative(root).generic_string();
+    ++files;
+    if (file == kitFile) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(HandWrittenCount(text.str(), word), 0) << "generators/" << file << ": " << word.advice;
+  }
+  return files;
+}
+
 // Every way a generator could spell a label by hand is caught once, and texts
 // that only look like one (other bold texts, brackets, the kit's own word) are
 // not.
@@ -425,23 +444,9 @@ TEST(MarkupRatchet, GeneratorsWriteNumbersAndQuestionLabelsWithTheKit) {
   };
   for (const auto& c : cases) EXPECT_EQ(HandWrittenCount(c.source, c.word), c.found) << c.source;
 
-  const fs::path root = fs::path(OMBRIX_SOURCE_DIR) / "generators";
-  int files = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string ext = entry.path().extension().string();
-    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-    const std::string file = entry.path().lexically_relative(root).generic_string();
-    ++files;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    for (const KitWord* word : {&NumberWord(), &QuestionWord()}) {
-      if (word == &NumberWord() && file == "kit/numbers.cpp") continue;  // the writers themselves
-      if (word == &QuestionWord() && file == "kit/question_label.cpp") continue;
-      EXPECT_EQ(HandWrittenCount(text.str(), *word), 0) << "generators/" << file << ": " << word->advice;
-    }
-  }
-  EXPECT_GT(files, 100);
+  // The writers themselves are the kit files that spell them.
+  EXPECT_GT(ExpectNotInGenerators(NumberWord(), "kit/numbers.cpp"), 100);
+  ExpectNotInGenerators(QuestionWord(), "kit/question_label.cpp");
 }
 
 // A given that a statement prints rounded is taken with kit::Printed, which
@@ -463,15 +468,7 @@ TEST(MarkupRatchet, GeneratorsTakeRoundedGivensWithTheKit) {
   };
   for (const auto& c : cases) EXPECT_EQ(HandWrittenCount(c.source, word), c.found) << c.source;
 
-  const fs::path root = fs::path(OMBRIX_SOURCE_DIR) / "generators";
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string file = entry.path().lexically_relative(root).generic_string();
-    const std::string ext = entry.path().extension().string();
-    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp") || file == "kit/printed.cpp") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(HandWrittenCount(text, word), 0) << "generators/" << file << ": " << word.advice;
-  }
+  ExpectNotInGenerators(word, "kit/printed.cpp");
 }
 
 }  // namespace

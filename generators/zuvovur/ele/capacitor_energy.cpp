@@ -12,6 +12,7 @@
 #include "generators/kit/exercise_list.h"
 #include "generators/kit/numbers.h"
 #include "generators/kit/placeholder_filler.h"
+#include "generators/common/electric_units.h"
 #include "generators/kit/printed.h"
 #include "generators/kit/sub_kind.h"
 #include "generators/kit/unit_prefix.h"
@@ -20,31 +21,13 @@
 namespace ele {
 
 using namespace kit;
+using common::PrintedCharge;
+using common::PrintedEnergy;
 
 namespace {
 
 const char* const kKeys[] = {"EnerCond_C_V>U_Q", "EnerCond_C_U>V_Q", "EnerCond_C_V>Q_U2", "EnerCond_Q_U>V_C",
                              "EnerCond_V_Q>C_U", "EnerCond_C_Q>V",   "EnerCond_V_U>C_Q"};
-
-// A charge and an energy to four figures, each in the unit its size chooses.
-Printed PrintedCharge(double q) {
-  return Printed(UnitPrefixChooser("& C")
-                     .Range(Below(1e-6), -9, "& nC")
-                     .Range(From(1e-6, 0.001), -6, "& µC")
-                     .Range(From(0.001, 1), -3, "& mC")
-                     .Choose(q),
-                 4);
-}
-
-Printed PrintedEnergy(double u) {
-  return Printed(UnitPrefixChooser("& J")
-                     .Range(From(1e-6, 0.001), -6, "& µJ")
-                     .Range(From(0.001, 1), -3, "& mJ")
-                     .Range(From(1000, 1e6), 3, "& kJ")
-                     .Range(From(1e6, 1e9), 6, "& MJ")
-                     .Choose(u),
-                 4);
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "core/generation/problem_context.h"
 #include "core/text/generator_texts.h"
+#include "generators/common/electric_units.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/data_entry.h"
 #include "generators/kit/exercise_list.h"
@@ -23,7 +24,7 @@ namespace ele {
 using namespace kit;
 
 std::string CurrentText(double i, int figures) {
-  const ScaledValue s = UnitPrefixChooser("& A").Range(Below(1), -3, "& mA").Choose(i);
+  const ScaledValue s = common::CurrentInUnit(i);
   return Figures(s.Value, figures) + s.Unit;
 }
 

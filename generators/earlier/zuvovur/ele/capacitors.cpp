@@ -7,6 +7,7 @@
 
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
+#include "generators/common/electric_units.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
@@ -17,20 +18,13 @@
 namespace earlier::ele {
 
 using kit::AnswerLine;
-using kit::InUnit;
+using common::PrintedCharge;
+using common::PrintedEnergy;
 using kit::LabelForm;
 using kit::LineOpening;
 using kit::Printed;
 
 namespace {
-
-Printed Energy(double e) {
-  if (e >= 1e-6 && e < 0.001) return Printed(InUnit(e, -6, "& µJ"), 4);
-  if (e >= 0.001 && e < 1) return Printed(InUnit(e, -3, "& mJ"), 4);
-  if (e >= 1000 && e < 1e6) return Printed(InUnit(e, 3, "& kJ"), 4);
-  if (e >= 1e6 && e < 1e9) return Printed(InUnit(e, 6, "& MJ"), 4);
-  return Printed(InUnit(e, 0, "& J"), 4);
-}
 
 std::string VoltageText(double u) { return kit::Figures(u, 4) + "& V"; }
 
@@ -54,7 +48,7 @@ void Capacitors() {
   }
   const std::string tc = kit::Number(cn) + unit;
   const double q = u * c, e = q * q / 2 / c;
-  const Printed printedQ = Charge(q), printedE = Energy(e);
+  const Printed printedQ = PrintedCharge(q), printedE = PrintedEnergy(e);
   const std::string &tq = printedQ.Text, &te = printedE.Text;
   const double pq = printedQ.Value, pe = printedE.Value;
   // A worked capacitance keeps the drawn unit and the drawn number's three figures.
@@ -74,7 +68,7 @@ void Capacitors() {
       ctx.ProbStatement =
           ArticleForNumber(cn, true) + tc + " capacitor is required to store " + te + " of energy. Find:" +
           Questions("Potential difference to which the capacitor must be charged.", "The charge on the capacitor.");
-      ctx.ProbSolution = kAnswers.Line({VoltageText(std::sqrt(2 * pe / c)), Charge(std::sqrt(2 * pe * c)).Text});
+      ctx.ProbSolution = kAnswers.Line({VoltageText(std::sqrt(2 * pe / c)), PrintedCharge(std::sqrt(2 * pe * c)).Text});
       break;
     case 3:
       ctx.ProbStatement = ArticleForNumber(cn, true) + tc + " capacitor is charged to a potential difference of " + tu +
@@ -90,18 +84,18 @@ void Capacitors() {
       ctx.ProbStatement = "When a capacitor is connected across " + ArticleForNumber(u, false) + tu +
                           " supply the charge is " + tq +
                           ". Determine:" + Questions("The capacitance.", "The energy stored.");
-      ctx.ProbSolution = kAnswers.Line({capacitance(pq / u), Energy(pq * u / 2).Text});
+      ctx.ProbSolution = kAnswers.Line({capacitance(pq / u), PrintedEnergy(pq * u / 2).Text});
       break;
     case 6:
       ctx.ProbStatement = ArticleForNumber(cn, true) + tc + " capacitor is charged with " + tq +
                           ". Find the voltage and the energy stored.&LF";
-      ctx.ProbSolution = kAnswers.Single(VoltageText(pq / c) + ",   " + Energy(pq * pq / (2 * c)).Text);
+      ctx.ProbSolution = kAnswers.Single(VoltageText(pq / c) + ",   " + PrintedEnergy(pq * pq / (2 * c)).Text);
       break;
     default:
       ctx.ProbStatement = "A capacitor is connected across " + ArticleForNumber(u, false) + tu +
                           ". If the energy stored is " + te +
                           ". Find:" + Questions("The capacitance.", "The charge on the capacitor.");
-      ctx.ProbSolution = kAnswers.Line({capacitance(2 * pe / (u * u)), Charge(2 * pe / u).Text});
+      ctx.ProbSolution = kAnswers.Line({capacitance(2 * pe / (u * u)), PrintedCharge(2 * pe / u).Text});
       break;
   }
 }

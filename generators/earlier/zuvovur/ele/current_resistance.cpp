@@ -3,6 +3,7 @@
 // wires, and the charge, voltage and capacitance of a capacitor.
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
+#include "generators/common/electric_units.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
@@ -13,10 +14,10 @@
 namespace earlier::ele {
 
 using kit::AnswerLine;
-using kit::InUnit;
 using kit::LabelForm;
 using kit::LineOpening;
 using kit::Printed;
+using common::PrintedCharge;
 
 namespace {
 
@@ -33,16 +34,9 @@ const Material kMaterials[] = {{"nichrome", "a", 1.2e-6},  {"copper", "a", 1.69e
 const Material& DrawMaterial() { return kMaterials[static_cast<int>(Draw(1, 11, 1)) - 1]; }
 
 // A current in mA below 1 A.
-Printed Current(double i, int figures) { return Printed(i < 1 ? InUnit(i, -3, "& mA") : InUnit(i, 0, "& A"), figures); }
+Printed Current(double i, int figures) { return Printed(common::CurrentInUnit(i), figures); }
 
 }  // namespace
-
-Printed Charge(double q) {
-  if (q < 1e-6) return Printed(InUnit(q, -9, "& nC"), 4);
-  if (q < 0.001) return Printed(InUnit(q, -6, "& µC"), 4);
-  if (q < 1) return Printed(InUnit(q, -3, "& mC"), 4);
-  return Printed(InUnit(q, 0, "& C"), 4);
-}
 
 void CurrentResistanceCapacitance() {
   ProblemContext& ctx = Ctx();
@@ -173,10 +167,10 @@ void CurrentResistanceCapacitance() {
         ctx.ProbStatement = ArticleForNumber(c, true) + capacitance +
                             " capacitor is charged to a potential difference of " + kit::Number(v) +
                             "& V. Find the charge on the capacitor.&LF";
-        ctx.ProbSolution = kAnswers.Single(Charge(q).Text);
+        ctx.ProbSolution = kAnswers.Single(PrintedCharge(q).Text);
       } else {
         ctx.ProbStatement = "The charge on " + ArticleForNumber(c, false) + capacitance + " capacitor must be " +
-                            Charge(q).Text +
+                            PrintedCharge(q).Text +
                             ". Find the potential difference to which the capacitor must be charged.&LF";
         ctx.ProbSolution = kAnswers.Single(kit::Number(v) + " V");
       }
@@ -185,7 +179,7 @@ void CurrentResistanceCapacitance() {
     default: {
       const double v = Draw(2, 200, 1), c = Draw(5, 500, 5), q = v * c / 1e6;
       ctx.ProbStatement = "When a capacitor is connected across " + ArticleForNumber(v, false) + kit::Number(v) +
-                          " V supply the charge is " + Charge(q).Text + ". Determine its capacitance.&LF";
+                          " V supply the charge is " + PrintedCharge(q).Text + ". Determine its capacitance.&LF";
       ctx.ProbSolution = kAnswers.Single(kit::Number(c) + "& µF");
       break;
     }

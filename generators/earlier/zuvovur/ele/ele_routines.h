@@ -7,7 +7,6 @@
 #include <string>
 
 #include "generators/common/earlier/comma_answers.h"
-#include "generators/kit/printed.h"
 
 namespace earlier::ele {
 
@@ -23,8 +22,5 @@ void Capacitors();             // type 15
 
 // The data line of the permeability of vacuum that the field problems end with.
 inline constexpr const char* kPermeability = "&+IData&-I:  Permeability of vacuum µ_0 = 4&pi&E-7 T·m/A&LF";
-
-// A charge in coulombs with 4 figures in nC, µC, mC or C by its size.
-kit::Printed Charge(double coulombs);
 
 }  // namespace earlier::ele

@@ -5,6 +5,7 @@
 
 #include "core/services/wording.h"
 #include "generators/common/earlier/physics_values.h"
+#include "generators/common/electric_units.h"
 #include "generators/earlier/zuvovur/ele/ele_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/lettered_questions.h"
@@ -127,7 +128,7 @@ void ElectricPower() {
     }
     case 8: {
       const double p = Draw(5, 1200, 5), r = Draw(50, 2000, 10), u = std::sqrt(r * p), i = p / u;
-      const std::string current = i < 1 ? kit::Figures(i * 1000, 4) + "& mA" : kit::Figures(i, 4) + "& A";
+      const std::string current = kit::Printed(common::CurrentInUnit(i), 4).Text;
       ctx.ProbStatement = "A resistor is rated at " + kit::Number(p) + "& W and its electrical resistance is " +
                           kit::Number(r) + "& &Omega." +
                           kit::LetteredQuestions("&LF     ", " ")
