@@ -24,6 +24,13 @@ double WholeRoot(double v) {
   return IsPerfectSquare(v) ? static_cast<double>(IntegerSqrt(static_cast<std::int64_t>(v))) : -1;
 }
 
+// Whether an exact form's value is X itself and not merely close to it. The
+// fractions found for X, X / pi and X squared need only come within a millionth,
+// and many numbers that have no exact form lie that close to a small fraction
+// (the argument of 6 + 17i is within 6e-7 of 49 pi / 125). A value that is
+// exact reaches X as a double only rounding errors away.
+bool IsExactly(double form, double X) { return std::fabs(form - X) <= 1e-12 * std::fmax(1.0, X); }
+
 }  // namespace
 
 std::string FractionMarkup(double numerator, double denominator, bool inlineForm) {
@@ -89,10 +96,13 @@ std::string ExactValueMarkup(double x) {
     ApproximateFraction(X / Ctx().Pi, np, dp);
     ApproximateFraction(X * X, ns, ds);
     const double rootNs = WholeRoot(ns), rootDs = WholeRoot(ds);
-    if (np + dp < 180 && IsWhole(np) && np != 0) {
+    const bool piExact = IsExactly(np * Ctx().Pi / dp, X);
+    const bool rootExact = IsExactly(std::sqrt(ns / ds), X);
+    const bool fractionExact = IsExactly(n0 / d0, X);
+    if (np + dp < 180 && IsWhole(np) && np != 0 && piExact) {
       S = (np == 1 ? "" : StandardNumberText(np)) + "&pi";
       T = dp == 1 ? "" : StandardNumberText(dp);
-    } else if (IsWhole(ns) && ns != 0 && ns + ds < 5000 && !(rootNs >= 0 && rootDs >= 0)) {
+    } else if (IsWhole(ns) && ns != 0 && ns + ds < 5000 && !(rootNs >= 0 && rootDs >= 0) && rootExact) {
       if (rootDs >= 0) {
         S = "#SQR(" + StandardNumberText(ns) + "#SQR)";
         T = ds == 1 ? "" : StandardNumberText(rootDs);
@@ -109,7 +119,7 @@ std::string ExactValueMarkup(double x) {
         else S = "#SQR(" + StandardNumberText(R * ns) + "#SQR)";
         T = Q == 1 ? "" : StandardNumberText(Q);
       }
-    } else {
+    } else if (fractionExact) {
       S = NumberMarkup(n0);
       T = d0 == 1 ? "" : NumberMarkup(d0);
     }

@@ -17,5 +17,6 @@ std::string RootFractionMarkup(double a, double r, double d);
 std::string SimplifiedRootMarkup(double a, double r);
 
 // x as a rational multiple of pi, a quotient of square roots or a fraction when
-// it is one within a millionth; otherwise five significant figures.
+// it is one (a form a millionth away from x is not x); otherwise five
+// significant figures.
 std::string ExactValueMarkup(double x);

@@ -85,6 +85,11 @@ TEST_P(FractionMarkupTest, ExactValueMarkup) {
       {-0.75, "-#COC(3#N)(4#COC)"},
       {std::exp(1.0), "2&.7183"},        // no recognised form: five significant figures
       {1e15, "1&.0000&E15"},
+      // Within a millionth of an exact form without being it: decimals, never the form.
+      {std::atan(17.0 / 6), "1&.2315"},              // 49 pi / 125 is 6e-7 away
+      {std::atan(1.0 / 28), "0&.035699"},            // pi / 88
+      {1.0 / 3 + 4e-7, "0&.33333"},                   // 1/3
+      {std::sqrt(2.0) / 2 + 3e-7, "0&.70711"},        // the root of 1/2
   };
   for (const auto& c : cases) EXPECT_EQ(ExactValueMarkup(c.x), c.markup) << c.x;
   EXPECT_THROW(ExactValueMarkup(std::numeric_limits<double>::infinity()), GeneratorFailure);
