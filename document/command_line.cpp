@@ -19,33 +19,18 @@ bool IsCollectionName(const std::string& path) { return txt::Upper(txt::Right(pa
 
 }  // namespace
 
-void ProcesaCommand(const std::string& commandLine) {
+void ProcesaCommand(const std::vector<std::string>& arguments) {
   std::vector<std::string>& queue = Doc().QueuedFiles;
   queue.clear();
-  std::string c = txt::Trim(commandLine);
-  if (c.empty()) return;
-  if (c[0] != '"') {
-    queue.push_back(c);
+  if (arguments.size() == 1) {
+    if (!arguments[0].empty()) queue.push_back(arguments[0]);
     return;
   }
-  while (!c.empty()) {
-    c.erase(0, 1);
-    const size_t q = c.find('"', 1);
-    if (q == std::string::npos) return;
-    const std::string path = txt::Trim(c.substr(0, q));
-    if (IsCollectionName(path)) {
-      if (queue.size() == kMaxQueuedFiles) return;
-      queue.push_back(path);
-    }
-    c = txt::Trim(c.substr(q + 1));
+  for (const std::string& path : arguments) {
+    if (!IsCollectionName(path)) continue;
+    if (queue.size() == kMaxQueuedFiles) return;
+    queue.push_back(path);
   }
-}
-
-std::string CommandLineText(const std::vector<std::string>& arguments) {
-  if (arguments.size() == 1) return arguments[0];
-  std::string line;
-  for (const std::string& a : arguments) line += (line.empty() ? "\"" : " \"") + a + "\"";
-  return line;
 }
 
 std::vector<std::string> ArgumentsFromStartFolder(const std::vector<std::string>& arguments) {

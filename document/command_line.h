@@ -7,12 +7,11 @@
 
 inline constexpr size_t kMaxQueuedFiles = 16;
 
-// Fills the queue from the command line: one path without quotes is taken
-// whole; otherwise every quoted path ending ".COL" (any case), at most 16.
-void ProcesaCommand(const std::string& commandLine);
-// The command line as the queue reads it, from the program's arguments
-// (argv[1..]): a single argument stands alone, several are each quoted.
-std::string CommandLineText(const std::vector<std::string>& arguments);
+// Fills the queue from the program's arguments (argv[1..]), each taken as the
+// very name it is, blanks, quotes and line breaks included: a single argument
+// is queued whatever its extension; of several, every one ending ".COL" (any
+// case), at most 16.
+void ProcesaCommand(const std::vector<std::string>& arguments);
 
 // The program's arguments with each relative path made absolute from the
 // folder the program was started in, lexically (links are not resolved), so

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/files.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -113,6 +115,11 @@ QString TemporaryBase() {
 
 void SettleTmpdir() {
   if (TmpdirUnusable()) setenv("TMPDIR", kSystemTempFolder, 1);
+}
+
+void PrepareProcess() {
+  SettleTmpdir();
+  IgnoreFileSizeSignal();
 }
 
 fs::path TempFolder() {

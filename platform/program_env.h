@@ -23,6 +23,11 @@ void InitProgramFolderFromExecutable(const char* argv0);
 // before any thread starts.
 void SettleTmpdir();
 
+// The start every program and tool makes first in main(), before any thread
+// starts: TMPDIR settled (SettleTmpdir) and a write past the file-size limit
+// made to fail rather than end the process (IgnoreFileSizeSignal).
+void PrepareProcess();
+
 // A private temporary folder of this running instance, created on first use and
 // removed by CleanupTempFolder (called when the program ends). It is made in
 // the folder TMPDIR names, or in /tmp when that cannot serve (said on stderr).

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/files.h"
 
@@ -19,19 +20,34 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+fs::path& ThisProgramSlot() {
+  static fs::path program;
+  return program;
+}
+
+}  // namespace
+
 fs::path ThisProgram() {
+  if (!ThisProgramSlot().empty()) return ThisProgramSlot();
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) return exe;
   return fs::path(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
 }
 
-bool StartDetached(const fs::path& program, const std::vector<std::string>& arguments) {
-  if (program.empty() || HoldsNul(program)) return false;
+void SetThisProgram(const fs::path& program) { ThisProgramSlot() = program; }
+
+std::string StartResult::Reason() const { return error ? std::strerror(error) : std::string(); }
+
+StartResult StartDetached(const fs::path& program, const std::vector<std::string>& arguments) {
+  if (program.empty()) return {ENOENT};
+  if (HoldsNul(program)) return {EINVAL};
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : arguments) {
-    if (a.find('\0') != std::string::npos) return false;
+    if (a.find('\0') != std::string::npos) return {EINVAL};
     argv.push_back(const_cast<char*>(a.c_str()));
   }
   argv.push_back(nullptr);
@@ -39,12 +55,13 @@ bool StartDetached(const fs::path& program, const std::vector<std::string>& argu
   // The pipe closes unwritten when the program starts; otherwise it carries
   // the reason it did not.
   int report[2];
-  if (::pipe2(report, O_CLOEXEC) != 0) return false;
+  if (::pipe2(report, O_CLOEXEC) != 0) return {errno};
   const pid_t child = ::fork();
   if (child < 0) {
+    const int error = errno;
     ::close(report[0]);
     ::close(report[1]);
-    return false;
+    return {error};
   }
   if (child == 0) {
     // Only calls that are safe after a fork: the middle process leaves at
@@ -74,7 +91,10 @@ bool StartDetached(const fs::path& program, const std::vector<std::string>& argu
   do n = ::read(report[0], &error, sizeof error);
   while (n < 0 && errno == EINTR);
   ::close(report[0]);
-  return n == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (n == sizeof error && error != 0) return {error};
+  // Ended some other way before it could tell why.
+  if (n != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {EIO};
+  return {};
 }
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include "core/text/missed_keys.h"
 #include "core/text/shared_texts.h"
 #include "platform/program_env.h"
+#include "platform/program_start.h"
 #include "platform/settings_store.h"
 
 namespace fs = std::filesystem;
@@ -91,6 +92,7 @@ platform::RecordingMessageSink& Messages() {
 
 void ResetProgramState() {
   platform::SetProgramFolder(BuiltProgramFolder());
+  platform::SetThisProgram({});
   ResetGeneratorTexts();
   SysEdu() = EducationSystemState{};
   Catalogue() = CatalogueState{};

@@ -233,31 +233,76 @@ TEST_F(FileCommandsTest, RecentListDropsTheNinthEntry) {
 
 TEST_F(FileCommandsTest, CommandLineQueue) {
   struct Case {
-    std::string line;
+    std::vector<std::string> arguments;
     std::vector<std::string> queued;
   } cases[] = {
-      {"", {}},
-      {"\"x.col\" \"y.txt\" \"z.COL\"", {"x.col", "z.COL"}},
-      {"  my file.col  ", {"my file.col"}},
-      {"notes.txt", {"notes.txt"}},
-      {"\" spaced.col \"\"unclosed.col", {"spaced.col"}},
+      {{}, {}},
+      {{""}, {}},
+      {{"x.col", "y.txt", "z.COL"}, {"x.col", "z.COL"}},
+      {{"  my file.col  "}, {"  my file.col  "}},
+      {{"notes.txt"}, {"notes.txt"}},
+      {{" spaced.col ", "", " spaced.col", "\"unclosed.col"}, {" spaced.col", "\"unclosed.col"}},
   };
   for (const Case& c : cases) {
-    ProcesaCommand(c.line);
-    EXPECT_EQ(Doc().QueuedFiles, c.queued) << c.line;
+    ProcesaCommand(c.arguments);
+    EXPECT_EQ(Doc().QueuedFiles, c.queued) << testing::PrintToString(c.arguments);
   }
-  std::string eighteen;
-  for (int i = 1; i <= 18; ++i) eighteen += "\"" + std::to_string(i) + ".col\" ";
+  std::vector<std::string> eighteen;
+  for (int i = 1; i <= 18; ++i) eighteen.push_back(std::to_string(i) + ".col");
   ProcesaCommand(eighteen);
-  EXPECT_EQ(Doc().QueuedFiles.size(), 16u);
-  EXPECT_EQ(CommandLineText({"a b.col"}), "a b.col");
-  EXPECT_EQ(CommandLineText({"x.col", "y.col"}), "\"x.col\" \"y.col\"");
+  EXPECT_EQ(Doc().QueuedFiles, std::vector<std::string>(eighteen.begin(), eighteen.begin() + 16));
+}
+
+// Names a file manager hands over as readily as any other. Each is taken as
+// it is: a collection name opens itself when it comes alone and goes whole to
+// a new window when it comes second; a name that does not end ".col" (a blank
+// or a line break after it) is refused as every other such name is. A file
+// under the name the blanks or quotes would be cut to stands beside each, so
+// that opening that one instead shows.
+TEST_F(FileCommandsTest, EveryCommandLineNameIsTakenAsItIs) {
+  const struct {
+    std::string name;
+    bool collectionName;
+  } cases[] = {
+      {" leading blank.col", true}, {"quote\"inside.col", true},     {"\"quoted\".col", true},
+      {"-dash.col", true},          {"--dashes.col", true},          {"new\nline.col", true},
+      {"trailing blank.col ", false}, {"line break after.col\n", false},
+  };
+  const fs::path start = Folder() / "start";
+  const std::string first = (start / "first.col").string();
+  for (const char* file : {"first.col", "leading blank.col", "nside.col", "trailing blank.col", "line break after.col"})
+    testing_support::WriteFile(start / file, col_samples::Sample().Build());
+  testing_support::ScopedCurrentFolder started(start);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.name));
+    const std::string path = (start / c.name).string();
+    testing_support::WriteFile(path, col_samples::Sample().Build());
+    Doc() = DocumentState{};
+    Messages().clear();
+    ProcesaCommand(ArgumentsFromStartFolder({c.name}));
+    OpenDRAGDROPFiles_Command();
+    if (c.collectionName) {
+      EXPECT_EQ(Doc().CollectionPath, path);
+      EXPECT_NE(Doc().Header.ProblemCount, 0);
+      EXPECT_TRUE(Messages().empty());
+    } else {
+      EXPECT_EQ(Doc().CollectionPath, "");
+      EXPECT_EQ(Doc().Header.ProblemCount, 0);
+      EXPECT_EQ(Messages(), std::vector<std::string>{SharedText("InvalidFile")});
+    }
+
+    host.newInstances.clear();
+    ProcesaCommand(ArgumentsFromStartFolder({"first.col", c.name}));
+    OpenDRAGDROPFiles_Command();
+    EXPECT_EQ(Doc().CollectionPath, first);
+    EXPECT_EQ(host.newInstances, c.collectionName ? std::vector<std::string>{path} : std::vector<std::string>{});
+  }
 }
 
 TEST_F(FileCommandsTest, FirstQueuedFileOpensHereTheOthersInNewInstances) {
   const std::string x = (Folder() / "x.col").string();
   testing_support::WriteFile(x, col_samples::Sample().Build());
-  ProcesaCommand("\"" + x + "\" \"y.txt\" \"/else/z.COL\"");
+  ProcesaCommand({x, "y.txt", "/else/z.COL"});
   OpenDRAGDROPFiles_Command();
   EXPECT_EQ(Doc().CollectionPath, x);
   EXPECT_EQ(host.newInstances, std::vector<std::string>{"/else/z.COL"});
@@ -283,7 +328,7 @@ TEST_F(FileCommandsTest, CancelledSaveQuestionEmptiesTheQueue) {
   MakeCollection(1);
   Doc().CollectionModified = true;
   testing_support::Messages().SetAnswer(platform::MsgResult::Cancel);
-  ProcesaCommand("\"/a/x.col\"");
+  ProcesaCommand({"/a/x.col"});
   OpenDRAGDROPFiles_Command();
   testing_support::Messages().SetAnswer(platform::MsgResult::Ok);
   EXPECT_TRUE(Doc().QueuedFiles.empty());

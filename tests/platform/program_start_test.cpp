@@ -2,7 +2,9 @@
 // arrive as the very bytes they were given.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -29,9 +31,11 @@ TEST(StartDetached, ArgumentsArriveAsTheirBytes) {
   ASSERT_TRUE(platform::ReadWholeFile(out, arrived));
   EXPECT_EQ(arrived, path);
 
-  // What cannot arrive whole is not started.
+  // What cannot arrive whole is not started; a start that fails says why.
   EXPECT_FALSE(platform::StartDetached("/bin/sh", {"-c", std::string("true\0.col", 9)}));
+  EXPECT_EQ(platform::StartDetached("/bin/sh", {"-c", std::string("true\0.col", 9)}).error, EINVAL);
   EXPECT_FALSE(platform::StartDetached(folder / "no-such-program", {}));
+  EXPECT_EQ(platform::StartDetached(folder / "no-such-program", {}).Reason(), std::strerror(ENOENT));
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <QDropEvent>
 #include <QMimeData>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "document/collection.h"
 #include "document/collection_file.h"
+#include "platform/program_start.h"
 #include "tests/test_support.h"
 #include "tests/ui/main_window_fixture.h"
 
@@ -58,6 +61,31 @@ TEST_F(FileNames, ADroppedFileOpensByTheBytesOfItsName) {
   EXPECT_TRUE(Messages().empty()) << Messages()[0];
   EXPECT_EQ(Doc().CollectionPath, file.string());
   EXPECT_EQ(ProblemCount(), 2);
+}
+
+// The second file of a command line goes to a new window; when that window
+// cannot be started, the teacher is told which file and why.
+TEST_F(FileNames, ASecondFileThatCannotGoToANewWindowSaysWhy) {
+  const fs::path first = folder / "first.col", second = folder / "quote\"second.col";
+  WriteCollection(first);
+  WriteCollection(second);
+  const struct {
+    fs::path program;
+    int error;  // 0: started
+  } cases[] = {{"/bin/true", 0}, {folder / "no-such-program", ENOENT}, {first, EACCES}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    platform::SetThisProgram(c.program);
+    Messages().clear();
+    AnsweringWindow& w = Open({first.string(), second.string()});
+    EXPECT_EQ(Doc().CollectionPath, first.string());
+    const std::vector<std::string> told =
+        c.error ? std::vector<std::string>{w.GetL_win("NewWindowNotStarted") + "\r\n" + second.string() + "\r\n" +
+                                           c.program.string() + ": " + std::strerror(c.error)}
+                : std::vector<std::string>{};
+    EXPECT_EQ(Messages(), told);
+    Close();
+  }
 }
 
 }  // namespace

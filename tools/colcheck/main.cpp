@@ -156,8 +156,7 @@ int Pdf(const std::string& path, const std::string& outPath) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::SettleTmpdir();
-  platform::IgnoreFileSizeSignal();
+  platform::PrepareProcess();
   const std::string command = argc > 1 ? argv[1] : "";
   // Printing needs the fonts of a graphical application; the others do not.
   std::unique_ptr<QCoreApplication> app;

@@ -17,7 +17,6 @@
 #include "core/text/shared_texts.h"
 #include "core/text/text_file.h"
 #include "core/text/window_texts.h"
-#include "platform/files.h"
 #include "platform/program_env.h"
 #include "platform/qt_canvas.h"
 #include "render/construct_args.h"
@@ -92,8 +91,7 @@ std::string Dump(const char* target, double zoom, const PageFrame& p, const std:
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::SettleTmpdir();
-  platform::IgnoreFileSizeSignal();
+  platform::PrepareProcess();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QGuiApplication app(argc, argv);
   platform::InitProgramFolderFromExecutable(argv[0]);

@@ -93,8 +93,7 @@ int Generate(const std::string& module, const std::string& code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::SettleTmpdir();
-  platform::IgnoreFileSizeSignal();
+  platform::PrepareProcess();
   // Figures are drawn on an off-screen canvas: no display is needed.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QGuiApplication app(argc, argv);

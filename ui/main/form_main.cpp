@@ -13,6 +13,7 @@
 #include "document/command_line.h"
 #include "document/collection.h"
 #include "platform/clipboard.h"
+#include "platform/messages.h"
 #include "platform/program_start.h"
 #include "ui/common/mouse_wheel.h"
 #include "ui/common/widget_colours.h"
@@ -233,4 +234,12 @@ void FormMain::dropEvent(QDropEvent* event) {
   DropFiles(files);
 }
 
-void FormMain::OpenInNewInstance(const std::string& path) { platform::StartDetached(platform::ThisProgram(), {path}); }
+// A file that cannot go to a new window says why rather than going nowhere.
+void FormMain::OpenInNewInstance(const std::string& path) {
+  const std::filesystem::path program = platform::ThisProgram();
+  const platform::StartResult started = platform::StartDetached(program, {path});
+  if (started) return;
+  platform::ShowMessage(GetL_win("NewWindowNotStarted") + "\r\n" + ShownPath(path) + "\r\n" +
+                            ShownPath(program.string()) + ": " + started.Reason(),
+                        platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+}

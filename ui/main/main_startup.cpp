@@ -86,7 +86,7 @@ void FormMain::Form_Load() {
   LoadFileSettings();
 
   Doc().QueuedFiles.clear();
-  if (!arguments_.empty()) ProcesaCommand(CommandLineText(ArgumentsFromStartFolder(arguments_)));
+  if (!arguments_.empty()) ProcesaCommand(ArgumentsFromStartFolder(arguments_));
 
   setEnabled(true);
   FijarTextoLabelsPicTool();

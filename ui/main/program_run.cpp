@@ -12,7 +12,6 @@
 #include "generators/registry.h"
 #include "platform/dialog_message_sink.h"
 #include "platform/download.h"
-#include "platform/files.h"
 #include "platform/program_env.h"
 #include "platform/shell.h"
 #include "render/markup_tables.h"
@@ -20,8 +19,7 @@
 #include "ui/main/install_hooks.h"
 
 int RunProgram(int argc, char** argv, const std::function<void(FormMain&)>& shown) {
-  platform::SettleTmpdir();
-  platform::IgnoreFileSizeSignal();
+  platform::PrepareProcess();
   QApplication app(argc, argv);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   platform::InitProgramFolderFromExecutable(argv[0]);
