@@ -4,6 +4,7 @@
 // the previews, its captions, and the main window's two entries.
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "core/generation/catalogue.h"
 #include "core/generation/notation.h"
@@ -1036,11 +1038,126 @@ TEST_F(SettingsDialogTest, AHugeTitleIsShownByItsStartAndKeptWholeInLittleMemory
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Home);
   QTest::keyClick(box, Qt::Key_Delete);
-  EXPECT_TRUE(d.Header().TITULO == box->text().toStdString());
-  EXPECT_EQ(d.Header().TITULO.size(), 32766 + std::string("…").size());
+  EXPECT_TRUE(d.Header().TITULO == huge) << "the start it shows takes no edit";
   Click(d.OkButton()->CaptionLabel());
   ASSERT_TRUE(d.Answer().has_value());
-  EXPECT_TRUE(d.Answer()->TITULO == d.Header().TITULO);
+  EXPECT_TRUE(d.Answer()->TITULO == huge);
+}
+
+// A text longer than its box shows (a file made elsewhere) is kept whole
+// through any edit of the start the box shows: the box is read-only, says
+// why on the first key that would change it, and neither loses the unseen
+// rest nor lets the "…" it shows into the text. From the menu to the
+// collection, as the teacher meets it.
+TEST_F(SettingsDialogTest, AnEditOfTheShownStartOfALongTextIsRefusedWithItsReason) {
+  const std::string text = Words(40000);
+  const struct {
+    const char* name;
+    std::function<void(QLineEdit*)> edit;
+  } edits[] = {
+      {"delete and type at the start",
+       [](QLineEdit* b) {
+         QTest::keyClick(b, Qt::Key_Home);
+         QTest::keyClick(b, Qt::Key_Delete);
+         QTest::keyClicks(b, "W");
+       }},
+      {"backspace over the ellipsis",
+       [](QLineEdit* b) {
+         QTest::keyClick(b, Qt::Key_End);
+         QTest::keyClick(b, Qt::Key_Backspace);
+       }},
+      {"type after the ellipsis",
+       [](QLineEdit* b) {
+         QTest::keyClick(b, Qt::Key_End);
+         QTest::keyClicks(b, ".");
+       }},
+      {"cut the first word",
+       [](QLineEdit* b) {
+         QTest::keyClick(b, Qt::Key_Home);
+         QTest::keyClick(b, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+         QTest::keyClick(b, Qt::Key_X, Qt::ControlModifier);
+       }},
+      {"paste in the middle",
+       [](QLineEdit* b) {
+         QApplication::clipboard()->setText("pasted");
+         b->setCursorPosition(100);
+         QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+       }},
+  };
+  MakeCollection(3);
+  FormMain& w = Window();
+  for (const auto& e : edits) {
+    SCOPED_TRACE(e.name);
+    Doc().Header.TITULO = text;
+    const std::string undo = UndoMenuText();
+    Messages().clear();
+    Answer<FrmSetup>([&e](FrmSetup& d) {
+      QLineEdit* box = d.TxTITULO();
+      EXPECT_TRUE(box->isReadOnly());
+      EXPECT_FALSE(box->toolTip().isEmpty()) << "the pointer resting on it tells why";
+      box->setFocus();
+      e.edit(box);
+      EXPECT_TRUE(box->text().endsWith(QChar(0x2026))) << "the box still shows the start";
+      EXPECT_EQ(box->text().size(), 32768);
+      EXPECT_TRUE(d.Header().TITULO.size() == 40000) << d.Header().TITULO.size();
+      Click(d.OkButton()->CaptionLabel());
+    });
+    w.Menus().mnu_COLEC_Prop->trigger();
+    EXPECT_TRUE(Doc().Header.TITULO == text) << "kept whole, without the ellipsis";
+    EXPECT_EQ(UndoMenuText(), undo) << "nothing changed";
+    ASSERT_FALSE(Messages().empty()) << "the refusal says why";
+    EXPECT_NE(Messages().front().find("too long to be edited here"), std::string::npos) << Messages().front();
+  }
+}
+
+// The whole text selected, typing, deleting or pasting replaces a text longer
+// than its box shows as a whole, and the box takes edits again. The start
+// the box shows, copied and pasted over itself, leaves the whole text and the
+// box as they were: the "…" copied with it does not go into the text.
+TEST_F(SettingsDialogTest, ALongTextCanBeReplacedOrClearedAsAWhole) {
+  const std::string text = Words(40000);
+  const struct {
+    const char* name;
+    std::function<void(QLineEdit*)> edit;
+    std::optional<std::string> result;  // none: the whole text, the box still read-only
+  } cases[] = {
+      {"typed over", [](QLineEdit* b) { QTest::keyClicks(b, "Algebra"); }, "Algebra"},
+      {"cleared", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Delete); }, ""},
+      {"pasted over",
+       [](QLineEdit* b) {
+         QApplication::clipboard()->setText("Pasted title");
+         QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+       },
+       "Pasted title"},
+      {"its own start pasted over it",
+       [](QLineEdit* b) {
+         QTest::keyClick(b, Qt::Key_C, Qt::ControlModifier);
+         QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+       },
+       std::nullopt},
+  };
+  MakeCollection(3);
+  Doc().Header.TITULO = text;
+  Messages().clear();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FrmSetup& d = Open(false);
+    QLineEdit* box = d.TxTITULO();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    c.edit(box);
+    EXPECT_EQ(box->isReadOnly(), !c.result.has_value());
+    EXPECT_EQ(box->toolTip().isEmpty(), c.result.has_value());
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, "x");
+    const std::string expected = c.result ? *c.result + "x" : text;
+    EXPECT_TRUE(d.Header().TITULO == expected) << d.Header().TITULO.substr(0, 40);
+    Click(d.OkButton()->CaptionLabel());
+    ASSERT_TRUE(d.Answer().has_value());
+    EXPECT_TRUE(d.Answer()->TITULO == expected);
+    dialog.reset();
+  }
+  EXPECT_EQ(Messages().size(), 1u) << "a refusal only for the key typed into the start";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/common/layout_helpers.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/text/window_texts.h"
+#include "platform/messages.h"
 #include "ui/common/wizard_pictures.h"
 #include "ui/common/skin_widgets.h"
 
@@ -18,6 +21,8 @@ namespace {
 constexpr char kTypingLimit[] = "typingLimit";
 // The whole text (UTF-8) of a box that shows only its start.
 constexpr char kWholeText[] = "wholeText";
+// Set on a box once its guard of a partly shown text is in place.
+constexpr char kGuarded[] = "startOnlyGuarded";
 // The most characters of a text a box shows: what a line box holds by default.
 constexpr qsizetype kShownLength = 32767;
 
@@ -39,6 +44,67 @@ ShownText ShownPart(std::string_view utf8) {
   start += QChar(0x2026);
   return {start, false};
 }
+
+// Whether the box shows, unchanged, the start of a longer text it keeps beside it.
+bool ShowsStartOnly(const QLineEdit* box) {
+  const QByteArray whole = box->property(kWholeText).toByteArray();
+  return !whole.isEmpty() && box->text() == ShownPart(std::string_view(whole.constData(), whole.size())).text;
+}
+
+// Why a box that shows only the start of its text takes no edit of it.
+QString StartOnlyReason() {
+  WindowTextStore texts("WIZ");
+  return QString::fromStdString(texts.GetL_win("TextShownInPart"));
+}
+
+// A key that would change a box's text.
+bool EditsText(QKeyEvent* e) {
+  for (const auto edit : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Delete, QKeySequence::Backspace,
+                          QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+                          QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine})
+    if (e->matches(edit)) return true;
+  if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) return true;
+  // With Ctrl held a key is a command (select all, copy), whatever text it carries.
+  if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+  return !e->text().isEmpty() && e->text().at(0).isPrint();
+}
+
+// A locked box is read-only and says why when the pointer rests on it.
+void Lock(QLineEdit* box, bool locked) {
+  if (box->isReadOnly() == locked) return;
+  box->setReadOnly(locked);
+  box->setToolTip(locked ? StartOnlyReason() : QString());
+}
+
+// A box that shows only the start of a longer text is locked: an edit of
+// that start would either drop the unseen rest or keep the "…", which is not
+// the text's. The whole text selected, a key that types, pastes or deletes
+// replaces the text as a whole; any other edit is refused with the reason.
+// The box locks again when its text goes back to that start (that start,
+// copied, pasted over itself).
+class StartOnlyGuard : public QObject {
+ public:
+  explicit StartOnlyGuard(QLineEdit* box) : QObject(box), box_(box) {
+    box->installEventFilter(this);
+    QObject::connect(box, &QLineEdit::textChanged, this, [box] { Lock(box, ShowsStartOnly(box)); });
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !ShowsStartOnly(box_)) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!EditsText(key)) return false;
+    if (box_->selectionLength() == box_->text().size()) {
+      Lock(box_, false);
+      return false;
+    }
+    platform::ShowMessage(StartOnlyReason().toStdString(), platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+    return true;
+  }
+
+ private:
+  QLineEdit* box_;
+};
 
 void SetColour(QWidget* w, QPalette::ColorRole role, QColor c) {
   QPalette p = w->palette();
@@ -87,14 +153,17 @@ void SetBoxText(QLineEdit* box, const std::string& text) {
   // A box cuts both the text it is given and the text it holds to its maximum
   // length: raise it before the text goes in, lower it only after.
   if (room > box->maxLength()) box->setMaxLength(room);
+  if (!shown.whole && !box->property(kGuarded).toBool()) {
+    box->setProperty(kGuarded, true);
+    new StartOnlyGuard(box);
+  }
   box->setText(shown.text);
   box->setMaxLength(room);
+  if (box->property(kGuarded).toBool()) Lock(box, !shown.whole);
 }
 
 std::string BoxText(const QLineEdit* box) {
-  const QByteArray whole = box->property(kWholeText).toByteArray();
-  if (!whole.isEmpty() && box->text() == ShownPart(std::string_view(whole.constData(), whole.size())).text)
-    return whole.toStdString();
+  if (ShowsStartOnly(box)) return box->property(kWholeText).toByteArray().toStdString();
   return box->text().toStdString();
 }
 

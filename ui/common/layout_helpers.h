@@ -24,11 +24,13 @@ QLineEdit* MakeBox(QWidget* parent, QRect r, double points, bool bold, QColor co
 // lengthened; once it is within the box's length, that length applies again.
 // A text longer than a line box holds by default (32,767 characters) shows
 // its start and "…": a box lays out all it holds at once, at some 60 bytes a
-// character. The box keeps the whole text beside it for BoxText as long as
-// it shows that start unchanged; once edited, its text is what it shows.
+// character. The box keeps the whole text beside it for BoxText and is
+// read-only as long as it shows that start: an edit of it would drop the
+// unseen rest or keep the "…". Such an edit is refused with the reason; with
+// the whole text selected, typing, pasting or deleting replaces it as a whole.
 void SetBoxText(QLineEdit* box, const std::string& text);
 // The text of a box, UTF-8: the whole text SetBoxText put in, or what the box
-// shows once edited.
+// shows once replaced.
 std::string BoxText(const QLineEdit* box);
 QCheckBox* MakeCheck(QWidget* parent, QRect r, double points, std::optional<QColor> background = std::nullopt);
 QRadioButton* MakeOption(QWidget* parent, QRect r, double points);
