@@ -1,7 +1,9 @@
 #include "document/file_commands.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
@@ -40,6 +42,35 @@ bool FolderHoldsFile(const std::string& folder, const std::string& prefix, const
   return false;
 }
 
+// Where the save dialog opens for a folder. The dialog reaches folders by
+// their names as text, which a name that is not UTF-8 does not have: it opens
+// in the folder's leading part up to such a name, and the rest of the path,
+// as the program shows it, goes before the proposed name.
+struct SaveDialogPlace {
+  std::string start;
+  std::string below;  // "" when the dialog opens in the folder itself
+};
+
+SaveDialogPlace PlaceOfSaveDialog(const std::string& folder) {
+  for (size_t begin = 0; begin < folder.size();) {
+    const size_t slash = std::min(folder.find('/', begin), folder.size());
+    if (!txt::IsValidUtf8(std::string_view(folder).substr(begin, slash - begin))) {
+      std::string start = folder.substr(0, begin == 0 ? 0 : begin - 1);
+      if (start.empty() && folder.front() == '/') start = "/";
+      return {start, ShownPath(folder.substr(begin))};
+    }
+    begin = slash + 1;
+  }
+  return {folder, ""};
+}
+
+// A path without "." and ".." and without a closing "/".
+fs::path Normal(const fs::path& path) {
+  fs::path normal = path.lexically_normal();
+  if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+  return normal;
+}
+
 }  // namespace
 
 bool AskToSaveChanges() {
@@ -66,12 +97,27 @@ void OfferSaveAs(const std::string& refusedPath) {
 
 std::string AskSavePath(const std::string& filter, const std::string& title, const std::string& folder,
                         const std::string& name) {
-  const std::string shown = ShownPath(name);
-  const std::string answer = platform::ShowSaveDialog(filter, title, folder, shown);
-  if (shown == name || answer.empty()) return answer;
-  if (fs::path(answer).lexically_normal() == (fs::path(folder) / shown).lexically_normal())
-    return (fs::path(folder) / name).string();
-  return answer;
+  const std::string bare = FileNameOf(name);
+  const std::string shown = ShownPath(bare);
+  const SaveDialogPlace place = PlaceOfSaveDialog(folder);
+  const bool below = !place.below.empty() && !bare.empty();
+  if (below)
+    platform::ShowMessage(SharedText("SaveFolderNotShown") + "\r\n" + ShownPath(folder) + "\r\n\r\n" +
+                              SharedText("SaveFolderByPath"),
+                          platform::MsgButtons::Ok, platform::MsgIcon::Information);
+  const std::string answer =
+      platform::ShowSaveDialog(filter, title, place.start, shown, below ? place.below : std::string());
+  if (answer.empty() || (place.below.empty() && shown == bare)) return answer;
+  const fs::path chosen = fs::path(answer).lexically_normal();
+  const fs::path shownFolder = Normal(fs::path(place.start) / place.below);
+  if (Normal(chosen.parent_path()) != shownFolder) return answer;
+  // The proposal as it was shown is the file itself. Another name there is
+  // in the folder the dialog could not show, unless a folder of that
+  // spelling exists, which the dialog may have entered.
+  if (chosen.filename() == shown) return (fs::path(folder) / bare).string();
+  std::error_code ec;
+  if (place.below.empty() || fs::is_directory(shownFolder, ec)) return answer;
+  return (fs::path(folder) / chosen.filename()).string();
 }
 
 std::string CollectionFileFilter() {

@@ -22,8 +22,12 @@ void SaveAsCommand();
 void OfferSaveAs(const std::string& refusedPath);
 
 // The save dialog in `folder`, proposing the file name `name` as the program
-// shows names. Its answer; when that is the proposal unchanged, the path under
-// the name's own bytes, which a name that is not UTF-8 loses in the dialog.
+// shows names. The dialog cannot show a folder whose path holds a name that is
+// not UTF-8: the teacher is told so, and it opens in the nearest folder it can
+// show and proposes the path from there ("caf\xE9/name.col" as "café/name.col").
+// Its answer; when that is the proposal unchanged, the path under the folder's
+// and the name's own bytes, which the dialog loses; another name after the
+// proposed path lies in `folder` too.
 std::string AskSavePath(const std::string& filter, const std::string& title, const std::string& folder,
                         const std::string& name);
 

@@ -20,13 +20,17 @@ class SystemFileDialogs : public FileDialogBackend {
   std::string Save(const std::string& filter, const std::string& title, const std::string& folder,
                    const std::string& proposedName) override {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return "";
-    QString start = QString::fromStdString(folder);
-    if (!proposedName.empty()) start = start.isEmpty() ? QString::fromStdString(proposedName)
-                                                       : start + "/" + QString::fromStdString(proposedName);
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), start,
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(folder),
                        QString::fromStdString(PipeFilterToDialogFilter(filter)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The window system's dialogs take a proposal's folders as the place to
+    // open in and keep only its name; this dialog keeps the path in its name
+    // box and stays in `folder`.
+    if (proposedName.find('/') != std::string::npos) dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Relative to the folder the dialog shows, so that a proposal below it
+    // does not move the dialog into a folder of the same spelling.
+    if (!proposedName.empty()) dialog.selectFile(QString::fromStdString(proposedName));
     // The dialog adds the suffix itself, so that its question before
     // replacing a file is about the file that will be written.
     dialog.setDefaultSuffix(QString::fromStdString(DefaultSuffix(filter)));
@@ -58,8 +62,10 @@ std::string ShowOpenDialog(const std::string& filter, const std::string& title, 
 }
 
 std::string ShowSaveDialog(const std::string& filter, const std::string& title, const std::string& initialFolder,
-                           const std::string& proposedName) {
-  std::string chosen = Active().Save(filter, title, initialFolder, BareName(proposedName));
+                           const std::string& proposedName, const std::string& pathBelow) {
+  std::string proposal = BareName(proposedName);
+  if (!proposal.empty() && !pathBelow.empty()) proposal = pathBelow + "/" + proposal;
+  std::string chosen = Active().Save(filter, title, initialFolder, proposal);
   const std::string suffix = DefaultSuffix(filter);
   if (!chosen.empty() && !suffix.empty() && BareName(chosen).find('.') == std::string::npos) chosen += "." + suffix;
   return chosen;

@@ -15,6 +15,7 @@ class FileDialogBackend {
   virtual ~FileDialogBackend() = default;
   // Both return the chosen path, "" when cancelled. The filter is in the
   // program's form "Name (*.ext)|*.ext|Other (*.*)|*.*"; the first is shown.
+  // A proposed name may hold a path from `folder` ("below/name.col").
   virtual std::string Open(const std::string& filter, const std::string& title, const std::string& folder) = 0;
   virtual std::string Save(const std::string& filter, const std::string& title, const std::string& folder,
                            const std::string& proposedName) = 0;
@@ -23,10 +24,13 @@ class FileDialogBackend {
 // The open dialog (the file must exist).
 std::string ShowOpenDialog(const std::string& filter, const std::string& title, const std::string& initialFolder);
 // The save dialog (asks before replacing a file); the proposed name loses any
-// folder part, up to its last "/". A name chosen
+// folder part, up to its last "/". `pathBelow` names folders below
+// `initialFolder` that the proposal lies in, for a folder the dialog cannot
+// open itself: the dialog opens in `initialFolder` and proposes
+// "pathBelow/name" from there. A name chosen
 // without an extension gets the one of the filter's first pattern ("*.pdf").
 std::string ShowSaveDialog(const std::string& filter, const std::string& title, const std::string& initialFolder,
-                           const std::string& proposedName);
+                           const std::string& proposedName, const std::string& pathBelow = "");
 // The extension of the filter's first pattern ("pdf" of "PDF (*.pdf)|*.pdf");
 // "" for "*.*" or a pattern that names no single extension.
 std::string DefaultSuffix(const std::string& filter);

@@ -19,6 +19,8 @@ const std::vector<SharedTextKey>& SharedTextKeys() {
       {"PasteImageNotWritten", true},
       {"ErrorWriteProtectFile", true},
       {"SelectOtherFileName", true},
+      {"SaveFolderNotShown", false},
+      {"SaveFolderByPath", false},
       {"CantSaveFile", true},
       {"CharNotInFile", true},
       {"FileTagInText", true},

@@ -420,6 +420,61 @@ TEST_F(FileCommandsTest, SaveAsProposesANameInAnotherEncodingInItsFolderAndKeeps
   EXPECT_EQ(names, (std::set<std::string>{"copy.col", "r\xE9sum\xE9.col"}));
 }
 
+// A folder whose path holds a name in another encoding cannot be shown by
+// the save dialog, which reaches folders by their names as text. The teacher
+// is told so; the dialog opens in the nearest folder it can show and proposes
+// the path from there. Accepting it writes the file under its own bytes in
+// its own folder, a name typed after that path goes to the folder too, unless
+// a folder of the same spelling exists, which the dialog may have entered.
+TEST_F(FileCommandsTest, SaveAsFromAFolderTheDialogCannotShowProposesThePathFromTheNearestOne) {
+  const struct {
+    const char* what;
+    std::string folder;  // below the test's folder
+    std::string name;
+    std::string start;     // where the dialog opens, below the test's folder
+    std::string proposed;  // the name it proposes there
+    std::string answer;    // the name box as the teacher leaves it
+    std::string written;   // below the test's folder
+    bool twin = false;     // a folder "élèves" exists beside "\xE9l\xE8ves"
+  } cases[] = {
+      {"accepted", "\xE9l\xE8ves", "r\xE9sum\xE9.col", "", "élèves/résumé.col", "élèves/résumé.col",
+       "\xE9l\xE8ves/r\xE9sum\xE9.col"},
+      {"accepted, two levels below", "a/caf\xE9/notes", "week.col", "a", "café/notes/week.col",
+       "café/notes/week.col", "a/caf\xE9/notes/week.col"},
+      {"another name typed", "\xE9l\xE8ves", "r\xE9sum\xE9.col", "", "élèves/résumé.col", "élèves/copy",
+       "\xE9l\xE8ves/copy.col"},
+      {"another folder chosen", "\xE9l\xE8ves", "r\xE9sum\xE9.col", "", "élèves/résumé.col", "copy",
+       "copy.col"},
+      {"a folder of the same spelling, accepted", "\xE9l\xE8ves", "r\xE9sum\xE9.col", "", "élèves/résumé.col",
+       "élèves/résumé.col", "\xE9l\xE8ves/r\xE9sum\xE9.col", true},
+      {"a folder of the same spelling, another name", "\xE9l\xE8ves", "r\xE9sum\xE9.col", "",
+       "élèves/résumé.col", "élèves/copy", "élèves/copy.col", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path root = testing_support::FreshFolder("save_as_hidden_folder");
+    const fs::path file = root / c.folder / c.name;
+    testing_support::WriteFile(file, col_samples::Sample().Build());
+    if (c.twin) fs::create_directories(root / "élèves");
+    ASSERT_TRUE(OpenCollection(file.string()));
+    Doc().Header.TITULO = "Changed";
+    Messages().clear();
+    dialogs.requests.clear();
+    dialogs.answers = {(root / c.start / c.answer).string()};
+    SaveAsCommand();
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].folder, (c.start.empty() ? root : root / c.start).string());
+    EXPECT_EQ(dialogs.requests[0].proposedName, c.proposed);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], SharedText("SaveFolderNotShown") + "\r\n" + ShownPath(file.parent_path().string()) +
+                                 "\r\n\r\n" + SharedText("SaveFolderByPath"));
+    EXPECT_EQ(Doc().CollectionPath, (root / c.written).string());
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(root / c.written, bytes));
+    EXPECT_NE(bytes.find("#TITULO(Changed#TITULO)"), std::string::npos);
+  }
+}
+
 // The messages that name a file name it as the caption does: a name in
 // another encoding read as Windows-1252, not with replacement characters.
 TEST_F(FileCommandsTest, MessagesNameAFileInAnotherEncodingAsTheCaptionDoes) {
