@@ -83,7 +83,7 @@ std::vector<std::string> CollectionFilesIn(const fs::path& folder) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(ec) && txt::Upper(txt::Right(name, 4)) == ".COL") names.push_back(name);
+    if (entry.is_regular_file(ec) && IsCollectionFileName(name)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   if (names.size() > static_cast<size_t>(kMaxListedFiles)) names.resize(kMaxListedFiles);

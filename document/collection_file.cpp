@@ -105,8 +105,13 @@ SaveOutcome SaveCollection(const std::string& path) {
   return {SaveOutcome::Refused};
 }
 
+bool IsCollectionFileName(const std::string& path) {
+  const size_t end = path.find_last_not_of(" \t\r\n");
+  return end != std::string::npos && end >= 3 && txt::Upper(path.substr(end - 3, 4)) == ".COL";
+}
+
 bool ReadCollectionFile(const std::string& path, ParsedCollection& out) {
-  if (txt::Upper(txt::Right(path, 4)) != ".COL") return false;
+  if (!IsCollectionFileName(path)) return false;
   std::error_code ec;
   const auto size = fs::file_size(fs::path(path), ec);
   std::string bytes;
@@ -115,7 +120,7 @@ bool ReadCollectionFile(const std::string& path, ParsedCollection& out) {
 }
 
 bool OpenCollection(const std::string& path, bool reportFailure) {
-  if (txt::Upper(txt::Right(path, 4)) != ".COL") return CollectionLoadFailed(reportFailure);
+  if (!IsCollectionFileName(path)) return CollectionLoadFailed(reportFailure);
   CommandScope command;
   LetEventsRunGuarded();
   CommandScope reading(CommandScope::Pointer);

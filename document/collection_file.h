@@ -19,7 +19,12 @@ struct SaveOutcome {
 // offer another name.
 SaveOutcome SaveCollection(const std::string& path);
 
-// Reads the file at `path` (name ending ".col" in any case) into the
+// Whether a name is a collection file's: it ends ".col" in any case, blanks
+// and line breaks after it aside ("notes.col " is a name a file can have here,
+// and it is that file that opens, under its whole name).
+bool IsCollectionFileName(const std::string& path);
+
+// Reads the file at `path` (a collection file's name) into the
 // collection, extracts its pictures, lays it out and names it in the caption
 // and the recent files. A file that cannot be read as a whole leaves the
 // collection as it was, with the "InvalidFile" message (without it when

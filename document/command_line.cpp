@@ -13,12 +13,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool IsCollectionName(const std::string& path) { return txt::Upper(txt::Right(path, 4)) == ".COL"; }
-
-}  // namespace
-
 void ProcesaCommand(const std::vector<std::string>& arguments) {
   std::vector<std::string>& queue = Doc().QueuedFiles;
   queue.clear();
@@ -27,7 +21,7 @@ void ProcesaCommand(const std::vector<std::string>& arguments) {
     return;
   }
   for (const std::string& path : arguments) {
-    if (!IsCollectionName(path)) continue;
+    if (!IsCollectionFileName(path)) continue;
     if (queue.size() == kMaxQueuedFiles) return;
     queue.push_back(path);
   }
@@ -65,14 +59,14 @@ void OpenDRAGDROPFiles_Command() {
   }
 }
 
-bool AcceptsDrag(const std::vector<std::string>& files) { return !files.empty() && IsCollectionName(files[0]); }
+bool AcceptsDrag(const std::vector<std::string>& files) { return !files.empty() && IsCollectionFileName(files[0]); }
 
 void DropFiles(const std::vector<std::string>& files) {
   if (files.empty() || Doc().AppBusy) return;
   std::vector<std::string>& queue = Doc().QueuedFiles;
   queue.clear();
   for (const std::string& f : files)
-    if (IsCollectionName(f) && queue.size() < kMaxQueuedFiles) queue.push_back(f);
+    if (IsCollectionFileName(f) && queue.size() < kMaxQueuedFiles) queue.push_back(f);
   OpenDRAGDROPFiles_Command();
 }
 

@@ -198,7 +198,7 @@ void SaveAsCommand() {
   const std::string folder = d.CollectionPath.empty() ? d.LastFolder : FolderOf(d.CollectionPath);
   std::string path = AskSavePath(CollectionFileFilter(), SharedText("File_Save"), folder, ProposedSaveName());
   if (path.empty()) return;
-  if (txt::Upper(txt::Right(path, 4)) != ".COL") path += ".col";
+  if (!IsCollectionFileName(path)) path += ".col";
   d.LastFolder = FolderOf(path);
   CommandScope command(CommandScope::Refresh | CommandScope::Pointer);
   const SaveOutcome saved = SaveCollection(path);

@@ -241,7 +241,7 @@ TEST_F(FileCommandsTest, CommandLineQueue) {
       {{"x.col", "y.txt", "z.COL"}, {"x.col", "z.COL"}},
       {{"  my file.col  "}, {"  my file.col  "}},
       {{"notes.txt"}, {"notes.txt"}},
-      {{" spaced.col ", "", " spaced.col", "\"unclosed.col"}, {" spaced.col", "\"unclosed.col"}},
+      {{" spaced.col ", "", " spaced.col", "\"unclosed.col", "col"}, {" spaced.col ", " spaced.col", "\"unclosed.col"}},
   };
   for (const Case& c : cases) {
     ProcesaCommand(c.arguments);
@@ -266,7 +266,7 @@ TEST_F(FileCommandsTest, EveryCommandLineNameIsTakenAsItIs) {
   } cases[] = {
       {" leading blank.col", true}, {"quote\"inside.col", true},     {"\"quoted\".col", true},
       {"-dash.col", true},          {"--dashes.col", true},          {"new\nline.col", true},
-      {"trailing blank.col ", false}, {"line break after.col\n", false},
+      {"trailing blank.col ", true},  {"line break after.col\n", true},  {"collection.col.txt", false},
   };
   const fs::path start = Folder() / "start";
   const std::string first = (start / "first.col").string();
