@@ -80,6 +80,10 @@ std::string CatalogueList(NewerModule& m) {
             ctx.ProbType + txt::ZeroPad(ctx.ProbMaxItems, 3) + description + "\r\n";
   };
 
+  // A type that declares no maximum keeps the one declared before it in this
+  // module, and the module's opening value before any: never one that another
+  // module, or a problem generated before, left behind.
+  ctx.ProbMaxItems = m.OpeningMaxItems;
   for (int t = 1; t <= m.TypeCount; ++t) {
     ctx.ProbSubject = "";
     ctx.ProbRoutineFound = true;

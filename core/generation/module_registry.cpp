@@ -108,6 +108,12 @@ void ModuleRegistry::SetOlderRoutine(std::string_view module, int type, TypeRout
   m->Routines[type] = std::move(routine);
 }
 
+void ModuleRegistry::SetOpeningMaxItems(std::string_view module, int maxItems) {
+  NewerModule* m = FindNewer(module);
+  if (!m) throw std::logic_error("no such module: " + std::string(module));
+  m->OpeningMaxItems = maxItems;
+}
+
 ModuleRegistry& Registry() {
   static ModuleRegistry registry;
   return registry;

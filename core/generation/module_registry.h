@@ -25,6 +25,10 @@ struct NewerModule {
   std::vector<int> Placeholders;    // declared in the catalogue, write nothing
   std::string OlderTwin;
   std::vector<TypeRoutine> Routines;  // index 1..TypeCount
+  // The most items the catalogue writes for the module's types that declare
+  // none, until one of its types declares a maximum: the module's own value,
+  // so that what another module declares never reaches its records.
+  int OpeningMaxItems = 0;
 
   bool IsPlaceholder(int type) const;
 };
@@ -49,6 +53,8 @@ class ModuleRegistry {
   // programming error and throws std::logic_error.
   void SetNewerRoutine(std::string_view module, int type, TypeRoutine routine);
   void SetOlderRoutine(std::string_view module, int type, TypeRoutine routine);
+  // Sets a newer module's OpeningMaxItems; an unknown module throws std::logic_error.
+  void SetOpeningMaxItems(std::string_view module, int maxItems);
 
  private:
   std::vector<NewerModule> newer_;

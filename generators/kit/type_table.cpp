@@ -28,4 +28,9 @@ void RegisterTypeTable(std::string_view module, const std::vector<TypeEntry>& ta
   for (const TypeEntry& entry : table) registry.SetNewerRoutine(module, entry.Type, TypeRoutineOf(entry));
 }
 
+void RegisterTypeTable(std::string_view module, KeptFrom opening, const std::vector<TypeEntry>& table) {
+  Registry().SetOpeningMaxItems(module, opening.MaxItems);
+  RegisterTypeTable(module, table);
+}
+
 }  // namespace kit

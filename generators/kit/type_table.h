@@ -9,6 +9,9 @@
 //       {1, List, 26, DivisionTwoDigitDivisor},
 //       {39, Problem, kKept, ComplexParameter},
 //   });
+//   kit::RegisterTypeTable("ANEU_MATE_GDE", KeptFrom{13}, {
+//       {1, Problem, kKept, Pythagoras},
+//   });
 #pragma once
 
 #include <functional>
@@ -21,8 +24,15 @@ namespace kit {
 enum class TypeKind { Question, Exercise, Problem };
 
 // A type that declares no maximum items: its catalogue record carries what
-// the type before it declared.
+// the type before it in its module declared.
 inline constexpr int kNoMaximum = -1;
+
+// What a module's types that declare no maximum carry in the catalogue before
+// any type of the module declares one: KeptFrom{13}. A module whose table
+// names none starts from 0.
+struct KeptFrom {
+  int MaxItems = 0;
+};
 
 // The words a module's table is written with: `using namespace kit::table;`
 // at the top of its RegisterTypes(), then {86, List, 27, routine} or
@@ -31,8 +41,10 @@ namespace table {
 inline constexpr TypeKind Question = TypeKind::Question;
 inline constexpr TypeKind List = TypeKind::Exercise;
 inline constexpr TypeKind Problem = TypeKind::Problem;
-// No maximum declared: the record keeps the most items of the one before it.
+// No maximum declared: the record keeps the most items of the one before it
+// in the module (or the table's KeptFrom).
 inline constexpr int kKept = kNoMaximum;
+using kit::KeptFrom;
 }  // namespace table
 
 struct TypeEntry {
@@ -52,5 +64,7 @@ std::function<void()> TypeRoutineOf(const TypeEntry& entry);
 // An unknown module or a type number out of the module's range is a
 // programming error (std::logic_error).
 void RegisterTypeTable(std::string_view module, const std::vector<TypeEntry>& table);
+// The same, for a table whose first types declare no maximum: they carry `opening`.
+void RegisterTypeTable(std::string_view module, KeptFrom opening, const std::vector<TypeEntry>& table);
 
 }  // namespace kit

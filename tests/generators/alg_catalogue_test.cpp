@@ -70,14 +70,21 @@ TEST_F(LinearAlgebraCatalogueTest, ComesFirstUnderSixTopics) {
   EXPECT_EQ(topics.size(), 6u);
 }
 
-TEST_F(LinearAlgebraCatalogueTest, AProblemGeneratedBeforeLeavesItsMaximumToTheKeptTypes) {
-  gen_test::Generate("ANEU_MATE_ALG", 19, 0, 5, 1);
+// The maximum a list generated before the build declared reaches no record:
+// the kept types carry the module's opening "000" as on a fresh start, and the
+// whole catalogue is the same.
+TEST_F(LinearAlgebraCatalogueTest, AProblemGeneratedBeforeLeavesTheRecordsAsTheyWere) {
   BuildProbCatalog();
+  const auto fresh = Elements();
+  gen_test::Generate("ANEU_MATE_ALG", 19, 0, 5, 1);
+  ASSERT_EQ(Ctx().ProbMaxItems, 27);
+  BuildProbCatalog();
+  EXPECT_EQ(Elements(), fresh);
   for (const auto& [module, r] : Elements()) {
     if (module != "ANEU_MATE_ALG" || txt::Mid(r, 232, 1) == "5") continue;
     const int type = std::stoi(txt::Mid(r, 233, 3));
     if (type <= 18) {
-      EXPECT_EQ(txt::Mid(r, 236, 3), "027") << type;
+      EXPECT_EQ(txt::Mid(r, 236, 3), "000") << type;
     }
   }
 }

@@ -12,7 +12,7 @@ namespace studies = common::function_studies;
 
 void RegisterTypes() {
   using namespace kit::table;
-  kit::RegisterTypeTable("ANEU_MATE_GA2", {
+  kit::RegisterTypeTable("ANEU_MATE_GA2", KeptFrom{27}, {
       {1, Problem, kKept, Vectors},
       {2, Problem, kKept, Points},
       {3, Problem, kKept, Lines},

@@ -10,7 +10,7 @@ namespace ga3 {
 void RegisterTypes() {
   using common::PlaneLineWording;
   using namespace kit::table;
-  kit::RegisterTypeTable("ANEU_MATE_GA3", {
+  kit::RegisterTypeTable("ANEU_MATE_GA3", KeptFrom{13}, {
       {1, Problem, kKept, Vectors},
       {2, Problem, kKept, Planes},
       {3, Problem, kKept, FindLine},

@@ -7,7 +7,7 @@ namespace gde {
 
 void RegisterTypes() {
   using namespace kit::table;
-  kit::RegisterTypeTable("ANEU_MATE_GDE", {
+  kit::RegisterTypeTable("ANEU_MATE_GDE", KeptFrom{13}, {
       {1, Problem, kKept, Pythagoras},
       {3, Problem, kKept, PolygonAreas},
       {4, Problem, kKept, CircleAreas},

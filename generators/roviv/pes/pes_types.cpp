@@ -8,7 +8,7 @@ namespace pes {
 
 void RegisterTypes() {
   using namespace kit::table;
-  kit::RegisterTypeTable("ANEU_MATE_PES", {
+  kit::RegisterTypeTable("ANEU_MATE_PES", KeptFrom{17}, {
                                               {1, Problem, kKept, [] { UngroupedStatistics(MeasureSet::MD); }},
                                               {2, Problem, kKept, [] { GroupedStatistics(MeasureSet::MDQ); }},
                                               {3, Problem, kKept, TwoVariableStatistics},

@@ -8,7 +8,7 @@ namespace tri {
 
 void RegisterTypes() {
   using namespace kit::table;
-  kit::RegisterTypeTable("ANEU_MATE_TRI", {
+  kit::RegisterTypeTable("ANEU_MATE_TRI", KeptFrom{27}, {
                                               {1, Problem, kKept, OtherRatiosFromOneRatio},
                                               {2, Problem, kKept, CompoundAngleRatios},
                                               {3, List, 24, IdentityTemplates},

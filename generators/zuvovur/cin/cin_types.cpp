@@ -12,7 +12,7 @@ namespace cin {
 void RegisterTypes() {
   using namespace kit::table;
   using common::TemperatureScales;
-  kit::RegisterTypeTable("ANEU_FISI_CIN", {
+  kit::RegisterTypeTable("ANEU_FISI_CIN", KeptFrom{27}, {
       {1, Problem, kKept, HorizontalLaunch},
       {2, Problem, kKept, AcceleratedMotion},
       {3, Problem, kKept, CircularMotion},

@@ -7,7 +7,7 @@ namespace din {
 
 void RegisterTypes() {
   using namespace kit::table;
-  kit::RegisterTypeTable("ANEU_FISI_DIN", {
+  kit::RegisterTypeTable("ANEU_FISI_DIN", KeptFrom{16}, {
       {1, Problem, kKept, HorizontalForces},
       {3, Problem, kKept, ConnectedMasses},
       {4, Problem, kKept, PressureOfSolids},

@@ -9,7 +9,7 @@ namespace ele {
 
 void RegisterTypes() {
   using namespace kit::table;
-  kit::RegisterTypeTable("ANEU_FISI_ELE", {
+  kit::RegisterTypeTable("ANEU_FISI_ELE", KeptFrom{16}, {
       {1, Problem, kKept, CoulombLaw},
       {2, Problem, kKept, ChargeArrangements},
       {3, Problem, kKept, PotentialDifference},

@@ -7,7 +7,7 @@ namespace gra {
 
 void RegisterTypes() {
   using namespace kit::table;
-  kit::RegisterTypeTable("ANEU_FISI_GRA", {
+  kit::RegisterTypeTable("ANEU_FISI_GRA", KeptFrom{16}, {
       {1, Problem, kKept, FieldAndWeight},
       {2, Problem, kKept, PointMassForces},
       {3, Problem, kKept, OrbitalMotion},

@@ -10,7 +10,7 @@ namespace mod {
 
 void RegisterTypes() {
   using namespace kit::table;
-  kit::RegisterTypeTable("ANEU_FISI_MOD", {
+  kit::RegisterTypeTable("ANEU_FISI_MOD", KeptFrom{16}, {
       {1, Problem, kKept, common::BindingEnergyProblem},
       {2, Problem, kKept, common::RadioactiveDecayProblem},
       {3, Problem, kKept, common::PhotoelectricProblem},

@@ -6,7 +6,7 @@ namespace opt {
 
 void RegisterTypes() {
   using namespace kit::table;
-  kit::RegisterTypeTable("ANEU_FISI_OPT", {
+  kit::RegisterTypeTable("ANEU_FISI_OPT", KeptFrom{27}, {
       {1, Problem, kKept, PhotonsAndWaves},
       {2, Problem, kKept, Refraction},
       {3, Problem, kKept, Mirrors},

@@ -8,7 +8,7 @@ namespace tep {
 
 void RegisterTypes() {
   using namespace kit::table;
-  kit::RegisterTypeTable("ANEU_FISI_TEP", {
+  kit::RegisterTypeTable("ANEU_FISI_TEP", KeptFrom{27}, {
       {4, Problem, kKept, KineticPotentialEnergy},
       {5, Problem, kKept, EnergyConservation},
       {6, Problem, kKept, common::CalorimetryProblem},

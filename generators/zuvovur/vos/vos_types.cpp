@@ -7,7 +7,7 @@ namespace vos {
 
 void RegisterTypes() {
   using namespace kit::table;
-  kit::RegisterTypeTable("ANEU_FISI_VOS", {
+  kit::RegisterTypeTable("ANEU_FISI_VOS", KeptFrom{27}, {
       {1, Problem, kKept, HarmonicKinematics},
       {2, Problem, kKept, HarmonicDynamics},
       {3, Problem, kKept, HarmonicEnergy},

@@ -5,9 +5,9 @@ namespace gen_test {
 const std::map<std::string, OfferedTypes>& EveryModuleOffers() {
   // Module -> type -> the record's kind and most items, as the catalogue
   // writes them (see the header). A problem's most items are carried from
-  // the record before it: "3000" for the first problems of the catalogue,
-  // "3013" for the space geometry problems that follow the plane geometry
-  // module's last list.
+  // the type before it in its module: "3000" for the linear algebra problems
+  // before its first list, "3013" for the space and plane geometry problems,
+  // whose tables open at 13 (KeptFrom{13}).
   static const std::map<std::string, OfferedTypes> offers = {
       {"ANEU_MATE_ALG", {
           {1, "3000"}, {2, "3000"}, {3, "3000"}, {4, "3000"}, {5, "3000"}, {6, "3000"}, {7, "3000"}, {8, "3000"},

@@ -15,8 +15,9 @@ namespace gen_test {
 // exercise list, "3" a problem) and the most items in three digits. A type
 // that declares a maximum writes it ("2027": a list of at most 27 items); a
 // type that declares none (kit::kKept, the problems) writes the maximum of
-// the record before it in the catalogue, which may be the previous module's
-// last one ("3013").
+// the type before it in its module, or the opening its module's table names
+// (kit::KeptFrom) when none before it declares one ("3013"): never what
+// another module declared.
 using OfferedTypes = std::map<int, std::string>;
 
 // Every newer module's offered types, by module name ("ANEU_MATE_PES").

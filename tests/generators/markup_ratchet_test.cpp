@@ -11,12 +11,14 @@
 // only the kit calls the core service NumberMarkup underneath them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -67,7 +69,8 @@ const std::map<std::string, Counts> kRemaining = {
 };
 
 // The source without its comments (a "//" or "/*" inside a string literal or a
-// character literal is text, not a comment).
+// character literal is text, not a comment). A block comment leaves its line
+// ends, so that every line of code keeps its number.
 std::string WithoutComments(const std::string& source) {
   std::string out;
   enum { Code, String, Char, Line, Block } state = Code;
@@ -94,6 +97,7 @@ std::string WithoutComments(const std::string& source) {
         break;
       case Block:
         if (c == '*' && next == '/') state = Code, ++i;
+        else if (c == '\n') out += c;
         break;
     }
   }
@@ -177,41 +181,75 @@ TEST(MarkupRatchet, NoGeneratorFolderWritesMoreRawMarkupThanRemains) {
 
 // The texts a piece of code puts together, as far as reading it without a
 // compiler can tell, so that a label is found however it is spelt: string
-// literals joined where "+" (or nothing) joins them, markup::Bold(x) as the
-// bold it writes around x, std::string("...") as its text, and any other
-// operand (a variable, a call, a character, a number) as one stand-in for a
-// text the code does not spell out. A call's arguments are read as texts of
-// their own; whatever ends an expression ("," ";" "=" "?" "{" ...) breaks the
-// text.
+// literals and one-character literals joined where "+" (or nothing) joins
+// them, markup::Bold(x) as the bold it writes around x, std::string("...") as
+// its text, and any other operand (a variable, a call, a number) as one
+// stand-in for a text the code does not spell out. A call's arguments are read
+// as texts of their own; whatever ends an expression ("," ";" "=" "?" "{" ...)
+// breaks the text. Every character of the result remembers the line of code
+// it comes from.
 constexpr char kPutIn = '\x01', kBreak = '\x02';
+
+struct LinedText {
+  std::string text;
+  std::vector<int> lines;  // the line of each character of text
+
+  void Add(const std::string& s, int line) {
+    text += s;
+    lines.insert(lines.end(), s.size(), line);
+  }
+  void Add(const LinedText& other) {
+    text += other.text;
+    lines.insert(lines.end(), other.lines.begin(), other.lines.end());
+  }
+};
 
 class JoinedTexts {
  public:
   explicit JoinedTexts(const std::string& code) {
     Tokenize(code);
     text_ = Read(0, tokens_.size());
-    for (const std::string& inner : arguments_) text_ += kBreak + inner;
+    for (const LinedText& inner : arguments_) {
+      text_.Add(std::string(1, kBreak), inner.lines.empty() ? 0 : inner.lines.front());
+      text_.Add(inner);
+    }
   }
-  const std::string& Text() const { return text_; }
+  const LinedText& Text() const { return text_; }
 
  private:
   enum class Kind { Literal, Operand, Punctuation };
   struct Token {
     Kind kind;
     std::string text;
+    int line;
   };
 
   static bool NameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
+  // A character literal's character as text when it is one ('a', ')', '\''),
+  // or nothing ('\n', '\x41').
+  static std::optional<std::string> CharacterText(const std::string& inside) {
+    if (inside.size() == 1 && inside[0] != '\\') return inside;
+    if (inside.size() == 2 && inside[0] == '\\' && std::string("'\"\\").find(inside[1]) != std::string::npos)
+      return inside.substr(1);
+    return std::nullopt;
+  }
+
   void Tokenize(const std::string& code) {
+    int line = 1;
     for (size_t i = 0; i < code.size();) {
       const char c = code[i];
       if (std::isspace(static_cast<unsigned char>(c))) {
+        if (c == '\n') ++line;
         ++i;
       } else if (c == '"' || c == '\'') {
         size_t end = i + 1;
         while (end < code.size() && code[end] != c) end += code[end] == '\\' ? 2 : 1;
-        tokens_.push_back({c == '"' ? Kind::Literal : Kind::Operand, code.substr(i + 1, end - i - 1)});
+        const std::string inside = code.substr(i + 1, end - i - 1);
+        const std::optional<std::string> character = c == '\'' ? CharacterText(inside) : std::nullopt;
+        if (c == '"') tokens_.push_back({Kind::Literal, inside, line});
+        else if (character) tokens_.push_back({Kind::Literal, *character, line});
+        else tokens_.push_back({Kind::Operand, inside, line});
         i = end + 1;
       } else if (NameChar(c)) {
         // A qualified name is one operand: kit::markup::Bold.
@@ -219,15 +257,15 @@ class JoinedTexts {
         while (end < code.size() && (NameChar(code[end]) || (code.compare(end, 2, "::") == 0 && end + 2 < code.size() &&
                                                               NameChar(code[end + 2]))))
           end += NameChar(code[end]) ? 1 : 2;
-        tokens_.push_back({Kind::Operand, code.substr(i, end - i)});
+        tokens_.push_back({Kind::Operand, code.substr(i, end - i), line});
         i = end;
       } else if (code.compare(i, 2, "::") == 0 || code.compare(i, 2, "++") == 0 || code.compare(i, 2, "--") == 0) {
         i += 2;  // a global name's "::", a step: the operand stays what it was
       } else if (code.compare(i, 2, "->") == 0) {
-        tokens_.push_back({Kind::Punctuation, "."});
+        tokens_.push_back({Kind::Punctuation, ".", line});
         i += 2;
       } else {
-        tokens_.push_back({Kind::Punctuation, std::string(1, c)});
+        tokens_.push_back({Kind::Punctuation, std::string(1, c), line});
         ++i;
       }
     }
@@ -262,15 +300,17 @@ class JoinedTexts {
     return open;
   }
 
-  std::string Read(size_t from, size_t to) {
-    std::string text;
-    const auto putIn = [&text] {
-      if (text.empty() || text.back() != kPutIn) text += kPutIn;
+  int LineOf(size_t i) const { return i < tokens_.size() ? tokens_[i].line : tokens_.back().line; }
+
+  LinedText Read(size_t from, size_t to) {
+    LinedText text;
+    const auto putIn = [&text](int line) {
+      if (text.text.empty() || text.text.back() != kPutIn) text.Add(std::string(1, kPutIn), line);
     };
     for (size_t i = from; i < to; ++i) {
       const Token& t = tokens_[i];
       if (t.kind == Kind::Literal) {
-        text += t.text;
+        text.Add(t.text, t.line);
       } else if (t.kind == Kind::Operand) {
         size_t next = i + 1;
         if (Is(next, to, '<')) {
@@ -279,39 +319,41 @@ class JoinedTexts {
         }
         if (Is(next, to, '(') || Is(next, to, '{')) {
           const size_t close = Closing(next, to);
-          const std::string inside = Read(next + 1, close);
+          LinedText inside = Read(next + 1, close);
           const std::string name = t.text.substr(t.text.rfind(':') == std::string::npos ? 0 : t.text.rfind(':') + 1);
           if (name == "Bold") {
-            text += "&+B" + inside + "&-B";
-          } else if (name == "string" && inside.find(kBreak) == std::string::npos) {
-            text += inside;
+            text.Add("&+B", t.line);
+            text.Add(inside);
+            text.Add("&-B", LineOf(close));
+          } else if (name == "string" && inside.text.find(kBreak) == std::string::npos) {
+            text.Add(inside);
           } else {
-            putIn();
-            arguments_.push_back(inside);
+            putIn(t.line);
+            arguments_.push_back(std::move(inside));
           }
           i = close;
         } else {
-          putIn();
+          putIn(t.line);
           i = next - 1;
         }
       } else if (t.text[0] == '(') {  // a group or a cast
         const size_t close = Closing(i, to);
-        text += Read(i + 1, close);
+        text.Add(Read(i + 1, close));
         i = close;
       } else if (t.text[0] == '[') {  // an index, a lambda's capture
         const size_t close = Closing(i, to);
         arguments_.push_back(Read(i + 1, close));
         i = close;
       } else if (t.text[0] != '+' && t.text[0] != '.') {  // "+" joins, "." reaches into the same operand
-        text += kBreak;
+        text.Add(std::string(1, kBreak), t.line);
       }
     }
     return text;
   }
 
   std::vector<Token> tokens_;
-  std::vector<std::string> arguments_;
-  std::string text_;
+  std::vector<LinedText> arguments_;
+  LinedText text_;
 };
 
 // What generators/ writes with a word of the kit instead of by hand: a number
@@ -320,9 +362,9 @@ class JoinedTexts {
 // statement that asks it and in the solution that answers it, with
 // kit::QuestionLabel (or kit::LetteredQuestions and kit::AnswerLine, which
 // write it), never spelt out in any form: not "&+Ba)&-B" or "&+Ba_1) &-B" in a
-// literal, not markup::Bold("a) "), markup::Bold(letter + ")  [3]") or
-// "&+B" + letter + ")&-B" (only the kit's question_label.cpp writes the bold
-// around it).
+// literal, not markup::Bold("a) "), markup::Bold(letter + ")  [3]"),
+// markup::Bold(letter + ')') or "&+B" + letter + ")&-B" (only the kit's
+// question_label.cpp writes the bold around it).
 struct KitWord {
   std::regex handWritten;
   const char* advice;
@@ -330,8 +372,10 @@ struct KitWord {
   // the code as it stands.
   bool onJoinedTexts = false;
 };
+// A call of the named function, however it is spaced: "Name(", "Name (".
+std::regex CallOf(const std::string& name) { return std::regex("(^|[^A-Za-z0-9_])" + name + R"(\s*\()"); }
 const KitWord& NumberWord() {
-  static const KitWord word{std::regex(R"((^|[^A-Za-z0-9_])NumberMarkup\()"),
+  static const KitWord word{CallOf("NumberMarkup"),
                             "a number is written with kit::Number (generators/kit/numbers.h), not NumberMarkup"};
   return word;
 }
@@ -347,14 +391,39 @@ const KitWord& QuestionWord() {
       true};
   return word;
 }
+const KitWord& SignificantWord() {
+  static const KitWord word{CallOf("SignificantValue"),
+                            "a given printed to n figures is taken with kit::Printed (generators/kit/printed.h), which "
+                            "gives its text and its value together, not with SignificantValue"};
+  return word;
+}
+
+// The line of every place where the source spells the word by hand.
+std::vector<int> HandWrittenLines(const std::string& source, const KitWord& word) {
+  const std::string code = WithoutComments(source);
+  std::vector<int> lines;
+  if (word.onJoinedTexts) {
+    const JoinedTexts joined(code);
+    const LinedText& text = joined.Text();
+    // The line where the label closes: the match's last character.
+    for (auto m = std::sregex_iterator(text.text.begin(), text.text.end(), word.handWritten);
+         m != std::sregex_iterator(); ++m)
+      lines.push_back(text.lines[static_cast<size_t>(m->position() + std::max<std::ptrdiff_t>(m->length(), 1) - 1)]);
+  } else {
+    // The line of the name, after what stands before it (the pattern's first group).
+    for (auto m = std::sregex_iterator(code.begin(), code.end(), word.handWritten); m != std::sregex_iterator(); ++m)
+      lines.push_back(1 + static_cast<int>(std::count(code.begin(), code.begin() + m->position() + m->length(1), '\n')));
+  }
+  return lines;
+}
 
 int HandWrittenCount(const std::string& source, const KitWord& word) {
-  const std::string code = WithoutComments(source);
-  return Matches(word.onJoinedTexts ? JoinedTexts(code).Text() : code, word.handWritten);
+  return static_cast<int>(HandWrittenLines(source, word).size());
 }
 
 // Expects no file of generators/ (.h and .cpp) but `kitFile`, the kit's own
-// writer of it, to spell the word by hand; the number of files read.
+// writer of it, to spell the word by hand, and names every place that does by
+// its file and line; the number of files read.
 int ExpectNotInGenerators(const KitWord& word, const std::string& kitFile) {
   const fs::path root = fs::path(OMBRIX_SOURCE_DIR) / "generators";
   int files = 0;
@@ -367,7 +436,9 @@ int ExpectNotInGenerators(const KitWord& word, const std::string& kitFile) {
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(HandWrittenCount(text.str(), word), 0) << "generators/" << file << ": " << word.advice;
+    // Reported at the place itself, as a compiler names an error.
+    const std::string path = entry.path().generic_string();
+    for (int line : HandWrittenLines(text.str(), word)) ADD_FAILURE_AT(path.c_str(), line) << word.advice;
   }
   return files;
 }
@@ -390,6 +461,10 @@ TEST(MarkupRatchet, EverySpellingOfAQuestionLabelIsCaught) {
       R"c(markup::Bold(static_cast<char>('a' + i) + std::string(")")))c",
       R"c(markup::Bold(letter + "_" + std::to_string(k) + ")"))c",
       R"c(markup::Bold("a_" + n + ") "))c",
+      R"c(Bold(ItemLetter(i) + ')'))c",
+      R"c(markup::Bold(letter + ')' + ' '))c",
+      R"c(markup::Bold(std::string(1, 'a' + i) + ')'))c",
+      R"c(markup::Bold('a' + std::string(")")))c",
       R"c("&+Ba)&-B")c",
       R"c("&+Ba) &-B")c",
       R"c("&+Ba)& &-B")c",
@@ -397,6 +472,7 @@ TEST(MarkupRatchet, EverySpellingOfAQuestionLabelIsCaught) {
       R"c("&+B" "a)" "&-B")c",
       R"c("&+B" + letter + ")&-B")c",
       R"c("&+B" + letter + ") &-B")c",
+      R"c("&+B" + letter + ')' + "&-B")c",
       R"c("&+B" + letter + ")" + gap + "&-B")c",
       R"c("&SP=10: " + std::string("&+B") + kit::ItemLetter(k + 1) + ")&-B  ")c",
       R"c(std::string label = "&+B" + letter; label += ")&-B";)c",
@@ -418,6 +494,9 @@ TEST(MarkupRatchet, EverySpellingOfAQuestionLabelIsCaught) {
       R"c("(" + letter + ")" + " (see a)")c",
       R"c(text += k > 0 ? ")" : "";)c",
       R"c(std::vector<std::string> rows = {"&+BP&-B(" + event + ")"};)c",
+      R"c(markup::Bold("f") + '(' + x + ')' + markup::Italic(letter + ')'))c",
+      R"c(s += k > 0 ? ')' : ' '; t = '\n' + Bold(v);)c",
+      R"c(markup::Bold("(" + x + ')'))c",
   };
   for (const char* other : others) EXPECT_EQ(HandWrittenCount(other, QuestionWord()), 0) << other;
 }
@@ -431,6 +510,7 @@ TEST(MarkupRatchet, GeneratorsWriteNumbersAndQuestionLabelsWithTheKit) {
       {"a = NumberMarkup(x) + \" m\";", NumberWord(), 1},
       {"b = ::NumberMarkup(2) + kit::Number(3);", NumberWord(), 1},
       {"c = GroupedNumberMarkup(x, \"\") + Number(y);  // NumberMarkup(y)", NumberWord(), 0},
+      {"a = NumberMarkup (x) + NumberMarkup\n    (y);", NumberWord(), 2},
       {"d = \"Find:  \" + markup::Bold(\"a)\") + \"& The speed.\";", QuestionWord(), 1},
       // Every spelling of a label, in a statement or a solution.
       {"e = markup::Bold(\"a_1)\") + markup::Bold(\"B\");  // Bold(\"b)\")", QuestionWord(), 1},
@@ -438,6 +518,7 @@ TEST(MarkupRatchet, GeneratorsWriteNumbersAndQuestionLabelsWithTheKit) {
       {"g = \"&SP=10:&+Ba_1) &-B\" + v + \",  &+Ba_2)&-B \" + w;", QuestionWord(), 2},
       {"h = markup::Bold(letter + \")\") + \" \" + kit::markup::Bold(kit::ItemLetter(i) + \")\");", QuestionWord(), 2},
       {"i = \"&+B\" + ItemLetter(k + 1) + \")&-B  \" + std::string(\"&+B\") + letter + \") &-B\";", QuestionWord(), 2},
+      {"h = \"&SP=10: \" + Bold(ItemLetter(i) + ')') + \" \" + v;", QuestionWord(), 1},
       // Not labels: other bold texts, a closing bracket, a vector's bold letter.
       {"j = markup::Bold(\"v_B\") + Italic(\"f(\" + x + \")\") + \"&+Ba&-B\" + \"(x)&-I\";", QuestionWord(), 0},
       {"k = QuestionLabel('a', LabelForm::Space) + QuestionLabel(\"a_1\");", QuestionWord(), 0},
@@ -454,21 +535,45 @@ TEST(MarkupRatchet, GeneratorsWriteNumbersAndQuestionLabelsWithTheKit) {
 // from what the reader sees; only the kit's printed.cpp rounds with the core
 // service SignificantValue underneath it.
 TEST(MarkupRatchet, GeneratorsTakeRoundedGivensWithTheKit) {
-  const KitWord word{std::regex(R"((^|[^A-Za-z0-9_])SignificantValue\()"),
-                     "a given printed to n figures is taken with kit::Printed (generators/kit/printed.h), which gives "
-                     "its text and its value together, not with SignificantValue"};
   const struct {
     const char* source;
     int found;
   } cases[] = {
       {"const double shown = SignificantValue(x, 4) * 60;", 1},
       {"v = ::SignificantValue(a, 3) / SignificantValue(b, 3);", 2},
+      {"const double shown = SignificantValue (x, 3) + SignificantValue\t(y, 3);", 2},
+      {"w = kit::SignificantValue\n      (x, 3);", 1},
       {"const kit::Printed t(x, 4);  // not SignificantValue(x, 4)", 0},
-      {"w = MySignificantValue(x) + SignificantValueOf(y);", 0},
+      {"w = MySignificantValue(x) + SignificantValueOf(y) + MySignificantValue (z);", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(HandWrittenCount(c.source, word), c.found) << c.source;
+  for (const auto& c : cases) EXPECT_EQ(HandWrittenCount(c.source, SignificantWord()), c.found) << c.source;
 
-  ExpectNotInGenerators(word, "kit/printed.cpp");
+  ExpectNotInGenerators(SignificantWord(), "kit/printed.cpp");
+}
+
+// A failure names the line of each hand-written place, behind comments of
+// several lines and in an expression over several lines alike.
+TEST(MarkupRatchet, EachPlaceIsNamedByItsLine) {
+  const std::string source =
+      "#include \"generators/kit/markup.h\"\n"                       // 1
+      "/* a comment\n"                                                // 2
+      "   of three lines: Bold(\"a)\") */\n"                          // 3
+      "void F() {\n"                                                  // 4
+      "  s = \"&SP=10: \" + markup::Bold(ItemLetter(i) + ')') +\n"    // 5
+      "      \" \" + NumberMarkup (v);\n"                             // 6
+      "  t = SignificantValue(x, 3) + markup::Bold(\"f\") +\n"        // 7
+      "      markup::Bold(letter +\n"                                 // 8
+      "                   \")\");  // Bold(\"b)\")\n"                 // 9
+      "}\n";                                                          // 10
+  const struct {
+    const KitWord& word;
+    std::vector<int> lines;
+  } cases[] = {
+      {QuestionWord(), {5, 9}},
+      {NumberWord(), {6}},
+      {SignificantWord(), {7}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HandWrittenLines(source, c.word), c.lines) << c.word.advice;
 }
 
 }  // namespace
