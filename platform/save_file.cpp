@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include <random>
 #include <string_view>
 
+#include "platform/digits.h"
 #include "platform/files.h"
 
 // The path is used as the bytes it is made of, never turned into text: a
@@ -70,10 +70,6 @@ std::string NameKey(const fs::path& target) {
   char key[17];
   std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(hash));
   return key;
-}
-
-bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The process that wrote a temporary file of this program's naming for the
