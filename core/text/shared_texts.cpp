@@ -54,6 +54,7 @@ const std::vector<SharedTextKey>& SharedTextKeys() {
       {"Opening", true},
       {"Printing", true},
       {"PrintJobFailed", false},
+      {"PdfNotWritten", false},
       {"FilesNotPrinted", false},
       {"WarnSolucApart", false},
       {"TargetFolderAlreadyExits", false},
