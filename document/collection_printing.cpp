@@ -25,15 +25,26 @@ void LetEventsRunBusy() {
   platform::LetEventsRun();
 }
 
+// A job that could not start or end: a PDF file that was not written is
+// named with the reason; otherwise the printer.
+void WarnNotPrinted(const std::string& device, const platform::SaveFileResult& file) {
+  if (!file.ok())
+    Warn(SharedText("PdfNotWritten") + "\r\n" + ShownPath(platform::PdfPrinterFile().string()) + "\r\n" +
+         file.description);
+  else
+    Warn(SharedText("PrintJobFailed") + "\r\n" + device);
+}
+
 std::unique_ptr<platform::PrintJob> StartJob() {
-  auto job = platform::StartPrintJob(PagePrintSetup());
-  if (!job) Warn(SharedText("PrintJobFailed") + "\r\n" + platform::CurrentPrinterName());
+  platform::SaveFileResult refused;
+  auto job = platform::StartPrintJob(PagePrintSetup(), &refused);
+  if (!job) WarnNotPrinted(platform::CurrentPrinterName(), refused);
   return job;
 }
 
 bool EndJob(platform::PrintJob& job) {
   if (job.EndDoc()) return true;
-  Warn(SharedText("PrintJobFailed") + "\r\n" + job.DeviceName());
+  WarnNotPrinted(job.DeviceName(), job.FileOutcome());
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/save_file.h"
 
 namespace platform {
 
@@ -25,7 +26,10 @@ std::string CurrentPrinterName();
 // PrinterNames().
 bool SetCurrentPrinter(const std::string& deviceName);
 
-// The file the "PDF file" printer writes its next document to.
+// The file the "PDF file" printer writes its next document to. It is written
+// as a FileReplacement: a name that is not a regular file (a folder, a pipe,
+// a device) is refused, and a file of that name is replaced only by a whole
+// document.
 void SetPdfPrinterFile(const std::filesystem::path& file);
 std::filesystem::path PdfPrinterFile();
 
@@ -54,13 +58,17 @@ class PrintJob {
   virtual void NewPage() = 0;
   // Ends the document; false when it could not be printed or written.
   virtual bool EndDoc() = 0;
+  // Why the "PDF file" printer's file was not written, once EndDoc has
+  // failed there; Ok when it was written or the job printed on a printer.
+  virtual SaveFileResult FileOutcome() const { return {}; }
   // Sheets begun so far.
   virtual int SheetCount() const = 0;
   virtual std::string DeviceName() const = 0;
 };
 
 // Starts a job on the current printer; nullptr when the printer cannot be
-// opened (for the "PDF file" printer: no file set or the file cannot be written).
-std::unique_ptr<PrintJob> StartPrintJob(const PrintSetup& setup = {});
+// opened. For the "PDF file" printer that is when its file cannot be written
+// (no file set, a name refused): `fileRefused`, when given, then says why.
+std::unique_ptr<PrintJob> StartPrintJob(const PrintSetup& setup = {}, SaveFileResult* fileRefused = nullptr);
 
 }  // namespace platform

@@ -1,9 +1,5 @@
 #include "platform/qt_canvas.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <QFile>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,9 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
+#include "platform/replacement_device.h"
 #include "platform/utf8.h"
 
 namespace platform {
@@ -544,21 +540,11 @@ class QtSheetCanvas : public PainterCanvas<SheetCanvas> {
   QtPrintJob& job_;
 };
 
-// Opens `file` for writing, made anew or emptied, under the path's own bytes:
-// a name given to Qt as text loses bytes that are not UTF-8 (a Latin-1 name),
-// and the file would be written under another name.
-bool OpenForWriting(QFile& file, const std::filesystem::path& path) {
-  if (path.empty() || HoldsNul(path)) return false;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  if (file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return true;
-  ::close(fd);
-  return false;
-}
-
 class QtPrintJob : public PrintJob {
  public:
-  QtPrintJob(const std::string& device, const PrintSetup& setup) : setup_(setup), device_(device), sheet_(*this) {
+  // `pdfFile`: the file the "PDF file" printer writes, for that printer.
+  QtPrintJob(const std::string& device, const PrintSetup& setup, std::unique_ptr<FileReplacement> pdfFile)
+      : setup_(setup), device_(device), pdfFile_(std::move(pdfFile)), sheet_(*this) {
     const QPageLayout layout(
         QPageSize(QSizeF(setup.PaperWidthPoints, setup.PaperHeightPoints), QPageSize::Point),
         setup.Orientation == PaperOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -567,8 +553,11 @@ class QtPrintJob : public PrintJob {
     if (device == kPdfPrinterName) {
       // A PDF file needs no printer: the writer alone spares asking the
       // printing system and setting up a system printer.
-      pdfPath_ = PdfPrinterFile();
-      pdf_ = std::make_unique<QPdfWriter>(&pdfFile_);
+      // The document goes to a temporary file under the file's own bytes (a
+      // name given to Qt as text loses bytes that are not UTF-8, a Latin-1
+      // name): the file of the name is replaced only by a whole document.
+      pdfDevice_ = std::make_unique<ReplacementDevice>(*pdfFile_);
+      pdf_ = std::make_unique<QPdfWriter>(pdfDevice_.get());
       pdf_->setResolution(kPdfResolution);
       pdf_->setTitle(title);
       pdf_->setPageLayout(layout);
@@ -598,22 +587,26 @@ class QtPrintJob : public PrintJob {
     if (!ended_) {
       ended_ = true;
       if (sheets_ > 0) ok_ = sheet_.End() && ok_;
-      if (pdfFile_.isOpen()) {
-        ok_ = pdfFile_.flush() && ok_;
-        pdfFile_.close();
+      if (pdfFile_) {
+        // A document with no sheet leaves the file of the name as it was.
+        if (sheets_ > 0 && ok_ && pdfDevice_->Flush()) fileOutcome_ = pdfFile_->Commit();
+        else fileOutcome_ = pdfFile_->Status();
+        pdfFile_->Discard();
+        ok_ = ok_ && fileOutcome_.ok();
       }
     }
     return ok_;
   }
+  SaveFileResult FileOutcome() const override { return fileOutcome_; }
   int SheetCount() const override { return sheets_; }
   std::string DeviceName() const override { return device_; }
 
   // Called before every drawing: begins the document or the next sheet.
   bool Ready() {
     if (ended_ || !ok_) return false;
+    // A PDF file that took no more (a full disk) ends the drawing.
+    if (pdfFile_ && !pdfFile_->Status().ok()) return ok_ = false;
     if (sheets_ == 0) {
-      // The PDF file is made when the first sheet is drawn.
-      if (pdf_ && !OpenForWriting(pdfFile_, pdfPath_)) return ok_ = false;
       sheet_.BeginOn(*pages_, resolution_ / 1440.0);
       if (!sheet_.Painter().isActive()) return ok_ = false;
       sheet_.Painter().translate(setup_.FrameLeft, setup_.FrameTop);
@@ -635,8 +628,9 @@ class QtPrintJob : public PrintJob {
   PrintSetup setup_;
   std::string device_;
   // One of the two: the PDF file's writer (with its file), or the system printer.
-  std::filesystem::path pdfPath_;
-  QFile pdfFile_;
+  std::unique_ptr<FileReplacement> pdfFile_;
+  std::unique_ptr<ReplacementDevice> pdfDevice_;
+  SaveFileResult fileOutcome_;
   std::unique_ptr<QPdfWriter> pdf_;
   std::unique_ptr<QPrinter> printer_;
   QPagedPaintDevice* pages_ = nullptr;
@@ -693,16 +687,17 @@ std::unique_ptr<PaperCanvas> PaperCanvas::CreatePdf(const std::filesystem::path&
   return canvas;
 }
 
-std::unique_ptr<PrintJob> StartPrintJob(const PrintSetup& setup) {
+std::unique_ptr<PrintJob> StartPrintJob(const PrintSetup& setup, SaveFileResult* fileRefused) {
   const std::string device = CurrentPrinterName();
+  std::unique_ptr<FileReplacement> pdfFile;
   if (device == kPdfPrinterName) {
-    const std::filesystem::path file = PdfPrinterFile();
-    std::error_code ec;
-    if (file.empty() || std::filesystem::is_directory(file, ec) ||
-        !std::filesystem::is_directory(file.has_parent_path() ? file.parent_path() : ".", ec))
+    pdfFile = std::make_unique<FileReplacement>(PdfPrinterFile());
+    if (!pdfFile->Status().ok()) {
+      if (fileRefused) *fileRefused = pdfFile->Status();
       return nullptr;
+    }
   }
-  auto job = std::make_unique<QtPrintJob>(device, setup);
+  auto job = std::make_unique<QtPrintJob>(device, setup, std::move(pdfFile));
   if (!job->Valid()) return nullptr;
   return job;
 }

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include <random>
 #include <string_view>
 
+#include "platform/digits.h"
 #include "platform/files.h"
 
 // The path is used as the bytes it is made of, never turned into text: a
@@ -72,10 +72,6 @@ std::string NameKey(const fs::path& target) {
   return key;
 }
 
-bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The process that wrote a temporary file of this program's naming for the
 // file of the given key; 0 when the name is anything else.
 pid_t OwnerOfTemporary(std::string_view name, const std::string& key) {
@@ -131,50 +127,105 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-SaveFileResult SaveFileAtomically(const fs::path& path, const std::string& bytes) {
-  const fs::path target = FollowLinks(path);
+FileReplacement::FileReplacement(const fs::path& path) {
+  if (path.empty() || HoldsNul(path)) {
+    status_ = Failure(SaveFileResult::Failed, EINVAL, "The name is not a file name");
+    return;
+  }
+  target_ = FollowLinks(path);
   struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists && S_ISDIR(old.st_mode)) return Failure(SaveFileResult::AccessDenied, EISDIR, "The path names a folder");
+  const bool exists = ::stat(target_.c_str(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) {
+    status_ = Failure(SaveFileResult::AccessDenied, EISDIR, "The path names a folder");
+    return;
+  }
   // A pipe or a device at the name is never replaced by a file (nor opened:
   // a pipe would wait for its other end).
-  if (exists && !S_ISREG(old.st_mode))
-    return Failure(SaveFileResult::Failed, EINVAL, "The path names a pipe or a device, not a file");
-  if (exists && ::access(target.c_str(), W_OK) != 0)
-    return Failure(SaveFileResult::AccessDenied, EACCES, "The file is write-protected");
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  if (exists && !S_ISREG(old.st_mode)) {
+    status_ = Failure(SaveFileResult::Failed, EINVAL, "The path names a pipe or a device, not a file");
+    return;
+  }
+  if (exists && ::access(target_.c_str(), W_OK) != 0) {
+    status_ = Failure(SaveFileResult::AccessDenied, EACCES, "The file is write-protected");
+    return;
+  }
+  folder_ = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
   struct stat folderStatus {};
-  if (::stat(folder.c_str(), &folderStatus) != 0 || !S_ISDIR(folderStatus.st_mode))
-    return Failure(SaveFileResult::Failed, ENOENT, "The folder does not exist");
-  if (::access(folder.c_str(), W_OK) != 0)
-    return Failure(SaveFileResult::AccessDenied, EACCES, "The folder is write-protected");
+  if (::stat(folder_.c_str(), &folderStatus) != 0 || !S_ISDIR(folderStatus.st_mode)) {
+    status_ = Failure(SaveFileResult::Failed, ENOENT, "The folder does not exist");
+    return;
+  }
+  if (::access(folder_.c_str(), W_OK) != 0) {
+    status_ = Failure(SaveFileResult::AccessDenied, EACCES, "The folder is write-protected");
+    return;
+  }
 
-  const std::string key = NameKey(target);
-  RemoveStaleTemporaries(folder, key);
-  fs::path temporary;
-  const int fd = OpenTemporaryIn(folder, key, temporary);
-  if (fd < 0) return SystemFailure(errno);
+  const std::string key = NameKey(target_);
+  RemoveStaleTemporaries(folder_, key);
+  fd_ = OpenTemporaryIn(folder_, key, temporary_);
+  if (fd_ < 0) {
+    status_ = SystemFailure(errno);
+    return;
+  }
   // A file written anew keeps the group of the old one where the user may give
   // it (a group the user belongs to; elsewhere it takes the user's own, as any
-  // new file does: the save goes on), then its permissions, which a change of
+  // new file does: the write goes on), then its permissions, which a change of
   // group may have cut.
   if (exists) {
-    [[maybe_unused]] const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    [[maybe_unused]] const int groupKept = ::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
+    if (::fchmod(fd_, old.st_mode & 07777) != 0) {
+      const int error = errno;
+      Discard();
+      status_ = SystemFailure(error);
+    }
   }
-  const bool written = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const int writeError = errno;
-  if (::close(fd) != 0 || !written) {
-    const int error = written ? errno : writeError;
-    ::unlink(temporary.c_str());
-    return SystemFailure(error);
+}
+
+FileReplacement::~FileReplacement() { Discard(); }
+
+bool FileReplacement::Write(std::string_view bytes) {
+  if (!status_.ok() || fd_ < 0) return false;
+  if (WriteAll(fd_, bytes)) return true;
+  const int error = errno;
+  Discard();
+  status_ = SystemFailure(error);
+  return false;
+}
+
+SaveFileResult FileReplacement::Commit() {
+  if (!status_.ok() || fd_ < 0) {
+    Discard();
+    return status_.ok() ? Failure(SaveFileResult::Failed, EBADF, "The file is not open for writing") : status_;
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+  const bool synced = ::fsync(fd_) == 0;
+  const int syncError = errno;
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 || !synced) {
+    const int error = synced ? errno : syncError;
+    ::unlink(temporary_.c_str());
+    return status_ = SystemFailure(error);
+  }
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
     const int error = errno;
-    ::unlink(temporary.c_str());
-    return SystemFailure(error);
+    ::unlink(temporary_.c_str());
+    return status_ = SystemFailure(error);
   }
-  SyncFolder(folder);
-  return {};
+  SyncFolder(folder_);
+  return status_;
+}
+
+void FileReplacement::Discard() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  ::unlink(temporary_.c_str());
+}
+
+SaveFileResult SaveFileAtomically(const fs::path& path, const std::string& bytes) {
+  FileReplacement file(path);
+  file.Write(bytes);
+  return file.Commit();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "tests/test_support.h"
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -78,6 +79,37 @@ void FinishesWithin(double seconds, const std::function<void()>& work) {
 }
 
 bool MakeFifo(const fs::path& path) { return mkfifo(path.c_str(), 0600) == 0; }
+
+std::vector<WriteTarget> MakeWriteTargets(const fs::path& folder) {
+  const std::string device = "The path names a pipe or a device, not a file";
+  WriteFile(folder / "old.pdf", "old bytes");
+  WriteFile(folder / "target.pdf", "old bytes");
+  fs::create_symlink("target.pdf", folder / "link.pdf");
+  EXPECT_TRUE(MakeFifo(folder / "pipe.pdf"));
+  fs::create_directories(folder / "folder.pdf");
+  fs::create_symlink("/dev/null", folder / "null.pdf");
+  std::vector<WriteTarget> targets = {
+      {"new.pdf", "new.pdf", ""},    {"old.pdf", "old.pdf", ""},         {"link.pdf", "target.pdf", ""},
+      {"pipe.pdf", "", device},      {"folder.pdf", "", "The path names a folder"}, {"null.pdf", "", device},
+  };
+  if (::mknod((folder / "node.pdf").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+    targets.push_back({"node.pdf", "", device});
+  return targets;
+}
+
+void ExpectWriteTargetsKept(const fs::path& folder) {
+  EXPECT_TRUE(fs::is_symlink(folder / "link.pdf"));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "pipe.pdf")));
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder / "folder.pdf")));
+  EXPECT_TRUE(fs::is_empty(folder / "folder.pdf"));
+  EXPECT_TRUE(fs::is_symlink(folder / "null.pdf"));
+  EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/null")));
+  std::error_code ec;
+  const fs::file_status node = fs::symlink_status(folder / "node.pdf", ec);
+  EXPECT_TRUE(!fs::exists(node) || fs::is_character_file(node));
+  for (const auto& e : fs::directory_iterator(folder))
+    EXPECT_NE(e.path().filename().string().rfind(".saving-", 0), 0u) << "a temporary file is left";
+}
 
 std::string CrLf(std::initializer_list<std::string> lines) {
   std::string out;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/generation/module_registry.h"
 #include "platform/messages.h"
@@ -58,6 +59,19 @@ class ScopedCurrentFolder {
 
 // Makes a FIFO (named pipe) at `path`; false when the system cannot.
 bool MakeFifo(const std::filesystem::path& path);
+
+// What may stand at the name a file is written to, one case each, made in an
+// empty folder: a new name, a file, a link to a file, a pipe, an empty folder,
+// a link to /dev/null and, where the system lets a test make one, a device node.
+struct WriteTarget {
+  std::string name;     // the name written to
+  std::string written;  // the file that takes the bytes; empty when refused
+  std::string reason;   // why the name is refused; empty when written
+};
+std::vector<WriteTarget> MakeWriteTargets(const std::filesystem::path& folder);
+// Expects the pipe, folder, links and device that MakeWriteTargets made to
+// stand as they were, and no temporary file of a write left in the folder.
+void ExpectWriteTargetsKept(const std::filesystem::path& folder);
 
 // Lines joined with CR LF, as the program's data files are written.
 std::string CrLf(std::initializer_list<std::string> lines);

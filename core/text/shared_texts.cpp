@@ -56,6 +56,7 @@ const std::vector<SharedTextKey>& SharedTextKeys() {
       {"Opening", true},
       {"Printing", true},
       {"PrintJobFailed", false},
+      {"PdfNotWritten", false},
       {"FilesNotPrinted", false},
       {"WarnSolucApart", false},
       {"TargetFolderAlreadyExits", false},

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/digits.h"
 #include "platform/utf8.h"
 
 namespace txt {
@@ -206,12 +207,7 @@ double Val(std::string_view s) {
   return std::isfinite(v) ? v : 0.0;
 }
 
-bool AllDigits(std::string_view s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
+bool AllDigits(std::string_view s) { return platform::AllDigits(s); }
 
 std::string ZeroPad(long long value, int width) {
   // The magnitude in unsigned arithmetic: the most negative value has no positive twin.

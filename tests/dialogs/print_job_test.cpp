@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "core/text/shared_texts.h"
 #include "document/collection.h"
 #include "document/collection_file.h"
 #include "document/page_drawing.h"
@@ -212,6 +213,30 @@ TEST_F(PrintJobTest, APdfNameWithoutExtensionGetsOne) {
     EXPECT_GE(PdfPages(folder / c.written), 1);
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "handout"));
+}
+
+// File > Print to a PDF file: a file or a new name takes the document, a link
+// staying a link to the file it names; a folder, a pipe or a device at the
+// name (a link to one among them) is refused with a message saying why and
+// stays as it was. The window never waits on the pipe for a reader.
+TEST_F(PrintJobTest, APdfIsWrittenOnlyOverAFileOrANewName) {
+  MakeCollection(2);
+  for (const testing_support::WriteTarget& c : testing_support::MakeWriteTargets(folder)) {
+    SCOPED_TRACE(c.name);
+    Messages().clear();
+    dialogs.answers.push_back((folder / c.name).string());
+    Answer<FrmImprimir>([](FrmImprimir& d) { d.PrintCommand(); });
+    testing_support::FinishesWithin(60, [this] { Window().Menus().mnu_File_Print->trigger(); });
+    if (!c.written.empty()) {
+      EXPECT_TRUE(Messages().empty()) << Messages()[0];
+      EXPECT_GE(PdfPages(folder / c.written), 1);
+    } else {
+      ASSERT_EQ(Messages().size(), 1u);
+      EXPECT_EQ(Messages()[0], SharedText("PdfNotWritten") + "\r\n" + (folder / c.name).string() + "\r\n" + c.reason);
+    }
+    EXPECT_FALSE(Doc().AppBusy);
+  }
+  testing_support::ExpectWriteTargetsKept(folder);
 }
 
 // A collection whose file name is in another encoding (Latin-1 bytes): the

@@ -130,6 +130,39 @@ TEST_F(PrintingTest, ThePrintCommandReturnsToThePageShownBefore) {
   EXPECT_FALSE(Doc().AppBusy);
 }
 
+// A print to a PDF file that fails midway (past the file-size limit, as on a
+// full disk) says why, leaves nothing at a new name, and leaves a PDF already
+// at the name whole: the new document takes the name only once it is whole.
+TEST_F(PrintingTest, AFailedPdfPrintLeavesTheFileOfItsNameAsItWas) {
+  ThreePages();
+  const fs::path old = Folder() / "old.pdf";
+  PrintEveryPageToPdf(old);
+  std::string whole;
+  ASSERT_TRUE(platform::ReadWholeFile(old, whole));
+  ASSERT_GT(whole.size(), 4096u);
+  for (const fs::path& pdf : {old, Folder() / "new.pdf"}) {
+    SCOPED_TRACE(pdf.filename().string());
+    std::vector<fs::path> before;
+    for (const auto& e : fs::directory_iterator(Folder())) before.push_back(e.path());
+    std::sort(before.begin(), before.end());
+    Messages().clear();
+    {
+      FileSizeLimit full(4096);
+      PrintEveryPageToPdf(pdf);
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], SharedText("PdfNotWritten") + "\r\n" + pdf.string() + "\r\nFile too large");
+    std::vector<fs::path> after;
+    for (const auto& e : fs::directory_iterator(Folder())) after.push_back(e.path());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before) << "no cut file, no temporary file";
+    std::string kept;
+    ASSERT_TRUE(platform::ReadWholeFile(old, kept));
+    EXPECT_TRUE(kept == whole) << "the old PDF was cut to " << kept.size() << " bytes";
+    EXPECT_FALSE(Doc().AppBusy);
+  }
+}
+
 // A dialog that is cancelled (or a folder without collections) ends the
 // command: nothing is printed, the page shown, the collection and its undo
 // step stay, and the print dialog comes only after a folder with collections.

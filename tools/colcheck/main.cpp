@@ -143,8 +143,9 @@ int Pdf(const std::string& path, const std::string& outPath) {
   PrintEverythingHost host;
   ScopedDocumentHost installed(&host);
   if (!OpenCollection(path, false)) return Refuse(SharedText("InvalidFile"));
+  // The print writes the file as the window's print does: whatever stands at
+  // the name is replaced only by a whole document, and only when it is a file.
   std::error_code ec;
-  fs::remove(outPath, ec);
   platform::SetCurrentPrinter(platform::kPdfPrinterName);
   platform::SetPdfPrinterFile(fs::absolute(outPath, ec));
   const bool printed = PrintCommand();
