@@ -21,7 +21,12 @@ constexpr double kMaxBoxMillimetres = 2000;
 bool Upright(std::string_view c) {
   if (c.size() != 1) return false;
   const char ch = c[0];
-  return (ch >= '0' && ch <= '9') || std::string_view(".,:;()[]|{}/").find(ch) != std::string_view::npos;
+  if (ch >= '0' && ch <= '9') return true;
+  switch (ch) {  // a switch rather than a search: it is asked for every character
+    case '.': case ',': case ':': case ';': case '(': case ')': case '[': case ']': case '|': case '{': case '}':
+    case '/': return true;
+    default: return false;
+  }
 }
 
 // "&FS=" size ":"
@@ -224,7 +229,7 @@ size_t HandleScript(LineWalk& w, size_t i, const MarkupElement& e) {
 }
 
 size_t HandleOrdinary(LineWalk& w, size_t i, const MarkupElement& e) {
-  std::string ch(w.text.substr(i, e.last + 1 - i));
+  std::string_view ch = w.text.substr(i, e.last + 1 - i);
   if (ch == "-") ch = kEnDash;
   platform::Canvas& c = w.st.canvas;
   const bool italic = c.FontItalic();

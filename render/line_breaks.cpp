@@ -75,7 +75,7 @@ std::vector<LineSpan> BreakLines(const std::vector<std::string_view>& lines, con
       c.SetFont(font);
       Measure(st, line.substr(pos, end - pos), fitted, overflowAt);
       const BoxRecord& box = st.Box(1);
-      spans.push_back({k, pos, end, box.Above + box.Below + hH / 5});
+      spans.push_back({k, pos, end, LineAdvance(box.Above, box.Below, hH)});
       y += spans.back().Advance;
       if (y > maxHeight) return spans;
       pos = end;

@@ -14,6 +14,12 @@ struct RenderState;
 // whose ":" is missing ends the line whatever follows.
 inline constexpr size_t kElementReach = 64;
 
+// How far a render moves down from the top of an output line to the top of
+// the next: the height of the line's box (its parts above and below) and a
+// gap of a fifth of `heightH`, the height of "H" in the font the line starts
+// in.
+inline double LineAdvance(double above, double below, double heightH) { return above + below + heightH / 5; }
+
 // The line's box is st.boxCounter on entry. `fitted` is given only for the
 // output line itself: in the measure pass it receives the leading part of the
 // text that fits when the whole text does not ("" when it all fits). Inner

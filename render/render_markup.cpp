@@ -190,7 +190,7 @@ int ClosingFits(RenderState& st, const std::vector<std::string>& closing, double
       fits = 0;
       break;
     }
-    y += box.above + box.below + hH / 5;
+    y += LineAdvance(box.above, box.below, hH);
   }
   c.SetFont(font);
   c.SetForeColor(colour);
@@ -646,7 +646,8 @@ void PageRender::DrawLine(const std::string& line, const Line& out, const Place&
   }
   if (lines_) lines_->push_back({penX, penY, out.box.width, out.box.above, out.box.below});
   platform::LetEventsRun();
-  y_ += place.lift + out.box.above + out.box.below + hH_ / 5;
+  // A hanging picture's lift counts as height above the line.
+  y_ += LineAdvance(place.lift + out.box.above, out.box.below, hH_);
   if (place.cut && frame_.MarkTable.empty()) {
     // A title block's cut leaves the rest of the page to the problems.
     y_ = place.cutFoot - m.MarginTop + hH_ / 5;

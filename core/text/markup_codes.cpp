@@ -1,5 +1,7 @@
 #include "core/text/markup_codes.h"
 
+#include <cstdint>
+
 #include "platform/utf8.h"
 
 namespace {
@@ -27,14 +29,42 @@ constexpr std::array<SymbolEntry, 79> kSymbols = {{
     {"&mp", U'm', true},        {"&hbar", U'h', true},     {"&comp", U'o', true},
 }};
 
+// The entries by the second character of their codes, each chain in table
+// order: a text is compared only with the few codes that share its second
+// character, and the first entry it starts with is still the one found.
+struct SymbolIndex {
+  std::array<std::uint8_t, 256> first{};  // 1 + the first entry of that second character; 0: none
+  std::array<std::uint8_t, 79> next{};    // 1 + the next entry of the same second character; 0: none
+};
+
+constexpr SymbolIndex MakeSymbolIndex() {
+  SymbolIndex index;
+  std::array<std::uint8_t, 256> lastOf{};
+  for (size_t k = 0; k < kSymbols.size(); ++k) {
+    const auto second = static_cast<unsigned char>(kSymbols[k].Code[1]);
+    const auto entry = static_cast<std::uint8_t>(k + 1);
+    if (lastOf[second] == 0) index.first[second] = entry;
+    else index.next[lastOf[second] - 1] = entry;
+    lastOf[second] = entry;
+  }
+  return index;
+}
+
+constexpr SymbolIndex kSymbolIndex = MakeSymbolIndex();
+
 }  // namespace
 
 const std::array<SymbolEntry, 79>& SymbolTable() { return kSymbols; }
 
 const SymbolEntry* FindSymbolCode(std::string_view text) {
-  // Every code starts with "&": its second character tells most apart.
-  for (const SymbolEntry& e : kSymbols)
-    if (text.size() >= e.Code.size() && text[1] == e.Code[1] && text.substr(0, e.Code.size()) == e.Code) return &e;
+  if (text.size() < 2 || text[0] != '&') return nullptr;
+  for (unsigned k = kSymbolIndex.first[static_cast<unsigned char>(text[1])]; k != 0; k = kSymbolIndex.next[k - 1]) {
+    const SymbolEntry& e = kSymbols[k - 1];
+    if (text.size() < e.Code.size()) continue;
+    size_t j = 2;  // the "&" and the second character agree
+    while (j < e.Code.size() && text[j] == e.Code[j]) ++j;
+    if (j == e.Code.size()) return &e;
+  }
   return nullptr;
 }
 
@@ -47,16 +77,28 @@ MarkupElement At(MarkupElement::Kind kind, size_t last) {
   return e;
 }
 
+// The codes with an argument, by their second and third characters: "&FS",
+// "&FN", "&FC", "&FF", "&BC", "&LC", "&SP".
+bool IsArgumentCode(char second, char third) {
+  switch (second) {
+    case 'F': return third == 'S' || third == 'N' || third == 'C' || third == 'F';
+    case 'B':
+    case 'L': return third == 'C';
+    case 'S': return third == 'P';
+    default: return false;
+  }
+}
+
 // In the order the codes are recognised: the styles and the codes with an
 // argument by their three characters, then the symbol codes, then the pairs.
 MarkupElement ReadAmpersand(std::string_view t, size_t i) {
-  const std::string_view three = t.substr(i, 3);
-  if (three.size() == 3 && (three[1] == '+' || three[1] == '-') &&
-      std::string_view("IBUS").find(three[2]) != std::string_view::npos)
+  // A NUL stands for a character past the end: as a character of the text
+  // it starts no code either.
+  const char second = i + 1 < t.size() ? t[i + 1] : '\0';
+  const char third = i + 2 < t.size() ? t[i + 2] : '\0';
+  if ((second == '+' || second == '-') && (third == 'I' || third == 'B' || third == 'U' || third == 'S'))
     return At(MarkupElement::Style, i + 2);
-  static constexpr std::string_view kArgCodes[] = {"&FS", "&FN", "&FC", "&BC", "&LC", "&FF", "&SP"};
-  for (std::string_view code : kArgCodes) {
-    if (three != code) continue;
+  if (IsArgumentCode(second, third)) {
     const size_t colon = t.find(':', i + 3);
     if (colon == std::string_view::npos) return At(MarkupElement::LineEnd, t.size() - 1);
     MarkupElement e = At(MarkupElement::Argument, colon);
@@ -68,8 +110,7 @@ MarkupElement ReadAmpersand(std::string_view t, size_t i) {
     e.symbol = symbol;
     return e;
   }
-  const char next = i + 1 < t.size() ? t[i + 1] : '\0';
-  switch (next) {
+  switch (second) {
     case ' ':
     case 'Q':
     case '=':
@@ -86,7 +127,9 @@ MarkupElement ReadAmpersand(std::string_view t, size_t i) {
   }
 }
 
+// The byte length of the character at t[i].
 size_t CharacterLength(std::string_view t, size_t i) {
+  if (static_cast<unsigned char>(t[i]) < 0x80) return 1;
   size_t next = i;
   platform::DecodeUtf8At(t, next);
   return next - i;
@@ -94,7 +137,7 @@ size_t CharacterLength(std::string_view t, size_t i) {
 
 }  // namespace
 
-MarkupElement ReadMarkupElement(std::string_view t, size_t i) {
+MarkupElement ReadCodeOrWideCharacter(std::string_view t, size_t i) {
   const char c = t[i];
   switch (c) {
     case '&': return ReadAmpersand(t, i);

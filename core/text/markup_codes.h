@@ -42,5 +42,19 @@ struct MarkupElement {
   const SymbolEntry* symbol = nullptr;  // Symbol: its entry
 };
 
-// The element of `line` that starts at byte i (i < line.size()).
-MarkupElement ReadMarkupElement(std::string_view line, size_t i);
+// The element of `line` that starts at byte i (i < line.size()) when it is
+// a code, a script, a "#" or a character of more than one byte.
+MarkupElement ReadCodeOrWideCharacter(std::string_view line, size_t i);
+
+// The element of `line` that starts at byte i (i < line.size()). Most of a
+// line is ASCII characters that start no code: those are told here, where the
+// walk of a line reads them, without a call.
+inline MarkupElement ReadMarkupElement(std::string_view line, size_t i) {
+  const auto c = static_cast<unsigned char>(line[i]);
+  if (c < 0x80 && c != '&' && c != '#' && c != '_' && c != '^') {
+    MarkupElement e;
+    e.last = i;
+    return e;
+  }
+  return ReadCodeOrWideCharacter(line, i);
+}

@@ -72,6 +72,31 @@ TEST(LineBreaks, LinesFallWhereARenderPutsThem) {
   }
 }
 
+// Lines of different heights (a fraction, scripts, a larger size and back):
+// each line's advance is how far a render moves down from its top to the
+// next line's top.
+TEST(LineBreaks, EachAdvanceIsHowFarARenderMovesDown) {
+  const std::vector<std::string> sources = {"plain words",     "#COC(1#N)(2#COC) a fraction", "x^2 + y_1",
+                                            "&FS=20:larger",   "still larger",                "&FS=9:small",
+                                            "#SQR(#COC(a#N)(b#COC)#SQR) deep", "end"};
+  std::string text;
+  for (const std::string& s : sources) text += (text.empty() ? "" : "&LF") + s;
+  RenderFixture whole;
+  whole.Render(text);
+  ASSERT_EQ(whole.lines.size(), sources.size());
+
+  RenderFixture f;
+  const std::vector<std::string_view> views(sources.begin(), sources.end());
+  const std::vector<LineSpan> spans =
+      BreakLines(views, f.target, f.env, 12, 11906 - 2 * kSixteenMm, kNoLimit);
+  ASSERT_EQ(spans.size(), sources.size());
+  for (size_t k = 0; k + 1 < spans.size(); ++k) {
+    const double top = whole.lines[k].Y - whole.lines[k].Above;
+    const double nextTop = whole.lines[k + 1].Y - whole.lines[k + 1].Above;
+    EXPECT_NEAR(spans[k].Advance, nextTop - top, 1e-6) << sources[k];
+  }
+}
+
 TEST(LineBreaks, AWordWiderThanTheRoomIsBrokenBeforeTheCharacterThatDoesNotFit) {
   const std::string wideFraction = "#COC(" + std::string(40, 'n') + "#N)(d#COC)";
   const struct {
