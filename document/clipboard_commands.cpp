@@ -1,5 +1,6 @@
 #include "document/clipboard_commands.h"
 
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -27,22 +28,19 @@ void SetPasteEnabled(bool enabled) {
   Doc().ToolbarEnabled[Toolbar::Paste] = enabled;
 }
 
-void Critical(const std::string& text) {
-  platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Critical);
-}
-
 // Puts the pictures that came on the clipboard with a pasted problem where
 // its markup finds them, by the rule opening a collection follows, and renames
 // the problem's markup of a picture that takes another name. A new name takes
 // none that the collection uses. False, with a message, when the pictures are
-// damaged or cannot be written: then nothing is pasted.
+// damaged, too large or cannot be written: then nothing is pasted.
 bool PlacePastedPictures(ProblemRecord& pasted) {
   std::string data;
   if (!platform::GetClipboardData(std::string(kClipboardPicturesFormat), data)) return true;
   std::vector<EmbeddedPicture> pictures;
-  if (!DecodeClipboardPictures(data, pictures)) {
-    Critical(SharedText("PasteImageDamaged"));
-    return false;
+  switch (DecodeClipboardPictures(data, pictures)) {
+    case ClipboardPictures::Whole: break;
+    case ClipboardPictures::TooLarge: platform::ShowCritical(SharedText("PasteImageTooLarge")); return false;
+    case ClipboardPictures::Refused: platform::ShowCritical(SharedText("PasteImageDamaged")); return false;
   }
   FreshPictureNames names = PictureNamesForCollections();
   std::unordered_set<std::string> named;  // by the pasted problem, upper case
@@ -53,17 +51,11 @@ bool PlacePastedPictures(ProblemRecord& pasted) {
     }
   std::erase_if(pictures, [&named](const EmbeddedPicture& p) { return !named.count(txt::Upper(p.Name)); });
   if (pictures.empty()) return true;
-  const auto take = [&names](const std::string& markup) {
-    for (const std::string& name : MarkupPictureNames(markup)) names.Take(name);
-  };
-  ForEachHeaderText(Doc().Header, take);
-  for (int i = 1; i <= ProblemCount(); ++i) {
-    take(Problem(i).Statement);
-    take(Problem(i).Solution);
-  }
+  TakeCollectionPictureNames(names, Doc().Header,
+                             std::span(Doc().CollectionProblems).first(static_cast<size_t>(ProblemCount())));
   const PlacedPictures placed = PlacePictures(pictures, std::move(names));
   if (!placed.Unwritten.empty()) {
-    Critical(PictureListMessage(SharedText("PasteImageNotWritten"), placed.Unwritten));
+    platform::ShowCritical(PictureListMessage(SharedText("PasteImageNotWritten"), placed.Unwritten));
     return false;
   }
   RenameMarkupPictures(pasted.Statement, placed.Renames);
@@ -84,11 +76,14 @@ void CopyCommand() {
   // the program; a problem without pictures puts its text alone.
   const std::vector<EmbeddedPicture> pictures = PicturesOfProblem(r);
   std::string data;
-  if (!pictures.empty() && EncodeClipboardPictures(pictures, data))
+  const ClipboardPictures carried =
+      pictures.empty() ? ClipboardPictures::Refused : EncodeClipboardPictures(pictures, data);
+  if (carried == ClipboardPictures::Whole)
     platform::SetClipboardTextAndData(text, std::string(kClipboardPicturesFormat), data);
   else
     platform::SetClipboardText(text);
   SetPasteEnabled(true);
+  if (carried == ClipboardPictures::TooLarge) platform::ShowCritical(SharedText("CopyImageTooLarge"));
 }
 
 void CutCommand() {

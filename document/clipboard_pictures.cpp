@@ -4,12 +4,20 @@
 
 #include "core/pictures/picture_files.h"
 #include "core/text/text_util.h"
+#include "document/clipboard_text.h"
+#include "document/col_tags.h"
 #include "platform/files.h"
 
 namespace {
 
 constexpr std::string_view kMagic = "OMBRIX PICTURES 1\n";
 constexpr size_t kMaxSizeDigits = 10;
+
+// A collection file holds the pictures of one copy after the problem's text
+// and the directory, within its eight-digit positions, with a million bytes to
+// spare for the collection's header and titles.
+static_assert(kMaxClipboardPictureBytes + kMaxClipboardProblemBytes + kMaxClipboardPictures * col::kDirEntry <
+              static_cast<size_t>(col::kMaxPosition) - 1'000'000);
 
 // The text from `at` to the next "\n" (of at most `limit` bytes); `at` moves
 // past the "\n". False when there is none within the limit.
@@ -37,14 +45,15 @@ std::vector<EmbeddedPicture> PicturesOfProblem(const ProblemRecord& record) {
   return pictures;
 }
 
-bool EncodeClipboardPictures(const std::vector<EmbeddedPicture>& pictures, std::string& data) {
+ClipboardPictures EncodeClipboardPictures(const std::vector<EmbeddedPicture>& pictures, std::string& data) {
   data.clear();
-  if (pictures.size() > kMaxClipboardPictures) return false;
+  if (pictures.size() > kMaxClipboardPictures) return ClipboardPictures::Refused;
   size_t total = 0;
   for (const EmbeddedPicture& p : pictures) {
+    if (p.Name.size() > kMaxClipboardPictureName) return ClipboardPictures::Refused;
     total += p.Bytes.size();
-    if (p.Name.size() > kMaxClipboardPictureName || total > kMaxClipboardPictureBytes) return false;
   }
+  if (total > kMaxClipboardPictureBytes) return ClipboardPictures::TooLarge;
   data.reserve(total + pictures.size() * 64);
   data += kMagic;
   for (const EmbeddedPicture& p : pictures) {
@@ -54,29 +63,31 @@ bool EncodeClipboardPictures(const std::vector<EmbeddedPicture>& pictures, std::
     data += '\n';
     data += p.Bytes;
   }
-  return true;
+  return ClipboardPictures::Whole;
 }
 
-bool DecodeClipboardPictures(std::string_view data, std::vector<EmbeddedPicture>& pictures) {
+ClipboardPictures DecodeClipboardPictures(std::string_view data, std::vector<EmbeddedPicture>& pictures) {
   pictures.clear();
-  if (data.substr(0, kMagic.size()) != kMagic) return false;
+  if (data.substr(0, kMagic.size()) != kMagic) return ClipboardPictures::Refused;
   size_t at = kMagic.size(), total = 0;
   std::unordered_set<std::string> seen;
   std::vector<EmbeddedPicture> read;
   while (at < data.size()) {
-    std::string_view name, size;
-    if (read.size() == kMaxClipboardPictures || !ReadLine(data, at, kMaxClipboardPictureName, name) ||
+    std::string_view spelled, size;
+    if (read.size() == kMaxClipboardPictures || !ReadLine(data, at, kMaxClipboardPictureName, spelled) ||
         !ReadLine(data, at, kMaxSizeDigits, size))
-      return false;
-    const std::string bareName(name);
-    if (!txt::IsValidUtf8(name) || !IsBarePictureName(bareName) || !seen.insert(txt::Upper(name)).second) return false;
-    if (!txt::AllDigits(size)) return false;
+      return ClipboardPictures::Refused;
+    std::string name = PictureName(spelled);
+    if (!txt::IsValidUtf8(name) || !IsBarePictureName(name) || !seen.insert(txt::Upper(name)).second)
+      return ClipboardPictures::Refused;
+    if (!txt::AllDigits(size)) return ClipboardPictures::Refused;
     const size_t bytes = std::stoull(std::string(size));
     total += bytes;
-    if (bytes > data.size() - at || total > kMaxClipboardPictureBytes) return false;
-    read.push_back({bareName, std::string(data.substr(at, bytes))});
+    if (total > kMaxClipboardPictureBytes) return ClipboardPictures::TooLarge;
+    if (bytes > data.size() - at) return ClipboardPictures::Refused;
+    read.push_back({std::move(name), std::string(data.substr(at, bytes))});
     at += bytes;
   }
   pictures = std::move(read);
-  return true;
+  return ClipboardPictures::Whole;
 }

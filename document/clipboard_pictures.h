@@ -14,18 +14,30 @@
 
 inline constexpr std::string_view kClipboardPicturesFormat = "application/x-ombrix-problem-pictures";
 // What one copy carries at most: pictures, their bytes together, a name's bytes.
+// The bytes: what a collection file holds with the problem. Its positions have
+// eight digits (99,999,999 at most), and the problem's text (4 MiB at most),
+// the directory and the collection's header and titles come before the pictures.
 inline constexpr size_t kMaxClipboardPictures = 1000;
-inline constexpr size_t kMaxClipboardPictureBytes = 128u * 1024u * 1024u;
+inline constexpr size_t kMaxClipboardPictureBytes = 90'000'000;
 inline constexpr size_t kMaxClipboardPictureName = 255;
+
+// What became of pictures put into the format or read from it.
+enum class ClipboardPictures {
+  Whole,
+  Refused,   // more pictures or a longer name than the format takes; data not whole or not well-formed
+  TooLarge,  // the pictures' bytes together pass kMaxClipboardPictureBytes
+};
 
 // The pictures the problem's statement and solution name, each once, with the
 // bytes of its file (img folder, then qltemp); a name no file has is left out.
 std::vector<EmbeddedPicture> PicturesOfProblem(const ProblemRecord& record);
 
-// The format's data; false (nothing to carry) for more than the format takes.
-bool EncodeClipboardPictures(const std::vector<EmbeddedPicture>& pictures, std::string& data);
+// The format's data; nothing to carry (data empty) for more than the format takes.
+ClipboardPictures EncodeClipboardPictures(const std::vector<EmbeddedPicture>& pictures, std::string& data);
 
 // Reads the format's data. Only whole, well-formed data within the limits is
-// taken: bare picture names in UTF-8, each once (without regard to case), and
-// exactly as many bytes as each one says.
-bool DecodeClipboardPictures(std::string_view data, std::vector<EmbeddedPicture>& pictures);
+// taken: bare picture names in UTF-8 (read as markup reads them, without the
+// blanks around them), each once (without regard to case), and exactly as
+// many bytes as each one says. Sizes that pass the limit are TooLarge even
+// where the data stops short of them.
+ClipboardPictures DecodeClipboardPictures(std::string_view data, std::vector<EmbeddedPicture>& pictures);

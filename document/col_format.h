@@ -34,10 +34,11 @@ using PictureLookup = std::function<std::filesystem::path(const std::string& nam
 struct ColWriteResult {
   enum Kind {
     Ok,
-    PictureMissing,  // Detail: the picture's name
-    CharNotInFile,   // Detail: the character
-    TagInText,       // a text would read back differently (Detail: which)
-    TooLarge,        // positions beyond the directory's eight digits
+    PictureMissing,      // Detail: the picture's name
+    PictureNameTooLong,  // a name longer than the directory's width (Detail: the name)
+    CharNotInFile,       // Detail: the character
+    TagInText,           // a text would read back differently (Detail: which)
+    TooLarge,            // positions beyond the directory's eight digits
   };
   Kind kind = Ok;
   std::string Detail;

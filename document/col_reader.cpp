@@ -182,7 +182,7 @@ class Reader {
     size_t next = dataStart;
     for (size_t e = start; e < dataStart; e += col::kDirEntry) {
       const string_view entry = bytes_.substr(e, col::kDirEntry);
-      const std::string name = txt::Trim(txt::Cp1252ToUtf8(entry.substr(0, 32)));
+      const std::string name = PictureName(txt::Cp1252ToUtf8(entry.substr(0, col::kPictureNameWidth)));
       const string_view length = col::TrimBlanks(entry.substr(40, 8));
       if (!IsBarePictureName(name)) return Fail("a picture name is not a bare file name");
       const string_view position = col::TrimBlanks(entry.substr(32, 8));

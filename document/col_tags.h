@@ -20,6 +20,7 @@ inline constexpr size_t kParamLine = 102;  // one problem's parameter line, CR L
 inline constexpr size_t kDirEntry = 48;    // one picture's directory entry
 inline constexpr size_t kPictureNameWidth = 32;
 inline constexpr size_t kPositionWidth = 8;  // a position or length of the picture directory, in digits
+inline constexpr long long kMaxPosition = 99999999;  // the largest of eight digits
 inline constexpr int kNumberLimit = 999999;  // first page and problem numbers
 
 inline bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr long long kMaxPosition = 99999999;  // eight digits
+using col::kMaxPosition;
 
 class Writer {
  public:
@@ -138,6 +138,8 @@ class Writer {
       const std::filesystem::path file = IsBarePictureName(name) ? lookup_(name) : std::filesystem::path();
       if (file.empty() || !platform::ReadWholeFile(file, bytes)) return Refuse(ColWriteResult::PictureMissing, name);
       if (!Encode(name, encodedName)) return false;
+      // A name cut to the directory's width would name another picture, or none.
+      if (encodedName.size() > col::kPictureNameWidth) return Refuse(ColWriteResult::PictureNameTooLong, name);
       const long long size = static_cast<long long>(bytes.size());
       if (position > kMaxPosition || size > kMaxPosition) return Refuse(ColWriteResult::TooLarge, name);
       directory += Fit(encodedName, col::kPictureNameWidth) + LeftAligned(position, 8) + LeftAligned(size, 8);

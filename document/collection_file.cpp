@@ -23,17 +23,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Critical(const std::string& text) {
-  platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Critical);
-}
-
 void ReportWriteRefusal(const ColWriteResult& r, const std::string& path) {
+  std::string text;
   switch (r.kind) {
-    case ColWriteResult::PictureMissing: Critical(SharedText("CantSaveImage") + "\r\n" + r.Detail); break;
-    case ColWriteResult::CharNotInFile: Critical(SharedText("CharNotInFile") + "\r\n\"" + r.Detail + "\""); break;
-    case ColWriteResult::TagInText: Critical(SharedText("FileTagInText")); break;
-    default: Critical(SharedText("CantSaveFile") + "\r\n" + ShownPath(path) + "\r\nError = 0\r\n" + r.Detail); break;
+    case ColWriteResult::PictureMissing: text = SharedText("CantSaveImage") + "\r\n" + r.Detail; break;
+    case ColWriteResult::PictureNameTooLong: text = SharedText("CantSaveImageName") + "\r\n" + r.Detail; break;
+    case ColWriteResult::CharNotInFile: text = SharedText("CharNotInFile") + "\r\n\"" + r.Detail + "\""; break;
+    case ColWriteResult::TagInText: text = SharedText("FileTagInText"); break;
+    default: text = SharedText("CantSaveFile") + "\r\n" + ShownPath(path) + "\r\nError = 0\r\n" + r.Detail; break;
   }
+  platform::ShowCritical(text);
 }
 
 // The texts of a collection that may hold markup naming pictures.
@@ -54,9 +53,7 @@ std::vector<std::string> ExtractPictures(ParsedCollection& parsed) {
   // Every name the collection has for a picture: a new name must not take
   // one the collection uses for another picture.
   FreshPictureNames names = PictureNamesForCollections();
-  ForEachMarkup(parsed, [&names](const std::string& markup) {
-    for (const std::string& name : MarkupPictureNames(markup)) names.Take(name);
-  });
+  TakeCollectionPictureNames(names, parsed.Header, parsed.Problems);
   PlacedPictures placed = PlacePictures(parsed.Pictures, std::move(names));
   if (!placed.Renames.empty())
     ForEachMarkup(parsed, [&placed](std::string& markup) { RenameMarkupPictures(markup, placed.Renames); });
@@ -66,7 +63,7 @@ std::vector<std::string> ExtractPictures(ParsedCollection& parsed) {
 // Pictures of an opened collection that could not be written out are not
 // shown, and a save refuses the collection until they are there again.
 void ReportUnwrittenPictures(const std::vector<std::string>& unwritten) {
-  if (!unwritten.empty()) Critical(PictureListMessage(SharedText("CantWriteImage"), unwritten));
+  if (!unwritten.empty()) platform::ShowCritical(PictureListMessage(SharedText("CantWriteImage"), unwritten));
 }
 
 // Lets queued window events run with every command held off, so that no
@@ -100,8 +97,8 @@ SaveOutcome SaveCollection(const std::string& path) {
     return {SaveOutcome::Saved};
   }
   if (saved.kind == platform::SaveFileResult::AccessDenied) return {SaveOutcome::AccessDenied};
-  Critical(SharedText("CantSaveFile") + "\r\n" + ShownPath(path) + "\r\nError = " + std::to_string(saved.code) +
-           "\r\n" + saved.description);
+  platform::ShowCritical(SharedText("CantSaveFile") + "\r\n" + ShownPath(path) + "\r\nError = " +
+                         std::to_string(saved.code) + "\r\n" + saved.description);
   return {SaveOutcome::Refused};
 }
 

@@ -88,10 +88,8 @@ bool AskToSaveChanges() {
 }
 
 void OfferSaveAs(const std::string& refusedPath) {
-  platform::ShowMessage(
-      SharedText("ErrorWriteProtectFile") + "\r\n" + ShownPath(refusedPath) + "\r\n\r\n" +
-          SharedText("SelectOtherFileName"),
-      platform::MsgButtons::Ok, platform::MsgIcon::Critical);
+  platform::ShowCritical(SharedText("ErrorWriteProtectFile") + "\r\n" + ShownPath(refusedPath) + "\r\n\r\n" +
+                         SharedText("SelectOtherFileName"));
   SaveAsCommand();
 }
 

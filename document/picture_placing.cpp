@@ -22,6 +22,18 @@ bool SameBytes(const fs::path& file, const std::string& bytes) {
 
 FreshPictureNames PictureNamesForCollections() { return FreshPictureNames(col::kPictureNameWidth); }
 
+void TakeCollectionPictureNames(FreshPictureNames& names, const CollectionHeader& header,
+                                std::span<const ProblemRecord> problems) {
+  const auto take = [&names](const std::string& markup) {
+    for (const std::string& name : MarkupPictureNames(markup)) names.Take(name);
+  };
+  ForEachHeaderText(header, take);
+  for (const ProblemRecord& r : problems) {
+    take(r.Statement);
+    take(r.Solution);
+  }
+}
+
 PlacedPictures PlacePictures(const std::vector<EmbeddedPicture>& pictures, FreshPictureNames names) {
   PlacedPictures placed;
   if (pictures.empty()) return placed;
@@ -32,11 +44,16 @@ PlacedPictures PlacePictures(const std::vector<EmbeddedPicture>& pictures, Fresh
   for (const EmbeddedPicture& p : pictures) {
     const std::string upper = txt::Upper(p.Name);
     if (!done.insert(upper).second) continue;  // a second picture of one name: markup finds the first
+    // A name serves when it fits and no file has it, or the file has these bytes.
+    const auto serves = [&](const std::string& name, fs::path& found) {
+      found = folders.Find(name);
+      return found.empty() || SameBytes(found, p.Bytes);
+    };
     std::string name = p.Name;
-    fs::path found = folders.Find(name);
-    while (!found.empty() && !SameBytes(found, p.Bytes)) {
-      name = names.Next(p.Name);
-      found = name.empty() ? fs::path() : folders.Find(name);
+    fs::path found;
+    if (!names.Fits(name) || !serves(name, found)) {
+      do name = names.Next(p.Name);
+      while (!name.empty() && !serves(name, found));
     }
     if (name.empty()) {  // every numbered name is taken
       placed.Unwritten.push_back(p.Name);

@@ -4,6 +4,7 @@
 // program (each copy has a picture folder of its own).
 #pragma once
 
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,14 +25,21 @@ struct PlacedPictures {
 // a collection file's directory, so that a save keeps them whole.
 FreshPictureNames PictureNamesForCollections();
 
+// Notes as taken every picture name that the markup of a collection uses: its
+// header's texts and its problems' statements and solutions.
+void TakeCollectionPictureNames(FreshPictureNames& names, const CollectionHeader& header,
+                                std::span<const ProblemRecord> problems);
+
 // Puts each picture where markup finds it. A name free in the img folder and
 // qltemp is written to qltemp; a file of that name with the same bytes serves
 // as it is. A name taken by other bytes (a picture of another collection, a
 // stock picture) is never overwritten, as markup already open names it: the
 // picture takes the first free numbered name ("fig1_2.gif"), or one that
 // already holds these bytes, so that the same pictures coming again make no
-// new copy. `names` holds every name (besides the pictures' own) that markup
-// uses and no new name may take. Of two pictures of one name the first counts.
+// new copy. So does a name longer than `names` lets a name be, which a
+// collection file could not keep whole. `names` holds every name (besides the
+// pictures' own) that markup uses and no new name may take. Of two pictures of
+// one name the first counts.
 PlacedPictures PlacePictures(const std::vector<EmbeddedPicture>& pictures, FreshPictureNames names);
 
 // A message: the heading, then the pictures one a line (the first ten, and

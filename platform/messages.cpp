@@ -34,6 +34,8 @@ MsgResult ShowMessage(const std::string& text, MsgButtons buttons, MsgIcon icon,
   return sink->Show(text, caption.empty() ? AppTitle() : caption, buttons, icon);
 }
 
+void ShowCritical(const std::string& text) { ShowMessage(text, MsgButtons::Ok, MsgIcon::Critical); }
+
 MessageSink* SetMessageSink(MessageSink* sink) {
   MessageSink* previous = CurrentSink();
   CurrentSink() = sink;

@@ -24,6 +24,10 @@ class MessageSink {
 MsgResult ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
                       MsgIcon icon = MsgIcon::None, const std::string& caption = "");
 
+// A message with the critical icon and the Ok button: what a command could not
+// do, and why.
+void ShowCritical(const std::string& text);
+
 // Installs a sink and returns the previous one; nullptr restores the default,
 // which writes the text to standard error and answers Ok, Yes or the first button.
 MessageSink* SetMessageSink(MessageSink* sink);

@@ -69,11 +69,13 @@ void ForEachPictureNamePlace(const std::string& markup, Visit&& visit) {
 
 }  // namespace
 
+std::string PictureName(std::string_view spelled) { return txt::Trim(spelled); }
+
 std::vector<std::string> MarkupPictureNames(const std::string& markup) {
   std::vector<std::string> names;
   std::unordered_set<std::string> seen;
   ForEachPictureNamePlace(markup, [&](size_t start, size_t length) {
-    std::string name = txt::Trim(std::string_view(markup).substr(start, length));
+    std::string name = PictureName(std::string_view(markup).substr(start, length));
     if (!name.empty() && seen.insert(txt::Upper(name)).second) names.push_back(std::move(name));
   });
   return names;
@@ -84,7 +86,7 @@ bool RenameMarkupPictures(std::string& markup, const std::unordered_map<std::str
   std::string renamed;
   size_t copied = 0;
   ForEachPictureNamePlace(markup, [&](size_t start, size_t length) {
-    const auto to = renames.find(txt::Upper(txt::Trim(std::string_view(markup).substr(start, length))));
+    const auto to = renames.find(txt::Upper(PictureName(std::string_view(markup).substr(start, length))));
     if (to == renames.end()) return;
     renamed.append(markup, copied, start - copied);
     renamed += to->second;
@@ -102,6 +104,7 @@ namespace {
 // their stem and extension: the k-th is stem + "_k" + extension.
 struct NumberedForm {
   std::string stem, extension;
+  std::string Name(long long k) const { return stem + "_" + std::to_string(k) + extension; }
 };
 
 NumberedForm NumberedFormOf(const std::string& name, size_t numberChars, size_t maxChars) {
@@ -115,11 +118,7 @@ NumberedForm NumberedFormOf(const std::string& name, size_t numberChars, size_t 
 
 }  // namespace
 
-std::string NumberedPictureName(const std::string& name, int k, size_t maxChars) {
-  const std::string number = "_" + std::to_string(k);
-  const NumberedForm form = NumberedFormOf(name, number.size(), maxChars);
-  return form.stem + number + form.extension;
-}
+bool FreshPictureNames::Fits(const std::string& name) const { return txt::Len(name) <= maxChars_; }
 
 bool FreshPictureNames::Take(const std::string& name) { return taken_.insert(txt::Upper(name)).second; }
 
@@ -136,7 +135,7 @@ std::string FreshPictureNames::Next(const std::string& name) {
                                   txt::Upper(form.extension)];
     for (long long k = std::max(first - 1, tried) + 1; k <= last; ++k) {
       tried = k;
-      std::string numbered = form.stem + "_" + std::to_string(k) + form.extension;
+      std::string numbered = form.Name(k);
       if (Take(numbered)) return numbered;
     }
     first = last + 1;
@@ -153,14 +152,45 @@ bool IsBarePictureName(const std::string& name) {
 
 namespace {
 
-// A folder's file names by their upper-case form, in listing order, kept
-// while the folder's own time stands: opening a collection looks up every
-// picture it holds, and without this each name not spelled as on disk (every
-// generated figure, looked for in img first) reads the whole folder again.
+// A folder's files by the upper-case form of their names, those of one form
+// in byte order of the names.
+using FilesByUpperName = std::unordered_map<std::string, std::vector<fs::path>>;
+
+FilesByUpperName ListFolder(const fs::path& folder) {
+  FilesByUpperName files;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    std::error_code ignored;
+    if (entry.is_regular_file(ignored)) files[txt::Upper(entry.path().filename().string())].push_back(entry.path());
+  }
+  for (auto& [upper, paths] : files) std::sort(paths.begin(), paths.end());
+  return files;
+}
+
+// The one file a name finds among those whose names differ from it only in
+// case: the one spelled exactly as asked, else the first in byte order, so
+// that every lookup (one by one, or from a listing taken once) finds the same
+// file whatever order the folder lists them in. `present` leaves out a file
+// gone since the listing.
+template <typename Present>
+fs::path ChooseFile(const FilesByUpperName& files, const std::string& name, Present&& present) {
+  const auto found = files.find(txt::Upper(name));
+  if (found == files.end()) return {};
+  for (const fs::path& path : found->second)
+    if (path.filename() == name && present(path)) return path;
+  for (const fs::path& path : found->second)
+    if (present(path)) return path;
+  return {};
+}
+
+// A folder's listing kept while the folder's own time stands: opening a
+// collection looks up every picture it holds, and without this each name not
+// spelled as on disk (every generated figure, looked for in img first) reads
+// the whole folder again.
 struct FolderListing {
   fs::file_time_type folderTime;
   fs::file_time_type listedAt;
-  std::unordered_map<std::string, std::vector<fs::path>> byName;
+  FilesByUpperName byName;
 };
 
 // A listing taken within this of the folder's time may have missed a change
@@ -177,9 +207,7 @@ const FolderListing& ListingOf(const fs::path& folder) {
   const bool current = !ec && !listing.byName.empty() && listing.folderTime == folderTime &&
                        listing.listedAt - folderTime > kCoarseClock;
   if (current) return listing;
-  listing = FolderListing{folderTime, fs::file_time_type::clock::now(), {}};
-  for (const auto& entry : fs::directory_iterator(folder, ec))
-    listing.byName[txt::Upper(entry.path().filename().string())].push_back(entry.path());
+  listing = FolderListing{folderTime, fs::file_time_type::clock::now(), ListFolder(folder)};
   return listing;
 }
 
@@ -190,12 +218,7 @@ fs::path FindPictureIn(const fs::path& folder, const std::string& name) {
   const fs::path exact = folder / name;
   if (platform::FileExists(exact)) return exact;
   std::lock_guard<std::mutex> hold(listingsLock);
-  const FolderListing& listing = ListingOf(folder);
-  const auto found = listing.byName.find(txt::Upper(name));
-  if (found == listing.byName.end()) return {};
-  for (const fs::path& path : found->second)
-    if (platform::FileExists(path)) return path;
-  return {};
+  return ChooseFile(ListingOf(folder).byName, name, [](const fs::path& path) { return platform::FileExists(path); });
 }
 
 fs::path FindPictureFile(const std::string& name) {
@@ -205,24 +228,21 @@ fs::path FindPictureFile(const std::string& name) {
 }
 
 PictureFolderListing::PictureFolderListing()
-    : img_(platform::ProgramFolder() / "img"), qltemp_(platform::TempFolder() / "qltemp") {
-  for (auto [folder, byName] : {std::pair{&img_, &inImg_}, std::pair{&qltemp_, &inQltemp_}}) {
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(*folder, ec)) {
-      std::error_code ignored;
-      if (entry.is_regular_file(ignored)) byName->emplace(txt::Upper(entry.path().filename().string()), entry.path());
-    }
-  }
-}
+    : img_(platform::ProgramFolder() / "img"),
+      qltemp_(platform::TempFolder() / "qltemp"),
+      inImg_(ListFolder(img_)),
+      inQltemp_(ListFolder(qltemp_)) {}
 
 fs::path PictureFolderListing::Find(const std::string& name) const {
   if (!IsBarePictureName(name)) return {};
-  const std::string upper = txt::Upper(name);
   for (const auto* byName : {&inImg_, &inQltemp_})
-    if (const auto found = byName->find(upper); found != byName->end()) return found->second;
+    if (fs::path found = ChooseFile(*byName, name, [](const fs::path&) { return true; }); !found.empty()) return found;
   return {};
 }
 
 void PictureFolderListing::NoteWritten(const std::string& name) {
-  inQltemp_.insert_or_assign(txt::Upper(name), qltemp_ / name);
+  std::vector<fs::path>& paths = inQltemp_[txt::Upper(name)];
+  const fs::path written = qltemp_ / name;
+  const auto at = std::lower_bound(paths.begin(), paths.end(), written);
+  if (at == paths.end() || *at != written) paths.insert(at, written);
 }

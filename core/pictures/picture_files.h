@@ -5,9 +5,14 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+// The picture name a text spells: blanks around it are no part of it, in
+// markup (#IMG(' fig1.gif '...) as in the data that carries the pictures.
+std::string PictureName(std::string_view spelled);
 
 // The names of the pictures that "#IMG(" constructs of the markup name, in
 // order of appearance, each once.
@@ -18,19 +23,18 @@ std::vector<std::string> MarkupPictureNames(const std::string& markup);
 // maps to. True when the markup changed.
 bool RenameMarkupPictures(std::string& markup, const std::unordered_map<std::string, std::string>& renames);
 
-// The k-th other name for a picture (k from 2): "fig1.gif" gives "fig1_2.gif";
-// the stem is shortened where the result would pass maxChars characters.
-std::string NumberedPictureName(const std::string& name, int k, size_t maxChars);
-
-// Hands out other names for pictures whose own name is taken: the numbered
-// names of NumberedPictureName from k = 2 on that no name taken so far has,
-// without regard to case. Names cut to the same stem share their numbered
-// names, and each goes on from the number where the one before stopped, so
-// that many clashing long names cost a step each, not a walk over every
-// number handed out before.
+// Hands out other names for pictures whose own name is taken or too long:
+// the numbered names from k = 2 on ("fig1.gif" gives "fig1_2.gif", the stem
+// shortened where the name would pass maxChars characters) that no name taken
+// so far has, without regard to case. Names cut to the same stem share their
+// numbered names, and each goes on from the number where the one before
+// stopped, so that many clashing long names cost a step each, not a walk over
+// every number handed out before.
 class FreshPictureNames {
  public:
   explicit FreshPictureNames(size_t maxChars) : maxChars_(maxChars) {}
+  // Whether a name is short enough to be kept as it is.
+  bool Fits(const std::string& name) const;
   // Notes a name as taken; false when it was taken already.
   bool Take(const std::string& name);
   // The first numbered name of `name` not taken, now taken; empty when every
@@ -45,11 +49,14 @@ class FreshPictureNames {
 };
 
 // Finds a picture file by name without regard to case: first in the program's
-// img folder, then in qltemp. Empty when neither holds it.
+// img folder, then in qltemp. Empty when neither holds it. Of the files of a
+// folder whose names differ from the name asked only in case, the one spelled
+// exactly as asked is taken, else the first in byte order of the names (upper
+// case before lower case), whatever order the folder lists them in.
 std::filesystem::path FindPictureFile(const std::string& name);
 
-// Finds a picture by bare name without regard to case in one folder; empty
-// when the folder does not hold it.
+// Finds a picture by bare name without regard to case in one folder, by the
+// rule of FindPictureFile; empty when the folder does not hold it.
 std::filesystem::path FindPictureIn(const std::filesystem::path& folder, const std::string& name);
 
 // The picture files of the program's img folder and of qltemp, listed once,
@@ -65,7 +72,8 @@ class PictureFolderListing {
 
  private:
   std::filesystem::path img_, qltemp_;
-  std::unordered_map<std::string, std::filesystem::path> inImg_, inQltemp_;  // by upper-case name
+  // By upper-case name, each list in byte order of the names.
+  std::unordered_map<std::string, std::vector<std::filesystem::path>> inImg_, inQltemp_;
 };
 
 // A file name from a file or markup is used only when it is a bare name: no

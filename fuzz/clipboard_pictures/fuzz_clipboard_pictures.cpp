@@ -1,6 +1,6 @@
 // The pictures offered to Paste beside a problem's text: only whole,
 // well-formed data is taken, every name taken is a bare file name, and what
-// is taken writes back the same data.
+// is taken writes data that reads back as the same pictures.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -8,14 +8,30 @@
 #include "core/pictures/picture_files.h"
 #include "document/clipboard_pictures.h"
 
+namespace {
+
+bool SamePictures(const std::vector<EmbeddedPicture>& a, const std::vector<EmbeddedPicture>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].Name != b[i].Name || a[i].Bytes != b[i].Bytes) return false;
+  return true;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::vector<EmbeddedPicture> pictures;
-  if (DecodeClipboardPictures(bytes, pictures)) {
+  if (DecodeClipboardPictures(bytes, pictures) == ClipboardPictures::Whole) {
     for (const EmbeddedPicture& p : pictures)
-      if (!IsBarePictureName(p.Name)) std::abort();
+      if (!IsBarePictureName(p.Name) || p.Name != PictureName(p.Name)) std::abort();
+    // A size may be spelled with leading zeros and a name with blanks around
+    // it: the data written again may differ, the pictures it holds may not.
     std::string again;
-    if (!EncodeClipboardPictures(pictures, again) || again != bytes) std::abort();
+    std::vector<EmbeddedPicture> back;
+    if (EncodeClipboardPictures(pictures, again) != ClipboardPictures::Whole ||
+        DecodeClipboardPictures(again, back) != ClipboardPictures::Whole || !SamePictures(back, pictures))
+      std::abort();
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "core/pictures/picture_files.h"
 #include "core/text/text_util.h"
+#include "platform/program_env.h"
 
 namespace fs = std::filesystem;
 
@@ -85,8 +86,38 @@ TEST(PictureFiles, AnImgTagShownAsTextIsNoPicture) {
   }
 }
 
-// Numbered names stay bare file names that fit the width a collection file
-// gives a picture's name, and keep the extension where it fits.
+// The one rule for names that differ only in case, whichever way a folder is
+// looked into (name by name, or listed once for a whole collection): the file
+// spelled exactly as asked, else the first in byte order of the names, never
+// the folder's own listing order.
+TEST(PictureFiles, OfNamesThatDifferOnlyInCaseTheExactSpellingWinsElseTheFirstInByteOrder) {
+  QTemporaryDir dir;
+  const fs::path temp = dir.path().toStdString();
+  platform::SetTempFolder(temp);
+  const fs::path qltemp = platform::QlTempFolder();
+  const std::vector<std::string> onDisk = {"fig.gif", "Fig.gif", "FIG.GIF", "fIg.GiF", "FiG.gIf"};
+  for (const std::string& name : onDisk) std::ofstream(qltemp / name) << name;
+  fs::create_directory(qltemp / "OTHER.GIF");  // a folder is no picture
+
+  const PictureFolderListing listing;
+  const struct {
+    std::string asked, found;
+  } cases[] = {
+      {"fig.gif", "fig.gif"}, {"Fig.gif", "Fig.gif"}, {"FIG.GIF", "FIG.GIF"}, {"fIg.GiF", "fIg.GiF"},
+      {"FiG.gIf", "FiG.gIf"}, {"fiG.gif", "FIG.GIF"}, {"FIG.gif", "FIG.GIF"}, {"other.gif", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    const fs::path expected = c.found.empty() ? fs::path() : qltemp / c.found;
+    EXPECT_EQ(FindPictureIn(qltemp, c.asked), expected);
+    EXPECT_EQ(FindPictureFile(c.asked), expected);
+    EXPECT_EQ(listing.Find(c.asked), expected);
+  }
+  platform::SetTempFolder({});
+}
+
+// Fresh names are the numbered names: bare file names that fit the width a
+// collection file gives a picture's name, keeping the extension where it fits.
 TEST(PictureFiles, NumberedNamesFitTheNameWidth) {
   const struct {
     std::string name;
@@ -101,10 +132,16 @@ TEST(PictureFiles, NumberedNamesFitTheNameWidth) {
       {"a.extensionlongerthanthenamewidth", 2, "a.extensionlongerthanthenamewi_2"},
   };
   for (const auto& c : cases) {
-    const std::string numbered = NumberedPictureName(c.name, c.k, 32);
+    FreshPictureNames fresh(32);
+    std::string numbered;
+    for (int k = 2; k <= c.k; ++k) numbered = fresh.Next(c.name);
     EXPECT_EQ(numbered, c.numbered) << c.name;
     EXPECT_TRUE(IsBarePictureName(numbered)) << numbered;
+    EXPECT_TRUE(fresh.Fits(numbered)) << numbered;
   }
+  FreshPictureNames fresh(32);
+  EXPECT_TRUE(fresh.Fits("ñandú ñandú ñandú ñandú ñandú.gi"));  // 32 characters, more bytes
+  EXPECT_FALSE(fresh.Fits("ñandú ñandú ñandú ñandú ñandú.gif"));
 }
 
 // Fresh names are the first numbered names that no name taken has (without
@@ -123,7 +160,7 @@ TEST(PictureFiles, FreshNamesAreTheFirstFreeNumberedNames) {
     asked.push_back("a.extensionlongerthanthenamewidth" + std::to_string(k % 3));
   }
   taken.push_back(asked[0]);
-  taken.push_back(NumberedPictureName(asked[0], 2, 32));
+  taken.push_back(FreshPictureNames(32).Next(asked[0]));
 
   FreshPictureNames fresh(32);
   std::unordered_set<std::string> walked;  // by the walk over the numbers
@@ -133,9 +170,10 @@ TEST(PictureFiles, FreshNamesAreTheFirstFreeNumberedNames) {
   }
   EXPECT_FALSE(fresh.Take("Fig1.Gif"));
   for (const std::string& name : asked) {
+    // Where nothing else is taken, one name's numbered names come in turn.
+    FreshPictureNames numbers(32);
     std::string expected;
-    int k = 1;
-    do expected = NumberedPictureName(name, ++k, 32);
+    do expected = numbers.Next(name);
     while (!walked.insert(txt::Upper(expected)).second);
     EXPECT_EQ(fresh.Next(name), expected) << name;
   }

@@ -1,6 +1,8 @@
 // Copy, cut and paste of problems through the clipboard text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "core/pictures/picture_files.h"
@@ -9,6 +11,7 @@
 #include "document/clipboard_pictures.h"
 #include "document/clipboard_text.h"
 #include "document/undo.h"
+#include "platform/program_env.h"
 #include "tests/document/document_fixture.h"
 
 namespace {
@@ -133,9 +136,9 @@ TEST_F(ClipboardTest, PicturesTravelWholeAndDamagedOnesAreRefused) {
   const std::vector<EmbeddedPicture> pictures = {
       {"fig1.gif", std::string("GIF89a\0\n\r\xFF", 10)}, {"empty.jpg", ""}, {"ñandú 2.png", "\n"}};
   std::string data;
-  ASSERT_TRUE(EncodeClipboardPictures(pictures, data));
+  ASSERT_EQ(EncodeClipboardPictures(pictures, data), ClipboardPictures::Whole);
   std::vector<EmbeddedPicture> back;
-  ASSERT_TRUE(DecodeClipboardPictures(data, back));
+  ASSERT_EQ(DecodeClipboardPictures(data, back), ClipboardPictures::Whole);
   ASSERT_EQ(back.size(), pictures.size());
   for (size_t i = 0; i < back.size(); ++i) {
     EXPECT_EQ(back[i].Name, pictures[i].Name);
@@ -143,6 +146,23 @@ TEST_F(ClipboardTest, PicturesTravelWholeAndDamagedOnesAreRefused) {
   }
 
   const std::string head = "OMBRIX PICTURES 1\n";
+  // A name is read as markup reads it, without the blanks around it; a size
+  // may have leading zeros.
+  const struct {
+    const char* what;
+    std::string data, name, bytes;
+  } taken[] = {
+      {"a name in blanks", head + "  a b.gif \n3\nabc", "a b.gif", "abc"},
+      {"a size with leading zeros", head + "a.gif\n003\nabc", "a.gif", "abc"},
+  };
+  for (const auto& c : taken) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(DecodeClipboardPictures(c.data, back), ClipboardPictures::Whole);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].Name, c.name);
+    EXPECT_EQ(back[0].Bytes, c.bytes);
+  }
+
   std::string tooMany = head;
   for (size_t k = 0; k <= kMaxClipboardPictures; ++k) tooMany += "p" + std::to_string(k) + ".gif\n0\n";
   const struct {
@@ -164,11 +184,50 @@ TEST_F(ClipboardTest, PicturesTravelWholeAndDamagedOnesAreRefused) {
       {"a name that is not UTF-8", head + "a\xFF.gif\n1\nx"},
       {"an empty name", head + "\n1\nx"},
       {"one name twice", head + "a.gif\n1\nxA.GIF\n1\ny"},
+      {"one name twice, once in blanks", head + "a.gif\n1\nx a.gif\n1\ny"},
+      {"a name of blanks", head + "   \n1\nx"},
       {"a name too long", head + std::string(kMaxClipboardPictureName + 1, 'a') + "\n1\nx"},
       {"too many pictures", tooMany},
   };
-  for (const auto& c : damaged) EXPECT_FALSE(DecodeClipboardPictures(c.data, back)) << c.what;
-  EXPECT_FALSE(EncodeClipboardPictures(std::vector<EmbeddedPicture>(kMaxClipboardPictures + 1, {"a.gif", ""}), data));
+  for (const auto& c : damaged) EXPECT_EQ(DecodeClipboardPictures(c.data, back), ClipboardPictures::Refused) << c.what;
+  EXPECT_EQ(EncodeClipboardPictures(std::vector<EmbeddedPicture>(kMaxClipboardPictures + 1, {"a.gif", ""}), data),
+            ClipboardPictures::Refused);
+}
+
+// Pictures a collection file could not hold are too large, not damaged: also
+// where the data stops short of them, as a transfer of such data may.
+TEST_F(ClipboardTest, PicturesLargerThanACollectionFileHoldsAreTooLarge) {
+  const std::string head = "OMBRIX PICTURES 1\n";
+  const std::string over = std::to_string(kMaxClipboardPictureBytes + 1);
+  const std::string cap = std::to_string(kMaxClipboardPictureBytes);
+  std::vector<EmbeddedPicture> back;
+  const struct {
+    const char* what;
+    std::string data;
+    ClipboardPictures read;
+  } cases[] = {
+      {"one picture past the limit, cut short", head + "a.gif\n" + over + "\nGIF89a", ClipboardPictures::TooLarge},
+      {"the second picture passing the limit", head + "a.gif\n2\nxyb.gif\n" + cap + "\n", ClipboardPictures::TooLarge},
+      {"a picture at the limit, cut short", head + "a.gif\n" + cap + "\nGIF89a", ClipboardPictures::Refused},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecodeClipboardPictures(c.data, back), c.read) << c.what;
+
+}
+
+// A problem whose pictures are too large to go with it is copied as text
+// alone, and the copy says so.
+TEST_F(ClipboardTest, CopyOfPicturesTooLargeSaysSoAndCopiesTheTextAlone) {
+  const std::filesystem::path big = platform::QlTempFolder() / "big.jpg";
+  { std::ofstream(big) << "JFIF"; }
+  std::filesystem::resize_file(big, kMaxClipboardPictureBytes + 1);
+  MakeCollection(2);
+  Problem(1) = MakeRecord("A #IMG('big.jpg'DXmm=10:DYmm=10:#IMG)", "a");
+  host.selection = {1};
+  CopyCommand();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], SharedText("CopyImageTooLarge"));
+  EXPECT_EQ(clipboard.text, BuildClipboardText(Problem(1)));
+  EXPECT_TRUE(clipboard.data.empty());
 }
 
 // Pictures that come damaged, or that cannot be written, are refused with a
@@ -176,7 +235,7 @@ TEST_F(ClipboardTest, PicturesTravelWholeAndDamagedOnesAreRefused) {
 TEST_F(ClipboardTest, APasteWhosePicturesCannotBeTakenChangesNothing) {
   const std::string text = BuildClipboardText(MakeRecord("Z #IMG('z.gif'DXmm=10:DYmm=10:#IMG)", "z"));
   std::string good;
-  ASSERT_TRUE(EncodeClipboardPictures({{"z.gif", "GIF89a z"}}, good));
+  ASSERT_EQ(EncodeClipboardPictures({{"z.gif", "GIF89a z"}}, good), ClipboardPictures::Whole);
   const struct {
     const char* what;
     std::string data;
@@ -184,6 +243,8 @@ TEST_F(ClipboardTest, APasteWhosePicturesCannotBeTakenChangesNothing) {
     std::string message;
   } cases[] = {
       {"damaged", "OMBRIX PICTURES 1\n../z.gif\n8\nGIF89a z", false, SharedText("PasteImageDamaged")},
+      {"too large", "OMBRIX PICTURES 1\nz.gif\n" + std::to_string(kMaxClipboardPictureBytes + 1) + "\nGIF89a z", false,
+       SharedText("PasteImageTooLarge")},
       {"disk full", good, true, SharedText("PasteImageNotWritten") + "\r\nz.gif ("},
   };
   for (const auto& c : cases) {

@@ -88,9 +88,9 @@ TEST_F(ColFormatTest, EmptyAndBlankTitlesAreLeftOutAndReadBackEmpty) {
   EXPECT_EQ(back.Header.POSTI1, "");
 }
 
-TEST_F(ColFormatTest, PicturesAreStoredOnceInAlphabeticalOrderWithNamesCutTo32) {
+TEST_F(ColFormatTest, PicturesAreStoredOnceInAlphabeticalOrderWithTheirNamesWhole) {
   const fs::path folder = Folder() / "pics";
-  const std::string longName = std::string(36, 'q') + ".jpg";
+  const std::string longName = std::string(28, 'q') + ".jpg";  // the directory's 32 characters
   for (const std::string name : {"c.jpg", "a.jpg", "B.jpg", longName.c_str()})
     testing_support::WriteFile(folder / name, "bytes of " + name);
   ParsedCollection c;
@@ -106,7 +106,7 @@ TEST_F(ColFormatTest, PicturesAreStoredOnceInAlphabeticalOrderWithNamesCutTo32) 
   EXPECT_EQ(back.Pictures[0].Name, "a.jpg");
   EXPECT_EQ(back.Pictures[1].Name, "B.jpg");
   EXPECT_EQ(back.Pictures[2].Name, "c.jpg");
-  EXPECT_EQ(back.Pictures[3].Name, longName.substr(0, 32));
+  EXPECT_EQ(back.Pictures[3].Name, longName);
   EXPECT_EQ(back.Pictures[3].Bytes, "bytes of " + longName);
 }
 
@@ -114,6 +114,8 @@ TEST_F(ColFormatTest, WriterRefusesWhatWouldNotReadBackOrCannotBeStored) {
   ParsedCollection base;
   ASSERT_TRUE(ParseCollectionBytes(Sample().Build(), base));
   const PictureLookup lookup = SampleLookup();
+  const std::string longName = std::string(29, 'q') + ".jpg";  // past the directory's 32 characters
+  testing_support::WriteFile(Folder() / "pictures" / longName, "JFIF");
   struct Case {
     const char* what;
     std::function<void(ParsedCollection&)> change;
@@ -146,6 +148,9 @@ TEST_F(ColFormatTest, WriterRefusesWhatWouldNotReadBackOrCannotBeStored) {
        ColWriteResult::PictureMissing},
       {"picture outside the folders", [](ParsedCollection& c) { c.Problems[0].Statement = "#IMG('../x.jpg'#IMG)"; },
        ColWriteResult::PictureMissing},
+      {"picture name the directory would cut",
+       [&longName](ParsedCollection& c) { c.Problems[1].Solution = "#IMG('" + longName + "'#IMG)"; },
+       ColWriteResult::PictureNameTooLong},
   };
   for (const Case& c : cases) {
     ParsedCollection changed = base;

@@ -11,6 +11,8 @@
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "document/clipboard_commands.h"
+#include "document/clipboard_pictures.h"
+#include "document/clipboard_text.h"
 #include "document/col_format.h"
 #include "document/col_tags.h"
 #include "document/collection_file.h"
@@ -241,6 +243,20 @@ TEST_F(PictureNamesTest, APictureThatCannotBeWrittenIsReportedAndTheSaveRefused)
   EXPECT_EQ(Read(blue), blueBytes);
 }
 
+// A save never cuts a picture's name to the width of the file's directory: the
+// file would name another picture, or none. It refuses, and says which name.
+TEST_F(PictureNamesTest, ASaveRefusesAPictureNameItWouldCut) {
+  const std::string longName = std::string(33, 'q') + ".gif";
+  testing_support::WriteFile(platform::QlTempFolder() / longName, kRed);
+  MakeCollection(2);
+  Problem(2).Statement = "B #IMG('" + longName + "'DXmm=20:DYmm=10:#IMG)";
+  const std::string path = (Folder() / "long.col").string();
+  EXPECT_FALSE(SaveCollection(path));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], SharedText("CantSaveImageName") + "\r\n" + longName);
+  EXPECT_FALSE(fs::exists(path));
+}
+
 // Two running copies of the program: each has a temporary folder, and so a
 // qltemp, of its own. The test goes on as one copy or the other; what it
 // wrote as one copy stays in that copy's folder.
@@ -320,6 +336,66 @@ TEST_F(RunningCopiesTest, APastedProblemKeepsItsPictureInAnotherRunningCopy) {
     for (size_t i = 0; i < c.target.size(); ++i) {
       EXPECT_EQ(ShownBytes(static_cast<int>(i + 2)), c.target[i].bytes);
       EXPECT_EQ(SavedBytes(saved, static_cast<int>(i + 2)), c.target[i].bytes);
+    }
+  }
+}
+
+// Pasted pictures whose names a collection file cannot hold whole take fresh
+// names that it can, their markup renamed with them; names are read without
+// the blanks around them, in the markup as in the pictures' data. Saved and
+// opened again, every picture is there.
+TEST_F(RunningCopiesTest, APastedPictureGetsANameACollectionFileKeepsWhole) {
+  const std::string shared(32, 'n');  // the width of a name in the file
+  const struct Case {
+    const char* what;
+    std::vector<Embedded> pictures;  // in the data, each named once by the pasted problem
+    std::vector<std::string> named;  // as the markup spells them
+    std::vector<bool> renamed;
+  } cases[] = {
+      {"a name one character too long", {{shared + "x.gif", kRed}}, {shared + "x.gif"}, {true}},
+      {"two long names alike in their first 32 bytes",
+       {{shared + "_red.gif", kRed}, {shared + "_blue.gif", kBlue}},
+       {shared + "_red.gif", shared + "_blue.gif"},
+       {true, true}},
+      {"a name of the full width", {{shared, kRed}}, {shared}, {false}},
+      {"a name in blanks", {{" fig1.gif  ", kRed}}, {"  fig1.gif "}, {false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BecomeCopy("first");
+    platform::EmptyQlTemp();
+    ProblemRecord pasted = MakeRecord("", "x");
+    for (const std::string& name : c.named) pasted.Statement += "P #IMG('" + name + "'DXmm=20:DYmm=10:#IMG)&LF";
+    std::string data;
+    std::vector<EmbeddedPicture> pictures;
+    for (const Embedded& e : c.pictures) pictures.push_back({e.name, e.bytes});
+    ASSERT_EQ(EncodeClipboardPictures(pictures, data), ClipboardPictures::Whole);
+    clipboard.SetTextAndData(BuildClipboardText(pasted), std::string(kClipboardPicturesFormat), data);
+
+    BecomeCopy("second");
+    platform::EmptyQlTemp();
+    MakeCollection(1);
+    host.selection = {1};
+    PasteCommand();
+    ASSERT_EQ(ProblemCount(), 2);
+    EXPECT_TRUE(Messages().empty());
+    const std::vector<std::string> names = MarkupPictureNames(Problem(1).Statement);
+    ASSERT_EQ(names.size(), c.pictures.size()) << Problem(1).Statement;
+    for (size_t i = 0; i < names.size(); ++i) {
+      EXPECT_EQ(names[i] != txt::Trim(c.named[i]), c.renamed[i]) << names[i];
+      EXPECT_LE(names[i].size(), col::kPictureNameWidth) << names[i];
+      const fs::path file = FindPictureFile(names[i]);
+      EXPECT_EQ(file.empty() ? "(no file)" : Read(file), c.pictures[i].bytes) << names[i];
+    }
+
+    const std::string saved = (Folder() / "saved.col").string();
+    ASSERT_TRUE(SaveCollection(saved));
+    BecomeCopy("third");
+    platform::EmptyQlTemp();
+    ASSERT_TRUE(OpenCollection(saved));
+    for (size_t i = 0; i < names.size(); ++i) {
+      const fs::path file = FindPictureFile(MarkupPictureNames(Problem(1).Statement).at(i));
+      EXPECT_EQ(file.empty() ? "(no file)" : Read(file), c.pictures[i].bytes);
     }
   }
 }

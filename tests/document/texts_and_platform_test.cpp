@@ -16,10 +16,13 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/text/shared_texts.h"
+#include "core/text/text_util.h"
 #include "core/text/window_texts.h"
 #include "platform/file_dialogs.h"
 #include "platform/files.h"
@@ -35,6 +38,20 @@ TEST(DocumentTexts, EveryKeyTheDocumentReadsIsInTheMainWindowModule) {
   testing_support::ResetProgramState();
   WindowTextStore mai("MAI");
   for (const SharedTextKey& k : SharedTextKeys()) EXPECT_FALSE(mai.GetL_win(k.Key).empty()) << k.Key;
+  // A key the code names but the table lacks reads as "": its message would
+  // show nothing.
+  std::set<std::string> table;
+  for (const SharedTextKey& k : SharedTextKeys()) table.insert(txt::Upper(k.Key));
+  const std::regex named(R"re(SharedText\("([^"]+)"\))re");
+  for (const char* part : {"core", "document", "platform", "render", "ui", "tools"})
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(OMBRIX_SOURCE_DIR) / part)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".cpp" && extension != ".h") continue;
+      std::string source;
+      ASSERT_TRUE(platform::ReadWholeFile(entry.path(), source));
+      for (std::sregex_iterator m(source.begin(), source.end(), named), end; m != end; ++m)
+        EXPECT_TRUE(table.count(txt::Upper((*m)[1].str()))) << (*m)[1].str() << " in " << entry.path();
+    }
   ApplyMainWindowTexts(mai);
   EXPECT_EQ(SharedText("edit_undo1"), "Undo");  // any case, accelerator removed
   EXPECT_EQ(SharedText("File_Save"), "Save");

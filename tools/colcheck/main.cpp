@@ -130,6 +130,7 @@ int Write(const std::string& jsonPath, const std::string& outPath) {
   switch (built.kind) {
     case ColWriteResult::Ok: break;
     case ColWriteResult::PictureMissing: return Refuse(SharedText("CantSaveImage") + "\n" + built.Detail);
+    case ColWriteResult::PictureNameTooLong: return Refuse(SharedText("CantSaveImageName") + "\n" + built.Detail);
     case ColWriteResult::CharNotInFile: return Refuse(SharedText("CharNotInFile") + "\n\"" + built.Detail + "\"");
     case ColWriteResult::TagInText: return Refuse(SharedText("FileTagInText"));
     default: return Refuse(SharedText("CantSaveFile") + "\n" + built.Detail);
