@@ -1,5 +1,6 @@
 #include "document/title_lines.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,13 +30,25 @@ std::string RuledLine(std::string_view line) {
   return s;
 }
 
+// A line of a broken title before its last: in the title's font, and back in
+// the font of the text before the title at its end, as the rule's line goes
+// back to it after the rule. So every line starts in that font, as a title of
+// one line does, and the last line, its rule and the space under it come out
+// as they do for a title of one line.
+std::string LineBeforeTheRule(std::string_view line, int pointsBefore) {
+  std::string s(kTitleFont);
+  s += line;
+  s += "&-B&FN=Times New Roman:&FS=" + std::to_string(pointsBefore) + ":&LF";
+  return s;
+}
+
 // The screen page at 100 %, measuring with the program's fonts.
 MeasuringCanvas& TitlePage() {
   static MeasuringCanvas page(kPageWidthPixels, kPageHeightPixels);
   return page;
 }
 
-std::string TitleMarkup(const std::string& title, const RenderEnv& env) {
+std::string TitleMarkup(const std::string& title, int pointsBefore, const RenderEnv& env) {
   MeasuringCanvas& page = TitlePage();
   const RenderTarget target = RenderTarget::Screen(page, 1.0);
   const PageMargins& m = target.Margins;
@@ -53,6 +66,7 @@ std::string TitleMarkup(const std::string& title, const RenderEnv& env) {
   std::vector<std::string> lines = txt::Split(text, "&LF");
   while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
   lines.front().insert(0, kTitleFont);
+  const size_t titleFontEnd = kTitleFont.size();
   // Each piece becomes a source line of the page: none may start a mark.
   for (std::string& line : lines) line = WithoutMarks(TranslateNotationCodes(line, env));
   const std::vector<std::string_view> sources(lines.begin(), lines.end());
@@ -60,28 +74,28 @@ std::string TitleMarkup(const std::string& title, const RenderEnv& env) {
   std::string markup;
   for (size_t k = 0; k < spans.size(); ++k) {
     const LineSpan& s = spans[k];
-    const std::string_view line = sources[s.Source].substr(s.Begin, s.End - s.Begin);
-    if (k + 1 < spans.size()) {
-      markup += line;
-      markup += "&LF";
-    } else {
-      markup += RuledLine(line);
-    }
+    // Every line gets the title's font of its own (the first one has it already).
+    const size_t begin = s.Source == 0 && s.Begin == 0 ? titleFontEnd : s.Begin;
+    const std::string_view line = sources[s.Source].substr(begin, std::max(s.End, begin) - begin);
+    if (k + 1 < spans.size()) markup += LineBeforeTheRule(line, pointsBefore);
+    else markup += RuledLine(std::string(kTitleFont) + std::string(line));
   }
   return markup;
 }
 
 }  // namespace
 
-std::string UnderlinedTitle(const std::string& title) {
+std::string UnderlinedTitle(const std::string& title, int pointsBefore) {
   // Asked for every page drawn: the last title's lines are kept.
   struct Last {
     std::string title;
+    int pointsBefore;
     RenderEnv env;
     std::string markup;
   };
   static std::optional<Last> last;
   const RenderEnv env = CurrentRenderEnv();
-  if (!last || last->title != title || !(last->env == env)) last = Last{title, env, TitleMarkup(title, env)};
+  if (!last || last->title != title || last->pointsBefore != pointsBefore || !(last->env == env))
+    last = Last{title, pointsBefore, env, TitleMarkup(title, pointsBefore, env)};
   return last->markup;
 }

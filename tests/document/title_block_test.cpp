@@ -192,6 +192,69 @@ TEST_F(TitleBlockTest, EveryWordOfTheTitleStandsWithinTheTextWidthOverItsRule) {
                 "&SP=98: #DOL)&FN=Times New Roman:&-B&LF&LF&-B&FN=Arial:&FS=10:Name:&FN=Times New Roman:&LF&FS=12:&LF");
 }
 
+// A title broken over lines ends as a title of one line does: its rule stands
+// as far under its last line, and what follows the rule as far under it, with
+// a line above the title and without one, on the screen at any zoom and on
+// paper.
+TEST_F(TitleBlockTest, TheRuleAndTheSpaceUnderItAreThoseOfATitleOfOneLine) {
+  // The rule's distance under the top of the title's last line and the
+  // distance from the rule to the top of the first text under it.
+  struct Ending {
+    size_t lines = 0;
+    double ruleUnderLastLine = 0, spaceUnderRule = 0, firstLineTop = 0;
+  };
+  // zoom 0: on paper.
+  const auto endingOf = [&](const std::string& title, double zoom) {
+    Doc().Header.TITULO = title;
+    LayOutCollection(1);
+    RecordingPage page(zoom > 0 ? zoom : 1.0);
+    PageFrame frame;
+    DrawPage(zoom > 0 ? RenderTarget::Screen(page, zoom) : RenderTarget::Paper(page), 1, frame);
+    Ending e;
+    e.lines = TitleLines(page).size();
+    double lastTop = 0, firstTop = 1e9;
+    for (const RecordingPage::Printed& p : page.printed)
+      if (InTitle(p)) {
+        lastTop = std::max(lastTop, p.y);
+        firstTop = std::min(firstTop, p.y);
+      }
+    const auto rule = std::find_if(page.lines.begin(), page.lines.end(), [&](const RecordingPage::Drawn& l) {
+      return l.y1 == l.y2 && l.x2 - l.x1 > frame.PageWidth / 2 && l.y1 > lastTop;
+    });
+    EXPECT_NE(rule, page.lines.end());
+    if (rule == page.lines.end()) return e;
+    double below = 1e9;
+    for (const RecordingPage::Printed& p : page.printed)
+      if (p.y > rule->y1) below = std::min(below, p.y);
+    e.ruleUnderLastLine = rule->y1 - lastTop;
+    e.spaceUnderRule = below - rule->y1;
+    e.firstLineTop = firstTop;
+    return e;
+  };
+  for (const char* above : {"Worked example", ""}) {
+    for (const double zoom : {1.0, 1.5, 0.0}) {
+      SCOPED_TRACE(std::string("line above the title: \"") + above + "\", zoom " + std::to_string(zoom));
+      GenerateCollection(3, 1, 11);
+      Doc().Header.PRETIT = above;
+      const Ending one = endingOf(TitleOf(60), zoom);
+      ASSERT_EQ(one.lines, 1u);
+      const struct {
+        size_t length, lines;
+      } cases[] = {{150, 2}, {440, 6}};
+      for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const Ending broken = endingOf(TitleOf(c.length), zoom);
+        EXPECT_EQ(broken.lines, c.lines);
+        EXPECT_NEAR(broken.spaceUnderRule, one.spaceUnderRule, 0.5);
+        EXPECT_NEAR(broken.ruleUnderLastLine, one.ruleUnderLastLine, 0.5);
+        // Its first line starts where a title of one line does, but for the
+        // rule's margin above the text.
+        EXPECT_NEAR(broken.firstLineTop, one.firstLineTop, 20 * std::max(zoom, 1.0));
+      }
+    }
+  }
+}
+
 // A title taller than a page, and megabytes of one (line ends, constructs
 // left open, no blank) that a damaged file may hold: the title keeps to the
 // text width and to its share of the page, every problem is laid out and
