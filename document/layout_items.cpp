@@ -95,12 +95,14 @@ std::string TitleBlockMarkup(const CollectionHeader& h) {
   // text is at 12 points.
   constexpr int kSmallPoints = 10, kPagePoints = 12;
   const std::string small = "&-B&FN=Arial:&FS=" + std::to_string(kSmallPoints) + ":";
+  // The header's texts, as the problems', never open a mark region.
   std::string s;
-  if (!h.PRETIT.empty()) s += small + h.PRETIT + "&FN=Times New Roman:&LF&LF";
+  if (!h.PRETIT.empty()) s += small + WithoutMarks(h.PRETIT) + "&FN=Times New Roman:&LF&LF";
   // The title starts in the size of the text before it.
-  if (!h.TITULO.empty()) s += UnderlinedTitle(h.TITULO, h.PRETIT.empty() ? kPagePoints : kSmallPoints);
-  if (!h.POSTI1.empty()) s += "&LF" + small + h.POSTI1 + "&FN=Times New Roman:&LF";
-  if (!h.POSTI2.empty()) s += small + h.POSTI2 + "&FN=Times New Roman:&LF";
+  if (!h.TITULO.empty())
+    s += UnderlinedTitle(WithoutMarks(h.TITULO), h.PRETIT.empty() ? kPagePoints : kSmallPoints);
+  if (!h.POSTI1.empty()) s += "&LF" + small + WithoutMarks(h.POSTI1) + "&FN=Times New Roman:&LF";
+  if (!h.POSTI2.empty()) s += small + WithoutMarks(h.POSTI2) + "&FN=Times New Roman:&LF";
   if (!s.empty()) s += "&FS=" + std::to_string(kPagePoints) + ":&LF";
   return s;
 }

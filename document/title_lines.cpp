@@ -7,7 +7,6 @@
 
 #include "core/text/text_util.h"
 #include "document/collection_layout.h"
-#include "document/layout_items.h"
 #include "document/measuring_canvas.h"
 #include "render/line_breaks.h"
 #include "render/notation_codes.h"
@@ -67,8 +66,7 @@ std::string TitleMarkup(const std::string& title, int pointsBefore, const Render
   while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
   lines.front().insert(0, kTitleFont);
   const size_t titleFontEnd = kTitleFont.size();
-  // Each piece becomes a source line of the page: none may start a mark.
-  for (std::string& line : lines) line = WithoutMarks(TranslateNotationCodes(line, env));
+  for (std::string& line : lines) line = TranslateNotationCodes(line, env);
   const std::vector<std::string_view> sources(lines.begin(), lines.end());
   const std::vector<LineSpan> spans = BreakLines(sources, target, env, 12, room * (1 - kZoomSlack), height);
   std::string markup;

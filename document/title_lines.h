@@ -4,7 +4,8 @@
 
 #include <string>
 
-// The title's markup, its last line ended. A title that fits on one line is
+// The title's markup, its last line ended. `title` comes without marks
+// (WithoutMarks): its lines become source lines of the page. A title that fits on one line is
 // that line, the rule under it. A longer one, or one holding line ends, is
 // broken into lines within the text width of the page at 100 %, so that it
 // keeps its lines at every zoom and on paper, and the rule goes under the

@@ -104,6 +104,17 @@ std::string PdfWords(const fs::path& pdf, int page) {
   return txt::ReplaceAll(out, "\xE2\x80\x93", "-");
 }
 
+// Draws page p at 100 % on `page`: it shows a region for every problem the
+// layout gave it, in order, and no other.
+void ExpectTheProblemsOfThePageDrawn(int p, RecordingPage& page, PageFrame& frame) {
+  DrawPage(RenderTarget::Screen(page, 1.0), p, frame);
+  std::vector<long> onPage, drawn;
+  for (size_t k = 0; k < Doc().LayoutItems.size(); ++k)
+    if (Doc().LayoutItems[k].OnPage(p)) onPage.push_back(static_cast<long>(k) + 1);
+  for (const MarkEntry& m : frame.MarkTable) drawn.push_back(m.MarkId);
+  EXPECT_EQ(drawn, onPage);
+}
+
 class TitleBlockTest : public PageTest {};
 
 // Titles the title box accepts and longer ones a file may hold, a word longer
@@ -255,6 +266,27 @@ TEST_F(TitleBlockTest, TheRuleAndTheSpaceUnderItAreThoseOfATitleOfOneLine) {
   }
 }
 
+// A text of the header that holds a line end and a mark line (as a class
+// list or a file may give it) is shown as text: it opens no problem region,
+// so every problem is drawn on the page the layout gave it.
+TEST_F(TitleBlockTest, AMarkLineInAHeaderTextTakesNoProblemOffItsPage) {
+  const std::string marked = "Name:&LF#MARK=002 and a class";
+  for (std::string CollectionHeader::*field :
+       {&CollectionHeader::PRETIT, &CollectionHeader::TITULO, &CollectionHeader::POSTI1, &CollectionHeader::POSTI2}) {
+    GenerateCollection(12, 1, 11);
+    Doc().Header.*field = marked;
+    SCOPED_TRACE(TitleBlockMarkup(Doc().Header));
+    LayOutCollection(1);
+    for (int p = 1; p <= Doc().PageCount; ++p) {
+      SCOPED_TRACE(p);
+      RecordingPage page(1.0);
+      PageFrame frame;
+      ExpectTheProblemsOfThePageDrawn(p, page, frame);
+      EXPECT_FALSE(frame.Overflowed);
+    }
+  }
+}
+
 // A title taller than a page, and megabytes of one (line ends, constructs
 // left open, no blank) that a damaged file may hold: the title keeps to the
 // text width and to its share of the page, every problem is laid out and
@@ -278,12 +310,7 @@ TEST_F(TitleBlockTest, ATitleTallerThanAPageLeavesEveryProblemOnItsPage) {
       SCOPED_TRACE(p);
       RecordingPage page(1.0);
       PageFrame frame;
-      DrawPage(RenderTarget::Screen(page, 1.0), p, frame);
-      std::vector<long> onPage, drawn;
-      for (size_t k = 0; k < Doc().LayoutItems.size(); ++k)
-        if (Doc().LayoutItems[k].OnPage(p)) onPage.push_back(static_cast<long>(k) + 1);
-      for (const MarkEntry& m : frame.MarkTable) drawn.push_back(m.MarkId);
-      EXPECT_EQ(drawn, onPage);
+      ExpectTheProblemsOfThePageDrawn(p, page, frame);
       double titleRight = 0;
       for (const RecordingPage::Printed& printed : page.printed)
         if (InTitle(printed)) titleRight = std::max(titleRight, printed.x + printed.width);
