@@ -11,6 +11,7 @@
 #include "document/collection.h"
 #include "document/collection_layout.h"
 #include "document/page_drawing.h"
+#include "document/page_size.h"
 #include "platform/qt_canvas.h"
 #include "render/markup_tables.h"
 #include "render/page_frame.h"

@@ -10,6 +10,7 @@
 #include "document/document_host.h"
 #include "document/layout_items.h"
 #include "document/measuring_canvas.h"
+#include "document/page_size.h"
 #include "document/pagination.h"
 
 namespace {

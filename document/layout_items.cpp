@@ -6,6 +6,7 @@
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "core/text/window_texts.h"
+#include "document/page_size.h"
 #include "document/title_lines.h"
 
 namespace {
@@ -91,9 +92,8 @@ std::vector<LayoutItem> BuildLayoutItems(const CollectionHeader& h, const std::v
 }
 
 std::string TitleBlockMarkup(const CollectionHeader& h) {
-  // The lines above and under the title are in Arial at this size; the page's
-  // text is at 12 points.
-  constexpr int kSmallPoints = 10, kPagePoints = 12;
+  // The lines above and under the title are in Arial at this size.
+  constexpr int kSmallPoints = 10;
   const std::string small = "&-B&FN=Arial:&FS=" + std::to_string(kSmallPoints) + ":";
   // The header's texts, as the problems', never open a mark region.
   std::string s;

@@ -1,7 +1,7 @@
 #include "document/page_drawing.h"
 
-#include "document/collection_layout.h"
 #include "document/layout_items.h"
+#include "document/page_size.h"
 #include "document/pagination.h"
 #include "render/render_markup.h"
 
@@ -72,7 +72,7 @@ PageNumberSpot PlacePageNumber(const CollectionHeader& h, long long printedNumbe
 
 void DrawPage(const RenderTarget& target, int page, PageFrame& frame) {
   const double zoom = target.PageZoom;
-  double size = zoom * 12;
+  double size = zoom * kPagePoints;
   RegionPart part;
   // A copy: window events run between the lines, and one may lay the
   // collection out anew. It holds only the page's own part of a long item.

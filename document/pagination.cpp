@@ -8,6 +8,7 @@
 #include "core/pictures/picture_cache.h"
 #include "core/pictures/picture_files.h"
 #include "document/layout_items.h"
+#include "document/page_size.h"
 #include "platform/events.h"
 #include "render/render_markup.h"
 
@@ -62,7 +63,7 @@ bool Overflows(const std::vector<LayoutItem>& items, const PageStart& start, siz
   for (size_t k = start.item; k < to; ++k) AddRegion(markup, items[k].Markup, k == start.item ? part : RegionPart{});
   const std::string endMark = MarkLine(0);
   if (ownLines) markup.push_back(endMark);
-  double size = 12;
+  double size = kPagePoints;
   const std::string closing = PageClosing(h);
   return RenderMarkup(PageText(h, title, markup), size, page, frame, env, nullptr, ownLines ? nullptr : &closing,
                       part) &&

@@ -24,6 +24,7 @@
 #include "document/layout_items.h"
 #include "document/measuring_canvas.h"
 #include "document/page_drawing.h"
+#include "document/page_size.h"
 #include "document/pagination.h"
 #include "document/print_choices.h"
 #include "platform/files.h"

@@ -6,6 +6,7 @@
 #include "document/layout_items.h"
 #include "document/measuring_canvas.h"
 #include "document/page_drawing.h"
+#include "document/page_size.h"
 #include "document/pagination.h"
 #include "render/render_markup.h"
 #include "tests/document/page_fixture.h"

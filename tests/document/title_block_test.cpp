@@ -12,6 +12,7 @@
 #include "document/layout_items.h"
 #include "document/measuring_canvas.h"
 #include "document/page_drawing.h"
+#include "document/page_size.h"
 #include "tests/document/page_fixture.h"
 
 namespace {
@@ -284,6 +285,45 @@ TEST_F(TitleBlockTest, AMarkLineInAHeaderTextTakesNoProblemOffItsPage) {
       ExpectTheProblemsOfThePageDrawn(p, page, frame);
       EXPECT_FALSE(frame.Overflowed);
     }
+  }
+}
+
+// A broken title keeps its notation codes as the teacher wrote them, as a
+// title of one line does: the page replaces them as it draws the title, once,
+// and every word stands in its place, also where a line ends in the middle of
+// a code's value.
+TEST_F(TitleBlockTest, ABrokenTitleKeepsItsNotationCodesForThePageToReplace) {
+  Notation().DecimalMark = ",";
+  std::string prices, shown;
+  for (int k = 0; k < 8; ++k) {
+    prices += "Pay 3&.50 &NPM or &SM 2&.75 for the set; ";
+    shown += "Pay 3,50 dollars or $ 2,75 for the set; ";
+  }
+  struct Case {
+    std::string title, shown;
+  };
+  std::vector<Case> cases = {{prices, shown}};
+  // A word wider than the line, broken between characters near the value.
+  for (size_t before = 80; before <= 100; before += 2)
+    cases.push_back({std::string(before, 'W') + "&NPM" + std::string(60, 'W'),
+                     std::string(before, 'W') + "dollars" + std::string(60, 'W')});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    GenerateCollection(2, 1, 11);
+    Doc().Header.TITULO = c.title;
+    LayOutCollection(1);
+    const std::string markup = TitleBlockMarkup(Doc().Header);
+    EXPECT_EQ(markup.find("dollars"), std::string::npos) << markup;
+    RecordingPage page(1.0);
+    PageFrame frame;
+    DrawPage(RenderTarget::Screen(page, 1.0), 1, frame);
+    const std::vector<std::string> lines = TitleLines(page);
+    EXPECT_GE(lines.size(), 2u);
+    EXPECT_EQ(Characters(Joined(lines, "")), Characters(c.shown)) << Joined(lines);
+    double titleRight = 0;
+    for (const RecordingPage::Printed& p : page.printed)
+      if (InTitle(p)) titleRight = std::max(titleRight, p.x + p.width);
+    EXPECT_LE(titleRight, frame.PageWidth - frame.Margins.MarginRight + 0.5);
   }
 }
 
