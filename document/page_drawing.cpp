@@ -37,7 +37,6 @@ RegionPart PartOnPage(const LayoutItem& item, int page) {
 }  // namespace
 
 std::string PageText(int page, RegionPart* part) {
-  const std::string title = TitleBlockMarkup(Doc().Header);
   MarkupPieces items;
   if (part) *part = RegionPart{};
   for (const LayoutItem& item : Doc().LayoutItems) {
@@ -47,7 +46,7 @@ std::string PageText(int page, RegionPart* part) {
     if (part && items.empty()) *part = PartOnPage(item, page);
     AddRegion(items, item.Markup, part && items.empty() ? *part : RegionPart{});
   }
-  return JoinPieces(PageText(Doc().Header, title, items));
+  return JoinPieces(PageText(Doc().Header, Doc().TitleBlock, items));
 }
 
 long long PrintedPageNumber(const CollectionHeader& h, int page) {
