@@ -13,6 +13,7 @@
 #include "document/document_host.h"
 #include "document/edit_commands.h"
 #include "document/page_drawing.h"
+#include "document/page_size.h"
 #include "document/undo.h"
 #include "platform/qt_canvas.h"
 #include "render/page_frame.h"

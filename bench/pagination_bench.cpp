@@ -7,13 +7,11 @@
 #include <string>
 
 #include "bench/bench_application.h"
+#include "bench/draw_pages.h"
 #include "core/generation/notation.h"
 #include "document/collection.h"
 #include "document/collection_layout.h"
-#include "document/page_drawing.h"
-#include "platform/qt_canvas.h"
 #include "render/markup_tables.h"
-#include "render/page_frame.h"
 
 namespace {
 
@@ -45,14 +43,7 @@ void BM_LayOutCollection(benchmark::State& state) {
 void BM_DrawOnePage(benchmark::State& state) {
   MakeCollection(100);
   LayOutCollection(1);
-  auto canvas = platform::ImageCanvas::Create(kPageWidthPixels, kPageHeightPixels);
-  const RenderTarget target = RenderTarget::Screen(*canvas, 1.0);
-  PageFrame frame;
-  for (auto _ : state) {
-    canvas->Clear(platform::Rgb(255, 255, 255));
-    DrawPage(target, 2, frame);
-    benchmark::DoNotOptimize(frame.MarkCount());
-  }
+  DrawPagesEveryIteration(state, 2, 2);
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ struct DocumentState {
   // index n - 1) and the number of pages they fill.
   std::vector<LayoutItem> LayoutItems;
   int PageCount = 0;
+  // The block of titles the last layout put at the head of every page
+  // (TitleBlockMarkup of the header then): the pages are drawn with it.
+  std::string TitleBlock;
 
   CollectionSnapshot Undo;
   CollectionSnapshot Redo;

@@ -10,6 +10,7 @@
 #include "document/document_host.h"
 #include "document/layout_items.h"
 #include "document/measuring_canvas.h"
+#include "document/page_size.h"
 #include "document/pagination.h"
 
 namespace {
@@ -27,8 +28,8 @@ PageMemo& LastPages() {
 
 // The pictures the collection names stay read; those of a collection left
 // behind are let go.
-void KeepCollectionPictures(const CollectionHeader& h, const std::vector<LayoutItem>& items) {
-  std::vector<std::string> names = MarkupPictureNames(TitleBlockMarkup(h));
+void KeepCollectionPictures(const std::string& titleBlock, const std::vector<LayoutItem>& items) {
+  std::vector<std::string> names = MarkupPictureNames(titleBlock);
   for (const LayoutItem& item : items)
     for (std::string& name : MarkupPictureNames(item.Markup)) names.push_back(std::move(name));
   KeepOnlyPictures(names);
@@ -42,9 +43,12 @@ void LayOutCollection(int showProblem) {
     CommandScope busy(CommandScope::Busy);
     d.LayoutItems = BuildLayoutItems(d.Header, d.CollectionProblems, CurrentLayoutTexts());
     d.LayoutItemCount = static_cast<int>(d.LayoutItems.size());
-    KeepCollectionPictures(d.Header, d.LayoutItems);
+    // The title block is written once a layout: every page is laid out and
+    // drawn with it.
+    d.TitleBlock = TitleBlockMarkup(d.Header);
+    KeepCollectionPictures(d.TitleBlock, d.LayoutItems);
     Host().PaginationStarted();
-    d.PageCount = PaginateItems(d.LayoutItems, d.Header, ScratchPage(), CurrentRenderEnv(),
+    d.PageCount = PaginateItems(d.LayoutItems, d.Header, d.TitleBlock, ScratchPage(), CurrentRenderEnv(),
                                 [](int page) { Host().PaginationProgress(page); }, &LastPages());
     d.CurrentPage = PageOfProblem(showProblem);
   }

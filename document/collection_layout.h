@@ -2,10 +2,6 @@
 // shown afterwards.
 #pragma once
 
-// The screen page at 100 %, in pixels.
-constexpr int kPageWidthPixels = 796;
-constexpr int kPageHeightPixels = 1125;
-
 // Rebuilds Doc().LayoutItems from the collection (the table is made anew),
 // paginates with the program's fonts, sets PageCount, makes the page of
 // problem showProblem current (0 keeps the current page when it still

@@ -13,6 +13,7 @@ void EmptyCollection(bool keepUndo) {
   d.LayoutItemCount = 0;
   d.LayoutItems.clear();
   d.PageCount = 0;
+  d.TitleBlock.clear();
   if (!keepUndo) {
     d.Undo = CollectionSnapshot{};
     d.Redo = CollectionSnapshot{};

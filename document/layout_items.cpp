@@ -6,6 +6,7 @@
 #include "core/text/shared_texts.h"
 #include "core/text/text_util.h"
 #include "core/text/window_texts.h"
+#include "document/page_size.h"
 #include "document/title_lines.h"
 
 namespace {
@@ -91,11 +92,17 @@ std::vector<LayoutItem> BuildLayoutItems(const CollectionHeader& h, const std::v
 }
 
 std::string TitleBlockMarkup(const CollectionHeader& h) {
+  // The lines above and under the title are in Arial at this size.
+  constexpr int kSmallPoints = 10;
+  const std::string small = "&-B&FN=Arial:&FS=" + std::to_string(kSmallPoints) + ":";
+  // The header's texts, as the problems', never open a mark region.
   std::string s;
-  if (!h.PRETIT.empty()) s += "&-B&FN=Arial:&FS=10:" + h.PRETIT + "&FN=Times New Roman:&LF&LF";
-  if (!h.TITULO.empty()) s += UnderlinedTitle(h.TITULO);
-  if (!h.POSTI1.empty()) s += "&LF&-B&FN=Arial:&FS=10:" + h.POSTI1 + "&FN=Times New Roman:&LF";
-  if (!h.POSTI2.empty()) s += "&-B&FN=Arial:&FS=10:" + h.POSTI2 + "&FN=Times New Roman:&LF";
-  if (!s.empty()) s += "&FS=12:&LF";
+  if (!h.PRETIT.empty()) s += small + WithoutMarks(h.PRETIT) + "&FN=Times New Roman:&LF&LF";
+  // The title starts in the size of the text before it.
+  if (!h.TITULO.empty())
+    s += UnderlinedTitle(WithoutMarks(h.TITULO), h.PRETIT.empty() ? kPagePoints : kSmallPoints);
+  if (!h.POSTI1.empty()) s += "&LF" + small + WithoutMarks(h.POSTI1) + "&FN=Times New Roman:&LF";
+  if (!h.POSTI2.empty()) s += small + WithoutMarks(h.POSTI2) + "&FN=Times New Roman:&LF";
+  if (!s.empty()) s += "&FS=" + std::to_string(kPagePoints) + ":&LF";
   return s;
 }

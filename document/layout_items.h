@@ -37,7 +37,7 @@ struct PageNumberCode {
 };
 PageNumberCode PageNumberPlacement(const CollectionHeader& h);
 
-// A problem's text (or a piece of the title) never opens a mark region of its
+// A problem's text (or a text of the header) never opens a mark region of its
 // own: pagination counts the regions to know which item the page ran out in.
 std::string WithoutMarks(const std::string& text);
 

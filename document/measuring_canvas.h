@@ -19,6 +19,7 @@ class MeasuringCanvas : public platform::Canvas {
   void Print(std::string_view utf8) override { x_ += TextWidth(utf8); }
   void Line(double, double, double, double, platform::Colour) override {}
   using Canvas::Line;
+  void Polyline(const std::vector<platform::Point>&, platform::Colour) override {}
   void Box(double, double, double, double, platform::Colour) override {}
   void FillBox(double, double, double, double, platform::Colour) override {}
   void Circle(double, double, double, platform::Colour) override {}

@@ -1,7 +1,7 @@
 #include "document/page_drawing.h"
 
-#include "document/collection_layout.h"
 #include "document/layout_items.h"
+#include "document/page_size.h"
 #include "document/pagination.h"
 #include "render/render_markup.h"
 
@@ -37,7 +37,6 @@ RegionPart PartOnPage(const LayoutItem& item, int page) {
 }  // namespace
 
 std::string PageText(int page, RegionPart* part) {
-  const std::string title = TitleBlockMarkup(Doc().Header);
   MarkupPieces items;
   if (part) *part = RegionPart{};
   for (const LayoutItem& item : Doc().LayoutItems) {
@@ -47,7 +46,7 @@ std::string PageText(int page, RegionPart* part) {
     if (part && items.empty()) *part = PartOnPage(item, page);
     AddRegion(items, item.Markup, part && items.empty() ? *part : RegionPart{});
   }
-  return JoinPieces(PageText(Doc().Header, title, items));
+  return JoinPieces(PageText(Doc().Header, Doc().TitleBlock, items));
 }
 
 long long PrintedPageNumber(const CollectionHeader& h, int page) {
@@ -72,7 +71,7 @@ PageNumberSpot PlacePageNumber(const CollectionHeader& h, long long printedNumbe
 
 void DrawPage(const RenderTarget& target, int page, PageFrame& frame) {
   const double zoom = target.PageZoom;
-  double size = zoom * 12;
+  double size = zoom * kPagePoints;
   RegionPart part;
   // A copy: window events run between the lines, and one may lay the
   // collection out anew. It holds only the page's own part of a long item.

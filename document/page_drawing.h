@@ -12,7 +12,7 @@
 #include "render/render_target.h"
 
 // The text of page `page` of the layout (PageText of its items), copied: the
-// title block, the page's items in order, the page number's line. `part`,
+// layout's title block, the page's items in order, the page number's line. `part`,
 // when given, receives what the page shows of its first item when that item
 // goes on over pages; the text then holds only what a render with `part`
 // reads of it.

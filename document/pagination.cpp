@@ -8,6 +8,7 @@
 #include "core/pictures/picture_cache.h"
 #include "core/pictures/picture_files.h"
 #include "document/layout_items.h"
+#include "document/page_size.h"
 #include "platform/events.h"
 #include "render/render_markup.h"
 
@@ -62,7 +63,7 @@ bool Overflows(const std::vector<LayoutItem>& items, const PageStart& start, siz
   for (size_t k = start.item; k < to; ++k) AddRegion(markup, items[k].Markup, k == start.item ? part : RegionPart{});
   const std::string endMark = MarkLine(0);
   if (ownLines) markup.push_back(endMark);
-  double size = 12;
+  double size = kPagePoints;
   const std::string closing = PageClosing(h);
   return RenderMarkup(PageText(h, title, markup), size, page, frame, env, nullptr, ownLines ? nullptr : &closing,
                       part) &&
@@ -158,8 +159,7 @@ std::string_view ItemBody(const LayoutItem& item) { return WithoutMarkNumber(ite
 size_t BodyHash(const LayoutItem& item) { return std::hash<std::string_view>()(ItemBody(item)); }
 
 // The text of a page without items: what the header gives every page.
-std::string EmptyPageText(const CollectionHeader& h) {
-  const std::string title = TitleBlockMarkup(h);
+std::string EmptyPageText(const CollectionHeader& h, const std::string& title) {
   return JoinPieces(PageText(h, title, {}));
 }
 
@@ -186,8 +186,9 @@ struct PageMemo::State {
   std::vector<Page> pages;
   std::unordered_multimap<size_t, size_t> pagesByStart;
 
-  bool SameSetting(const platform::Canvas* c, const CollectionHeader& h, const RenderEnv& e) const {
-    return canvas == c && pageText == EmptyPageText(h) && closing == PageClosing(h) && env == e &&
+  bool SameSetting(const platform::Canvas* c, const CollectionHeader& h, const std::string& title,
+                   const RenderEnv& e) const {
+    return canvas == c && pageText == EmptyPageText(h, title) && closing == PageClosing(h) && env == e &&
            pictures == PictureChanges();
   }
 
@@ -231,10 +232,9 @@ namespace {
 // One pass over items [first, last): pages from `page` on, taken from `old`
 // where it has them, each recorded in `now`. Returns the last page used.
 int PaginateRange(std::vector<LayoutItem>& items, const std::vector<size_t>& hashes, size_t first, size_t last,
-                  int page, const CollectionHeader& h, const RenderTarget& target, const RenderEnv& env,
-                  const std::function<void(int)>& progress, const PageMemo::State* old, PageMemo::State* now,
-                  int& reused) {
-  const std::string title = TitleBlockMarkup(h);
+                  int page, const CollectionHeader& h, const std::string& title, const RenderTarget& target,
+                  const RenderEnv& env, const std::function<void(int)>& progress, const PageMemo::State* old,
+                  PageMemo::State* now, int& reused) {
   PageStart start{first, nullptr};
   PageFrame frame;
   while (start.item < last) {
@@ -276,8 +276,9 @@ MarkupPieces PageText(const CollectionHeader& h, const std::string& title, const
   return pieces;
 }
 
-int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, platform::Canvas& canvas,
-                  const RenderEnv& env, const std::function<void(int)>& progress, PageMemo* memo) {
+int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, const std::string& title,
+                  platform::Canvas& canvas, const RenderEnv& env, const std::function<void(int)>& progress,
+                  PageMemo* memo) {
   std::vector<size_t> hashes;
   hashes.reserve(items.size());
   for (LayoutItem& item : items) {
@@ -293,14 +294,14 @@ int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, pla
   if (memo) {
     // Pages are taken from the memo without rendering them: their pictures
     // are looked up first, so that a picture file changed since counts.
-    for (const std::string& name : MarkupPictureNames(TitleBlockMarkup(h))) CachedPicture(name);
+    for (const std::string& name : MarkupPictureNames(title)) CachedPicture(name);
     for (const LayoutItem& item : items)
       for (const std::string& name : MarkupPictureNames(item.Markup)) CachedPicture(name);
     old = std::move(memo->state_);
-    if (old && !old->SameSetting(&canvas, h, env)) old.reset();
+    if (old && !old->SameSetting(&canvas, h, title, env)) old.reset();
     now = std::make_unique<PageMemo::State>();
     now->canvas = &canvas;
-    now->pageText = EmptyPageText(h);
+    now->pageText = EmptyPageText(h, title);
     now->closing = PageClosing(h);
     now->env = env;
     now->pictures = PictureChanges();
@@ -313,10 +314,10 @@ int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, pla
     problemsEnd = static_cast<size_t>(firstSolution - items.begin());
   }
   int pages =
-      PaginateRange(items, hashes, 0, problemsEnd, 1, h, target, env, progress, old.get(), now.get(), reused);
+      PaginateRange(items, hashes, 0, problemsEnd, 1, h, title, target, env, progress, old.get(), now.get(), reused);
   if (problemsEnd < items.size())
-    pages = PaginateRange(items, hashes, problemsEnd, items.size(), pages + 1, h, target, env, progress, old.get(),
-                          now.get(), reused);
+    pages = PaginateRange(items, hashes, problemsEnd, items.size(), pages + 1, h, title, target, env, progress,
+                          old.get(), now.get(), reused);
   if (memo) {
     // The pictures are those the pages were measured with only when none
     // changed meanwhile.

@@ -42,13 +42,15 @@ class PageMemo {
   struct State;
 
  private:
-  friend int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, platform::Canvas& canvas,
-                           const RenderEnv& env, const std::function<void(int)>& progress, PageMemo* memo);
+  friend int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, const std::string& title,
+                           platform::Canvas& canvas, const RenderEnv& env, const std::function<void(int)>& progress,
+                           PageMemo* memo);
   std::unique_ptr<State> state_;
   int reused_ = 0;
 };
 
-// Places every item: each page starts with the title block; an item that does
+// Places every item: each page starts with the title block `title` (the
+// header's TitleBlockMarkup); an item that does
 // not fit on a page that already holds items starts the next page; an item
 // longer than a page starts a page and goes on over the next ones, as many
 // output lines a page as fit (at least one: a line taller than a page is drawn
@@ -58,8 +60,9 @@ class PageMemo {
 // `progress` hears the number of each page filled. With a memo, pages are
 // taken from the pagination before where they are sure to come out the same,
 // and the memo then holds this pagination. Returns the page count (at least 1).
-int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, platform::Canvas& canvas,
-                  const RenderEnv& env, const std::function<void(int)>& progress = {}, PageMemo* memo = nullptr);
+int PaginateItems(std::vector<LayoutItem>& items, const CollectionHeader& h, const std::string& title,
+                  platform::Canvas& canvas, const RenderEnv& env, const std::function<void(int)>& progress = {},
+                  PageMemo* memo = nullptr);
 
 // The page where problem p starts (the page of its own item); p = 0 keeps
 // `currentPage` when it lies within 1..pageCount. 1 when there is none.

@@ -15,6 +15,10 @@ void Canvas::SetFontSize(double points) {
   ++fontChanges_;
 }
 
+void Canvas::Polyline(const std::vector<Point>& points, Colour c) {
+  for (size_t k = 1; k < points.size(); ++k) Line(points[k - 1].x, points[k - 1].y, points[k].x, points[k].y, c);
+}
+
 void Canvas::SetDrawWidth(double pixels) {
   if (!std::isfinite(pixels)) pixels = 1;
   const double r = std::nearbyint(pixels);  // default rounding mode: halves to even

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -54,6 +55,11 @@ struct FontState {
   bool Underline = false;
   bool Strikethru = false;
   bool operator==(const FontState&) const = default;
+};
+
+// A point on a canvas, in its units.
+struct Point {
+  double x = 0, y = 0;
 };
 
 class Canvas {
@@ -126,6 +132,9 @@ class Canvas {
 
   virtual void Line(double x1, double y1, double x2, double y2, Colour c) = 0;
   void Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, fore_); }
+  // Lines from each point to the next, drawn as one path: where two meet they
+  // join round, as the round ends of two Lines would.
+  virtual void Polyline(const std::vector<Point>& points, Colour c);
   // Outline and filled rectangle between two corners.
   virtual void Box(double x1, double y1, double x2, double y2, Colour c) = 0;
   virtual void FillBox(double x1, double y1, double x2, double y2, Colour c) = 0;

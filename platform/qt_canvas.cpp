@@ -193,6 +193,15 @@ FontSet& FontFor(const FontState& state) {
 
 QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
+// The pen of lines: round ends and round joins.
+QPen LinePen(Colour c, double widthTwips) {
+  QPen pen(ToQColor(c));
+  pen.setWidthF(widthTwips);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
 // ---------------------------------------------------------------- painting
 
 // The drawing shared by both canvases: the painter's coordinates are twips.
@@ -288,12 +297,17 @@ class PainterCore {
 
   void Line(double x1, double y1, double x2, double y2, Colour c, double widthTwips) {
     Flush();
-    QPen pen(ToQColor(c));
-    pen.setWidthF(widthTwips);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    painter.setPen(pen);
+    painter.setPen(LinePen(c, widthTwips));
     painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  }
+
+  void Polyline(const std::vector<Point>& points, Colour c, double widthTwips) {
+    Flush();
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const Point& p : points) polygon.append(QPointF(p.x, p.y));
+    painter.setPen(LinePen(c, widthTwips));
+    painter.drawPolyline(polygon);
   }
 
   void Box(double x1, double y1, double x2, double y2, Colour c, double widthTwips) {
@@ -390,6 +404,7 @@ class PainterCanvas : public Base {
     core_.Line(x1, y1, x2, y2, c, PenTwips());
   }
   using Canvas::Line;
+  void Polyline(const std::vector<Point>& points, Colour c) override { core_.Polyline(points, c, PenTwips()); }
   void Box(double x1, double y1, double x2, double y2, Colour c) override {
     core_.Box(x1, y1, x2, y2, c, PenTwips());
   }
@@ -518,6 +533,7 @@ class QtSheetCanvas : public PainterCanvas<SheetCanvas> {
   void Print(std::string_view utf8) override;
   void Line(double x1, double y1, double x2, double y2, Colour c) override;
   using Canvas::Line;
+  void Polyline(const std::vector<Point>& points, Colour c) override;
   void Box(double x1, double y1, double x2, double y2, Colour c) override;
   void FillBox(double x1, double y1, double x2, double y2, Colour c) override;
   void Circle(double cx, double cy, double r, Colour c) override;
@@ -650,6 +666,9 @@ void QtSheetCanvas::Print(std::string_view utf8) {
 }
 void QtSheetCanvas::Line(double x1, double y1, double x2, double y2, Colour c) {
   if (Ready()) PainterCanvas::Line(x1, y1, x2, y2, c);
+}
+void QtSheetCanvas::Polyline(const std::vector<Point>& points, Colour c) {
+  if (Ready()) PainterCanvas::Polyline(points, c);
 }
 void QtSheetCanvas::Box(double x1, double y1, double x2, double y2, Colour c) {
   if (Ready()) PainterCanvas::Box(x1, y1, x2, y2, c);

@@ -232,10 +232,12 @@ void CutMark(RenderState& st, double foot) {
   const double left = f.Margins.MarginLeft, right = f.PageWidth - f.Margins.MarginRight;
   const int penWidth = c.DrawWidth();
   st.SetPenTwips(15 * st.Zoom());  // a pixel of the screen at 100 %
+  std::vector<platform::Point> zigzag{{left, foot}};
   for (double x = left; x + tooth <= right; x += tooth) {
-    c.Line(x, foot, x + tooth / 2, foot - tooth / 2, kCutColour);
-    c.Line(x + tooth / 2, foot - tooth / 2, x + tooth, foot, kCutColour);
+    zigzag.push_back({x + tooth / 2, foot - tooth / 2});
+    zigzag.push_back({x + tooth, foot});
   }
+  c.Polyline(zigzag, kCutColour);
   c.SetDrawWidth(penWidth);
 }
 

@@ -24,6 +24,7 @@
 #include "document/layout_items.h"
 #include "document/measuring_canvas.h"
 #include "document/page_drawing.h"
+#include "document/page_size.h"
 #include "document/pagination.h"
 #include "document/print_choices.h"
 #include "platform/files.h"
@@ -138,7 +139,7 @@ void ExpectSameAsRecorded(const std::string& actual, const fs::path& recorded) {
 std::string FreshPages() {
   std::vector<LayoutItem> items = BuildLayoutItems(Doc().Header, Doc().CollectionProblems, CurrentLayoutTexts());
   MeasuringCanvas page(kPageWidthPixels, kPageHeightPixels);
-  const int pages = PaginateItems(items, Doc().Header, page, CurrentRenderEnv());
+  const int pages = PaginateItems(items, Doc().Header, TitleBlockMarkup(Doc().Header), page, CurrentRenderEnv());
   return std::to_string(pages) + " pages: " + ItemPages(items);
 }
 std::string LaidOutPages() { return std::to_string(Doc().PageCount) + " pages: " + ItemPages(); }
@@ -246,7 +247,7 @@ TEST_F(MixedLayoutTest, AnEditOfOneProblemLaysOutOnlyThePagesAroundIt) {
   std::vector<LayoutItem> items;
   const auto layOut = [&] {
     items = BuildLayoutItems(Doc().Header, Doc().CollectionProblems, CurrentLayoutTexts());
-    return PaginateItems(items, Doc().Header, page, CurrentRenderEnv(), {}, &memo);
+    return PaginateItems(items, Doc().Header, TitleBlockMarkup(Doc().Header), page, CurrentRenderEnv(), {}, &memo);
   };
   const int pages = layOut();
   EXPECT_EQ(memo.PagesReused(), 0);

@@ -6,6 +6,7 @@
 #include "document/layout_items.h"
 #include "document/measuring_canvas.h"
 #include "document/page_drawing.h"
+#include "document/page_size.h"
 #include "document/pagination.h"
 #include "render/render_markup.h"
 #include "tests/document/page_fixture.h"
@@ -92,7 +93,7 @@ TEST(Pagination, EqualItemsFillEveryPageToWhatItHolds) {
     ASSERT_GT(perPage, 0);
     auto items = Items(c.count, c.body);
     RecordingCanvas page = ScreenPage();
-    const int pages = PaginateItems(items, h, page, Env());
+    const int pages = PaginateItems(items, h, TitleBlockMarkup(h), page, Env());
     std::vector<int> expected;
     for (int k = 0; k < c.count; ++k) expected.push_back(k / perPage + 1);
     ExpectPages(items, expected);
@@ -127,7 +128,7 @@ TEST(Pagination, AnItemLongerThanAPageGoesOnOverTheNextPages) {
   RecordingCanvas page = ScreenPage();
   const int tail = 120 - (pagesOfTall - 1) * held;
   const int after = tail + 2 + 1 <= held ? 1 + pagesOfTall : 2 + pagesOfTall;  // items 4 and 5 after the tail
-  EXPECT_EQ(PaginateItems(items, CollectionHeader{}, page, Env()), after);
+  EXPECT_EQ(PaginateItems(items, CollectionHeader{}, "", page, Env()), after);
   ExpectPages(items, {1, 1, 2, after, after});
   EXPECT_EQ(TakeUps(items[2]), continued);  // each page goes on from where the one before stopped
   EXPECT_EQ(items[2].LastPage(), 1 + pagesOfTall);
@@ -136,7 +137,7 @@ TEST(Pagination, AnItemLongerThanAPageGoesOnOverTheNextPages) {
   // Longer than a page right at the start: each starts a page after the
   // previous one's end.
   items = Items(3, tall);
-  EXPECT_EQ(PaginateItems(items, CollectionHeader{}, page, Env()), 3 * pagesOfTall);
+  EXPECT_EQ(PaginateItems(items, CollectionHeader{}, "", page, Env()), 3 * pagesOfTall);
   ExpectPages(items, {1, 1 + pagesOfTall, 1 + 2 * pagesOfTall});
   for (const LayoutItem& item : items) EXPECT_EQ(TakeUps(item), continued);
 
@@ -145,7 +146,7 @@ TEST(Pagination, AnItemLongerThanAPageGoesOnOverTheNextPages) {
   CollectionHeader h;
   h.POSTI1 = tall;
   items = Items(2, "short&LF");
-  EXPECT_EQ(PaginateItems(items, h, page, Env()), 1);
+  EXPECT_EQ(PaginateItems(items, h, TitleBlockMarkup(h), page, Env()), 1);
   ExpectPages(items, {1, 1});
 }
 
@@ -167,7 +168,7 @@ TEST(Pagination, AHangingPictureNearThePageEndMovesItsItemToTheNextPage) {
       std::vector<LayoutItem> items = Items(c.fillers + 2, "line&LF");
       items[static_cast<size_t>(c.fillers)].Markup = MarkLine(c.fillers + 1) + "Figure: " + figure + "&LF";
       RecordingCanvas page = ScreenPage();
-      PaginateItems(items, CollectionHeader{}, page, Env());
+      PaginateItems(items, CollectionHeader{}, "", page, Env());
       for (int k = 0; k < c.fillers; ++k) EXPECT_EQ(items[static_cast<size_t>(k)].Page, 1) << k;
       EXPECT_EQ(items[static_cast<size_t>(c.fillers)].Page, c.figurePage);
       // The page that holds the figure draws it whole above the bottom margin.
@@ -193,7 +194,7 @@ TEST(Pagination, SolutionsOnASeparatePageStartAPageOfTheirOwn) {
     SCOPED_TRACE(c.problems);
     auto items = Items(c.problems + c.solutions, "line&LF", c.problems + 1);
     RecordingCanvas page = ScreenPage();
-    const int pages = PaginateItems(items, h, page, Env());
+    const int pages = PaginateItems(items, h, TitleBlockMarkup(h), page, Env());
     const int problemPages = (c.problems - 1) / perPage + 1;
     std::vector<int> expected;
     for (int k = 0; k < c.problems; ++k) expected.push_back(k / perPage + 1);

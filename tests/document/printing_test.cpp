@@ -12,6 +12,7 @@
 #include "document/measuring_canvas.h"
 #include "render/render_markup.h"
 #include "document/page_drawing.h"
+#include "document/page_size.h"
 #include "document/undo.h"
 #include "platform/files.h"
 #include "platform/qt_canvas.h"

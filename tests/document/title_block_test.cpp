@@ -12,6 +12,7 @@
 #include "document/layout_items.h"
 #include "document/measuring_canvas.h"
 #include "document/page_drawing.h"
+#include "document/page_size.h"
 #include "tests/document/page_fixture.h"
 
 namespace {
@@ -104,6 +105,17 @@ std::string PdfWords(const fs::path& pdf, int page) {
   return txt::ReplaceAll(out, "\xE2\x80\x93", "-");
 }
 
+// Draws page p at 100 % on `page`: it shows a region for every problem the
+// layout gave it, in order, and no other.
+void ExpectTheProblemsOfThePageDrawn(int p, RecordingPage& page, PageFrame& frame) {
+  DrawPage(RenderTarget::Screen(page, 1.0), p, frame);
+  std::vector<long> onPage, drawn;
+  for (size_t k = 0; k < Doc().LayoutItems.size(); ++k)
+    if (Doc().LayoutItems[k].OnPage(p)) onPage.push_back(static_cast<long>(k) + 1);
+  for (const MarkEntry& m : frame.MarkTable) drawn.push_back(m.MarkId);
+  EXPECT_EQ(drawn, onPage);
+}
+
 class TitleBlockTest : public PageTest {};
 
 // Titles the title box accepts and longer ones a file may hold, a word longer
@@ -192,6 +204,129 @@ TEST_F(TitleBlockTest, EveryWordOfTheTitleStandsWithinTheTextWidthOverItsRule) {
                 "&SP=98: #DOL)&FN=Times New Roman:&-B&LF&LF&-B&FN=Arial:&FS=10:Name:&FN=Times New Roman:&LF&FS=12:&LF");
 }
 
+// A title broken over lines ends as a title of one line does: its rule stands
+// as far under its last line, and what follows the rule as far under it, with
+// a line above the title and without one, on the screen at any zoom and on
+// paper.
+TEST_F(TitleBlockTest, TheRuleAndTheSpaceUnderItAreThoseOfATitleOfOneLine) {
+  // The rule's distance under the top of the title's last line and the
+  // distance from the rule to the top of the first text under it.
+  struct Ending {
+    size_t lines = 0;
+    double ruleUnderLastLine = 0, spaceUnderRule = 0, firstLineTop = 0;
+  };
+  // zoom 0: on paper.
+  const auto endingOf = [&](const std::string& title, double zoom) {
+    Doc().Header.TITULO = title;
+    LayOutCollection(1);
+    RecordingPage page(zoom > 0 ? zoom : 1.0);
+    PageFrame frame;
+    DrawPage(zoom > 0 ? RenderTarget::Screen(page, zoom) : RenderTarget::Paper(page), 1, frame);
+    Ending e;
+    e.lines = TitleLines(page).size();
+    double lastTop = 0, firstTop = 1e9;
+    for (const RecordingPage::Printed& p : page.printed)
+      if (InTitle(p)) {
+        lastTop = std::max(lastTop, p.y);
+        firstTop = std::min(firstTop, p.y);
+      }
+    const auto rule = std::find_if(page.lines.begin(), page.lines.end(), [&](const RecordingPage::Drawn& l) {
+      return l.y1 == l.y2 && l.x2 - l.x1 > frame.PageWidth / 2 && l.y1 > lastTop;
+    });
+    EXPECT_NE(rule, page.lines.end());
+    if (rule == page.lines.end()) return e;
+    double below = 1e9;
+    for (const RecordingPage::Printed& p : page.printed)
+      if (p.y > rule->y1) below = std::min(below, p.y);
+    e.ruleUnderLastLine = rule->y1 - lastTop;
+    e.spaceUnderRule = below - rule->y1;
+    e.firstLineTop = firstTop;
+    return e;
+  };
+  for (const char* above : {"Worked example", ""}) {
+    for (const double zoom : {1.0, 1.5, 0.0}) {
+      SCOPED_TRACE(std::string("line above the title: \"") + above + "\", zoom " + std::to_string(zoom));
+      GenerateCollection(3, 1, 11);
+      Doc().Header.PRETIT = above;
+      const Ending one = endingOf(TitleOf(60), zoom);
+      ASSERT_EQ(one.lines, 1u);
+      const struct {
+        size_t length, lines;
+      } cases[] = {{150, 2}, {440, 6}};
+      for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const Ending broken = endingOf(TitleOf(c.length), zoom);
+        EXPECT_EQ(broken.lines, c.lines);
+        EXPECT_NEAR(broken.spaceUnderRule, one.spaceUnderRule, 0.5);
+        EXPECT_NEAR(broken.ruleUnderLastLine, one.ruleUnderLastLine, 0.5);
+        // Its first line starts where a title of one line does, but for the
+        // rule's margin above the text.
+        EXPECT_NEAR(broken.firstLineTop, one.firstLineTop, 20 * std::max(zoom, 1.0));
+      }
+    }
+  }
+}
+
+// A text of the header that holds a line end and a mark line (as a class
+// list or a file may give it) is shown as text: it opens no problem region,
+// so every problem is drawn on the page the layout gave it.
+TEST_F(TitleBlockTest, AMarkLineInAHeaderTextTakesNoProblemOffItsPage) {
+  const std::string marked = "Name:&LF#MARK=002 and a class";
+  for (std::string CollectionHeader::*field :
+       {&CollectionHeader::PRETIT, &CollectionHeader::TITULO, &CollectionHeader::POSTI1, &CollectionHeader::POSTI2}) {
+    GenerateCollection(12, 1, 11);
+    Doc().Header.*field = marked;
+    SCOPED_TRACE(TitleBlockMarkup(Doc().Header));
+    LayOutCollection(1);
+    for (int p = 1; p <= Doc().PageCount; ++p) {
+      SCOPED_TRACE(p);
+      RecordingPage page(1.0);
+      PageFrame frame;
+      ExpectTheProblemsOfThePageDrawn(p, page, frame);
+      EXPECT_FALSE(frame.Overflowed);
+    }
+  }
+}
+
+// A broken title keeps its notation codes as the teacher wrote them, as a
+// title of one line does: the page replaces them as it draws the title, once,
+// and every word stands in its place, also where a line ends in the middle of
+// a code's value.
+TEST_F(TitleBlockTest, ABrokenTitleKeepsItsNotationCodesForThePageToReplace) {
+  Notation().DecimalMark = ",";
+  std::string prices, shown;
+  for (int k = 0; k < 8; ++k) {
+    prices += "Pay 3&.50 &NPM or &SM 2&.75 for the set; ";
+    shown += "Pay 3,50 dollars or $ 2,75 for the set; ";
+  }
+  struct Case {
+    std::string title, shown;
+  };
+  std::vector<Case> cases = {{prices, shown}};
+  // A word wider than the line, broken between characters near the value.
+  for (size_t before = 80; before <= 100; before += 2)
+    cases.push_back({std::string(before, 'W') + "&NPM" + std::string(60, 'W'),
+                     std::string(before, 'W') + "dollars" + std::string(60, 'W')});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    GenerateCollection(2, 1, 11);
+    Doc().Header.TITULO = c.title;
+    LayOutCollection(1);
+    const std::string markup = TitleBlockMarkup(Doc().Header);
+    EXPECT_EQ(markup.find("dollars"), std::string::npos) << markup;
+    RecordingPage page(1.0);
+    PageFrame frame;
+    DrawPage(RenderTarget::Screen(page, 1.0), 1, frame);
+    const std::vector<std::string> lines = TitleLines(page);
+    EXPECT_GE(lines.size(), 2u);
+    EXPECT_EQ(Characters(Joined(lines, "")), Characters(c.shown)) << Joined(lines);
+    double titleRight = 0;
+    for (const RecordingPage::Printed& p : page.printed)
+      if (InTitle(p)) titleRight = std::max(titleRight, p.x + p.width);
+    EXPECT_LE(titleRight, frame.PageWidth - frame.Margins.MarginRight + 0.5);
+  }
+}
+
 // A title taller than a page, and megabytes of one (line ends, constructs
 // left open, no blank) that a damaged file may hold: the title keeps to the
 // text width and to its share of the page, every problem is laid out and
@@ -215,12 +350,7 @@ TEST_F(TitleBlockTest, ATitleTallerThanAPageLeavesEveryProblemOnItsPage) {
       SCOPED_TRACE(p);
       RecordingPage page(1.0);
       PageFrame frame;
-      DrawPage(RenderTarget::Screen(page, 1.0), p, frame);
-      std::vector<long> onPage, drawn;
-      for (size_t k = 0; k < Doc().LayoutItems.size(); ++k)
-        if (Doc().LayoutItems[k].OnPage(p)) onPage.push_back(static_cast<long>(k) + 1);
-      for (const MarkEntry& m : frame.MarkTable) drawn.push_back(m.MarkId);
-      EXPECT_EQ(drawn, onPage);
+      ExpectTheProblemsOfThePageDrawn(p, page, frame);
       double titleRight = 0;
       for (const RecordingPage::Printed& printed : page.printed)
         if (InTitle(printed)) titleRight = std::max(titleRight, printed.x + printed.width);

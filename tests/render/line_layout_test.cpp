@@ -184,6 +184,33 @@ TEST(NotationCodes, ReplacedInOrderWithTheCurrentStrings) {
   EXPECT_EQ(TranslateNotationCodes("&.", env), "sin");
 }
 
+// Every byte of a translation leads back to where its text starts in the
+// line as written: a value to its code's first byte, also when a later code
+// takes up an earlier one's value.
+TEST(NotationCodes, EveryByteLeadsBackToWhereItWasWritten) {
+  RenderEnv env;
+  SetNotationDefaults(env.Notation);
+  env.Notation.DecimalMark = ",";
+  env.Notation.ListSeparator = ";";
+  const struct {
+    std::string in, out;
+    std::vector<size_t> from;
+  } cases[] = {
+      {"3&.14", "3,14", {0, 1, 3, 4}},
+      {"&NPM x", "dollars x", {0, 0, 0, 0, 0, 0, 0, 4, 5}},
+      // "&." gives "&,", which the separator's code then takes.
+      {"a&&.b", "a;b", {0, 1, 4}},
+      {"no codes", "no codes", {}},
+      {"& alone", "& alone", {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<size_t> from{99};
+    EXPECT_EQ(TranslateNotationCodes(c.in, env, from), c.out) << c.in;
+    EXPECT_EQ(TranslateNotationCodes(c.in, env), c.out) << c.in;
+    EXPECT_EQ(from, c.from) << c.in;
+  }
+}
+
 TEST(LineLayout, TheDrawPassNeverPlacesAConstructByAnotherOnesBox) {
   const std::string text = "a#COC(1#N)(2#COC)b";
   RenderFixture f;

@@ -4,11 +4,15 @@
 // the kit comes first, the shared problem code (common/) next, and each module
 // folder uses only those two and itself: no module includes another, and an
 // older module reaches a newer one's code only through common/. Inside core/,
-// the text stores come first and the problem generation above them.
+// the text stores come first and the problem generation above them; inside
+// document/, no file includes one that includes it back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -94,6 +98,47 @@ TEST(Layering, CoreFoldersIncludeOnlyTheCoreFoldersBelowThem) {
                              }),
               0);
   }
+}
+
+// Inside document/ the includes go one way: no file reaches, through its
+// header or its source, a file that reaches it back. A file and its header
+// count as one: the title's lines sit below the layout items that write the
+// title block, the page's size below the layout and the drawing that use it.
+TEST(Layering, DocumentFilesIncludeOneAnotherOneWay) {
+  std::map<std::string, std::set<std::string>> below;  // a file's stem -> the stems it includes
+  const std::regex include(R"re(#include "document/([a-z_]+)\.h")re");
+  EXPECT_GT(ForEachInclude("document", include,
+                           [&](const std::string& file, const std::string&, const std::string& header) {
+                             const std::string stem = fs::path(file).stem().string();
+                             below[stem];
+                             if (header != stem) below[stem].insert(header);
+                           }),
+            0);
+  // A walk down from every file: meeting a file still on the path is a
+  // circle, shown as the path from that file back to it.
+  std::map<std::string, int> state;  // 1 on the path, 2 done
+  std::vector<std::string> path;
+  std::vector<std::string> circles;
+  std::function<void(const std::string&)> walk = [&](const std::string& stem) {
+    state[stem] = 1;
+    path.push_back(stem);
+    for (const std::string& next : below[stem]) {
+      if (state[next] == 1) {
+        std::string circle;
+        for (auto at = std::find(path.begin(), path.end(), next); at != path.end(); ++at) circle += *at + " -> ";
+        circles.push_back(circle + next);
+      } else if (state[next] == 0) {
+        walk(next);
+      }
+    }
+    path.pop_back();
+    state[stem] = 2;
+  };
+  for (const auto& [stem, headers] : below)
+    if (state[stem] == 0) walk(stem);
+  EXPECT_TRUE(circles.empty()) << ::testing::PrintToString(circles);
+  // The walk saw the files it guards.
+  EXPECT_TRUE(below.count("title_lines") && below.count("layout_items") && below.count("collection_layout"));
 }
 
 // The part of generators/ a source file belongs to: "kit", "common", a module

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/text/text_util.h"
-#include "document/collection_layout.h"
+#include "document/page_size.h"
 #include "ui/common/page_canvas.h"
 #include "ui/common/reversed_scroll_bar.h"
 #include "ui/common/widget_colours.h"
