@@ -24,15 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 void ReportWriteRefusal(const ColWriteResult& r, const std::string& path) {
-  std::string text;
-  switch (r.kind) {
-    case ColWriteResult::PictureMissing: text = SharedText("CantSaveImage") + "\r\n" + r.Detail; break;
-    case ColWriteResult::PictureNameTooLong: text = SharedText("CantSaveImageName") + "\r\n" + r.Detail; break;
-    case ColWriteResult::CharNotInFile: text = SharedText("CharNotInFile") + "\r\n\"" + r.Detail + "\""; break;
-    case ColWriteResult::TagInText: text = SharedText("FileTagInText"); break;
-    default: text = SharedText("CantSaveFile") + "\r\n" + ShownPath(path) + "\r\nError = 0\r\n" + r.Detail; break;
-  }
-  platform::ShowCritical(text);
+  platform::ShowCritical(WriteRefusalMessage(r, path, "\r\n"));
 }
 
 // The texts of a collection that may hold markup naming pictures.
@@ -100,6 +92,16 @@ SaveOutcome SaveCollection(const std::string& path) {
   platform::ShowCritical(SharedText("CantSaveFile") + "\r\n" + ShownPath(path) + "\r\nError = " +
                          std::to_string(saved.code) + "\r\n" + saved.description);
   return {SaveOutcome::Refused};
+}
+
+std::string WriteRefusalMessage(const ColWriteResult& r, const std::string& path, const std::string& lineEnd) {
+  switch (r.kind) {
+    case ColWriteResult::PictureMissing: return SharedText("CantSaveImage") + lineEnd + r.Detail;
+    case ColWriteResult::PictureNameTooLong: return SharedText("CantSaveImageName") + lineEnd + r.Detail;
+    case ColWriteResult::CharNotInFile: return SharedText("CharNotInFile") + lineEnd + "\"" + r.Detail + "\"";
+    case ColWriteResult::TagInText: return SharedText("FileTagInText");
+    default: return SharedText("CantSaveFile") + lineEnd + ShownPath(path) + lineEnd + "Error = 0" + lineEnd + r.Detail;
+  }
 }
 
 bool IsCollectionFileName(const std::string& path) {

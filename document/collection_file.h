@@ -4,6 +4,8 @@
 
 #include <string>
 
+struct ColWriteResult;
+
 // What became of a save; true when the file was written.
 struct SaveOutcome {
   enum Kind { Saved, Refused, AccessDenied };
@@ -18,6 +20,10 @@ struct SaveOutcome {
 // target is answered AccessDenied without one, for the caller to say and to
 // offer another name.
 SaveOutcome SaveCollection(const std::string& path);
+
+// The message for a collection the writer refused to write to `path`, its
+// lines ended by `lineEnd`.
+std::string WriteRefusalMessage(const ColWriteResult& r, const std::string& path, const std::string& lineEnd);
 
 // Whether a name is a collection file's: it ends ".col" in any case, blanks
 // and line breaks after it aside ("notes.col " is a name a file can have here,

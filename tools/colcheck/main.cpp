@@ -127,14 +127,7 @@ int Write(const std::string& jsonPath, const std::string& outPath) {
   if (problems.size() > static_cast<size_t>(kMaxProblems)) return Refuse(SharedText("InvalidFile"));
   h.ProblemCount = static_cast<int>(problems.size());
   const ColWriteResult built = BuildCollectionBytes(h, problems, LookupIn(doc["picture_folders"].toArray()));
-  switch (built.kind) {
-    case ColWriteResult::Ok: break;
-    case ColWriteResult::PictureMissing: return Refuse(SharedText("CantSaveImage") + "\n" + built.Detail);
-    case ColWriteResult::PictureNameTooLong: return Refuse(SharedText("CantSaveImageName") + "\n" + built.Detail);
-    case ColWriteResult::CharNotInFile: return Refuse(SharedText("CharNotInFile") + "\n\"" + built.Detail + "\"");
-    case ColWriteResult::TagInText: return Refuse(SharedText("FileTagInText"));
-    default: return Refuse(SharedText("CantSaveFile") + "\n" + built.Detail);
-  }
+  if (built.kind != ColWriteResult::Ok) return Refuse(WriteRefusalMessage(built, outPath, "\n"));
   const platform::SaveFileResult saved = platform::SaveFileAtomically(outPath, built.Bytes);
   if (!saved.ok()) return Refuse(SharedText("CantSaveFile") + "\n" + outPath + "\n" + saved.description);
   return 0;
