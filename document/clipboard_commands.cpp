@@ -84,6 +84,8 @@ void CopyCommand() {
     platform::SetClipboardText(text);
   SetPasteEnabled(true);
   if (carried == ClipboardPictures::TooLarge) platform::ShowCritical(SharedText("CopyImageTooLarge"));
+  if (carried == ClipboardPictures::Refused && !pictures.empty())
+    platform::ShowCritical(SharedText("CopyImageTooMany"));
 }
 
 void CutCommand() {

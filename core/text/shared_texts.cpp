@@ -20,6 +20,7 @@ const std::vector<SharedTextKey>& SharedTextKeys() {
       {"PasteImageNotWritten", true},
       {"PasteImageTooLarge", true},
       {"CopyImageTooLarge", true},
+      {"CopyImageTooMany", true},
       {"ErrorWriteProtectFile", true},
       {"SelectOtherFileName", true},
       {"SaveFolderNotShown", false},

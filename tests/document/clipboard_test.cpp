@@ -214,20 +214,39 @@ TEST_F(ClipboardTest, PicturesLargerThanACollectionFileHoldsAreTooLarge) {
 
 }
 
-// A problem whose pictures are too large to go with it is copied as text
-// alone, and the copy says so.
-TEST_F(ClipboardTest, CopyOfPicturesTooLargeSaysSoAndCopiesTheTextAlone) {
-  const std::filesystem::path big = platform::QlTempFolder() / "big.jpg";
+// A problem whose pictures cannot go with it (too large together, or more
+// than the clipboard carries) is copied as text alone, and the copy says why.
+TEST_F(ClipboardTest, CopyOfPicturesThatCannotGoSaysWhyAndCopiesTheTextAlone) {
+  const std::filesystem::path folder = platform::QlTempFolder();
+  const std::filesystem::path big = folder / "big.jpg";
   { std::ofstream(big) << "JFIF"; }
   std::filesystem::resize_file(big, kMaxClipboardPictureBytes + 1);
-  MakeCollection(2);
-  Problem(1) = MakeRecord("A #IMG('big.jpg'DXmm=10:DYmm=10:#IMG)", "a");
-  host.selection = {1};
-  CopyCommand();
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0], SharedText("CopyImageTooLarge"));
-  EXPECT_EQ(clipboard.text, BuildClipboardText(Problem(1)));
-  EXPECT_TRUE(clipboard.data.empty());
+  std::string many = "Many";
+  for (size_t i = 0; i <= kMaxClipboardPictures; ++i) {
+    const std::string name = "m" + std::to_string(i) + ".gif";
+    std::ofstream(folder / name) << "GIF89a";
+    many += " #IMG('" + name + "'DXmm=1:DYmm=1:#IMG)";
+  }
+  const struct {
+    const char* what;
+    std::string statement;
+    const char* message;
+  } cases[] = {
+      {"too large", "A #IMG('big.jpg'DXmm=10:DYmm=10:#IMG)", "CopyImageTooLarge"},
+      {"too many", many, "CopyImageTooMany"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Messages().clear();
+    MakeCollection(2);
+    Problem(1) = MakeRecord(c.statement, "a");
+    host.selection = {1};
+    CopyCommand();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], SharedText(c.message));
+    EXPECT_EQ(clipboard.text, BuildClipboardText(Problem(1)));
+    EXPECT_TRUE(clipboard.data.empty());
+  }
 }
 
 // Pictures that come damaged, or that cannot be written, are refused with a
