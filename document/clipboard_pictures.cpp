@@ -6,6 +6,7 @@
 #include "core/text/text_util.h"
 #include "document/clipboard_text.h"
 #include "document/col_tags.h"
+#include "platform/digits.h"
 #include "platform/files.h"
 
 namespace {
@@ -80,7 +81,7 @@ ClipboardPictures DecodeClipboardPictures(std::string_view data, std::vector<Emb
     std::string name = PictureName(spelled);
     if (!txt::IsValidUtf8(name) || !IsBarePictureName(name) || !seen.insert(txt::Upper(name)).second)
       return ClipboardPictures::Refused;
-    if (!txt::AllDigits(size)) return ClipboardPictures::Refused;
+    if (!platform::AllDigits(size)) return ClipboardPictures::Refused;
     const size_t bytes = std::stoull(std::string(size));
     total += bytes;
     if (total > kMaxClipboardPictureBytes) return ClipboardPictures::TooLarge;

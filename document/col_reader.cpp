@@ -8,6 +8,7 @@
 #include "core/text/text_util.h"
 #include "document/col_format.h"
 #include "document/col_tags.h"
+#include "platform/digits.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ class Reader {
     for (size_t j = 0; j < lines; ++j) {
       const string_view line = block.substr(j * col::kParamLine, col::kParamLine);
       const string_view code = line.substr(80, 16);
-      if (!txt::AllDigits(code)) return Fail("a problem parameter is not a number");
+      if (!platform::AllDigits(code)) return Fail("a problem parameter is not a number");
       ProblemRecord& r = out_.Problems[j];
       r.ModuleName = txt::Trim(txt::Cp1252ToUtf8(line.substr(0, 80)));
       ApplyProblemCode(r, std::string(code));
@@ -112,7 +113,7 @@ class Reader {
     string_view whole = s.substr(0, point);
     const string_view fraction = point == string_view::npos ? string_view() : s.substr(point + 1);
     if (whole.empty() && fraction.empty()) return false;
-    if ((!whole.empty() && !txt::AllDigits(whole)) || (!fraction.empty() && !txt::AllDigits(fraction))) return false;
+    if ((!whole.empty() && !platform::AllDigits(whole)) || (!fraction.empty() && !platform::AllDigits(fraction))) return false;
     while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
     tooLong = whole.size() > kIntDigits;
     return true;
@@ -165,7 +166,7 @@ class Reader {
   // ending with the file. textEnd becomes the directory's start.
   bool ReadPictures(size_t bodyStart, size_t& textEnd) {
     if (directory_.empty()) return true;
-    if (!txt::AllDigits(directory_)) return Fail("the picture directory's position is not a number");
+    if (!platform::AllDigits(directory_)) return Fail("the picture directory's position is not a number");
     if (directory_.size() > col::kPositionWidth)
       return Fail("the picture directory's position has more than eight digits");
     const double d = txt::Val(directory_);
@@ -174,7 +175,7 @@ class Reader {
     if (d > static_cast<double>(bytes_.size()) || start < bodyStart || bytes_.size() - start < col::kDirEntry)
       return Fail("the picture directory lies outside the file");
     const string_view firstPos = col::TrimBlanks(bytes_.substr(start + 32, 8));
-    if (!txt::AllDigits(firstPos)) return Fail("a picture position is not a number");
+    if (!platform::AllDigits(firstPos)) return Fail("a picture position is not a number");
     const double p = txt::Val(firstPos);
     if (p <= d || p - 1 > static_cast<double>(bytes_.size())) return Fail("the picture data lies outside the file");
     const size_t dataStart = static_cast<size_t>(p) - 1;
@@ -186,7 +187,7 @@ class Reader {
       const string_view length = col::TrimBlanks(entry.substr(40, 8));
       if (!IsBarePictureName(name)) return Fail("a picture name is not a bare file name");
       const string_view position = col::TrimBlanks(entry.substr(32, 8));
-      if (!txt::AllDigits(length) || !txt::AllDigits(position)) return Fail("a picture length is not a number");
+      if (!platform::AllDigits(length) || !platform::AllDigits(position)) return Fail("a picture length is not a number");
       if (txt::Val(position) != static_cast<double>(next) + 1)
         return Fail("a picture does not start where the one before it ends");
       const size_t size = static_cast<size_t>(txt::Val(length));

@@ -154,7 +154,8 @@ std::string TitleMarkup(const std::string& title, int pointsBefore, const Render
 }  // namespace
 
 std::string UnderlinedTitle(const std::string& title, int pointsBefore) {
-  // Asked for every page drawn: the last title's lines are kept.
+  // Asked at every layout: the last title's lines are kept, so that an edit
+  // of a problem does not break the title again.
   struct Last {
     std::string title;
     int pointsBefore;

@@ -127,46 +127,31 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-FileReplacement::FileReplacement(const fs::path& path) {
-  if (path.empty() || HoldsNul(path)) {
-    status_ = Failure(SaveFileResult::Failed, EINVAL, "The name is not a file name");
-    return;
-  }
+FileReplacement::FileReplacement(const fs::path& path) : status_(Open(path)) {}
+
+SaveFileResult FileReplacement::Open(const fs::path& path) {
+  if (path.empty() || HoldsNul(path)) return Failure(SaveFileResult::Failed, EINVAL, "The name is not a file name");
   target_ = FollowLinks(path);
   struct stat old {};
   const bool exists = ::stat(target_.c_str(), &old) == 0;
-  if (exists && S_ISDIR(old.st_mode)) {
-    status_ = Failure(SaveFileResult::AccessDenied, EISDIR, "The path names a folder");
-    return;
-  }
+  if (exists && S_ISDIR(old.st_mode)) return Failure(SaveFileResult::AccessDenied, EISDIR, "The path names a folder");
   // A pipe or a device at the name is never replaced by a file (nor opened:
   // a pipe would wait for its other end).
-  if (exists && !S_ISREG(old.st_mode)) {
-    status_ = Failure(SaveFileResult::Failed, EINVAL, "The path names a pipe or a device, not a file");
-    return;
-  }
-  if (exists && ::access(target_.c_str(), W_OK) != 0) {
-    status_ = Failure(SaveFileResult::AccessDenied, EACCES, "The file is write-protected");
-    return;
-  }
+  if (exists && !S_ISREG(old.st_mode))
+    return Failure(SaveFileResult::Failed, EINVAL, "The path names a pipe or a device, not a file");
+  if (exists && ::access(target_.c_str(), W_OK) != 0)
+    return Failure(SaveFileResult::AccessDenied, EACCES, "The file is write-protected");
   folder_ = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
   struct stat folderStatus {};
-  if (::stat(folder_.c_str(), &folderStatus) != 0 || !S_ISDIR(folderStatus.st_mode)) {
-    status_ = Failure(SaveFileResult::Failed, ENOENT, "The folder does not exist");
-    return;
-  }
-  if (::access(folder_.c_str(), W_OK) != 0) {
-    status_ = Failure(SaveFileResult::AccessDenied, EACCES, "The folder is write-protected");
-    return;
-  }
+  if (::stat(folder_.c_str(), &folderStatus) != 0 || !S_ISDIR(folderStatus.st_mode))
+    return Failure(SaveFileResult::Failed, ENOENT, "The folder does not exist");
+  if (::access(folder_.c_str(), W_OK) != 0)
+    return Failure(SaveFileResult::AccessDenied, EACCES, "The folder is write-protected");
 
   const std::string key = NameKey(target_);
   RemoveStaleTemporaries(folder_, key);
   fd_ = OpenTemporaryIn(folder_, key, temporary_);
-  if (fd_ < 0) {
-    status_ = SystemFailure(errno);
-    return;
-  }
+  if (fd_ < 0) return SystemFailure(errno);
   // A file written anew keeps the group of the old one where the user may give
   // it (a group the user belongs to; elsewhere it takes the user's own, as any
   // new file does: the write goes on), then its permissions, which a change of
@@ -176,9 +161,10 @@ FileReplacement::FileReplacement(const fs::path& path) {
     if (::fchmod(fd_, old.st_mode & 07777) != 0) {
       const int error = errno;
       Discard();
-      status_ = SystemFailure(error);
+      return SystemFailure(error);
     }
   }
+  return {};
 }
 
 FileReplacement::~FileReplacement() { Discard(); }

@@ -49,6 +49,9 @@ class FileReplacement {
   void Discard();
 
  private:
+  // Checks the name and opens the temporary file beside the target.
+  SaveFileResult Open(const std::filesystem::path& path);
+
   std::filesystem::path target_;
   std::filesystem::path folder_;
   std::filesystem::path temporary_;

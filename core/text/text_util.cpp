@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/digits.h"
 #include "platform/utf8.h"
 
 namespace txt {
@@ -206,8 +205,6 @@ double Val(std::string_view s) {
   std::from_chars(first, num.c_str() + num.size(), v);
   return std::isfinite(v) ? v : 0.0;
 }
-
-bool AllDigits(std::string_view s) { return platform::AllDigits(s); }
 
 std::string ZeroPad(long long value, int width) {
   // The magnitude in unsigned arithmetic: the most negative value has no positive twin.

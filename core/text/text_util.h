@@ -42,8 +42,6 @@ bool Contains(std::string_view s, std::string_view part);
 // The decimal number a text begins with: leading spaces skipped, reading stops
 // at the first character that cannot continue the number; 0 when there is none.
 double Val(std::string_view s);
-// True when the text is one or more of the digits 0-9 and nothing else.
-bool AllDigits(std::string_view s);
 // The whole number written in decimal with zeros in front, cut from the left
 // to its last `width` digits.
 std::string ZeroPad(long long value, int width);
