@@ -159,7 +159,7 @@ void WriteStudentCollections(const fs::path& target, const ClassCollectionsChoic
     }
     d.CollectionPath = file.string();
     const SaveOutcome saved = SaveCollection(d.CollectionPath);
-    if (saved.kind == SaveOutcome::AccessDenied) OfferSaveAs(d.CollectionPath);
+    if (saved.kind == SaveOutcome::AccessDenied) OfferSaveAs(saved, d.CollectionPath);
     if (!saved) ++notWritten;
   }
   if (notWritten > 0) Warn(SharedText("CollectionsNotWritten") + " " + std::to_string(notWritten));

@@ -14,10 +14,10 @@
 #include "document/recent_files.h"
 #include "document/undo.h"
 #include "platform/events.h"
+#include "platform/file_replacement.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/program_env.h"
-#include "platform/save_file.h"
 
 namespace fs = std::filesystem;
 
@@ -88,7 +88,7 @@ SaveOutcome SaveCollection(const std::string& path) {
     d.CollectionModified = false;
     return {SaveOutcome::Saved};
   }
-  if (saved.kind == platform::SaveFileResult::AccessDenied) return {SaveOutcome::AccessDenied};
+  if (saved.kind == platform::SaveFileResult::AccessDenied) return {SaveOutcome::AccessDenied, saved.FolderAtName()};
   platform::ShowCritical(SharedText("CantSaveFile") + "\r\n" + ShownPath(path) + "\r\nError = " +
                          std::to_string(saved.code) + "\r\n" + saved.description);
   return {SaveOutcome::Refused};

@@ -10,15 +10,19 @@ struct ColWriteResult;
 struct SaveOutcome {
   enum Kind { Saved, Refused, AccessDenied };
   Kind kind = Refused;
+  // AccessDenied because a folder stands at the name, not a write-protected
+  // file or folder.
+  bool folderAtName = false;
   explicit operator bool() const { return kind == Saved; }
 };
 
 // Writes the collection to `path` (the old file stays until the new one is
 // complete). On success CollectionModified is cleared. Otherwise the
 // collection stays modified: a refusal (the collection cannot be written as it
-// is, or the file system failed) has shown its message; a write-protected
-// target is answered AccessDenied without one, for the caller to say and to
-// offer another name.
+// is, or the file system failed) has shown its message; a name that cannot
+// take the file (a write-protected file or folder, a folder at the name) is
+// answered AccessDenied without one, for the caller to say and to offer
+// another name.
 SaveOutcome SaveCollection(const std::string& path);
 
 // The message for a collection the writer refused to write to `path`, its

@@ -33,7 +33,8 @@ std::vector<std::string> ArgumentsFromStartFolder(const std::vector<std::string>
   const fs::path start = fs::current_path(ec);
   for (const std::string& a : arguments) {
     const fs::path p(a);
-    paths.push_back(ec || a.empty() || p.is_absolute() ? a : (start / p).lexically_normal().string());
+    if (a.empty() || (!p.is_absolute() && ec)) paths.push_back(a);
+    else paths.push_back(AsTheFileSystemFinds(p.is_absolute() ? a : (start / p).string()));
   }
   return paths;
 }

@@ -14,8 +14,11 @@ inline constexpr size_t kMaxQueuedFiles = 16;
 void ProcesaCommand(const std::vector<std::string>& arguments);
 
 // The program's arguments with each relative path made absolute from the
-// folder the program was started in, lexically (links are not resolved), so
-// that the recent files find the file again from anywhere.
+// folder the program was started in, so that the recent files and a second
+// running copy find the file again from anywhere. Each is the name as the file
+// system finds it (AsTheFileSystemFinds): a ".." is taken where it leads
+// (after a linked folder, above the folder the link names), never dropped
+// with the name before it as text; other links stay as named.
 std::vector<std::string> ArgumentsFromStartFolder(const std::vector<std::string>& arguments);
 
 // Opens the queued files and empties the queue.

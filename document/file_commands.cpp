@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -64,14 +65,39 @@ SaveDialogPlace PlaceOfSaveDialog(const std::string& folder) {
   return {folder, ""};
 }
 
-// A path without "." and ".." and without a closing "/".
+// A path without "." parts and without a closing "/"; its ".." stay (see
+// WithoutDotParts).
 fs::path Normal(const fs::path& path) {
-  fs::path normal = path.lexically_normal();
+  fs::path normal = WithoutDotParts(path);
   if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
   return normal;
 }
 
 }  // namespace
+
+fs::path WithoutDotParts(const fs::path& path) {
+  fs::path tidy;
+  for (auto part = path.begin(); part != path.end(); ++part) {
+    if (*part != ".") tidy /= *part;
+    else if (std::next(part) == path.end()) tidy /= "";
+  }
+  return tidy.empty() && !path.empty() ? fs::path(".") : tidy;
+}
+
+std::string AsTheFileSystemFinds(const std::string& name) {
+  fs::path upToDotDot, rest;
+  for (const fs::path& part : fs::path(name)) {
+    rest /= part;
+    if (part != "..") continue;
+    upToDotDot /= rest;
+    rest.clear();
+  }
+  if (upToDotDot.empty()) return WithoutDotParts(name).string();
+  std::error_code ec;
+  const fs::path found = fs::canonical(upToDotDot, ec);
+  if (ec) return name;
+  return (rest.empty() ? found : found / WithoutDotParts(rest)).string();
+}
 
 bool AskToSaveChanges() {
   DocumentState& d = Doc();
@@ -87,9 +113,9 @@ bool AskToSaveChanges() {
   return true;
 }
 
-void OfferSaveAs(const std::string& refusedPath) {
-  platform::ShowCritical(SharedText("ErrorWriteProtectFile") + "\r\n" + ShownPath(refusedPath) + "\r\n\r\n" +
-                         SharedText("SelectOtherFileName"));
+void OfferSaveAs(const SaveOutcome& refused, const std::string& refusedPath) {
+  platform::ShowCritical(SharedText(refused.folderAtName ? "ErrorFolderAtFileName" : "ErrorWriteProtectFile") +
+                         "\r\n" + ShownPath(refusedPath) + "\r\n\r\n" + SharedText("SelectOtherFileName"));
   SaveAsCommand();
 }
 
@@ -105,16 +131,16 @@ std::string AskSavePath(const std::string& filter, const std::string& title, con
                           platform::MsgButtons::Ok, platform::MsgIcon::Information);
   const std::string answer =
       platform::ShowSaveDialog(filter, title, place.start, shown, below ? place.below : std::string());
-  if (answer.empty() || (place.below.empty() && shown == bare)) return answer;
-  const fs::path chosen = fs::path(answer).lexically_normal();
+  if (answer.empty() || (place.below.empty() && shown == bare)) return AsTheFileSystemFinds(answer);
+  const fs::path chosen = WithoutDotParts(answer);
   const fs::path shownFolder = Normal(fs::path(place.start) / place.below);
-  if (Normal(chosen.parent_path()) != shownFolder) return answer;
+  if (Normal(chosen.parent_path()) != shownFolder) return AsTheFileSystemFinds(answer);
   // The proposal as it was shown is the file itself. Another name there is
   // in the folder the dialog could not show, unless a folder of that
   // spelling exists, which the dialog may have entered.
   if (chosen.filename() == shown) return (fs::path(folder) / bare).string();
   std::error_code ec;
-  if (place.below.empty() || fs::is_directory(shownFolder, ec)) return answer;
+  if (place.below.empty() || fs::is_directory(shownFolder, ec)) return AsTheFileSystemFinds(answer);
   return (fs::path(folder) / chosen.filename()).string();
 }
 
@@ -145,7 +171,8 @@ void NewCommand() {
 void OpenCommand() {
   DocumentState& d = Doc();
   if (d.AppBusy || !AskToSaveChanges()) return;
-  const std::string path = platform::ShowOpenDialog(CollectionFileFilter(), SharedText("File_Open"), d.LastFolder);
+  const std::string path =
+      AsTheFileSystemFinds(platform::ShowOpenDialog(CollectionFileFilter(), SharedText("File_Open"), d.LastFolder));
   if (path.empty()) return;
   d.LastFolder = FolderOf(path);
   CommandScope command;
@@ -173,7 +200,8 @@ void SaveCommand() {
   }
   CommandScope command(CommandScope::Refresh | CommandScope::Pointer);
   const std::string path = Doc().CollectionPath;
-  if (SaveCollection(path).kind == SaveOutcome::AccessDenied) OfferSaveAs(path);
+  const SaveOutcome saved = SaveCollection(path);
+  if (saved.kind == SaveOutcome::AccessDenied) OfferSaveAs(saved, path);
 }
 
 std::string ProposedSaveName() {
@@ -206,6 +234,6 @@ void SaveAsCommand() {
     Host().SetCaption(CaptionForFile(path));
     PutRecentFileFirst(path);
   } else if (saved.kind == SaveOutcome::AccessDenied) {
-    OfferSaveAs(path);
+    OfferSaveAs(saved, path);
   }
 }

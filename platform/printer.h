@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/save_file.h"
+#include "platform/file_replacement.h"
 
 namespace platform {
 
@@ -28,8 +28,8 @@ bool SetCurrentPrinter(const std::string& deviceName);
 
 // The file the "PDF file" printer writes its next document to. It is written
 // as a FileReplacement: a name that is not a regular file (a folder, a pipe,
-// a device) is refused, and a file of that name is replaced only by a whole
-// document.
+// a device) or whose links loop is refused, and a file of that name is
+// replaced only by a whole document.
 void SetPdfPrinterFile(const std::filesystem::path& file);
 std::filesystem::path PdfPrinterFile();
 

@@ -6,7 +6,7 @@
 #include <QIODevice>
 #include <string>
 
-#include "platform/save_file.h"
+#include "platform/file_replacement.h"
 
 namespace platform {
 

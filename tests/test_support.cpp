@@ -18,6 +18,7 @@
 #include "core/text/generator_texts.h"
 #include "core/text/missed_keys.h"
 #include "core/text/shared_texts.h"
+#include "platform/files.h"
 #include "platform/program_env.h"
 #include "platform/program_start.h"
 #include "platform/settings_store.h"
@@ -80,6 +81,15 @@ void FinishesWithin(double seconds, const std::function<void()>& work) {
 
 bool MakeFifo(const fs::path& path) { return mkfifo(path.c_str(), 0600) == 0; }
 
+std::vector<fs::path> MakeLinkChain(const fs::path& folder, const std::string& name, int count,
+                                    const std::string& end) {
+  std::vector<fs::path> links;
+  for (int i = 0; i < count; ++i) links.push_back(folder / (i == 0 ? name : name + "~" + std::to_string(i)));
+  for (int i = 0; i < count; ++i)
+    fs::create_symlink(i + 1 < count ? links[i + 1].filename() : fs::path(end), links[i]);
+  return links;
+}
+
 std::vector<WriteTarget> MakeWriteTargets(const fs::path& folder) {
   const std::string device = "The path names a pipe or a device, not a file";
   WriteFile(folder / "old.pdf", "old bytes");
@@ -88,9 +98,13 @@ std::vector<WriteTarget> MakeWriteTargets(const fs::path& folder) {
   EXPECT_TRUE(MakeFifo(folder / "pipe.pdf"));
   fs::create_directories(folder / "folder.pdf");
   fs::create_symlink("/dev/null", folder / "null.pdf");
+  WriteFile(folder / "chained.pdf", "old bytes");
+  MakeLinkChain(folder, "loop.pdf", 2, "loop.pdf");
+  MakeLinkChain(folder, "chain.pdf", 45, "chained.pdf");
   std::vector<WriteTarget> targets = {
       {"new.pdf", "new.pdf", ""},    {"old.pdf", "old.pdf", ""},         {"link.pdf", "target.pdf", ""},
       {"pipe.pdf", "", device},      {"folder.pdf", "", "The path names a folder"}, {"null.pdf", "", device},
+      {"loop.pdf", "", kLinksLoopReason}, {"chain.pdf", "", kLinksLoopReason},
   };
   if (::mknod((folder / "node.pdf").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0)
     targets.push_back({"node.pdf", "", device});
@@ -103,6 +117,21 @@ void ExpectWriteTargetsKept(const fs::path& folder) {
   EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder / "folder.pdf")));
   EXPECT_TRUE(fs::is_empty(folder / "folder.pdf"));
   EXPECT_TRUE(fs::is_symlink(folder / "null.pdf"));
+  int loopLinks = 0, chainLinks = 0;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    const bool loop = name.rfind("loop.pdf", 0) == 0, chain = name.rfind("chain.pdf", 0) == 0;
+    if (loop || chain) {
+      EXPECT_TRUE(fs::is_symlink(e.symlink_status())) << name;
+    }
+    loopLinks += loop;
+    chainLinks += chain;
+  }
+  EXPECT_EQ(loopLinks, 2);
+  EXPECT_EQ(chainLinks, 45);
+  std::string chained;
+  EXPECT_TRUE(platform::ReadWholeFile(folder / "chained.pdf", chained));
+  EXPECT_EQ(chained, "old bytes") << "the file the chain leads to";
   EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/null")));
   std::error_code ec;
   const fs::file_status node = fs::symlink_status(folder / "node.pdf", ec);

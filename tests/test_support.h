@@ -60,17 +60,27 @@ class ScopedCurrentFolder {
 // Makes a FIFO (named pipe) at `path`; false when the system cannot.
 bool MakeFifo(const std::filesystem::path& path);
 
+// `count` symbolic links in `folder`, each to the next: `name`, "name~1",
+// "name~2" ... and the last to `end` (a loop when `end` is `name`). Their names.
+std::vector<std::filesystem::path> MakeLinkChain(const std::filesystem::path& folder, const std::string& name,
+                                                 int count, const std::string& end);
+// Why a name whose links loop or chain past the system's limit is not written to.
+inline const std::string kLinksLoopReason =
+    "The links at the name loop, or chain more than the 40 links the system follows";
+
 // What may stand at the name a file is written to, one case each, made in an
 // empty folder: a new name, a file, a link to a file, a pipe, an empty folder,
-// a link to /dev/null and, where the system lets a test make one, a device node.
+// a link to /dev/null, two links to each other, a chain of 45 links to a file
+// and, where the system lets a test make one, a device node.
 struct WriteTarget {
   std::string name;     // the name written to
   std::string written;  // the file that takes the bytes; empty when refused
   std::string reason;   // why the name is refused; empty when written
 };
 std::vector<WriteTarget> MakeWriteTargets(const std::filesystem::path& folder);
-// Expects the pipe, folder, links and device that MakeWriteTargets made to
-// stand as they were, and no temporary file of a write left in the folder.
+// Expects the pipe, folder, links, the file at the chain's end and the device
+// that MakeWriteTargets made to stand as they were, and no temporary file of a
+// write left in the folder.
 void ExpectWriteTargetsKept(const std::filesystem::path& folder);
 
 // Lines joined with CR LF, as the program's data files are written.

@@ -22,6 +22,7 @@ const std::vector<SharedTextKey>& SharedTextKeys() {
       {"CopyImageTooLarge", true},
       {"CopyImageTooMany", true},
       {"ErrorWriteProtectFile", true},
+      {"ErrorFolderAtFileName", false},
       {"SelectOtherFileName", true},
       {"SaveFolderNotShown", false},
       {"SaveFolderByPath", false},

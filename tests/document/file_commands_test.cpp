@@ -2,10 +2,12 @@
 // and dropped files.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <set>
 
 #include "core/text/shared_texts.h"
+#include "core/text/text_util.h"
 #include "document/collection_file.h"
 #include "document/command_line.h"
 #include "document/file_commands.h"
@@ -82,10 +84,11 @@ TEST_F(FileCommandsTest, SaveWithoutAFileRunsSaveAsAndNamesTheFileOnlyWhenWritte
   EXPECT_EQ(Doc().CollectionPath, (Folder() / "Test.COL").string());
 }
 
-// A write-protected file (here a folder of that name, which no one may write
-// over) is named in a message inviting another name, and Save As follows;
-// Save As may be cancelled, or refused again, and asks once more.
-TEST_F(FileCommandsTest, AWriteProtectedFileIsNamedAndSaveAsIsOffered) {
+// A folder at the file's name (or a link to one there), which no file may
+// replace, is named in a message saying so and inviting another name, and
+// Save As follows, as for a write-protected file; Save As may be cancelled, or
+// refused again, and asks once more.
+TEST_F(FileCommandsTest, ANameTakenByAFolderIsNamedAndSaveAsIsOffered) {
   const std::string locked = (Folder() / "locked.col").string();
   const std::string good = (Folder() / "good.col").string();
   struct Case {
@@ -94,17 +97,23 @@ TEST_F(FileCommandsTest, AWriteProtectedFileIsNamedAndSaveAsIsOffered) {
     std::vector<std::string> answers;
     size_t saveDialogs;
     bool written;
+    bool link;  // a link to a folder at the name rather than the folder itself
   } cases[] = {
-      {"Save, then another name", false, {good}, 1, true},
-      {"Save, then Save As cancelled", false, {""}, 1, false},
-      {"Save As twice", true, {locked, good}, 2, true},
+      {"Save, then another name", false, {good}, 1, true, false},
+      {"Save, then Save As cancelled", false, {""}, 1, false, false},
+      {"Save As twice", true, {locked, good}, 2, true, false},
+      {"Save over a link to a folder, then another name", false, {good}, 1, true, true},
+      {"Save As over a link to a folder twice", true, {locked, good}, 2, true, true},
   };
   const std::string message =
-      SharedText("ErrorWriteProtectFile") + "\r\n" + locked + "\r\n\r\n" + SharedText("SelectOtherFileName");
+      SharedText("ErrorFolderAtFileName") + "\r\n" + locked + "\r\n\r\n" + SharedText("SelectOtherFileName");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove(good);
-    fs::create_directories(Folder() / "locked.col");
+    fs::remove_all(Folder() / "locked.col");
+    fs::create_directories(Folder() / "folder");
+    if (c.link) fs::create_directory_symlink("folder", Folder() / "locked.col");
+    else fs::create_directories(Folder() / "locked.col");
     MakeCollection(2);
     Doc().LastFolder = Folder().string();
     Doc().CollectionPath = c.saveAs ? "" : locked;
@@ -123,7 +132,9 @@ TEST_F(FileCommandsTest, AWriteProtectedFileIsNamedAndSaveAsIsOffered) {
     EXPECT_EQ(platform::FileExists(good), c.written);
     EXPECT_EQ(Doc().CollectionModified, !c.written);
     EXPECT_EQ(Doc().CollectionPath, c.written ? good : (c.saveAs ? "" : locked));
-    EXPECT_TRUE(fs::is_directory(Folder() / "locked.col")) << "the protected target is left alone";
+    EXPECT_EQ(fs::is_symlink(Folder() / "locked.col"), c.link) << "the folder's link is left alone";
+    EXPECT_TRUE(fs::is_directory(Folder() / "locked.col")) << "the folder is left alone";
+    EXPECT_TRUE(fs::is_empty(Folder() / "locked.col"));
   }
 }
 
@@ -152,6 +163,33 @@ TEST_F(FileCommandsTest, APipeAtTheFilesNameIsNotReplaced) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(Folder())) ++entries;
     EXPECT_EQ(entries, 2);
+  }
+}
+
+// Links at the file's name that loop, or chain past the 40 the system follows
+// in one name: the save is refused with the reason, no other name is asked
+// for, every link stays a link and the file at the chain's end keeps its bytes.
+TEST_F(FileCommandsTest, LinksThatLoopAtTheFilesNameAreNotReplaced) {
+  testing_support::WriteFile(Folder() / "end.col", "old bytes");
+  const std::vector<fs::path> loop = testing_support::MakeLinkChain(Folder(), "loop.col", 2, "loop.col");
+  const std::vector<fs::path> chain = testing_support::MakeLinkChain(Folder(), "chain.col", 45, "end.col");
+  for (const fs::path& path : {loop[0], chain[0]}) {
+    SCOPED_TRACE(path.filename().string());
+    MakeCollection(2);
+    Doc().CollectionPath = path.string();
+    Doc().CollectionModified = true;
+    Messages().clear();
+    SaveCommand();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], SharedText("CantSaveFile") + "\r\n" + path.string() + "\r\nError = " +
+                                 std::to_string(ELOOP) + "\r\n" + testing_support::kLinksLoopReason);
+    EXPECT_TRUE(Doc().CollectionModified);
+    EXPECT_TRUE(dialogs.requests.empty()) << "no other name is asked for";
+    for (const std::vector<fs::path>* links : {&loop, &chain})
+      for (const fs::path& link : *links) EXPECT_TRUE(fs::is_symlink(link)) << link.filename();
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(Folder() / "end.col", bytes));
+    EXPECT_EQ(bytes, "old bytes");
   }
 }
 
@@ -297,6 +335,72 @@ TEST_F(FileCommandsTest, EveryCommandLineNameIsTakenAsItIs) {
     EXPECT_EQ(Doc().CollectionPath, first);
     EXPECT_EQ(host.newInstances, c.collectionName ? std::vector<std::string>{path} : std::vector<std::string>{});
   }
+}
+
+// A name through a linked folder and "..": the file opened, saved and handed
+// to a second running copy is the one the file system finds under the name
+// (the ".." leads above the folder the link names), not the one beside the
+// link that dropping "link/.." as text would give. A name whose folder part
+// does not exist opens nothing, as the file system finds nothing.
+TEST_F(FileCommandsTest, ANameThroughALinkedFolderAndDotDotIsTheFileTheSystemFinds) {
+  const fs::path start = Folder() / "start";
+  const fs::path real = start / "real" / "target.col";
+  col_samples::HandFile beside = col_samples::Sample();
+  beside.settings = txt::ReplaceAll(beside.settings, "#TITULO(Fractions", "#TITULO(Beside");
+  testing_support::WriteFile(real, col_samples::Sample().Build());
+  testing_support::WriteFile(start / "target.col", beside.Build());
+  testing_support::WriteFile(start / "first.col", col_samples::Sample().Build());
+  fs::create_directories(start / "real" / "sub");
+  fs::create_directory_symlink("real/sub", start / "link");
+  testing_support::ScopedCurrentFolder started(start);
+  std::string besideBytes;
+  ASSERT_TRUE(platform::ReadWholeFile(start / "target.col", besideBytes));
+  const struct {
+    std::string name;
+    std::string opened;  // "" when nothing opens
+  } cases[] = {
+      {"link/../target.col", real.string()},
+      {"./link/./../target.col", real.string()},
+      {(start / "link" / ".." / "target.col").string(), real.string()},
+      {"link/../../target.col", (start / "target.col").string()},
+      {"gone/../target.col", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Doc() = DocumentState{};
+    Messages().clear();
+    ProcesaCommand(ArgumentsFromStartFolder({c.name}));
+    OpenDRAGDROPFiles_Command();
+    if (c.opened.empty()) {
+      EXPECT_EQ(Doc().Header.ProblemCount, 0);
+      EXPECT_EQ(Messages(), std::vector<std::string>{SharedText("InvalidFile")});
+    } else {
+      EXPECT_EQ(Doc().CollectionPath, c.opened);
+      EXPECT_TRUE(fs::equivalent(Doc().CollectionPath, c.name));
+      EXPECT_EQ(Doc().Header.TITULO.rfind(c.opened == real.string() ? "Fractions" : "Beside", 0), 0u);
+      EXPECT_TRUE(Messages().empty());
+    }
+
+    host.newInstances.clear();
+    ProcesaCommand(ArgumentsFromStartFolder({"first.col", c.name}));
+    OpenDRAGDROPFiles_Command();
+    ASSERT_EQ(host.newInstances.size(), 1u);
+    if (c.opened.empty()) EXPECT_FALSE(fs::exists(host.newInstances[0]));
+    else EXPECT_EQ(host.newInstances[0], c.opened);
+  }
+
+  // Ctrl+S writes the file that was opened, and only that one.
+  ProcesaCommand(ArgumentsFromStartFolder({"link/../target.col"}));
+  OpenDRAGDROPFiles_Command();
+  Doc().Header.TITULO = "Changed";
+  Doc().CollectionModified = true;
+  SaveCommand();
+  EXPECT_FALSE(Doc().CollectionModified);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(real, bytes));
+  EXPECT_NE(bytes.find("#TITULO(Changed#TITULO)"), std::string::npos);
+  ASSERT_TRUE(platform::ReadWholeFile(start / "target.col", bytes));
+  EXPECT_EQ(bytes, besideBytes);
 }
 
 TEST_F(FileCommandsTest, FirstQueuedFileOpensHereTheOthersInNewInstances) {
@@ -475,6 +579,53 @@ TEST_F(FileCommandsTest, SaveAsFromAFolderTheDialogCannotShowProposesThePathFrom
   }
 }
 
+// A ".." typed in a file dialog is taken where it leads, never dropped as
+// text with the name before it (through a linked folder it leads elsewhere
+// than beside the link): Open and Save As name the file the file system finds,
+// without the "..", so that the next dialog, which tidies its folder as text,
+// opens in that file's folder. After a path the dialog could not show, such an
+// answer is no name in the folder the dialog stands for, and is taken as typed:
+// here it names no folder, and the save says so.
+TEST_F(FileCommandsTest, ADotDotTypedInAFileDialogIsTakenWhereItLeads) {
+  const fs::path root = testing_support::FreshFolder("dialog_dot_dot");
+  fs::create_directories(root / "other" / "sub");
+  fs::create_directories(root / "plain");
+  fs::create_directory_symlink(root / "other" / "sub", root / "plain" / "link");
+  testing_support::WriteFile(root / "other" / "x.col", col_samples::Sample().Build());
+  testing_support::WriteFile(root / "plain" / "x.col", "beside the link");
+
+  dialogs.answers = {(root / "plain" / "link" / ".." / "x.col").string()};
+  OpenCommand();
+  EXPECT_EQ(Doc().CollectionPath, (root / "other" / "x.col").string());
+  EXPECT_EQ(Doc().LastFolder, (root / "other").string());
+
+  Doc().CollectionModified = true;
+  dialogs.requests.clear();
+  dialogs.answers = {(root / "plain" / "link" / ".." / "copy").string(), ""};
+  SaveAsCommand();
+  EXPECT_EQ(Doc().CollectionPath, (root / "other" / "copy.col").string());
+  EXPECT_FALSE(Doc().CollectionModified);
+  EXPECT_FALSE(fs::exists(root / "plain" / "copy.col"));
+  SaveAsCommand();  // cancelled
+  ASSERT_EQ(dialogs.requests.size(), 2u);
+  EXPECT_EQ(dialogs.requests[1].folder, (root / "other").string());
+
+  const fs::path file = root / "\xE9l\xE8ves" / "r\xE9sum\xE9.col";
+  testing_support::WriteFile(file, col_samples::Sample().Build());
+  fs::create_directory_symlink(root / "other" / "sub", file.parent_path() / "link");
+  ASSERT_TRUE(OpenCollection(file.string()));
+  Doc().CollectionModified = true;
+  Messages().clear();
+  const std::string answer = (root / "élèves" / "link" / ".." / "copy").string();
+  dialogs.answers = {answer};
+  SaveAsCommand();
+  EXPECT_FALSE(fs::exists(file.parent_path() / "copy.col")) << "written beside the link";
+  EXPECT_EQ(Doc().CollectionPath, file.string());
+  EXPECT_TRUE(Doc().CollectionModified);
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[1].rfind(SharedText("CantSaveFile") + "\r\n" + answer + ".col\r\n", 0), 0u) << Messages()[1];
+}
+
 // The messages that name a file name it as the caption does: a name in
 // another encoding read as Windows-1252, not with replacement characters.
 TEST_F(FileCommandsTest, MessagesNameAFileInAnotherEncodingAsTheCaptionDoes) {
@@ -500,7 +651,7 @@ TEST_F(FileCommandsTest, MessagesNameAFileInAnotherEncodingAsTheCaptionDoes) {
          OpenRecentCommand(1);
        },
        SharedText("FileNotFound") + "\r\n" + (Folder() / "none" / "résumé.col").string()},
-      {"a write-protected file", [&] { OfferSaveAs(latin1); },
+      {"a write-protected file", [&] { OfferSaveAs(SaveOutcome{SaveOutcome::AccessDenied}, latin1); },
        SharedText("ErrorWriteProtectFile") + "\r\n" + shown + "\r\n\r\n" + SharedText("SelectOtherFileName")},
   };
   for (const auto& c : cases) {

@@ -25,8 +25,8 @@
 #include "core/text/text_util.h"
 #include "core/text/window_texts.h"
 #include "platform/file_dialogs.h"
+#include "platform/file_replacement.h"
 #include "platform/files.h"
-#include "platform/save_file.h"
 #include "tests/document/document_fixture.h"
 #include "tests/test_support.h"
 
@@ -140,6 +140,70 @@ std::vector<std::string> SavingFiles(const fs::path& folder) {
     if (e.path().filename().string().rfind(".saving-", 0) == 0) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// What stands at the name, as the replacement sees it before it opens
+// anything: links are followed as far as the system follows them in one name
+// (40), so a chain of 40 leads to its file, a link to a name that does not
+// exist yet makes that file, and a loop (of the name's links or of a folder's)
+// or a longer chain is refused with its reason, every link left a link and the
+// file at the chain's end unchanged. A folder, or a link to one, is a name
+// that cannot take the file.
+TEST(SaveFile, LinksAreFollowedAsFarAsTheSystemFollowsThem) {
+  const fs::path folder = testing_support::FreshFolder("save_file_links");
+  testing_support::WriteFile(folder / "end.col", "old");
+  std::vector<fs::path> links;
+  auto chain = [&](const std::string& name, int count, const std::string& end) {
+    const std::vector<fs::path> made = testing_support::MakeLinkChain(folder, name, count, end);
+    links.insert(links.end(), made.begin(), made.end());
+  };
+  chain("loop.col", 2, "loop.col");
+  chain("self.col", 1, "self.col");
+  chain("forty.col", 40, "end.col");
+  chain("forty-one.col", 41, "end.col");
+  chain("forty-five.col", 45, "end.col");
+  chain("dangling.col", 1, "made.col");
+  chain("loops", 1, "loops");
+  fs::create_directories(folder / "dir.col");
+  chain("dir-link.col", 1, "dir.col");
+  const struct {
+    std::string name;
+    platform::SaveFileResult::Kind kind;
+    int code;
+    std::string written;  // the file that takes the bytes
+  } cases[] = {
+      {"loop.col", platform::SaveFileResult::Failed, ELOOP, ""},
+      {"self.col", platform::SaveFileResult::Failed, ELOOP, ""},
+      {"forty-one.col", platform::SaveFileResult::Failed, ELOOP, ""},
+      {"forty-five.col", platform::SaveFileResult::Failed, ELOOP, ""},
+      {"loops/x.col", platform::SaveFileResult::Failed, ELOOP, ""},
+      {"dir.col", platform::SaveFileResult::AccessDenied, EISDIR, ""},
+      {"dir-link.col", platform::SaveFileResult::AccessDenied, EISDIR, ""},
+      {"forty.col", platform::SaveFileResult::Ok, 0, "end.col"},
+      {"dangling.col", platform::SaveFileResult::Ok, 0, "made.col"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::SaveFileResult r;
+    {
+      platform::FileReplacement file(folder / c.name);
+      EXPECT_EQ(file.Status().kind, c.kind);
+      file.Write(c.name);
+      r = file.Commit();
+    }
+    EXPECT_EQ(r.kind, c.kind);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.FolderAtName(), c.code == EISDIR);
+    if (c.code == ELOOP) {
+      EXPECT_EQ(r.description, testing_support::kLinksLoopReason);
+    }
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(folder / (c.written.empty() ? "end.col" : c.written), bytes));
+    EXPECT_EQ(bytes, c.written.empty() ? "old" : c.name) << "the file that takes the bytes, or the chains' end";
+    for (const fs::path& link : links) EXPECT_TRUE(fs::is_symlink(link)) << link.filename();
+    EXPECT_TRUE(fs::is_empty(folder / "dir.col"));
+    EXPECT_TRUE(SavingFiles(folder).empty()) << "a temporary file is left";
+  }
 }
 
 void SetAge(const fs::path& file, std::chrono::minutes age) {

@@ -28,10 +28,10 @@
 #include "document/document_host.h"
 #include "document/print_everything_host.h"
 #include "document/print_choices.h"
+#include "platform/file_replacement.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/program_env.h"
-#include "platform/save_file.h"
 #include "render/markup_tables.h"
 #include "tools/common/json_text.h"
 

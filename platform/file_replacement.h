@@ -1,5 +1,7 @@
 // Writing a whole file so that the old one survives any failure: the bytes go
 // to a temporary file in the same folder, which then replaces the old file.
+// FileReplacement does it for a writer that hands over its bytes piece by
+// piece; SaveFileAtomically for bytes that are all at hand.
 #pragma once
 
 #include <filesystem>
@@ -9,25 +11,30 @@
 namespace platform {
 
 struct SaveFileResult {
+  // AccessDenied: the name cannot take a file, another name may.
   enum Kind { Ok, AccessDenied, Failed };
   Kind kind = Ok;
   int code = 0;             // the file system's error number, 0 when none
   std::string description;  // readable reason of a failure
   bool ok() const { return kind == Ok; }
+  // AccessDenied because a folder stands at the name (or where its links lead).
+  bool FolderAtName() const;
 };
 
 // A file written anew under a temporary name beside the one it replaces, and
 // put in its place only once it is whole.
 //
 // Only a regular file or a new name is replaced; a symbolic link is followed,
-// so that it stays a link to the file it names. A write-protected file or
-// folder gives AccessDenied; every other failure Failed (a folder, a pipe or a
-// device at the name among them: it is never opened nor replaced). On failure
-// the old file, if any, is left as it was and the temporary file goes. The new
-// file keeps the old one's permissions, and its group where the user may give
-// it. Temporary files that earlier writes of the file left behind (killed
-// midway) go, once their process has ended and they have lain unwritten for
-// some minutes.
+// so that it stays a link to the file it names (a link to a name that does not
+// exist yet makes that file). A folder at the name, or a write-protected file
+// or folder, gives AccessDenied with its reason; every other failure Failed,
+// among them a pipe or a device at the name (never opened nor replaced) and
+// links that loop or go on past the most the system follows in one name (none
+// of them replaced). On failure the old file, if any, is left as it was and
+// the temporary file goes. The new file keeps the old one's permissions, and
+// its group where the user may give it. Temporary files that earlier writes of
+// the file left behind (killed midway) go, once their process has ended and
+// they have lain unwritten for some minutes.
 class FileReplacement {
  public:
   // Checks the name and opens the temporary file; Status() says why not.

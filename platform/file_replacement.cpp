@@ -1,4 +1,4 @@
-#include "platform/save_file.h"
+#include "platform/file_replacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,16 +39,30 @@ SaveFileResult SystemFailure(int error) {
   return Failure(denied ? SaveFileResult::AccessDenied : SaveFileResult::Failed, error, std::strerror(error));
 }
 
-// The file a symbolic link leads to, so that the link stays a link; the path
-// itself for anything else.
-fs::path FollowLinks(fs::path path) {
+// The most symbolic links the system follows in resolving one name; one more
+// and it refuses the name as a loop.
+constexpr int kMostLinksFollowed = 40;
+
+// Puts in `path` the name a symbolic link at it leads to, link after link, so
+// that the links stay links; anything else stays as it is. The error number
+// when the links loop or go on past the system's limit (ELOOP), or a link
+// cannot be read; 0 otherwise.
+int FollowLinks(fs::path& path) {
   std::error_code ec;
-  for (int depth = 0; depth < 40 && fs::is_symlink(fs::symlink_status(path, ec)); ++depth) {
+  for (int followed = 0; fs::is_symlink(fs::symlink_status(path, ec)); ++followed) {
+    if (followed == kMostLinksFollowed) return ELOOP;
     const fs::path target = fs::read_symlink(path, ec);
-    if (ec) break;
+    if (ec) return ec.value();
     path = target.is_absolute() ? target : path.parent_path() / target;
   }
-  return path;
+  return 0;
+}
+
+SaveFileResult LinksRefused(int error) {
+  if (error != ELOOP) return SystemFailure(error);
+  return Failure(SaveFileResult::Failed, ELOOP,
+                 "The links at the name loop, or chain more than the " + std::to_string(kMostLinksFollowed) +
+                     " links the system follows");
 }
 
 // A save's temporary file is named for the file it replaces and the process
@@ -127,13 +141,20 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
+bool SaveFileResult::FolderAtName() const { return kind == AccessDenied && code == EISDIR; }
+
 FileReplacement::FileReplacement(const fs::path& path) : status_(Open(path)) {}
 
 SaveFileResult FileReplacement::Open(const fs::path& path) {
   if (path.empty() || HoldsNul(path)) return Failure(SaveFileResult::Failed, EINVAL, "The name is not a file name");
-  target_ = FollowLinks(path);
+  target_ = path;
+  if (const int error = FollowLinks(target_)) return LinksRefused(error);
   struct stat old {};
   const bool exists = ::stat(target_.c_str(), &old) == 0;
+  // A loop among the folders' links: the name is no new one.
+  if (!exists && errno == ELOOP) return LinksRefused(ELOOP);
+  // A folder is no file, but another name may be: refused as a name that
+  // cannot be written.
   if (exists && S_ISDIR(old.st_mode)) return Failure(SaveFileResult::AccessDenied, EISDIR, "The path names a folder");
   // A pipe or a device at the name is never replaced by a file (nor opened:
   // a pipe would wait for its other end).
