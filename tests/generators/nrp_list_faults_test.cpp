@@ -59,4 +59,37 @@ TEST_F(NumbersListFaultsTest, ColouredFigureListsGiveEveryItemAsked) {
     }
 }
 
+// The lists whose rows hang pictures below them give each row, the last one
+// too, the line ends that leave room for the pictures, and no more: a page
+// sets the next problem after them. Type 104 once ended its solution with a
+// fourth.
+TEST_F(NumbersListFaultsTest, RowsOfHangingPicturesEndWithTheirOwnLineEnds) {
+  enum class Side { Statement, Solution };
+  struct Case {
+    int type;
+    Side side;
+    size_t lineEnds;
+    int mostItems;
+  } cases[] = {
+      {40, Side::Statement, 3, 26}, {40, Side::Solution, 3, 26}, {41, Side::Statement, 4, 26},
+      {41, Side::Solution, 3, 26},  {104, Side::Solution, 3, 11}, {115, Side::Statement, 3, 12},
+  };
+  const auto trailingLineEnds = [](const std::string& text) {
+    size_t n = 0;
+    for (size_t end = text.size(); end >= 3 && text.compare(end - 3, 3, "&LF") == 0; end -= 3) ++n;
+    return n;
+  };
+  for (const Case& c : cases)
+    // A last row that is full and one that is not, in each column count.
+    for (int items : {1, 2, 3, 4, 5, 6, 7, 11, 12, 26}) {
+      if (items > c.mostItems) continue;
+      const auto p = Generate(c.type, items, items, 40 + static_cast<std::uint64_t>(items));
+      const std::string& text = c.side == Side::Statement ? p.Statement : p.Solution;
+      EXPECT_EQ(Entries(text).size(), static_cast<size_t>(std::max(items, 2)));
+      EXPECT_EQ(trailingLineEnds(text), c.lineEnds)
+          << "type " << c.type << (c.side == Side::Statement ? " statement" : " solution") << ", " << items
+          << " items: ..." << text.substr(text.size() > 80 ? text.size() - 80 : 0);
+    }
+}
+
 }  // namespace

@@ -72,13 +72,13 @@ void RealsOnNumberLine() {
     item.AnswerBlock = markup::Picture("M_RAIZ" + std::to_string(n) + ".gif", 42.25, -26);
     return item;
   });
-  // The pictures hang below their row; the last row leaves room for them too.
+  // The pictures hang below their row: every row, the last too, ends with
+  // three line ends to leave room for them.
   WriteList(ListHeading("RepresentarNumReales"), items, Columns({10, 24, 38, 52, 66, 80}),
             Columns({10, 40, 70})
                 .Separator(" ")
                 .Wrap([](const std::string& label) { return markup::Rows("L", {"", "", label}); })
-                .RowLines(3)
-                .Closing("&LF"));
+                .RowLines(3));
 }
 
 void RationalsOnNumberLine() { NumberLineFractions(true); }

@@ -6,6 +6,7 @@
 #include "core/services/random_vectors.h"
 #include "generators/earlier/roviv/gde/gde_routines.h"
 #include "generators/kit/exercise_list.h"
+#include "generators/kit/printed.h"
 
 namespace earlier::gde {
 
@@ -67,11 +68,13 @@ ProblemTexts PolygonAreaTexts(int caseNumber, const Measures& m) {
                   "& cm length and its altitude is " + Plain(x) + "& cm. Find out:&LF" +
                   ItemLines({"Area.", "Perimeter."}, 1, At75(kRightTrapezoid)) + "&LF",
               kItemAnswers.Line({Area(Five(trapezoidArea)), Cm((y + d) + d + x + h)})};
-    case 6:
-      return {"A regular octagon has a side of " + Plain(x) + "& cm length and its apothem is " +
-                  Five((x / 2) / (root2 - 1)) + "& cm length. Calculate:&LF" +
-                  ItemLines({"Perimeter.", "Area."}, 1, At75(kOctagon)) + "&LF",
-              kItemAnswers.Line({Cm(8 * x), Area(Five(2 * x * x / (root2 - 1)))})};
+    case 6: {
+      // The area from the apothem as printed: half the perimeter times it.
+      const kit::Printed apothem((x / 2) / (root2 - 1), 5);
+      return {"A regular octagon has a side of " + Plain(x) + "& cm length and its apothem is " + apothem.Text +
+                  "& cm length. Calculate:&LF" + ItemLines({"Perimeter.", "Area."}, 1, At75(kOctagon)) + "&LF",
+              kItemAnswers.Line({Cm(8 * x), Area(Five(8 * x * apothem.Value / 2))})};
+    }
     case 7:
       return {"A triangle has a base of " + Plain(y) + "& cm length and its altitude is " + Plain(x) +
                   "& cm length.&LF" + "&SP=3:Determine its area." + At75(kTriangle) + "&LF&LF",
@@ -112,10 +115,14 @@ ProblemTexts PlaneFigureTexts(int caseNumber, const Measures& m) {
                   "& cm length and the equal sides are " + Plain(h) + "& cm length each. Find out:&LF" +
                   ItemLines({"Length of altitude.", "Area."}, 0, At75(kIsosceles)),
               kItemAnswers.Line({Cm(x), Cm2(y * x)})};
-    case 6:
-      return {"The area of an equilateral triangle is " + Five(x * x * root3 / 4) + "& cm^2. Determine:&LF" +
+    case 6: {
+      // The altitude from the area as printed (area = altitude^2 / sqrt 3); the
+      // side is whole, and the printed altitude gives it back to the unit.
+      const kit::Printed area(x * x * root3 / 4, 5);
+      return {"The area of an equilateral triangle is " + area.Text + "& cm^2. Determine:&LF" +
                   ItemLines({"Length of altitude.", "Length of side."}, 0, At75(kEquilateral)),
-              kItemAnswers.Line({Length(Five(root3 * x / 2)), Cm(x)})};
+              kItemAnswers.Line({Length(Five(std::sqrt(area.Value * root3))), Cm(x)})};
+    }
     case 7:
       return {"An isosceles triangle has a base (non-equal side) of " + Plain(2 * y) + "& cm length and its area is " +
                   Plain(y * x) + "& cm^2. Calculate:&LF" +

@@ -9,6 +9,7 @@
 #include "generators/earlier/zuvovur/tep/tep_routines.h"
 #include "generators/kit/answer_line.h"
 #include "generators/kit/numbers.h"
+#include "generators/kit/printed.h"
 
 namespace earlier::tep {
 
@@ -31,35 +32,40 @@ std::string Power(double p) {
 void MechanicalEnergy() {
   ProblemContext& ctx = Ctx();
   const int k = VariantMod(7);
+  // The energies are printed to four figures; a speed, mass or height asked
+  // back from one is worked from it as printed, to the whole unit the drawn
+  // value has (a heavy car's mass can come out a kilogram off the drawn one).
+  const auto whole = [](double x) { return kit::Decimals(x, 0); };
   if (k <= 2) {
     const double m = k == 1 ? Draw(4, 96, 1) : Draw(500, 2900, 5), v = Draw(5, 80, 1);
     const bool second = CoinAbove(0.5);
-    const double e = m * 0.5 * v * v;
+    const kit::Printed e(m * 0.5 * v * v, 4);
     if (k == 0) {
       ctx.ProbStatement = second ? "Calculate the kinetic energy of an automobile with a mass of " + kit::Number(m) +
                                        "& kg traveling at " + kit::Number(v) + "& m/s.&LF"
                                  : "Find the kinetic energy of a roller coaster car with a mass of " + kit::Number(m) +
                                        "& kg that is moving with a speed of " + kit::Number(v) + "& m/s.&LF";
-      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Figures(e, 4) + " J").Close();
+      ctx.ProbSolution = AnswerLine().Unlabelled(e.Text + " J").Close();
     } else if (k == 1) {
-      ctx.ProbStatement = second ? "An object with a kinetic energy of " + kit::Figures(e, 4) + "& J has a mass of " +
+      ctx.ProbStatement = second ? "An object with a kinetic energy of " + e.Text + "& J has a mass of " +
                                        kit::Number(m) + "& kg. Find its velocity.&LF"
                                  : "A stone has a mass of " + kit::Number(m) + "& kg and a kinetic energy of " +
-                                       kit::Figures(e, 4) + "& J. Calculate its speed.&LF";
-      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(v) + " m/s").Close();
+                                       e.Text + "& J. Calculate its speed.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(whole(std::sqrt(2 * e.Value / m)) + " m/s").Close();
     } else {
-      ctx.ProbStatement = second ? "A crate has a kinetic energy of " + kit::Figures(e, 4) +
-                                       "& J and its velocity is " + kit::Number(v) + "& m/s. Find its mass.&LF"
+      ctx.ProbStatement = second ? "A crate has a kinetic energy of " + e.Text + "& J and its velocity is " +
+                                       kit::Number(v) + "& m/s. Find its mass.&LF"
                                  : "Calculate the mass of a car that is travelling at a speed of " + kit::Number(v) +
-                                       "& m/s and has a kinetic energy of " + kit::Figures(e, 4) + "& J.&LF";
-      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(m) + " kg").Close();
+                                       "& m/s and has a kinetic energy of " + e.Text + "& J.&LF";
+      ctx.ProbSolution = AnswerLine().Unlabelled(whole(2 * e.Value / (v * v)) + " kg").Close();
     }
     return;
   }
   if (k <= 5) {
     const double m = Draw(5, 290, 5), h = Draw(5, 80, 1);
     const bool second = CoinAbove(0.5);
-    const std::string u = kit::Figures(m * g * h, 4);
+    const kit::Printed potential(m * g * h, 4);
+    const std::string& u = potential.Text;
     if (k == 3) {
       ctx.ProbStatement = second ? "Calculate the gravitational potential energy of " + art(m) + kit::Number(m) +
                                        "& kg box that is " + kit::Number(h) + "& m above the surface of the earth.&LF"
@@ -72,14 +78,14 @@ void MechanicalEnergy() {
                                     "& J. Its height above ground is " + kit::Number(h) + "& m. Calculate its mass.&LF"
                               : "Find the mass of a crate if its gravitational potential energy is " + u +
                                     "& J and it is " + kit::Number(h) + "& m above ground.&LF";
-      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(m) + " kg").Close();
+      ctx.ProbSolution = AnswerLine().Unlabelled(whole(potential.Value / (g * h)) + " kg").Close();
     } else {
       ctx.ProbStatement = second ? "What distance is an object from the floor if the object contains " + u +
                                        "& J of gravitational potential energy and has a mass of " + kit::Number(m) +
                                        "& kg?&LF"
                                  : "How high would you have to lift " + art(m) + kit::Number(m) +
                                        "& kg object to give it a gravitational potential energy of " + u + "& J?&LF";
-      ctx.ProbSolution = AnswerLine().Unlabelled(kit::Number(h) + " m").Close();
+      ctx.ProbSolution = AnswerLine().Unlabelled(whole(potential.Value / (m * g)) + " m").Close();
     }
     return;
   }
