@@ -1,5 +1,10 @@
 #include "tests/test_support.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -26,6 +31,21 @@
 namespace fs = std::filesystem;
 
 namespace testing_support {
+
+void ExpectShownLineBeneath(const QLabel* line, const QWidget* above) {
+  const QWidget* window = line->window();
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_GE(line->mapTo(window, QPoint()).y(), above->mapTo(window, QPoint(0, above->height())).y()) << "beneath";
+  EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->width());
+  for (const QWidget* w : line->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const bool control = qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+                         qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w);
+    if (w != line && control && !w->isHidden()) {
+      EXPECT_FALSE(w->geometry().intersects(line->geometry()))
+          << "the line covers " << w->metaObject()->className() << " " << w->property("text").toString().toStdString();
+    }
+  }
+}
 
 fs::path BuiltProgramFolder() { return fs::path(OMBRIX_TEST_PROGRAM_FOLDER); }
 

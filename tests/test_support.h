@@ -14,6 +14,9 @@
 #include "core/generation/module_registry.h"
 #include "platform/messages.h"
 
+class QLabel;
+class QWidget;
+
 namespace testing_support {
 
 // The object of type T named `name` (its objectName: the windows name the
@@ -25,6 +28,10 @@ T* Child(const QObject* parent, const char* name) {
   EXPECT_NE(found, nullptr) << name;
   return found;
 }
+
+// A line of text placed beneath `above` in the same window: shown, its words
+// within its width, and covering no other shown caption, button, box or list.
+void ExpectShownLineBeneath(const QLabel* line, const QWidget* above);
 
 // The built program folder (build/), with lang/, img/ and the .sed files.
 std::filesystem::path BuiltProgramFolder();

@@ -31,6 +31,7 @@
 #include "tests/dialogs/dialog_fixture.h"
 #include "ui/common/colour_strip.h"
 #include "ui/common/header_controls.h"
+#include "ui/common/layout_helpers.h"
 #include "ui/common/skin_widgets.h"
 #include "ui/settings/frm_setup.h"
 
@@ -1045,10 +1046,11 @@ TEST_F(SettingsDialogTest, AHugeTitleIsShownByItsStartAndKeptWholeInLittleMemory
 }
 
 // A text longer than its box shows (a file made elsewhere) is kept whole
-// through any edit of the start the box shows: the box is read-only, says
-// why on the first key that would change it, and neither loses the unseen
-// rest nor lets the "…" it shows into the text. From the menu to the
-// collection, as the teacher meets it.
+// through any edit of the start the box shows: the box is read-only, the
+// line beneath it says why, a key that would change the text draws that line
+// in another colour and opens no message to close, and neither the unseen
+// rest is lost nor the "…" the box shows let into the text. From the menu to
+// the collection, as the teacher meets it.
 TEST_F(SettingsDialogTest, AnEditOfTheShownStartOfALongTextIsRefusedWithItsReason) {
   const std::string text = Words(40000);
   const struct {
@@ -1095,18 +1097,25 @@ TEST_F(SettingsDialogTest, AnEditOfTheShownStartOfALongTextIsRefusedWithItsReaso
       QLineEdit* box = d.TxTITULO();
       EXPECT_TRUE(box->isReadOnly());
       EXPECT_FALSE(box->toolTip().isEmpty()) << "the pointer resting on it tells why";
+      QLabel* line = ShownInPartLineOf(box);
+      ASSERT_NE(line, nullptr);
+      EXPECT_TRUE(line->isVisible());
+      EXPECT_TRUE(line->text().contains("Shown in part") && line->text().contains("Ctrl+A"))
+          << line->text().toStdString();
+      const QColor ink = line->palette().color(QPalette::WindowText);
       box->setFocus();
       e.edit(box);
       EXPECT_TRUE(box->text().endsWith(QChar(0x2026))) << "the box still shows the start";
       EXPECT_EQ(box->text().size(), 32768);
       EXPECT_TRUE(d.Header().TITULO.size() == 40000) << d.Header().TITULO.size();
+      EXPECT_TRUE(line->isVisible());
+      EXPECT_NE(line->palette().color(QPalette::WindowText), ink) << "the refused key points to the line";
       Click(d.OkButton()->CaptionLabel());
     });
     w.Menus().mnu_COLEC_Prop->trigger();
     EXPECT_TRUE(Doc().Header.TITULO == text) << "kept whole, without the ellipsis";
     EXPECT_EQ(UndoMenuText(), undo) << "nothing changed";
-    ASSERT_FALSE(Messages().empty()) << "the refusal says why";
-    EXPECT_NE(Messages().front().find("too long to be edited here"), std::string::npos) << Messages().front();
+    EXPECT_TRUE(Messages().empty()) << "no message to close: the line says why";
   }
 }
 
@@ -1148,6 +1157,7 @@ TEST_F(SettingsDialogTest, ALongTextCanBeReplacedOrClearedAsAWhole) {
     c.edit(box);
     EXPECT_EQ(box->isReadOnly(), !c.result.has_value());
     EXPECT_EQ(box->toolTip().isEmpty(), c.result.has_value());
+    EXPECT_EQ(ShownInPartLineOf(box)->isVisible(), !c.result.has_value());
     QTest::keyClick(box, Qt::Key_End);
     QTest::keyClicks(box, "x");
     const std::string expected = c.result ? *c.result + "x" : text;
@@ -1157,7 +1167,77 @@ TEST_F(SettingsDialogTest, ALongTextCanBeReplacedOrClearedAsAWhole) {
     EXPECT_TRUE(d.Answer()->TITULO == expected);
     dialog.reset();
   }
-  EXPECT_EQ(Messages().size(), 1u) << "a refusal only for the key typed into the start";
+  EXPECT_TRUE(Messages().empty()) << "the key typed into the start is refused without a message to close";
+}
+
+// A text longer than its box shows is locked from the moment the dialog
+// opens, before any key: the box greyed and read-only, and the line beneath
+// it shown, clear of the controls around it, its words within its width.
+// Replaced as a whole, the box looks as the others again and its line goes;
+// a line under several boxes stays while one of them is still locked. The
+// titles and numbering of a collection, and the currency of the program's
+// settings, each on the page that shows it (OMBRIX_SETTINGS_SHOTS: pictures).
+TEST_F(SettingsDialogTest, ALongTextShowsItIsLockedAtOpenUntilReplacedAsAWhole) {
+  const std::string text = Words(40000);
+  MakeCollection(3);
+  for (std::string* field : {&Doc().Header.PRETIT, &Doc().Header.TITULO, &Doc().Header.POSTI1,
+                             &Doc().Header.POSTI2, &Doc().Header.PROPRE, &Doc().Header.PROSUF})
+    *field = text;
+  Notation().CurrencySymbol = Notation().CurrencyNameSingular = Notation().CurrencyNamePlural = text;
+  for (const bool appMode : {false, true}) {
+    SCOPED_TRACE(appMode);
+    FrmSetup& d = Open(appMode);
+    const QPalette open = d.TxNumProbINI()->palette();
+    std::vector<std::pair<int, std::vector<QLineEdit*>>> pages = {
+        {1, {d.TxtPRETIT(), d.TxTITULO(), d.TxtPOSTI1(), d.TxtPOSTI2()}}, {4, {d.TxProPre(), d.TxProSuf()}}};
+    if (appMode) {
+      const auto money = d.Frame1(10)->findChildren<QLineEdit*>();
+      pages = {{10, {money.begin(), money.end()}}};
+    }
+    for (const auto& [page, boxes] : pages) {
+      SCOPED_TRACE(page);
+      const std::vector<int> codes = d.ListedCodes();
+      d.List1()->setCurrentRow(static_cast<int>(std::find(codes.begin(), codes.end(), page) - codes.begin()));
+      ASSERT_EQ(d.ShownPage(), page);
+      if (const char* shots = std::getenv("OMBRIX_SETTINGS_SHOTS"))
+        d.grab().save(QString("%1/long_text_%2.png").arg(shots).arg(page));
+      std::vector<QColor> lockedInk;
+      for (QLineEdit* box : boxes) {
+        lockedInk.push_back(box->palette().color(QPalette::Text));
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_NE(box->palette().color(QPalette::Base), open.color(QPalette::Base)) << "greyed";
+        EXPECT_NE(box->palette().color(QPalette::Text), open.color(QPalette::Text));
+        QLabel* line = ShownInPartLineOf(box);
+        ASSERT_NE(line, nullptr);
+        testing_support::ExpectShownLineBeneath(line, box);
+        EXPECT_EQ(box->cursorPositionAt(QPoint(2, box->height() / 2)), 0) << "seen from its beginning";
+      }
+      if (page == 1) {
+        // A refused key draws the line in another colour a moment.
+        QLabel* line = ShownInPartLineOf(boxes[0]);
+        const QColor ink = line->palette().color(QPalette::WindowText);
+        boxes[0]->setFocus();
+        QTest::keyClicks(boxes[0], "x");
+        EXPECT_NE(line->palette().color(QPalette::WindowText), ink);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return line->palette().color(QPalette::WindowText) == ink; }, 5000));
+      }
+      for (size_t i = 0; i < boxes.size(); ++i) {
+        QLineEdit* box = boxes[i];
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "N");
+        EXPECT_EQ(box->text(), "N");
+        EXPECT_FALSE(box->isReadOnly());
+        EXPECT_EQ(box->palette().color(QPalette::Base), open.color(QPalette::Base));
+        EXPECT_NE(box->palette().color(QPalette::Text), lockedInk[i]);
+        const bool othersLocked = std::any_of(boxes.begin(), boxes.end(), [box](QLineEdit* b) {
+          return b != box && b->isReadOnly() && ShownInPartLineOf(b) == ShownInPartLineOf(box);
+        });
+        EXPECT_EQ(ShownInPartLineOf(box)->isVisible(), othersLocked) << i;
+      }
+    }
+    dialog.reset();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -8,6 +10,7 @@
 #include "document/collection.h"
 #include "platform/settings_store.h"
 #include "tests/wizard/wizard_fixture.h"
+#include "ui/common/layout_helpers.h"
 
 namespace {
 
@@ -124,6 +127,50 @@ TEST_F(DefaultsTest, DefaultsLongerThanTheirBoxesStayWhole) {
   EXPECT_EQ(wizard_->Header().PRETIT, centre.substr(1));
   EXPECT_EQ(wizard_->Header().POSTI1, line);
   EXPECT_EQ(wizard_->Header().PROPRE, prefix);
+}
+
+// Stored defaults longer than a box shows (a long heading kept as a default,
+// a settings file made elsewhere): each box is locked before any key, greyed
+// with the line beneath it that says so; replaced as a whole, it looks as
+// the others again, and a line goes once none of its boxes is locked.
+TEST_F(DefaultsTest, DefaultsShownInPartAreLockedUntilReplacedAsAWhole) {
+  std::string text;
+  while (text.size() < 40000) text += "Northfield Secondary School, Year 9 ";
+  for (const char* key : {"Pretit", "Posti1", "Posti2", "Propre", "Prosuf"}) platform::SaveSetting("Wizard", key, text);
+  for (const char* key : {"Chkpretit", "Chkposti1", "Chkposti2"}) platform::SaveSetting("Wizard", key, "S");
+  FrmWizard& w = Open();
+  const QPalette open = w.TxNumProbINI()->palette();
+  w.Check2()->setChecked(true);
+  NextUntil(4);
+  ExpandAll();
+  Tick("Sharing a cake");
+  const std::pair<int, std::vector<QLineEdit*>> steps[] = {
+      {5, {w.TxProPre(), w.TxProSuf()}}, {7, {w.TxtPRETIT(), w.TxtPOSTI1(), w.TxtPOSTI2()}}};
+  for (const auto& [step, boxes] : steps) {
+    SCOPED_TRACE(step);
+    NextUntil(step);
+    Shot(std::to_string(step) + "-shown-in-part");
+    for (QLineEdit* box : boxes) {
+      EXPECT_TRUE(box->isReadOnly());
+      EXPECT_NE(box->palette().color(QPalette::Base), open.color(QPalette::Base)) << "greyed";
+      ASSERT_NE(ShownInPartLineOf(box), nullptr);
+      testing_support::ExpectShownLineBeneath(ShownInPartLineOf(box), box);
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      QLineEdit* box = boxes[i];
+      for (const auto& [key, modifiers] :
+           {std::pair(Qt::Key_A, Qt::ControlModifier), std::pair(Qt::Key_Delete, Qt::NoModifier)}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(box, &press);
+      }
+      EXPECT_EQ(box->text(), "");
+      EXPECT_FALSE(box->isReadOnly());
+      EXPECT_EQ(box->palette().color(QPalette::Base), open.color(QPalette::Base));
+      EXPECT_EQ(ShownInPartLineOf(box)->isVisible(), i + 1 < boxes.size() && step == 5) << i;
+    }
+  }
+  EXPECT_EQ(w.Header().PRETIT + w.Header().POSTI1 + w.Header().POSTI2 + w.Header().PROPRE, "");
+  EXPECT_TRUE(testing_support::Messages().messages.empty());
 }
 
 // Finish writes every default once; the next wizard starts from them.

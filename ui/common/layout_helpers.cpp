@@ -1,16 +1,19 @@
 #include "ui/common/layout_helpers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVariant>
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "core/text/window_texts.h"
-#include "platform/messages.h"
 #include "ui/common/wizard_pictures.h"
 #include "ui/common/skin_widgets.h"
 
@@ -21,10 +24,21 @@ namespace {
 constexpr char kTypingLimit[] = "typingLimit";
 // The whole text (UTF-8) of a box that shows only its start.
 constexpr char kWholeText[] = "wholeText";
-// Set on a box once its guard of a partly shown text is in place.
-constexpr char kGuarded[] = "startOnlyGuarded";
+// The guard of a box that may show only the start of its text.
+constexpr char kGuard[] = "startOnlyGuard";
 // The most characters of a text a box shows: what a line box holds by default.
 constexpr qsizetype kShownLength = 32767;
+
+void SetColour(QWidget* w, QPalette::ColorRole role, QColor c) {
+  QPalette p = w->palette();
+  p.setColor(role, c);
+  w->setPalette(p);
+}
+
+// The ink of the line beneath a box that shows only the start of its text,
+// and its colour for a moment after a refused key.
+const QColor kLineInk(96, 96, 96);
+const QColor kLineWarning(192, 0, 0);
 
 struct ShownText {
   QString text;
@@ -69,47 +83,98 @@ bool EditsText(QKeyEvent* e) {
   return !e->text().isEmpty() && e->text().at(0).isPrint();
 }
 
-// A locked box is read-only and says why when the pointer rests on it.
-void Lock(QLineEdit* box, bool locked) {
-  if (box->isReadOnly() == locked) return;
-  box->setReadOnly(locked);
-  box->setToolTip(locked ? StartOnlyReason() : QString());
-}
-
-// A box that shows only the start of a longer text is locked: an edit of
-// that start would either drop the unseen rest or keep the "…", which is not
-// the text's. The whole text selected, a key that types, pastes or deletes
-// replaces the text as a whole; any other edit is refused with the reason.
-// The box locks again when its text goes back to that start (that start,
-// copied, pasted over itself).
-class StartOnlyGuard : public QObject {
+// The line beneath one or more boxes: shown while one of them, not hidden,
+// is locked.
+class ShownInPartLine : public QLabel {
  public:
-  explicit StartOnlyGuard(QLineEdit* box) : QObject(box), box_(box) {
-    box->installEventFilter(this);
-    QObject::connect(box, &QLineEdit::textChanged, this, [box] { Lock(box, ShowsStartOnly(box)); });
+  ShownInPartLine(QWidget* parent, std::initializer_list<QLineEdit*> boxes);
+  void Update() {
+    setVisible(std::any_of(boxes_.begin(), boxes_.end(),
+                           [](const QLineEdit* b) { return b->isReadOnly() && !b->isHidden(); }));
   }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !ShowsStartOnly(box_)) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (!EditsText(key)) return false;
-    if (box_->selectionLength() == box_->text().size()) {
-      Lock(box_, false);
-      return false;
-    }
-    platform::ShowMessage(StartOnlyReason().toStdString(), platform::MsgButtons::Ok, platform::MsgIcon::Warning);
-    return true;
+  // Drawn in the warning colour a moment, after a refused key.
+  void Flash() {
+    SetColour(this, QPalette::WindowText, kLineWarning);
+    flash_.start();
   }
 
  private:
-  QLineEdit* box_;
+  std::vector<QLineEdit*> boxes_;  // the line's siblings in the same window
+  QTimer flash_;
 };
 
-void SetColour(QWidget* w, QPalette::ColorRole role, QColor c) {
-  QPalette p = w->palette();
-  p.setColor(role, c);
-  w->setPalette(p);
+// A box that shows only the start of a longer text is locked: an edit of
+// that start would either drop the unseen rest or keep the "…", which is not
+// the text's. Locked, the box is read-only, greyed, says why when the pointer
+// rests on it, and the line beneath it (when the window gives it one) shows.
+// The whole text selected, a key that types, pastes or deletes replaces the
+// text as a whole and the box opens; any other edit is refused without a
+// word to close: the line beneath already says why, and is drawn in a
+// warning colour for a moment. The box locks again when its text goes back
+// to that start (that start, copied, pasted over itself).
+class StartOnlyGuard : public QObject {
+ public:
+  explicit StartOnlyGuard(QLineEdit* box) : QObject(box), box_(box), open_(box->palette()) {
+    box->installEventFilter(this);
+    QObject::connect(box, &QLineEdit::textChanged, this, [this] { SetLocked(ShowsStartOnly(box_)); });
+  }
+  // The guard of a box; made when `make` and the box has none.
+  static StartOnlyGuard* Of(QLineEdit* box, bool make) {
+    if (auto* guard = static_cast<StartOnlyGuard*>(box->property(kGuard).value<QObject*>())) return guard;
+    if (!make) return nullptr;
+    auto* guard = new StartOnlyGuard(box);
+    box->setProperty(kGuard, QVariant::fromValue<QObject*>(guard));
+    return guard;
+  }
+  void SetLocked(bool locked);
+  void SetLine(ShownInPartLine* line) { line_ = line; }
+  ShownInPartLine* Line() const { return line_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override;
+
+ private:
+  QLineEdit* box_;
+  QPalette open_;  // the box's look when it takes edits
+  QPointer<ShownInPartLine> line_;
+};
+
+ShownInPartLine::ShownInPartLine(QWidget* parent, std::initializer_list<QLineEdit*> boxes)
+    : QLabel(parent), boxes_(boxes) {
+  for (QLineEdit* box : boxes) StartOnlyGuard::Of(box, true)->SetLine(this);
+  flash_.setSingleShot(true);
+  flash_.setInterval(1500);
+  QObject::connect(&flash_, &QTimer::timeout, this, [this] { SetColour(this, QPalette::WindowText, kLineInk); });
+  hide();
+}
+
+void StartOnlyGuard::SetLocked(bool locked) {
+  if (box_->isReadOnly() != locked) {
+    box_->setReadOnly(locked);
+    box_->setToolTip(locked ? StartOnlyReason() : QString());
+    QPalette look = open_;
+    if (locked) {
+      // The look Qt gives a box that takes no input.
+      const QPalette app = QApplication::palette();
+      look.setColor(QPalette::Base, app.color(QPalette::Disabled, QPalette::Base));
+      look.setColor(QPalette::Text, app.color(QPalette::Disabled, QPalette::Text));
+    }
+    box_->setPalette(look);
+  }
+  if (line_) line_->Update();
+}
+
+bool StartOnlyGuard::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !ShowsStartOnly(box_)) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (!EditsText(key)) return false;
+  if (box_->selectionLength() == box_->text().size()) {
+    SetLocked(false);
+    return false;
+  }
+  if (line_) line_->Flash();
+  else QApplication::beep();
+  return true;
 }
 
 }  // namespace
@@ -153,13 +218,30 @@ void SetBoxText(QLineEdit* box, const std::string& text) {
   // A box cuts both the text it is given and the text it holds to its maximum
   // length: raise it before the text goes in, lower it only after.
   if (room > box->maxLength()) box->setMaxLength(room);
-  if (!shown.whole && !box->property(kGuarded).toBool()) {
-    box->setProperty(kGuarded, true);
-    new StartOnlyGuard(box);
-  }
+  StartOnlyGuard* guard = StartOnlyGuard::Of(box, !shown.whole);
   box->setText(shown.text);
   box->setMaxLength(room);
-  if (box->property(kGuarded).toBool()) Lock(box, !shown.whole);
+  if (guard) guard->SetLocked(!shown.whole);
+  // A text shown in part is seen from its beginning, by which it is known.
+  if (!shown.whole) box->setCursorPosition(0);
+}
+
+QLabel* MakeShownInPartLine(QWidget* parent, QRect r, std::initializer_list<QLineEdit*> boxes) {
+  auto* line = new ShownInPartLine(parent, boxes);
+  line->setGeometry(r);
+  line->setFont(ScreenFont(8.25));
+  line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  SetColour(line, QPalette::WindowText, kLineInk);
+  WindowTextStore texts("WIZ");
+  const std::string text = texts.GetL_win("TextShownInPartLine");
+  line->setText(text.empty() ? QString("Shown in part: select all (Ctrl+A) to replace it as a whole.")
+                             : QString::fromStdString(text));
+  return line;
+}
+
+QLabel* ShownInPartLineOf(QLineEdit* box) {
+  const StartOnlyGuard* guard = StartOnlyGuard::Of(box, false);
+  return guard ? guard->Line() : nullptr;
 }
 
 std::string BoxText(const QLineEdit* box) {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -25,10 +26,19 @@ QLineEdit* MakeBox(QWidget* parent, QRect r, double points, bool bold, QColor co
 // A text longer than a line box holds by default (32,767 characters) shows
 // its start and "…": a box lays out all it holds at once, at some 60 bytes a
 // character. The box keeps the whole text beside it for BoxText and is
-// read-only as long as it shows that start: an edit of it would drop the
-// unseen rest or keep the "…". Such an edit is refused with the reason; with
-// the whole text selected, typing, pasting or deleting replaces it as a whole.
+// locked as long as it shows that start, since an edit of it would drop the
+// unseen rest or keep the "…": read-only, greyed, with the reason as its tip
+// and its line (MakeShownInPartLine) shown. A key that would edit the start
+// is refused without a message to close; the line, drawn in a warning colour
+// for a moment, says why. With the whole text selected, typing, pasting or
+// deleting replaces it as a whole, and the box opens again.
 void SetBoxText(QLineEdit* box, const std::string& text);
+// The line beneath boxes filled with SetBoxText that says, while one of them
+// shows only the start of its text, that the text is shown in part and can
+// be replaced as a whole; hidden while none does.
+QLabel* MakeShownInPartLine(QWidget* parent, QRect r, std::initializer_list<QLineEdit*> boxes);
+// The line that speaks for a box, or none.
+QLabel* ShownInPartLineOf(QLineEdit* box);
 // The text of a box, UTF-8: the whole text SetBoxText put in, or what the box
 // shows once replaced.
 std::string BoxText(const QLineEdit* box);

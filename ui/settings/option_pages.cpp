@@ -106,6 +106,7 @@ void FrmSetup::BuildOptionPages() {
   txtMonSimb_ = MakeBox(money, QRect(37, 147, 50, 27), 12, true, Qt::black, 5);
   txtMonSing_ = MakeBox(money, QRect(107, 147, 114, 27), 12, true, Qt::black, 32);
   txtMonPlur_ = MakeBox(money, QRect(244, 147, 114, 27), 12, true, Qt::black, 32);
+  MakeShownInPartLine(money, QRect(37, 175, 347, 14), {txtMonSimb_, txtMonSing_, txtMonPlur_});
 
   // 11, multiplication and division signs.
   f = Frame1(11);

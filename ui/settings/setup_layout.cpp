@@ -96,17 +96,23 @@ void FrmSetup::BuildTitlesPage() {
   pageBoxes_[1] = box;
   label1_[7] = MakeLabel(f, QRect(47, 42, 422, 23), 11.25, false, kCaptionInk);
   label1_[7]->setText("Educational centre:");
+  // Each "keep" box at the right end of the row beneath its text box, which
+  // leaves the row's start to the line shown while that text is shown in part.
   txtPretit_ = MakeBox(f, QRect(47, 64, 472, 25), 12, false, kInk, 200);
-  chkPretit_ = MakeCheck(f, QRect(214, 93, 305, 17), 9.75, kGreyBox);
+  chkPretit_ = MakeCheck(f, QRect(339, 93, 180, 17), 9.75, kGreyBox);
+  MakeShownInPartLine(f, QRect(47, 93, 288, 16), {txtPretit_});
   label1_[2] = MakeLabel(f, QRect(47, 109, 422, 23), 11.25, false, kCaptionInk);
   label1_[2]->setText("Title of the collection:");
   txTitulo_ = MakeBox(f, QRect(47, 133, 472, 25), 12, true, kInk, 150);
+  MakeShownInPartLine(f, QRect(47, 158, 472, 13), {txTitulo_});
   label1_[15] = MakeLabel(f, QRect(47, 171, 422, 23), 11.25, false, kCaptionInk);
   label1_[15]->setText("Additional text:");
   txtPosti1_ = MakeBox(f, QRect(47, 194, 472, 25), 12, false, kInk, 500);
-  chkPosti1_ = MakeCheck(f, QRect(214, 225, 305, 17), 9.75, kGreyBox);
+  chkPosti1_ = MakeCheck(f, QRect(339, 225, 180, 17), 9.75, kGreyBox);
+  MakeShownInPartLine(f, QRect(47, 225, 288, 17), {txtPosti1_});
   txtPosti2_ = MakeBox(f, QRect(47, 252, 472, 25), 12, false, kInk, 500);
-  chkPosti2_ = MakeCheck(f, QRect(214, 283, 305, 17), 9.75, kGreyBox);
+  chkPosti2_ = MakeCheck(f, QRect(339, 283, 180, 17), 9.75, kGreyBox);
+  MakeShownInPartLine(f, QRect(47, 283, 288, 17), {txtPosti2_});
   for (QLineEdit* b : {txtPretit_, txtPosti1_, txtPosti2_}) b->setText("-");
   for (QCheckBox* c : {chkPretit_, chkPosti1_, chkPosti2_}) c->setText("Set as default");
 }
@@ -167,6 +173,7 @@ void FrmSetup::BuildProblemNumberingPage() {
   shape1_[17] = MakeFieldBox(f, QRect(300, 124, 80, 25));
   txProSuf_ = MakeBox(f, QRect(305, 126, 71, 20), 12, true, kInk, 4);
   txProSuf_->setText(")");
+  MakeShownInPartLine(f, QRect(63, 154, 450, 17), {txProPre_, txProSuf_});
   label1_[14] = MakeLabel(f, QRect(63, 185, 431, 18), 9.75);
   label1_[14]->setText("Problem number highlight colour:");
   shape1_[18] = MakeFieldBox(f, QRect(63, 205, 450, 28));

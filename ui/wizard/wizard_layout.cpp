@@ -215,6 +215,8 @@ void FrmWizard::BuildNumberingStep() {
   picture2_ = new ColourStrip(f);
   picture2_->setGeometry(166, 132, 449, 24);
   shape2_ = new ShapeWidget(picture2_, QRect(2, 2, 17, 17), std::nullopt, QColor(64, 64, 64), 3);
+  // Beneath the panel: the row under the boxes holds the colour caption.
+  MakeShownInPartLine(f, QRect(163, 172, 456, 17), {txProPre_, txProSuf_});
 
   MakePanel(f, QRect(151, 227, 480, 193), Qt::white, kPanelBorder);
   check1_ = MakeCheck(f, QRect(169, 234, 230, 25), 9.75, Qt::white);
@@ -265,11 +267,14 @@ void FrmWizard::BuildTitlesStep() {
   label1_[7] = MakeLabel(f, QRect(75, 85, 422, 23), 11.25, false, captions);
   txtPretit_ = MakeBox(f, QRect(75, 107, 420, 25), 12, false, kCaptionBlue, 200);
   chkPretit_ = MakeCheck(f, QRect(504, 112, 207, 17), 9.75, back);
+  MakeShownInPartLine(f, QRect(75, 134, 420, 17), {txtPretit_});
   label1_[2] = MakeLabel(f, QRect(75, 163, 422, 23), 11.25, false, captions);
   txTitulo_ = MakeBox(f, QRect(75, 187, 420, 25), 12, true, kCaptionBlue, 150);
   label1_[15] = MakeLabel(f, QRect(75, 225, 422, 23), 11.25, false, captions);
   txtPosti1_ = MakeBox(f, QRect(75, 248, 420, 25), 12, false, kCaptionBlue, 500);
   chkPosti1_ = MakeCheck(f, QRect(504, 254, 207, 17), 9.75, back);
+  MakeShownInPartLine(f, QRect(75, 275, 420, 17), {txtPosti1_});
   txtPosti2_ = MakeBox(f, QRect(75, 309, 420, 25), 12, false, kCaptionBlue, 500);
   chkPosti2_ = MakeCheck(f, QRect(504, 314, 207, 17), 9.75, back);
+  MakeShownInPartLine(f, QRect(75, 336, 420, 17), {txtPosti2_});
 }
