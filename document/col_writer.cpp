@@ -2,6 +2,7 @@
 // out: a text that would not come back as it is (a tag of the format inside a
 // title or a problem) is refused instead of being written.
 #include <algorithm>
+#include <span>
 #include <unordered_set>
 
 #include "core/pictures/picture_files.h"
@@ -101,14 +102,10 @@ class Writer {
     return true;
   }
 
-  // The titles, prefix, suffix, statements and solutions.
+  // The titles, prefix, suffix, statements and solutions of the problems written.
   template <typename Fn>
   void ForEachText(Fn&& fn) const {
-    ForEachHeaderText(h_, fn);
-    for (int i = 0; i < h_.ProblemCount; ++i) {
-      fn(problems_[static_cast<size_t>(i)].Statement);
-      fn(problems_[static_cast<size_t>(i)].Solution);
-    }
+    ForEachCollectionText(h_, std::span(problems_).first(static_cast<size_t>(h_.ProblemCount)), fn);
   }
 
   // The pictures every text names, once each, in alphabetical order without

@@ -43,6 +43,17 @@ void ForEachHeaderText(Header& h, Fn&& fn) {
   for (auto* text : {&h.PRETIT, &h.TITULO, &h.POSTI1, &h.POSTI2, &h.PROPRE, &h.PROSUF}) fn(*text);
 }
 
+// Calls fn with each text of a collection that may hold markup: the header's
+// (ForEachHeaderText), then each problem's statement and solution, in order.
+template <typename Header, typename Problems, typename Fn>
+void ForEachCollectionText(Header& h, Problems&& problems, Fn&& fn) {
+  ForEachHeaderText(h, fn);
+  for (auto& r : problems) {
+    fn(r.Statement);
+    fn(r.Solution);
+  }
+}
+
 // One level of undo or redo: the header and the valid records.
 struct CollectionSnapshot {
   bool Available = false;

@@ -27,16 +27,6 @@ void ReportWriteRefusal(const ColWriteResult& r, const std::string& path) {
   platform::ShowCritical(WriteRefusalMessage(r, path, "\r\n"));
 }
 
-// The texts of a collection that may hold markup naming pictures.
-template <typename Fn>
-void ForEachMarkup(ParsedCollection& parsed, Fn&& fn) {
-  ForEachHeaderText(parsed.Header, fn);
-  for (ProblemRecord& r : parsed.Problems) {
-    fn(r.Statement);
-    fn(r.Solution);
-  }
-}
-
 // Puts the collection's pictures where its markup finds them (PlacePictures)
 // and renames the markup of a picture that takes another name. Returns the
 // pictures that could not be written, with the reason.
@@ -48,7 +38,8 @@ std::vector<std::string> ExtractPictures(ParsedCollection& parsed) {
   TakeCollectionPictureNames(names, parsed.Header, parsed.Problems);
   PlacedPictures placed = PlacePictures(parsed.Pictures, std::move(names));
   if (!placed.Renames.empty())
-    ForEachMarkup(parsed, [&placed](std::string& markup) { RenameMarkupPictures(markup, placed.Renames); });
+    ForEachCollectionText(parsed.Header, parsed.Problems,
+                          [&placed](std::string& markup) { RenameMarkupPictures(markup, placed.Renames); });
   return std::move(placed.Unwritten);
 }
 

@@ -27,11 +27,7 @@ void TakeCollectionPictureNames(FreshPictureNames& names, const CollectionHeader
   const auto take = [&names](const std::string& markup) {
     for (const std::string& name : MarkupPictureNames(markup)) names.Take(name);
   };
-  ForEachHeaderText(header, take);
-  for (const ProblemRecord& r : problems) {
-    take(r.Statement);
-    take(r.Solution);
-  }
+  ForEachCollectionText(header, problems, take);
 }
 
 PlacedPictures PlacePictures(const std::vector<EmbeddedPicture>& pictures, FreshPictureNames names) {

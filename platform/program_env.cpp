@@ -137,8 +137,10 @@ fs::path TempFolder() {
 
 void SetTempFolder(const fs::path& folder) { TempFolderSlot() = folder; }
 
+fs::path QlTempPath() { return TempFolder() / "qltemp"; }
+
 fs::path QlTempFolder() {
-  const fs::path q = TempFolder() / "qltemp";
+  const fs::path q = QlTempPath();
   std::error_code ec;
   fs::create_directories(q, ec);
   return q;
@@ -146,8 +148,7 @@ fs::path QlTempFolder() {
 
 void EmptyQlTemp() {
   std::error_code ec;
-  const fs::path q = TempFolder() / "qltemp";
-  for (const auto& entry : fs::directory_iterator(q, ec)) {
+  for (const auto& entry : fs::directory_iterator(QlTempPath(), ec)) {
     std::error_code ignored;
     if (entry.is_regular_file(ignored)) fs::remove(entry.path(), ignored);
   }

@@ -36,7 +36,10 @@ std::filesystem::path TempFolder();
 // temporary folder at a folder of their own; an empty path goes back to the
 // private one.
 void SetTempFolder(const std::filesystem::path& folder);
-// TempFolder()/qltemp, created on first use: the generated figures.
+// TempFolder()/qltemp: the folder of the generated figures, whether it is
+// made yet or not.
+std::filesystem::path QlTempPath();
+// QlTempPath(), created on first use.
 std::filesystem::path QlTempFolder();
 // Deletes every file of qltemp (failures ignored).
 void EmptyQlTemp();

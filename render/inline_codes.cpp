@@ -133,25 +133,27 @@ void PowerOfTen(LineWalk& w, std::string_view run) {
 }
 
 // A code with an argument ("&FS=" ... ":" and the like).
-void ArgumentCode(LineWalk& w, std::string_view code, std::string_view arg) {
+void ApplyArgumentCode(LineWalk& w, ArgumentCode code, std::string_view arg) {
   RenderState& st = w.st;
   platform::Canvas& c = st.canvas;
-  if (code == "&FS") {
-    FontSizeCode(w, arg);
-  } else if (code == "&FN") {
-    c.SetFontName(std::string(arg));
-    w.TakeFontMetrics();
-    w.AlignToStartBaseline();
-  } else if (code == "&FC") {
-    if (st.Drawing() || st.layingOutUnshown) c.SetForeColor(ParseColour(arg));
-  } else if (code == "&BC") {
-    if (st.Drawing() || st.layingOutUnshown) BoxColour() = ParseColour(arg);
-  } else if (code == "&LC") {
-    st.lineColour = ParseColour(arg);
-  } else if (code == "&FF") {
-    if (st.Drawing()) FilledBoxCode(w, arg);
-  } else {
-    TabCode(w, arg);
+  switch (code) {
+    case ArgumentCode::FontSize: FontSizeCode(w, arg); break;
+    case ArgumentCode::FontName:
+      c.SetFontName(std::string(arg));
+      w.TakeFontMetrics();
+      w.AlignToStartBaseline();
+      break;
+    case ArgumentCode::ForeColour:
+      if (st.Drawing() || st.layingOutUnshown) c.SetForeColor(ParseColour(arg));
+      break;
+    case ArgumentCode::BoxColour:
+      if (st.Drawing() || st.layingOutUnshown) BoxColour() = ParseColour(arg);
+      break;
+    case ArgumentCode::LineColour: st.lineColour = ParseColour(arg); break;
+    case ArgumentCode::FilledBox:
+      if (st.Drawing()) FilledBoxCode(w, arg);
+      break;
+    case ArgumentCode::Tab: TabCode(w, arg); break;
   }
 }
 
@@ -184,7 +186,7 @@ size_t HandleAmpersand(LineWalk& w, size_t i, const MarkupElement& e, bool& endL
       }
       break;
     }
-    case MarkupElement::Argument: ArgumentCode(w, t.substr(i, 3), e.argument); break;
+    case MarkupElement::Argument: ApplyArgumentCode(w, e.code, e.argument); break;
     case MarkupElement::LineEnd: endLine = true; break;
     case MarkupElement::Symbol: SymbolCode(w, *e.symbol); break;
     case MarkupElement::PowerOfTen: PowerOfTen(w, t.substr(i + 2, e.last + 1 - (i + 2))); break;

@@ -14,11 +14,15 @@ struct RenderState;
 // whose ":" is missing ends the line whatever follows.
 inline constexpr size_t kElementReach = 64;
 
+// The gap left under an output line, and under a line cut at the page's foot
+// or the mark of a cut: a fifth of `heightH`, the height of "H" in the font
+// the line starts in.
+inline double LineGap(double heightH) { return heightH / 5; }
+
 // How far a render moves down from the top of an output line to the top of
-// the next: the height of the line's box (its parts above and below) and a
-// gap of a fifth of `heightH`, the height of "H" in the font the line starts
-// in.
-inline double LineAdvance(double above, double below, double heightH) { return above + below + heightH / 5; }
+// the next: the height of the line's box (its parts above and below) and the
+// gap under it.
+inline double LineAdvance(double above, double below, double heightH) { return above + below + LineGap(heightH); }
 
 // The line's box is st.boxCounter on entry. `fitted` is given only for the
 // output line itself: in the measure pass it receives the leading part of the

@@ -460,7 +460,7 @@ void PageRender::Run() {
   frame_.CurrentMark = 0;
   const PageMargins& m = frame_.Margins;
   hH_ = c_.TextHeight("H");
-  cutFoot_ = frame_.PageHeight - m.MarginBottom - hH_ - hH_ / 5;
+  cutFoot_ = frame_.PageHeight - m.MarginBottom - hH_ - LineGap(hH_);
 
   std::string source;
   while (true) {
@@ -597,7 +597,7 @@ PageRender::Place PageRender::PlaceLine(const std::string& line, Line& out) {
       // of the problem below.
       y_ += CutTooth(st_) / 2;
       CutMark(st_, m.MarginTop + y_);
-      y_ += hH_ / 5;
+      y_ += LineGap(hH_);
       place.kind = Place::Again;
       return place;
     }
@@ -652,7 +652,7 @@ void PageRender::DrawLine(const std::string& line, const Line& out, const Place&
   y_ += LineAdvance(place.lift + out.box.above, out.box.below, hH_);
   if (place.cut && frame_.MarkTable.empty()) {
     // A title block's cut leaves the rest of the page to the problems.
-    y_ = place.cutFoot - m.MarginTop + hH_ / 5;
+    y_ = place.cutFoot - m.MarginTop + LineGap(hH_);
     cutAt_ = 0;
   } else if (place.cut) {
     y_ = std::max(y_, frame_.PageHeight - m.MarginBottom - m.MarginTop);  // the page is full

@@ -223,13 +223,13 @@ fs::path FindPictureIn(const fs::path& folder, const std::string& name) {
 
 fs::path FindPictureFile(const std::string& name) {
   fs::path found = FindPictureIn(platform::ProgramFolder() / "img", name);
-  if (found.empty()) found = FindPictureIn(platform::TempFolder() / "qltemp", name);
+  if (found.empty()) found = FindPictureIn(platform::QlTempPath(), name);
   return found;
 }
 
 PictureFolderListing::PictureFolderListing()
     : img_(platform::ProgramFolder() / "img"),
-      qltemp_(platform::TempFolder() / "qltemp"),
+      qltemp_(platform::QlTempPath()),
       inImg_(ListFolder(img_)),
       inQltemp_(ListFolder(qltemp_)) {}
 

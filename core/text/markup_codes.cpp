@@ -29,6 +29,23 @@ constexpr std::array<SymbolEntry, 79> kSymbols = {{
     {"&mp", U'm', true},        {"&hbar", U'h', true},     {"&comp", U'o', true},
 }};
 
+struct ArgumentCodeEntry {
+  std::string_view Code;  // as written in markup, "&FS"
+  ArgumentCode Which;
+};
+
+// The codes with an argument: the reader's index of them is made from this
+// list.
+constexpr std::array<ArgumentCodeEntry, 7> kArgumentCodes = {{
+    {"&FS", ArgumentCode::FontSize},
+    {"&FN", ArgumentCode::FontName},
+    {"&FC", ArgumentCode::ForeColour},
+    {"&FF", ArgumentCode::FilledBox},
+    {"&BC", ArgumentCode::BoxColour},
+    {"&LC", ArgumentCode::LineColour},
+    {"&SP", ArgumentCode::Tab},
+}};
+
 // The entries by the second character of their codes, each chain in table
 // order: a text is compared only with the few codes that share its second
 // character, and the first entry it starts with is still the one found.
@@ -51,6 +68,53 @@ constexpr SymbolIndex MakeSymbolIndex() {
 }
 
 constexpr SymbolIndex kSymbolIndex = MakeSymbolIndex();
+
+// The codes with an argument by their second and third characters: a row for
+// each second character a code has, and in it the entry of each third one,
+// so that a code is told by two lookups, without comparing.
+constexpr size_t kArgumentRows = [] {
+  std::array<bool, 256> seen{};
+  size_t rows = 0;
+  for (const ArgumentCodeEntry& e : kArgumentCodes) {
+    const auto second = static_cast<unsigned char>(e.Code[1]);
+    if (!seen[second]) ++rows;
+    seen[second] = true;
+  }
+  return rows;
+}();
+
+struct ArgumentIndex {
+  std::array<std::uint8_t, 256> row{};                               // by the second character: 1 + its row; 0: none
+  std::array<std::array<std::uint8_t, 256>, kArgumentRows> entry{};  // by the third: 1 + the entry; 0: none
+};
+
+constexpr ArgumentIndex MakeArgumentIndex() {
+  ArgumentIndex index;
+  std::uint8_t rows = 0;
+  for (size_t k = 0; k < kArgumentCodes.size(); ++k) {
+    const std::string_view code = kArgumentCodes[k].Code;
+    // Not a constant expression (the table does not compile) unless every
+    // code is "&" and two characters, and no two are the same.
+    if (code.size() != 3 || code[0] != '&') throw "a code with an argument is \"&\" and two characters";
+    std::uint8_t& row = index.row[static_cast<unsigned char>(code[1])];
+    if (row == 0) row = ++rows;
+    std::uint8_t& entry = index.entry[row - 1][static_cast<unsigned char>(code[2])];
+    if (entry != 0) throw "a code with an argument written twice";
+    entry = static_cast<std::uint8_t>(k + 1);
+  }
+  return index;
+}
+
+constexpr ArgumentIndex kArgumentIndex = MakeArgumentIndex();
+
+// The code with an argument whose second and third characters these are, or
+// nullptr.
+const ArgumentCodeEntry* FindArgumentCode(char second, char third) {
+  const unsigned row = kArgumentIndex.row[static_cast<unsigned char>(second)];
+  if (row == 0) return nullptr;
+  const unsigned entry = kArgumentIndex.entry[row - 1][static_cast<unsigned char>(third)];
+  return entry == 0 ? nullptr : &kArgumentCodes[entry - 1];
+}
 
 }  // namespace
 
@@ -77,18 +141,6 @@ MarkupElement At(MarkupElement::Kind kind, size_t last) {
   return e;
 }
 
-// The codes with an argument, by their second and third characters: "&FS",
-// "&FN", "&FC", "&FF", "&BC", "&LC", "&SP".
-bool IsArgumentCode(char second, char third) {
-  switch (second) {
-    case 'F': return third == 'S' || third == 'N' || third == 'C' || third == 'F';
-    case 'B':
-    case 'L': return third == 'C';
-    case 'S': return third == 'P';
-    default: return false;
-  }
-}
-
 // In the order the codes are recognised: the styles and the codes with an
 // argument by their three characters, then the symbol codes, then the pairs.
 MarkupElement ReadAmpersand(std::string_view t, size_t i) {
@@ -98,11 +150,14 @@ MarkupElement ReadAmpersand(std::string_view t, size_t i) {
   const char third = i + 2 < t.size() ? t[i + 2] : '\0';
   if ((second == '+' || second == '-') && (third == 'I' || third == 'B' || third == 'U' || third == 'S'))
     return At(MarkupElement::Style, i + 2);
-  if (IsArgumentCode(second, third)) {
+  if (const ArgumentCodeEntry* code = FindArgumentCode(second, third)) {
+    // The code's three characters, an "=" (or any one character), the
+    // argument, its ":".
     const size_t colon = t.find(':', i + 3);
-    if (colon == std::string_view::npos) return At(MarkupElement::LineEnd, t.size() - 1);
-    MarkupElement e = At(MarkupElement::Argument, colon);
-    if (colon > i + 4) e.argument = t.substr(i + 4, colon - i - 4);
+    const bool closed = colon != std::string_view::npos;
+    MarkupElement e = closed ? At(MarkupElement::Argument, colon) : At(MarkupElement::LineEnd, t.size() - 1);
+    e.code = code->Which;
+    if (closed && colon > i + 4) e.argument = t.substr(i + 4, colon - i - 4);
     return e;
   }
   if (const SymbolEntry* symbol = FindSymbolCode(t.substr(i))) {
@@ -139,16 +194,17 @@ size_t CharacterLength(std::string_view t, size_t i) {
 
 MarkupElement ReadCodeOrWideCharacter(std::string_view t, size_t i) {
   const char c = t[i];
-  switch (c) {
-    case '&': return ReadAmpersand(t, i);
-    case '#':
+  switch (StartOf(static_cast<unsigned char>(c))) {
+    case ElementStart::Ampersand: return ReadAmpersand(t, i);
+    case ElementStart::Hash:
       if (i + 1 < t.size() && t[i + 1] == '#') return At(MarkupElement::DoubledSign, i + 1);
       return At(MarkupElement::Hash, i);
-    case '_':
-    case '^':
+    case ElementStart::Script:
       if (i + 1 >= t.size()) return At(MarkupElement::Script, i);  // at the end it takes itself
       if (t[i + 1] == c) return At(MarkupElement::DoubledSign, i + 1);
       return At(MarkupElement::Script, i + CharacterLength(t, i + 1));
-    default: return At(MarkupElement::Character, i + CharacterLength(t, i) - 1);
+    case ElementStart::WideCharacter: return At(MarkupElement::Character, i + CharacterLength(t, i) - 1);
+    case ElementStart::None: break;
   }
+  return At(MarkupElement::Character, i);
 }

@@ -1,7 +1,9 @@
 // The markup code reader: what element starts at a byte and where it ends,
-// at the end of a text too, and the symbol codes found in table order.
+// at the end of a text too, the symbol codes found in table order, and the
+// codes with an argument told by what they set.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "core/text/markup_codes.h"
@@ -94,6 +96,71 @@ TEST(MarkupCodes, SymbolCodesAreFoundInTableOrder) {
   EXPECT_EQ(FindSymbolCode("alfa"), nullptr);  // the text must start at the "&"
   EXPECT_EQ(FindSymbolCode("&"), nullptr);
   EXPECT_EQ(FindSymbolCode(""), nullptr);
+}
+
+// Every byte value, read by the inline test and by the dispatch behind it,
+// starts what the rules of markup say: "&" a code, a pair or a dropped "&",
+// "#" a tag or "##", "_" and "^" a script or the doubled sign, any other ASCII
+// byte itself alone, and a byte from 0x80 on a character (alone or before
+// ASCII, a byte that starts no whole character takes itself).
+TEST(MarkupCodes, EveryByteStartsWhatTheRulesSay) {
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    for (const std::string& text : {std::string(1, c), std::string(1, c) + "x", std::string(2, c)}) {
+      SCOPED_TRACE(testing::Message() << "byte " << b << ", " << text.size() << " bytes");
+      const MarkupElement inlineRead = ReadMarkupElement(text, 0);
+      const MarkupElement dispatched = ReadCodeOrWideCharacter(text, 0);
+      EXPECT_EQ(inlineRead.kind, dispatched.kind);
+      EXPECT_EQ(inlineRead.last, dispatched.last);
+      const bool doubled = text.size() == 2 && text[1] == c;
+      if (c == '&') {
+        EXPECT_EQ(inlineRead.kind, doubled ? K::AmpersandPair : K::LoneAmpersand);
+      } else if (c == '#') {
+        EXPECT_EQ(inlineRead.kind, doubled ? K::DoubledSign : K::Hash);
+        EXPECT_EQ(inlineRead.last, doubled ? 1u : 0u);
+      } else if (c == '_' || c == '^') {
+        EXPECT_EQ(inlineRead.kind, doubled ? K::DoubledSign : K::Script);
+        EXPECT_EQ(inlineRead.last, text.size() - 1);
+      } else if (b < 0x80 || !doubled) {
+        EXPECT_EQ(inlineRead.kind, K::Character);
+        EXPECT_EQ(inlineRead.last, 0u);
+      } else {
+        EXPECT_EQ(inlineRead.kind, K::Character);
+      }
+    }
+  }
+}
+
+// Every pair of bytes after an "&" is a code with an argument exactly when it
+// is one of the seven, and the reader says which: the renderer acts on that
+// alone. Without its ":" the code ends the line and still says which it is.
+TEST(MarkupCodes, ArgumentCodesAreReadWithWhatTheySet) {
+  using A = ArgumentCode;
+  const std::map<std::string, A> codes = {{"FS", A::FontSize},   {"FN", A::FontName},  {"FC", A::ForeColour},
+                                          {"FF", A::FilledBox},  {"BC", A::BoxColour}, {"LC", A::LineColour},
+                                          {"SP", A::Tab}};
+  for (int second = 0; second < 256; ++second) {
+    for (int third = 0; third < 256; ++third) {
+      const std::string pair{static_cast<char>(second), static_cast<char>(third)};
+      const std::string text = "&" + pair + "=7:x";
+      const MarkupElement e = ReadMarkupElement(text, 0);
+      const auto found = codes.find(pair);
+      if (found == codes.end()) {
+        if (e.kind == K::Argument || e.kind == K::LineEnd) ADD_FAILURE() << "taken for a code: " << text;
+        continue;
+      }
+      SCOPED_TRACE(text);
+      EXPECT_EQ(e.kind, K::Argument);
+      EXPECT_EQ(e.code, found->second);
+      EXPECT_EQ(e.last, 5u);
+      EXPECT_EQ(e.argument, "7");
+      const std::string open = "&" + pair + "=7";
+      const MarkupElement cut = ReadMarkupElement(open, 0);
+      EXPECT_EQ(cut.kind, K::LineEnd);
+      EXPECT_EQ(cut.code, found->second);
+      EXPECT_EQ(cut.last, open.size() - 1);
+    }
+  }
 }
 
 }  // namespace
