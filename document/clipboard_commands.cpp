@@ -32,7 +32,8 @@ void SetPasteEnabled(bool enabled) {
 // its markup finds them, by the rule opening a collection follows, and renames
 // the problem's markup of a picture that takes another name. A new name takes
 // none that the collection uses. False, with a message, when the pictures are
-// damaged, too large or cannot be written: then nothing is pasted.
+// damaged, did not arrive whole, are too large or cannot be written: then
+// nothing is pasted.
 bool PlacePastedPictures(ProblemRecord& pasted) {
   std::string data;
   if (!platform::GetClipboardData(std::string(kClipboardPicturesFormat), data)) return true;
@@ -41,6 +42,7 @@ bool PlacePastedPictures(ProblemRecord& pasted) {
     case ClipboardPictures::Whole: break;
     case ClipboardPictures::TooLarge: platform::ShowCritical(SharedText("PasteImageTooLarge")); return false;
     case ClipboardPictures::Refused: platform::ShowCritical(SharedText("PasteImageDamaged")); return false;
+    case ClipboardPictures::CutShort: platform::ShowCritical(SharedText("PasteImageNotWhole")); return false;
   }
   FreshPictureNames names = PictureNamesForCollections();
   std::unordered_set<std::string> named;  // by the pasted problem, upper case
@@ -96,13 +98,22 @@ void CutCommand() {
 }
 
 void PasteCommand() {
-  if (!CanEdit() || ProblemCount() + 1 > kMaxProblems) return;
+  if (!CanEdit()) return;
+  if (ProblemCount() + 1 > kMaxProblems) {
+    platform::ShowCritical(SharedText("PasteCollectionFull"));
+    return;
+  }
+  // A clipboard that gave nothing may answer another try: Paste stays enabled.
   std::string text;
-  if (!platform::GetClipboardText(text)) return;
+  if (platform::ReadClipboardText(text) == platform::ClipboardText::NoAnswer) {
+    platform::ShowCritical(SharedText("PasteClipboardNotRead"));
+    return;
+  }
   CommandScope command;
   ProblemRecord pasted;
   if (!ParseClipboardText(text, pasted)) {
     SetPasteEnabled(false);
+    platform::ShowCritical(SharedText("PasteNoProblem"));
     return;
   }
   const std::vector<int> selected = Host().SelectedProblems();
@@ -125,7 +136,11 @@ void PasteCommand() {
 
 bool PollClipboard() {
   const bool enabled = Doc().PasteEnabled;
-  const bool holds = ClipboardHoldsProblem();
+  std::string text;
+  ProblemRecord record;
+  const platform::ClipboardText read = platform::ReadClipboardText(text);
+  if (read == platform::ClipboardText::NoAnswer) return false;
+  const bool holds = read == platform::ClipboardText::Read && ParseClipboardText(text, record);
   if (holds == enabled) return false;
   CommandScope refresh;
   SetPasteEnabled(holds);

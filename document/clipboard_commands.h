@@ -6,6 +6,8 @@ void CopyCommand();
 void CutCommand();
 void PasteCommand();
 
-// Run every 300 ms by the window: enables or disables Paste when the
-// clipboard's content changed kind; true when the state flipped.
+// Run by the window when the clipboard may have changed: enables or disables
+// Paste when the clipboard's content changed kind; true when the state
+// flipped. A clipboard that gives nothing (its holder did not answer in time)
+// leaves the state as it was.
 bool PollClipboard();

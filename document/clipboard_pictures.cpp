@@ -1,5 +1,6 @@
 #include "document/clipboard_pictures.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "core/pictures/picture_files.h"
@@ -20,14 +21,18 @@ constexpr size_t kMaxSizeDigits = 10;
 static_assert(kMaxClipboardPictureBytes + kMaxClipboardProblemBytes + kMaxClipboardPictures * col::kDirEntry <
               static_cast<size_t>(col::kMaxPosition) - 1'000'000);
 
+enum class Line { Read, Ended, TooLong };
+
 // The text from `at` to the next "\n" (of at most `limit` bytes); `at` moves
-// past the "\n". False when there is none within the limit.
-bool ReadLine(std::string_view data, size_t& at, size_t limit, std::string_view& line) {
-  const size_t end = data.find('\n', at);
-  if (end == std::string_view::npos || end - at > limit) return false;
+// past the "\n". Ended when the data ends first, within the limit: `line` is
+// then the rest of the data.
+Line ReadLine(std::string_view data, size_t& at, size_t limit, std::string_view& line) {
+  const size_t end = std::min(data.find('\n', at), data.size());
+  if (end - at > limit) return Line::TooLong;
   line = data.substr(at, end - at);
+  if (end == data.size()) return Line::Ended;
   at = end + 1;
-  return true;
+  return Line::Read;
 }
 
 }  // namespace
@@ -69,23 +74,31 @@ ClipboardPictures EncodeClipboardPictures(const std::vector<EmbeddedPicture>& pi
 
 ClipboardPictures DecodeClipboardPictures(std::string_view data, std::vector<EmbeddedPicture>& pictures) {
   pictures.clear();
-  if (data.substr(0, kMagic.size()) != kMagic) return ClipboardPictures::Refused;
+  if (data.size() < kMagic.size() && kMagic.starts_with(data)) return ClipboardPictures::CutShort;
+  if (!data.starts_with(kMagic)) return ClipboardPictures::Refused;
   size_t at = kMagic.size(), total = 0;
   std::unordered_set<std::string> seen;
   std::vector<EmbeddedPicture> read;
   while (at < data.size()) {
     std::string_view spelled, size;
-    if (read.size() == kMaxClipboardPictures || !ReadLine(data, at, kMaxClipboardPictureName, spelled) ||
-        !ReadLine(data, at, kMaxSizeDigits, size))
-      return ClipboardPictures::Refused;
+    if (read.size() == kMaxClipboardPictures) return ClipboardPictures::Refused;
+    switch (ReadLine(data, at, kMaxClipboardPictureName, spelled)) {
+      case Line::Read: break;
+      case Line::Ended: return ClipboardPictures::CutShort;
+      case Line::TooLong: return ClipboardPictures::Refused;
+    }
     std::string name = PictureName(spelled);
     if (!txt::IsValidUtf8(name) || !IsBarePictureName(name) || !seen.insert(txt::Upper(name)).second)
       return ClipboardPictures::Refused;
-    if (!platform::AllDigits(size)) return ClipboardPictures::Refused;
-    const size_t bytes = std::stoull(std::string(size));
+    // Where the data ends in the size line, the line may be empty or hold the
+    // size's first digits only.
+    const Line sizeLine = ReadLine(data, at, kMaxSizeDigits, size);
+    const bool digits = platform::AllDigits(size) || (sizeLine == Line::Ended && size.empty());
+    if (sizeLine == Line::TooLong || !digits) return ClipboardPictures::Refused;
+    const size_t bytes = size.empty() ? 0 : std::stoull(std::string(size));
     total += bytes;
     if (total > kMaxClipboardPictureBytes) return ClipboardPictures::TooLarge;
-    if (bytes > data.size() - at) return ClipboardPictures::Refused;
+    if (sizeLine == Line::Ended || bytes > data.size() - at) return ClipboardPictures::CutShort;
     read.push_back({std::move(name), std::string(data.substr(at, bytes))});
     at += bytes;
   }

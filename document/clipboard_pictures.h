@@ -17,6 +17,8 @@ inline constexpr std::string_view kClipboardPicturesFormat = "application/x-ombr
 // The bytes: what a collection file holds with the problem. Its positions have
 // eight digits (99,999,999 at most), and the problem's text (4 MiB at most),
 // the directory and the collection's header and titles come before the pictures.
+// The window system's clipboard carries that much well within the time a
+// reading program waits for it (the README gives the measurement).
 inline constexpr size_t kMaxClipboardPictures = 1000;
 inline constexpr size_t kMaxClipboardPictureBytes = 90'000'000;
 inline constexpr size_t kMaxClipboardPictureName = 255;
@@ -24,8 +26,9 @@ inline constexpr size_t kMaxClipboardPictureName = 255;
 // What became of pictures put into the format or read from it.
 enum class ClipboardPictures {
   Whole,
-  Refused,   // more pictures or a longer name than the format takes; data not whole or not well-formed
+  Refused,   // more pictures or a longer name than the format takes; data not well-formed
   TooLarge,  // the pictures' bytes together pass kMaxClipboardPictureBytes
+  CutShort,  // the data stops before its end, short of what its size lines announce
 };
 
 // The pictures the problem's statement and solution name, each once, with the
@@ -38,6 +41,9 @@ ClipboardPictures EncodeClipboardPictures(const std::vector<EmbeddedPicture>& pi
 // Reads the format's data. Only whole, well-formed data within the limits is
 // taken: bare picture names in UTF-8 (read as markup reads them, without the
 // blanks around them), each once (without regard to case), and exactly as
-// many bytes as each one says. Sizes that pass the limit are TooLarge even
-// where the data stops short of them.
+// many bytes as each one says. Data that is well-formed as far as it goes but
+// stops inside a line or a picture's bytes (empty data too: the format was
+// offered, nothing came) is CutShort, as a transfer that gave up leaves it.
+// Sizes that pass the limit are TooLarge even where the data stops short of
+// them, also inside the size line whose digits already pass it.
 ClipboardPictures DecodeClipboardPictures(std::string_view data, std::vector<EmbeddedPicture>& pictures);

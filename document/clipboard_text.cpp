@@ -3,6 +3,7 @@
 #include "core/text/text_util.h"
 #include "document/collection.h"
 #include "platform/clipboard.h"
+#include "platform/digits.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ bool ParseClipboardText(std::string_view text, ProblemRecord& out) {
   const std::string_view code = text.substr(kClipboardPrefix.size() + kModuleWidth, kCodeWidth);
   for (unsigned char c : module)
     if (c < 0x20 || c > 0x7E) return false;
-  for (char c : code)
-    if (c < '0' || c > '9') return false;
+  if (!platform::AllDigits(code)) return false;
   const std::string name = txt::Trim(module);
   if (name.empty()) return false;
 

@@ -10,12 +10,16 @@ namespace {
 
 class SystemClipboard : public ClipboardBackend {
  public:
-  bool GetText(std::string& text) override {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return local_.GetText(text);
+  bool GetText(std::string& text) override { return ReadText(text) == ClipboardText::Read; }
+  ClipboardText ReadText(std::string& text) override {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return local_.ReadText(text);
+    // Content that nobody holds, or whose holder did not answer in time, has
+    // no formats; a text offered that did not come is empty.
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasText()) return false;
+    if (!data || data->formats().isEmpty()) return ClipboardText::NoAnswer;
+    if (!data->hasText()) return ClipboardText::None;
     text = data->text().toStdString();
-    return true;
+    return text.empty() ? ClipboardText::NoAnswer : ClipboardText::Read;
   }
   bool SetText(const std::string& text) override {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return local_.SetText(text);
@@ -73,6 +77,11 @@ ClipboardBackend& Active() {
 bool GetClipboardText(std::string& text) {
   text.clear();
   return Active().GetText(text);
+}
+
+ClipboardText ReadClipboardText(std::string& text) {
+  text.clear();
+  return Active().ReadText(text);
 }
 
 bool SetClipboardText(const std::string& text) { return Active().SetText(text); }

@@ -1,6 +1,11 @@
 // The system clipboard's text, and data of the program's own beside it, behind
 // a replaceable backend: the program uses the window system's clipboard; tests
 // install an in-memory one.
+//
+// Another program's clipboard content comes from that program. On X11 a read
+// gives up when the other program does not answer within five seconds, or does
+// not deliver all of its data within five seconds together: then no format or
+// an empty text is found, and the data offered comes empty.
 #pragma once
 
 #include <functional>
@@ -11,11 +16,20 @@
 
 namespace platform {
 
+// What a read of the clipboard's text found.
+enum class ClipboardText {
+  Read,
+  None,      // the clipboard holds no text
+  NoAnswer,  // nothing could be read: nobody holds the clipboard, or its holder did not answer in time
+};
+
 class ClipboardBackend {
  public:
   virtual ~ClipboardBackend() = default;
   // False when the clipboard holds no text or cannot be read.
   virtual bool GetText(std::string& text) = 0;
+  // The same read, telling a clipboard without text from one that gave nothing.
+  virtual ClipboardText ReadText(std::string& text) { return GetText(text) ? ClipboardText::Read : ClipboardText::None; }
   // Replaces the clipboard's content by the text.
   virtual bool SetText(const std::string& text) = 0;
   // The clipboard's data of a format (a MIME type); false when it holds none.
@@ -28,6 +42,7 @@ class ClipboardBackend {
 };
 
 bool GetClipboardText(std::string& text);
+ClipboardText ReadClipboardText(std::string& text);
 bool SetClipboardText(const std::string& text);
 bool GetClipboardData(const std::string& format, std::string& data);
 bool SetClipboardTextAndData(const std::string& text, const std::string& format, const std::string& data);

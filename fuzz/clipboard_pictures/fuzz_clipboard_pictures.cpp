@@ -1,6 +1,7 @@
 // The pictures offered to Paste beside a problem's text: only whole,
-// well-formed data is taken, every name taken is a bare file name, and what
-// is taken writes data that reads back as the same pictures.
+// well-formed data is taken, every name taken is a bare file name, what is
+// taken writes data that reads back as the same pictures, and that data cut
+// short anywhere is not whole rather than damaged.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -32,6 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (EncodeClipboardPictures(pictures, again) != ClipboardPictures::Whole ||
         DecodeClipboardPictures(again, back) != ClipboardPictures::Whole || !SamePictures(back, pictures))
       std::abort();
+    // Data that stops short is never taken for damaged (checked on small data:
+    // every beginning is read).
+    if (again.size() <= 512)
+      for (size_t n = 0; n < again.size(); ++n) {
+        const ClipboardPictures read = DecodeClipboardPictures(std::string_view(again).substr(0, n), back);
+        if (read != ClipboardPictures::CutShort && read != ClipboardPictures::Whole) std::abort();
+      }
   }
   return 0;
 }

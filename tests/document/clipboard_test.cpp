@@ -87,6 +87,7 @@ TEST_F(ClipboardTest, PasteOfOddTextChangesNothingAndDisablesPaste) {
   EXPECT_EQ(Order(), "AB");
   EXPECT_FALSE(Doc().PasteEnabled);
   EXPECT_FALSE(Doc().Undo.Available);
+  EXPECT_EQ(Messages(), std::vector<std::string>{SharedText("PasteNoProblem")});
 }
 
 TEST_F(ClipboardTest, PasteIntoAFullCollectionDoesNothing) {
@@ -94,6 +95,52 @@ TEST_F(ClipboardTest, PasteIntoAFullCollectionDoesNothing) {
   clipboard.SetText(BuildClipboardText(MakeRecord("Z", "z")));
   PasteCommand();
   EXPECT_EQ(ProblemCount(), kMaxProblems);
+  EXPECT_EQ(Messages(), std::vector<std::string>{SharedText("PasteCollectionFull")});
+}
+
+// A clipboard whose holder does not answer in time gives nothing: the paste
+// says so and Paste stays enabled for another try; the poll leaves Paste as it
+// was. A clipboard without text holds no problem: the paste says that.
+TEST_F(ClipboardTest, APasteThatFindsNoProblemSaysWhy) {
+  struct SlowClipboard : platform::MemoryClipboard {
+    platform::ClipboardText ReadText(std::string& out) override {
+      return answers ? MemoryClipboard::ReadText(out) : platform::ClipboardText::NoAnswer;
+    }
+    bool answers = true;
+  } slow;
+  platform::ScopedClipboard installed(&slow);
+  const struct {
+    const char* what;
+    bool answers;
+    const char* message;
+    bool pasteStays;
+  } cases[] = {
+      {"no answer", false, "PasteClipboardNotRead", true},
+      {"no text", true, "PasteNoProblem", false},
+  };
+  MakeCollection(2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Messages().clear();
+    slow.SetText("x");
+    slow.hasText = false;
+    slow.answers = c.answers;
+    for (const bool enabled : {true, false}) {
+      Doc().PasteEnabled = enabled;
+      EXPECT_EQ(PollClipboard(), enabled && !c.pasteStays);
+      EXPECT_EQ(Doc().PasteEnabled, enabled && c.pasteStays);
+    }
+    Doc().PasteEnabled = true;
+    PasteCommand();
+    EXPECT_EQ(Order(), "AB");
+    EXPECT_FALSE(Doc().Undo.Available);
+    EXPECT_EQ(Messages(), std::vector<std::string>{SharedText(c.message)});
+    EXPECT_EQ(Doc().PasteEnabled, c.pasteStays);
+  }
+  slow.answers = true;
+  slow.SetText(BuildClipboardText(MakeRecord("Z", "z")));
+  PasteCommand();
+  EXPECT_EQ(Order(), "ZAB");
 }
 
 TEST_F(ClipboardTest, CutOfTheOnlyProblemLeavesItOnTheClipboardAndTheEmptyState) {
@@ -169,14 +216,10 @@ TEST_F(ClipboardTest, PicturesTravelWholeAndDamagedOnesAreRefused) {
     const char* what;
     std::string data;
   } damaged[] = {
-      {"empty", ""},
       {"another format", "GIF89a"},
-      {"cut short", data.substr(0, data.size() - 1)},
-      {"bytes left over", data + "x"},
-      {"a size past the end", head + "a.gif\n5\nabc"},
+      {"bytes left over", data + "x\nyz"},
       {"a size that is no number", head + "a.gif\n-1\nx"},
       {"no size", head + "a.gif\n\nx"},
-      {"no line end after the name", head + "a.gif"},
       {"a size of eleven digits", head + "a.gif\n10000000000\n"},
       {"a way out of the folder", head + "../a.gif\n1\nx"},
       {"a folder in the name", head + "sub/a.gif\n1\nx"},
@@ -194,6 +237,45 @@ TEST_F(ClipboardTest, PicturesTravelWholeAndDamagedOnesAreRefused) {
             ClipboardPictures::Refused);
 }
 
+// Data that stops before its end, as a transfer that gave up leaves it, did
+// not arrive whole: that is not damage. Nothing of it is taken.
+TEST_F(ClipboardTest, PicturesThatStopShortDidNotArriveWhole) {
+  std::string data;
+  ASSERT_EQ(EncodeClipboardPictures({{"a.gif", "GIF89a"}, {"b.gif", "xyz"}}, data), ClipboardPictures::Whole);
+  const std::string head = "OMBRIX PICTURES 1\n";
+  const struct {
+    const char* what;
+    std::string data;
+  } cases[] = {
+      {"empty", ""},
+      {"inside the first line", "OMBRIX PIC"},
+      {"no line end after the name", head + "a.gif"},
+      {"after the name's line", head + "a.gif\n"},
+      {"inside the size", head + "a.gif\n1"},
+      {"a size past the end", head + "a.gif\n5\nabc"},
+      {"inside the second picture", data.substr(0, data.size() - 1)},
+      {"inside the second name", data.substr(0, data.find("b.gif") + 2)},
+      {"a third name begun", data + "x"},
+  };
+  for (const auto& c : cases) {
+    std::vector<EmbeddedPicture> back = {{"old.gif", "x"}};
+    EXPECT_EQ(DecodeClipboardPictures(c.data, back), ClipboardPictures::CutShort) << c.what;
+    EXPECT_TRUE(back.empty()) << c.what;
+  }
+  // Wherever the data stops, it is not whole; only where it stops between two
+  // pictures can nobody tell.
+  for (size_t n = 0; n < data.size(); ++n) {
+    std::vector<EmbeddedPicture> back;
+    const ClipboardPictures read = DecodeClipboardPictures(std::string_view(data).substr(0, n), back);
+    EXPECT_TRUE(read == ClipboardPictures::CutShort || (read == ClipboardPictures::Whole && back.size() < 2)) << n;
+  }
+  // Well-formed as far as it goes, or damaged.
+  std::vector<EmbeddedPicture> back;
+  EXPECT_EQ(DecodeClipboardPictures(head + "a.gif\n1x", back), ClipboardPictures::Refused);
+  EXPECT_EQ(DecodeClipboardPictures("OMBRIX PICTURES 2", back), ClipboardPictures::Refused);
+  EXPECT_EQ(DecodeClipboardPictures(head + "../a.gif\n5\nabc", back), ClipboardPictures::Refused);
+}
+
 // Pictures a collection file could not hold are too large, not damaged: also
 // where the data stops short of them, as a transfer of such data may.
 TEST_F(ClipboardTest, PicturesLargerThanACollectionFileHoldsAreTooLarge) {
@@ -208,10 +290,14 @@ TEST_F(ClipboardTest, PicturesLargerThanACollectionFileHoldsAreTooLarge) {
   } cases[] = {
       {"one picture past the limit, cut short", head + "a.gif\n" + over + "\nGIF89a", ClipboardPictures::TooLarge},
       {"the second picture passing the limit", head + "a.gif\n2\nxyb.gif\n" + cap + "\n", ClipboardPictures::TooLarge},
-      {"a picture at the limit, cut short", head + "a.gif\n" + cap + "\nGIF89a", ClipboardPictures::Refused},
+      {"one picture past the limit, cut inside its size", head + "a.gif\n" + over, ClipboardPictures::TooLarge},
+      {"the second picture passing the limit, cut inside its size", head + "a.gif\n2\nxyb.gif\n" + cap,
+       ClipboardPictures::TooLarge},
+      {"a picture at the limit, cut short", head + "a.gif\n" + cap + "\nGIF89a", ClipboardPictures::CutShort},
+      {"the first digits of a size past the limit", head + "a.gif\n" + over.substr(0, over.size() - 1),
+       ClipboardPictures::CutShort},
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeClipboardPictures(c.data, back), c.read) << c.what;
-
 }
 
 // A problem whose pictures cannot go with it (too large together, or more
@@ -249,8 +335,8 @@ TEST_F(ClipboardTest, CopyOfPicturesThatCannotGoSaysWhyAndCopiesTheTextAlone) {
   }
 }
 
-// Pictures that come damaged, or that cannot be written, are refused with a
-// message: nothing is pasted, nothing can be undone.
+// Pictures that come damaged, not whole or too large, or that cannot be
+// written, are refused with a message: nothing is pasted, nothing can be undone.
 TEST_F(ClipboardTest, APasteWhosePicturesCannotBeTakenChangesNothing) {
   const std::string text = BuildClipboardText(MakeRecord("Z #IMG('z.gif'DXmm=10:DYmm=10:#IMG)", "z"));
   std::string good;
@@ -264,6 +350,10 @@ TEST_F(ClipboardTest, APasteWhosePicturesCannotBeTakenChangesNothing) {
       {"damaged", "OMBRIX PICTURES 1\n../z.gif\n8\nGIF89a z", false, SharedText("PasteImageDamaged")},
       {"too large", "OMBRIX PICTURES 1\nz.gif\n" + std::to_string(kMaxClipboardPictureBytes + 1) + "\nGIF89a z", false,
        SharedText("PasteImageTooLarge")},
+      {"not whole", good.substr(0, good.size() - 1), false, SharedText("PasteImageNotWhole")},
+      {"none came", "", false, SharedText("PasteImageNotWhole")},
+      {"too large, cut short before its size line ends", "OMBRIX PICTURES 1\nz.gif\n" +
+       std::to_string(kMaxClipboardPictureBytes + 1), false, SharedText("PasteImageTooLarge")},
       {"disk full", good, true, SharedText("PasteImageNotWritten") + "\r\nz.gif ("},
   };
   for (const auto& c : cases) {
