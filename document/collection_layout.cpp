@@ -10,15 +10,9 @@
 #include "document/document_host.h"
 #include "document/layout_items.h"
 #include "document/measuring_canvas.h"
-#include "document/page_size.h"
 #include "document/pagination.h"
 
 namespace {
-
-MeasuringCanvas& ScratchPage() {
-  static MeasuringCanvas page(kPageWidthPixels, kPageHeightPixels);
-  return page;
-}
 
 // The pages of the last layout on the scratch page.
 PageMemo& LastPages() {

@@ -8,6 +8,7 @@
 #include "core/text/window_texts.h"
 #include "document/page_size.h"
 #include "document/title_lines.h"
+#include "render/render_state.h"
 
 namespace {
 
@@ -95,14 +96,16 @@ std::string TitleBlockMarkup(const CollectionHeader& h) {
   // The lines above and under the title are in Arial at this size.
   constexpr int kSmallPoints = 10;
   const std::string small = "&-B&FN=Arial:&FS=" + std::to_string(kSmallPoints) + ":";
+  // Each of those lines goes back to the page's font at its end.
+  const std::string lineEnd = StartFontCode() + "&LF";
   // The header's texts, as the problems', never open a mark region.
   std::string s;
-  if (!h.PRETIT.empty()) s += small + WithoutMarks(h.PRETIT) + "&FN=Times New Roman:&LF&LF";
+  if (!h.PRETIT.empty()) s += small + WithoutMarks(h.PRETIT) + lineEnd + "&LF";
   // The title starts in the size of the text before it.
   if (!h.TITULO.empty())
     s += UnderlinedTitle(WithoutMarks(h.TITULO), h.PRETIT.empty() ? kPagePoints : kSmallPoints);
-  if (!h.POSTI1.empty()) s += "&LF" + small + WithoutMarks(h.POSTI1) + "&FN=Times New Roman:&LF";
-  if (!h.POSTI2.empty()) s += small + WithoutMarks(h.POSTI2) + "&FN=Times New Roman:&LF";
+  if (!h.POSTI1.empty()) s += "&LF" + small + WithoutMarks(h.POSTI1) + lineEnd;
+  if (!h.POSTI2.empty()) s += small + WithoutMarks(h.POSTI2) + lineEnd;
   if (!s.empty()) s += "&FS=" + std::to_string(kPagePoints) + ":&LF";
   return s;
 }

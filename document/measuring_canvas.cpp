@@ -1,5 +1,6 @@
 #include "document/measuring_canvas.h"
 
+#include "document/page_size.h"
 #include "platform/qt_canvas.h"
 
 MeasuringCanvas::MeasuringCanvas(int widthPixels, int heightPixels)
@@ -20,3 +21,8 @@ platform::Canvas& MeasuringCanvas::Measure() {
 double MeasuringCanvas::TextWidth(std::string_view utf8) { return Measure().TextWidth(utf8); }
 double MeasuringCanvas::TextHeight(std::string_view utf8) { return Measure().TextHeight(utf8); }
 double MeasuringCanvas::Ascent() { return Measure().Ascent(); }
+
+MeasuringCanvas& ScratchPage() {
+  static MeasuringCanvas page(kPageWidthPixels, kPageHeightPixels);
+  return page;
+}

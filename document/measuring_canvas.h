@@ -36,3 +36,7 @@ class MeasuringCanvas : public platform::Canvas {
   std::uint64_t fontsFor_ = ~std::uint64_t{0};  // the font changes when fonts_ was last given the font
   double width_, height_;
 };
+
+// The page at 100 % (page_size.h) as the screen shows it, measuring with the
+// program's fonts: the one every layout and the title's lines are measured on.
+MeasuringCanvas& ScratchPage();

@@ -4,6 +4,7 @@
 #include "document/page_size.h"
 #include "document/pagination.h"
 #include "render/render_markup.h"
+#include "render/render_state.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ void PrintPageNumber(platform::Canvas& c, int page, const PageMargins& margins, 
   const CollectionHeader& h = Doc().Header;
   if (!PageNumberPlacement(h).Shown) return;
   platform::FontState font;
-  font.Name = "Times New Roman";
+  font.Name = kStartFontName;
   c.SetFont(font);
   c.SetFontSize(points);
   c.SetForeColor(colour);

@@ -6,5 +6,6 @@
 constexpr int kPageWidthPixels = 796;
 constexpr int kPageHeightPixels = 1125;
 
-// The page's text starts in Times New Roman at this size, in points at 100 %.
+// The page's text starts in the renderer's start font (kStartFontName) at this
+// size, in points at 100 %.
 constexpr int kPagePoints = 12;

@@ -30,8 +30,15 @@ double RenderState::TwipsPerPixelX() const {
 
 void RenderState::SetPenTwips(double twips) { canvas.SetDrawWidth(twips / TwipsPerPixelX()); }
 
+std::string StartFontCode() {
+  std::string code = "&FN=";
+  code += kStartFontName;
+  code += ':';
+  return code;
+}
+
 void SetStartFont(platform::Canvas& c) {
-  c.SetFontName("Times New Roman");
+  c.SetFontName(std::string(kStartFontName));
   c.SetFontItalic(false);
   c.SetFontBold(false);
   c.SetForeColor(0);

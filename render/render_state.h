@@ -96,7 +96,12 @@ struct RenderState {
 // a long text.
 std::string SourceKey(std::string_view text);
 
-// The font every render starts its text in: Times New Roman, upright, not
+// The name of the font every render starts its text in, and the code that
+// takes a text back to it ("&FN=" name ":").
+inline constexpr std::string_view kStartFontName = "Times New Roman";
+std::string StartFontCode();
+
+// The font every render starts its text in: kStartFontName, upright, not
 // bold, black, neither struck through nor underlined (its size is the
 // render's).
 void SetStartFont(platform::Canvas& c);

@@ -327,6 +327,60 @@ TEST_F(TitleBlockTest, ABrokenTitleKeepsItsNotationCodesForThePageToReplace) {
   }
 }
 
+// A symbol or a construct takes the rest of its line back to the font the
+// line started in, on a title's line as on any: the page's font, before the
+// title's own. Each line of a broken title is measured so, as the page draws
+// it: every line stands within the text width over the rule, and the page
+// breaks none of them again.
+TEST_F(TitleBlockTest, ATitleHoldingSymbolsIsBrokenAsThePageDrawsIt) {
+  const struct {
+    const char* name;
+    std::string title;
+  } cases[] = {
+      {"a symbol in the first line", "Sheet &alfa " + TitleOf(320)},
+      {"a fraction in the first line", "Take #COC(1#N)(2#COC) of " + TitleOf(320)},
+      {"a symbol on every line", txt::ReplaceAll(TitleOf(400), " and ", " &pi and ")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GenerateCollection(2, 1, 11);
+    Doc().Header.TITULO = c.title;
+    LayOutCollection(1);
+    const std::string markup = TitleBlockMarkup(Doc().Header);
+    size_t written = 0;
+    for (size_t at = markup.find("&FN=Arial:&FS=12:"); at != std::string::npos;
+         at = markup.find("&FN=Arial:&FS=12:", at + 1))
+      ++written;
+    ASSERT_GE(written, 3u) << markup;
+    for (const double zoom : {1.0, 1.5}) {
+      SCOPED_TRACE(zoom);
+      RecordingPage page(zoom);
+      PageFrame frame;
+      DrawPage(RenderTarget::Screen(page, zoom), 1, frame);
+      const double left = frame.Margins.MarginLeft, right = frame.PageWidth - frame.Margins.MarginRight;
+      const auto rule = std::find_if(page.lines.begin(), page.lines.end(), [&](const RecordingPage::Drawn& l) {
+        return l.y1 == l.y2 && l.x2 - l.x1 > 0.9 * (right - left);
+      });
+      ASSERT_NE(rule, page.lines.end());
+      // The title is the bold text above the rule, in whatever font; each of
+      // its rows starts where its first does (less a character's width).
+      std::vector<RecordingPage::Printed> title;
+      for (const RecordingPage::Printed& p : page.printed)
+        if (p.font.Bold && p.y < rule->y1) title.push_back(p);
+      ASSERT_FALSE(title.empty());
+      size_t rows = 0;
+      double titleRight = 0;
+      for (const RecordingPage::Printed& p : title) {
+        // (The last row, under the rule's mark, stands a hair further right.)
+        if (p.x < title.front().x + p.height / 10) ++rows;
+        titleRight = std::max(titleRight, p.x + p.width);
+      }
+      EXPECT_EQ(rows, written);
+      EXPECT_LE(titleRight, right + 0.5);
+    }
+  }
+}
+
 // A title taller than a page, and megabytes of one (line ends, constructs
 // left open, no blank) that a damaged file may hold: the title keeps to the
 // text width and to its share of the page, every problem is laid out and

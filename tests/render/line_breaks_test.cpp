@@ -119,6 +119,53 @@ TEST(LineBreaks, AWordWiderThanTheRoomIsBrokenBeforeTheCharacterThatDoesNotFit) 
   }
 }
 
+// Lines as written, with notation codes: they break where the replaced text
+// breaks, but a line never ends inside a code's value (it ends before the
+// code), and the spans are bytes of the text as written. "&NPM" is
+// "dollars", "&." is ".".
+TEST(LineBreaks, ALineEndsBeforeANotationCodeNeverInsideItsValue) {
+  const struct {
+    const char* name;
+    std::string text;
+    int roomChars;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"no codes", "abc def ghi", 5, {"abc ", "def ", "ghi"}},
+      {"a code at a break", "aaaa &NPM bbbb", 8, {"aaaa ", "&NPM ", "bbbb"}},
+      // The second line would end in "do|llars".
+      {"a word wider than the room holding a code", "ab wwwwwwww&NPMwwww", 10,
+       {"ab ", "wwwwwwww", "&NPMwww", "w"}},
+      // After a value shorter than its code the written bytes run ahead.
+      {"a value shorter than its code", "ab 12345&.6789", 8, {"ab ", "12345&.67", "89"}},
+      // A value wider than the room that starts a line is not cut either.
+      {"a value wider than the room", "&NPM&NPM", 4, {"&NPM", "&NPM"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenderFixture f;
+    const double room = c.roomChars * 122 + 1;
+    const std::vector<LineSpan> spans = BreakLines({c.text}, f.target, f.env, 12, room, kNoLimit);
+    ExpectCovered(c.text, spans);
+    EXPECT_EQ(Pieces(c.text, spans), c.pieces);
+    EXPECT_EQ(FirstLineEnd(c.text, f.target, f.env, 12, room), spans.front().End);
+  }
+}
+
+// Each output line is laid out as the page will write it: after the codes
+// before it and, for the font it leaves to the next, the codes after it.
+TEST(LineBreaks, EachOutputLineIsLaidOutAsItIsWritten) {
+  RenderFixture f;
+  const std::string first = "abcd efgh ijkl", second = "abcd efgh";
+  const LineWriting large{"&FS=24:", "&FS=12:"};
+  const std::vector<LineSpan> spans = BreakLines({first, second}, f.target, f.env, 12, 5 * 242 + 1, kNoLimit, large);
+  ASSERT_EQ(spans.size(), 5u);
+  EXPECT_EQ(Pieces(first, {spans[0], spans[1], spans[2]}), (std::vector<std::string>{"abcd ", "efgh ", "ijkl"}));
+  EXPECT_EQ(Pieces(second, {spans[3], spans[4]}), (std::vector<std::string>{"abcd ", "efgh"}));
+  for (const LineSpan& s : spans) EXPECT_NEAR(s.Advance, spans[0].Advance, 1e-6);
+  // Without them the same lines are laid out at 12 points.
+  EXPECT_EQ(BreakLines({first, second}, f.target, f.env, 12, 5 * 242 + 1, kNoLimit).size(), 3u);
+}
+
 TEST(LineBreaks, LinesStopOnceTheyFillTheHeightAndTheFontCarriesOn) {
   RenderFixture f;
   const std::vector<std::string> sources(1000, "a line");
