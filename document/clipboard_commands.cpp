@@ -1,5 +1,6 @@
 #include "document/clipboard_commands.h"
 
+#include <optional>
 #include <span>
 #include <unordered_set>
 #include <vector>
@@ -136,11 +137,9 @@ void PasteCommand() {
 
 bool PollClipboard() {
   const bool enabled = Doc().PasteEnabled;
-  std::string text;
-  ProblemRecord record;
-  const platform::ClipboardText read = platform::ReadClipboardText(text);
-  if (read == platform::ClipboardText::NoAnswer) return false;
-  const bool holds = read == platform::ClipboardText::Read && ParseClipboardText(text, record);
+  const std::optional<bool> read = ClipboardHoldsProblemAsRead();
+  if (!read) return false;
+  const bool holds = *read;
   if (holds == enabled) return false;
   CommandScope refresh;
   SetPasteEnabled(holds);

@@ -50,8 +50,15 @@ bool ParseClipboardText(std::string_view text, ProblemRecord& out) {
   return true;
 }
 
-bool ClipboardHoldsProblem() {
+std::optional<bool> ClipboardHoldsProblemAsRead() {
   std::string text;
   ProblemRecord record;
-  return platform::GetClipboardText(text) && ParseClipboardText(text, record);
+  switch (platform::ReadClipboardText(text)) {
+    case platform::ClipboardText::Read: return ParseClipboardText(text, record);
+    case platform::ClipboardText::None: return false;
+    case platform::ClipboardText::NoAnswer: break;
+  }
+  return std::nullopt;
 }
+
+bool ClipboardHoldsProblem() { return ClipboardHoldsProblemAsRead().value_or(false); }

@@ -3,6 +3,7 @@
 //   problem code, then "#ENU(" statement "#ENU)#SOL(" solution "#SOL)".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,8 @@ std::string BuildClipboardText(const ProblemRecord& record);
 // statement and solution blocks that give the text back exactly.
 bool ParseClipboardText(std::string_view text, ProblemRecord& out);
 
-// Whether the clipboard now holds a problem that Paste would take.
+// Whether the clipboard now holds a problem that Paste would take; nothing
+// when the clipboard gave nothing to read (its holder did not answer in time).
+std::optional<bool> ClipboardHoldsProblemAsRead();
+// The same, a clipboard that gave nothing taken as holding none.
 bool ClipboardHoldsProblem();

@@ -66,10 +66,13 @@ bool ShowsStartOnly(const QLineEdit* box) {
 }
 
 // Why a box that shows only the start of its text takes no edit of it.
-QString StartOnlyReason() {
+// A text of the boxes shown in part, from the window texts.
+QString StartOnlyText(const char* key) {
   WindowTextStore texts("WIZ");
-  return QString::fromStdString(texts.GetL_win("TextShownInPart"));
+  return QString::fromStdString(texts.GetL_win(key));
 }
+
+QString StartOnlyReason() { return StartOnlyText("TextShownInPart"); }
 
 // A key that would change a box's text.
 bool EditsText(QKeyEvent* e) {
@@ -232,10 +235,7 @@ QLabel* MakeShownInPartLine(QWidget* parent, QRect r, std::initializer_list<QLin
   line->setFont(ScreenFont(8.25));
   line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   SetColour(line, QPalette::WindowText, kLineInk);
-  WindowTextStore texts("WIZ");
-  const std::string text = texts.GetL_win("TextShownInPartLine");
-  line->setText(text.empty() ? QString("Shown in part: select all (Ctrl+A) to replace it as a whole.")
-                             : QString::fromStdString(text));
+  line->setText(StartOnlyText("TextShownInPartLine"));
   return line;
 }
 
